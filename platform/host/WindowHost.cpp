@@ -9,6 +9,7 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/ProgramName.hpp"
+#include "platform/net/Networking.hpp"
 #include "platform/ui/UIWindow.hpp"
 
 namespace platform {
@@ -228,6 +229,9 @@ bool WindowHost::pump(double maxWait) {
     // Rounded up, so due work is due when the wait ends.
     bool have = SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait * 1000))) != 0;
     gHostSleeping.store(false, std::memory_order_release);
+    // What the input and the work due now ask of the network goes once their
+    // picture is out.
+    const NetworkSendHold sendsAfterPicture;
     while (have) {
         if (e.type != gWakeEventType.load(std::memory_order_relaxed)) handle(&e);
         have = SDL_PollEvent(&e) != 0;

@@ -436,7 +436,8 @@ void cancelState(const std::shared_ptr<HTTPTask::State>& state) {
     if (state->local) {
         DispatchQueue::main().async(std::move(abort));
     } else {
-        asio::post(net::NetworkThread::shared().context(), std::move(abort));
+        // After the send it cancels, which may still be held.
+        net::postToNetwork(std::move(abort));
     }
 }
 
@@ -520,9 +521,8 @@ std::shared_ptr<HTTPTask> HTTPClient::send(HTTPRequest request, HTTPCompletion c
         return task;
     }
 
-    asio::post(net::NetworkThread::shared().context(),
-               [endpoint, message = std::move(message), timeout, request = std::move(request), state,
-                completion = std::move(completion), underWay = net::UnderWay()]() mutable {
+    auto send = [endpoint, message = std::move(message), timeout, request = std::move(request), state,
+                 completion = std::move(completion), underWay = net::UnderWay()]() mutable {
                    std::shared_ptr<net::HTTPExchangeBase> exchange;
                    auto start = [&](auto typed) {
                        exchange = typed;
@@ -542,7 +542,9 @@ std::shared_ptr<HTTPTask> HTTPClient::send(HTTPRequest request, HTTPCompletion c
                                                                            std::move(request), state,
                                                                            std::move(completion), std::move(underWay)));
                    }
-               });
+               };
+    // Held work is copied about; the send itself moves its request on.
+    net::postToNetwork([send = std::make_shared<decltype(send)>(std::move(send))] { (*send)(); });
     return task;
 }
 

@@ -77,9 +77,7 @@ class Connection final : public WebSocket::Connection, public std::enable_shared
     static constexpr bool kSecure = !std::is_same_v<Next, beast::tcp_stream>;
 
 public:
-    void dispatch(std::function<void()> work) override {
-        asio::post(net::NetworkThread::shared().context(), std::move(work));
-    }
+    void dispatch(std::function<void()> work) override { net::postToNetwork(std::move(work)); }
 
     Connection(net::Endpoint endpoint, HTTPHeaders headers, TimeInterval timeout, TimeInterval idle, Sink sink,
                std::shared_ptr<WebSocketFrameSink> frames)

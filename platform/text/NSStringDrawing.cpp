@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <list>
+#include <string>
+#include <type_traits>
+#include <unordered_map>
 
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/detail/CairoImage.hpp"
@@ -481,6 +486,158 @@ std::vector<CGRect> NSTextLayout::rectsForRange(NSRange range) const {
     return out;
 }
 
+namespace {
+
+// What a layout is made from, as bytes: the options, the font set, the text
+// and each run's attributes as the layout reads them (colours resolved, as
+// drawn). Links and custom attributes do not change a layout.
+class LayoutKey {
+public:
+    void reset() { bytes_.clear(); }
+    template <typename T>
+    void put(const T& v) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        bytes_.append(reinterpret_cast<const char*>(&v), sizeof v);
+    }
+    void putText(std::string_view text) {
+        put(text.size());
+        bytes_.append(text);
+    }
+    template <typename T>
+    void putOptional(const std::optional<T>& v) {
+        put(v.has_value());
+        if (v) put(*v);
+    }
+    void putColor(const std::shared_ptr<UIColor>& color) {
+        put(color != nullptr);
+        if (!color) return;
+        CGFloat r = 0, g = 0, b = 0, a = 1;
+        color->resolved()->getRed(&r, &g, &b, &a);
+        put(channel(r));
+        put(channel(g));
+        put(channel(b));
+        put(channel(a));
+    }
+    void putFont(const std::shared_ptr<UIFont>& font) {
+        put(font != nullptr);
+        if (!font) return;
+        put(font->isSystemFont());
+        if (!font->isSystemFont()) putText(font->familyName());
+        put(font->weight());
+        put(font->isItalic());
+        put(font->pointSize());
+    }
+    void putStyle(const std::optional<NSParagraphStyle>& style) {
+        put(style.has_value());
+        if (!style) return;
+        // Field by field: the struct's padding holds no fixed bytes.
+        put(style->lineSpacing);
+        put(style->paragraphSpacing);
+        put(style->firstLineHeadIndent);
+        put(style->headIndent);
+        put(style->minimumLineHeight);
+        put(style->maximumLineHeight);
+        put(style->lineHeightMultiple);
+        put(style->alignment);
+        put(style->lineBreakMode);
+    }
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
+};
+
+void describe(LayoutKey& key, const NSAttributedString& text, const NSTextLayout::Options& options) {
+    key.reset();
+    key.put(options.width);
+    key.put(options.maximumNumberOfLines);
+    key.put(options.maximumHeight);
+    key.putOptional(options.lineBreakMode);
+    key.putOptional(options.alignment);
+    key.put(options.singleLine);
+    key.put(detail::fontSetGeneration());
+    key.putText(text.string());
+    text.enumerateAttributes({0, text.length()}, [&key](const NSTextAttributes& a, NSRange range) {
+        key.put(range.length);
+        key.putFont(a.font);
+        key.putColor(a.foregroundColor);
+        key.putColor(a.backgroundColor);
+        key.putOptional(a.kern);
+        key.putOptional(a.baselineOffset);
+        key.putStyle(a.paragraphStyle);
+        key.putOptional(a.underlineStyle);
+        key.putColor(a.underlineColor);
+        key.putOptional(a.strikethroughStyle);
+        key.putColor(a.strikethroughColor);
+    });
+}
+
+// The layouts kept, in two runs, most recently asked for first in each: a
+// layout asked for again moves to the kept run, so the texts a live list
+// shows once each (prices, times) pass through the new run alone and never
+// push out the titles and rows that screens show again. One set per
+// thread, so asking takes no lock.
+class SharedLayouts {
+public:
+    static constexpr std::size_t kKeptRun = kSharedTextLayouts * 3 / 4;
+
+    std::shared_ptr<const NSTextLayout> get(const NSAttributedString& text, const NSTextLayout::Options& options) {
+        describe(key_, text, options);
+        if (auto it = index_.find(std::string_view(key_.bytes())); it != index_.end()) {
+            Place& place = it->second;
+            kept_.splice(kept_.begin(), place.kept ? kept_ : fresh_, place.entry);
+            if (!place.kept) {
+                place.kept = true;
+                if (kept_.size() > kKeptRun) {
+                    // The kept run's oldest goes back to the new run's front.
+                    index_.find(std::string_view(kept_.back().first))->second.kept = false;
+                    fresh_.splice(fresh_.begin(), kept_, std::prev(kept_.end()));
+                }
+            }
+            return place.entry->second;
+        }
+        auto layout = std::make_shared<const NSTextLayout>(text, options);
+        fresh_.emplace_front(key_.bytes(), layout);
+        index_.emplace(std::string_view(fresh_.front().first), Place{fresh_.begin(), false});
+        if (size() > kSharedTextLayouts) {
+            std::list<Entry>& from = fresh_.empty() ? kept_ : fresh_;
+            index_.erase(std::string_view(from.back().first));
+            from.pop_back();
+        }
+        return layout;
+    }
+    std::size_t size() const { return fresh_.size() + kept_.size(); }
+
+private:
+    using Entry = std::pair<std::string, std::shared_ptr<const NSTextLayout>>;
+    struct Place {
+        std::list<Entry>::iterator entry;
+        bool kept;
+    };
+    LayoutKey key_;
+    std::list<Entry> fresh_, kept_;
+    // Keys borrow the entries' own strings, which stay put as entries move
+    // between the runs.
+    std::unordered_map<std::string_view, Place> index_;
+};
+
+SharedLayouts& sharedLayouts() {
+    thread_local SharedLayouts layouts;
+    return layouts;
+}
+
+}  // namespace
+
+std::shared_ptr<const NSTextLayout> sharedTextLayout(const NSAttributedString& text,
+                                                     const NSTextLayout::Options& options) {
+    if (text.string().size() > kSharedTextBytes) return std::make_shared<const NSTextLayout>(text, options);
+    return sharedLayouts().get(text, options);
+}
+
+std::size_t sharedTextLayoutCount() {
+    return sharedLayouts().size();
+}
+
 CGRect boundingRectWithSize(const NSAttributedString& text, CGSize size, unsigned options) {
     NSTextLayout::Options o;
     if (options & NSStringDrawingUsesLineFragmentOrigin) {
@@ -495,8 +652,8 @@ CGRect boundingRectWithSize(const NSAttributedString& text, CGSize size, unsigne
         auto ps = text.attributesAtIndex(0).paragraphStyle;
         if (ps && ps->lineBreakMode == NSLineBreakMode::byCharWrapping) o.lineBreakMode = ps->lineBreakMode;
     }
-    NSTextLayout layout(text, o);
-    return {0, 0, layout.size().width, layout.size().height};
+    const CGSize measured = sharedTextLayout(text, o)->size();
+    return {0, 0, measured.width, measured.height};
 }
 
 CGRect boundingRectWithSize(std::string_view text, CGSize size, unsigned options, const NSTextAttributes& attributes) {
@@ -504,8 +661,7 @@ CGRect boundingRectWithSize(std::string_view text, CGSize size, unsigned options
 }
 
 CGSize sizeOfAttributedString(const NSAttributedString& text) {
-    NSTextLayout layout(text, {});
-    return layout.size();
+    return sharedTextLayout(text, {})->size();
 }
 
 CGSize sizeWithAttributes(std::string_view text, const NSTextAttributes& attributes) {
@@ -522,8 +678,7 @@ void drawWithRect(const NSAttributedString& text, CGContext& ctx, const CGRect& 
         o.singleLine = true;
         o.width = rect.size.width;
     }
-    NSTextLayout layout(text, o);
-    layout.draw(ctx, rect.origin);
+    sharedTextLayout(text, o)->draw(ctx, rect.origin);
 }
 
 void drawInRect(const NSAttributedString& text, CGContext& ctx, const CGRect& rect) {
@@ -531,13 +686,11 @@ void drawInRect(const NSAttributedString& text, CGContext& ctx, const CGRect& re
     NSTextLayout::Options o;
     o.width = r.size.width;
     o.maximumHeight = r.size.height;
-    NSTextLayout layout(text, o);
-    layout.draw(ctx, r.origin);
+    sharedTextLayout(text, o)->draw(ctx, r.origin);
 }
 
 void drawAtPoint(const NSAttributedString& text, CGContext& ctx, CGPoint point) {
-    NSTextLayout layout(text, {});
-    layout.draw(ctx, point);
+    sharedTextLayout(text, {})->draw(ctx, point);
 }
 
 void drawInRect(const NSAttributedString& text, const CGRect& rect) {

@@ -71,6 +71,20 @@ private:
     std::unique_ptr<Impl> impl_;
 };
 
+// A layout of the text with the options, shared with every other ask for
+// the same text, attributes (colours as the current traits resolve them),
+// options and font set: lists reload the same rows and screens come back
+// with the same titles, and laying text out is most of drawing it. The
+// layouts kept are bounded (kSharedTextLayouts; texts asked for once go
+// before those asked for again, the least recently asked first); texts
+// longer than kSharedTextBytes are laid out afresh.
+inline constexpr std::size_t kSharedTextLayouts = 1024;
+inline constexpr std::size_t kSharedTextBytes = 1024;
+std::shared_ptr<const NSTextLayout> sharedTextLayout(const NSAttributedString& text,
+                                                     const NSTextLayout::Options& options);
+// How many shared layouts are kept now.
+std::size_t sharedTextLayoutCount();
+
 // The rect the text takes when drawn in `size` with the options: without
 // NSStringDrawingUsesLineFragmentOrigin the text is set as one line.
 // Unrounded, origin zero.

@@ -75,7 +75,8 @@ void CATextLayer::drawInContext(CGContext& context) {
     // One line is laid out at its own width, so it is placed here.
     const auto lineAlignment = options.alignment;
     if (!wrapped_) options.alignment = NSTextAlignment::left;
-    NSTextLayout layout(*text, options);
+    const auto shared = sharedTextLayout(*text, options);
+    const NSTextLayout& layout = *shared;
     CGPoint origin = b.origin;
     if (!wrapped_ && lineAlignment) {
         const CGFloat room = b.size.width - layout.size().width;

@@ -149,6 +149,12 @@ std::shared_ptr<NSAttributedString> UILabel::attributedText() const {
 }
 
 void UILabel::setAttributedText(std::shared_ptr<NSAttributedString> text) {
+    // Rows and tickers hand in an equal text again on every refresh. The same
+    // object again may have been changed in place, so it always counts.
+    if (text && attributed_ && text != attributed_ && text->isEqualToAttributedString(*attributed_)) {
+        attributed_ = std::move(text);
+        return;
+    }
     const std::optional<CGSize> before = laidOutOneLineSize();
     text_.clear();
     attributed_ = std::move(text);
@@ -156,6 +162,7 @@ void UILabel::setAttributedText(std::shared_ptr<NSAttributedString> text) {
 }
 
 void UILabel::setFont(std::shared_ptr<UIFont> font) {
+    if (font && (font == font_ || font->isEqual(*font_))) return;
     const std::optional<CGSize> before = laidOutOneLineSize();
     font_ = font ? std::move(font) : UIFont::systemFontOfSize(kDefaultFontSize);
     textDidChange(before);
@@ -322,8 +329,7 @@ CGSize UILabel::measure(CGFloat width, int lines, CGFloat scale) const {
     options.width = width;
     options.maximumNumberOfLines = lines;
     options.lineBreakMode = lineBreakMode_;
-    NSTextLayout layout(effectiveText(scale), options);
-    const CGSize s = layout.size();
+    const CGSize s = sharedTextLayout(effectiveText(scale), options)->size();
     const CGSize size{std::ceil(s.width), std::ceil(s.height)};
     if (key) keepPlainSize(*key, size);
     measured_[nextMeasured_] = {width, lines, scale, size};
@@ -392,7 +398,7 @@ const NSTextLayout& UILabel::layoutIn(const CGRect& rect) const {
         options.maximumHeight = rect.size.height;
         options.lineBreakMode = lineBreakMode_;
         if (!attributed_) options.alignment = alignment_;
-        drawn_ = {std::make_unique<NSTextLayout>(effectiveText(scale), options), rect, scale, style};
+        drawn_ = {sharedTextLayout(effectiveText(scale), options), rect, scale, style};
     }
     drawn_.rect.origin = rect.origin;
     return *drawn_.layout;

@@ -131,7 +131,7 @@ private:
     // The layout last drawn, kept while the text and the room it was drawn in
     // stay: laying text out is most of a label's paint.
     struct DrawnLayout {
-        std::unique_ptr<NSTextLayout> layout;
+        std::shared_ptr<const NSTextLayout> layout;
         CGRect rect;
         CGFloat scale = 0;
         UIUserInterfaceStyle style = UIUserInterfaceStyle::unspecified;

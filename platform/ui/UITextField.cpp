@@ -342,11 +342,11 @@ void UITextField::draw(const CGRect&) {
             options.singleLine = true;
             options.lineBreakMode = NSLineBreakMode::byClipping;
             options.alignment = alignment_;
-            NSTextLayout layout(placeholder, options);
-            const CGFloat y = rect.origin.y + (rect.size.height - layout.size().height) / 2;
+            const auto layout = sharedTextLayout(placeholder, options);
+            const CGFloat y = rect.origin.y + (rect.size.height - layout->size().height) / 2;
             ctx->saveGState();
             ctx->clipToRect(rect);
-            layout.draw(*ctx, {rect.origin.x, y});
+            layout->draw(*ctx, {rect.origin.x, y});
             ctx->restoreGState();
         }
         if (isCaretVisible()) {
@@ -369,7 +369,15 @@ void UITextField::draw(const CGRect&) {
         }
         text = styled;
     }
-    NSTextLayout layout(*text, fieldLineOptions());
+    // A field at rest shares its layout; one being typed in or hiding its
+    // text lays it out afresh, so no keystroke's text stays behind.
+    std::optional<NSTextLayout> own;
+    std::shared_ptr<const NSTextLayout> shared;
+    if (editing_ || secure_)
+        own.emplace(*text, fieldLineOptions());
+    else
+        shared = sharedTextLayout(*text, fieldLineOptions());
+    const NSTextLayout& layout = own ? *own : *shared;
     const LineGeometry g = lineGeometry(s, layout);
     ctx->saveGState();
     ctx->clipToRect(g.rect);

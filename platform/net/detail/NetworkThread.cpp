@@ -21,6 +21,30 @@ namespace platform::net {
 
 namespace asio = boost::asio;
 
+namespace {
+
+struct HeldSends {
+    int depth = 0;
+    std::vector<std::function<void()>> work;
+};
+
+}  // namespace
+
+// Per thread: only the thread holding them waits.
+static HeldSends& heldSends() {
+    thread_local HeldSends held;
+    return held;
+}
+
+void postToNetwork(std::function<void()> work) {
+    HeldSends& held = heldSends();
+    if (held.depth > 0) {
+        held.work.push_back(std::move(work));
+        return;
+    }
+    asio::post(NetworkThread::shared().context(), std::move(work));
+}
+
 NetworkThread& NetworkThread::shared() {
     static NoDestructor<NetworkThread> thread;
     return *thread;
@@ -189,6 +213,18 @@ void stopNetworkThread() {
 
 void startNetworkThread() {
     net::NetworkThread::shared().start();
+}
+
+NetworkSendHold::NetworkSendHold() {
+    ++net::heldSends().depth;
+}
+
+NetworkSendHold::~NetworkSendHold() {
+    auto& held = net::heldSends();
+    if (--held.depth > 0) return;
+    auto work = std::move(held.work);
+    held.work.clear();
+    for (auto& w : work) boost::asio::post(net::NetworkThread::shared().context(), std::move(w));
 }
 
 }  // namespace platform

@@ -10,11 +10,13 @@
 #include <boost/system/error_code.hpp>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/core/NoDestructor.hpp"
 #include "platform/net/NetworkError.hpp"
@@ -59,6 +61,10 @@ private:
     std::thread thread_;
     std::mutex running_;
 };
+
+// Posts work to the network thread, or holds it while the calling thread
+// holds a NetworkSendHold.
+void postToNetwork(std::function<void()> work);
 
 // Counts an operation under way on the network thread while it lives: made
 // on the main thread as the operation is asked for, it goes with it to the

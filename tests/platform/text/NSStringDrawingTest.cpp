@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -261,4 +262,93 @@ TEST(NSStringDrawing, AWordBrokenBetweenCharactersGetsNoHyphen) {
             }
         }
     }
+}
+
+TEST(NSStringDrawingShared, OnlyWhatLaysOutTheSameSharesALayout) {
+    // Each row changes one thing a layout is made from: it must get its own
+    // layout, while the unchanged text asked again gets the one kept.
+    struct Case {
+        const char* what;
+        std::function<void(NSMutableAttributedString&, NSTextLayout::Options&)> change;
+    };
+    const auto dynamic = UIColor::dynamic(UIColor::blueColor(), UIColor::orangeColor());
+    const std::vector<Case> cases{
+        {"text", [](auto& s, auto&) { s.replaceCharactersInRange({0, 1}, "X"); }},
+        {"font size", [](auto& s, auto&) { s.addAttributes(font(15), {0, 3}); }},
+        {"weight", [](auto& s, auto&) { s.addAttributes(font(14, UIFontWeight::bold), {0, 3}); }},
+        {"colour", [](auto& s, auto&) { s.addAttributes({.foregroundColor = UIColor::redColor()}, {0, 3}); }},
+        {"background", [](auto& s, auto&) { s.addAttributes({.backgroundColor = UIColor::redColor()}, {0, 3}); }},
+        {"kern", [](auto& s, auto&) { s.addAttributes({.kern = 1.5}, {0, 3}); }},
+        {"rise", [](auto& s, auto&) { s.addAttributes({.baselineOffset = 2}, {0, 3}); }},
+        {"underline", [](auto& s, auto&) { s.addAttributes({.underlineStyle = NSUnderlineStyleSingle}, {0, 3}); }},
+        {"strikethrough",
+         [](auto& s, auto&) { s.addAttributes({.strikethroughStyle = NSUnderlineStyleSingle}, {0, 3}); }},
+        {"line spacing",
+         [](auto& s, auto&) {
+             NSParagraphStyle p;
+             p.lineSpacing = 4;
+             s.addAttributes({.paragraphStyle = p}, {0, s.length()});
+         }},
+        {"width", [](auto&, auto& o) { o.width = 81; }},
+        {"lines", [](auto&, auto& o) { o.maximumNumberOfLines = 1; }},
+        {"height", [](auto&, auto& o) { o.maximumHeight = 20; }},
+        {"break mode", [](auto&, auto& o) { o.lineBreakMode = NSLineBreakMode::byCharWrapping; }},
+        {"alignment", [](auto&, auto& o) { o.alignment = NSTextAlignment::right; }},
+        {"one line", [](auto&, auto& o) { o.singleLine = true; }},
+    };
+    const auto base = [&] {
+        auto s = NSMutableAttributedString::create(kLong, font(14));
+        s->addAttributes({.foregroundColor = dynamic}, {4, 5});
+        return s;
+    };
+    NSTextLayout::Options options;
+    options.width = 80;
+    const auto kept = sharedTextLayout(*base(), options);
+    EXPECT_EQ(sharedTextLayout(*base(), options), kept) << "an equal text in a new string";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto changed = base();
+        NSTextLayout::Options o = options;
+        c.change(*changed, o);
+        EXPECT_NE(sharedTextLayout(*changed, o), kept);
+        EXPECT_EQ(sharedTextLayout(*base(), options), kept);
+    }
+    // A dynamic colour is laid out as the traits resolve it.
+    const UITraitCollection saved = UITraitCollection::current();
+    UITraitCollection::setCurrentUserInterfaceStyle(UIUserInterfaceStyle::dark);
+    const auto dark = sharedTextLayout(*base(), options);
+    UITraitCollection::setCurrent(saved);
+    EXPECT_NE(dark, kept);
+    EXPECT_EQ(sharedTextLayout(*base(), options), kept);
+}
+
+TEST(NSStringDrawingShared, TextsAskedForAgainOutlastAFloodOfTextsAskedForOnce) {
+    // A live list shows each price once; a screen shown again asks for its
+    // titles again. The flood is as large as the whole bound.
+    const NSTextLayout::Options options;
+    const NSAttributedString once("once", font(13));
+    const NSAttributedString again("again", font(13));
+    const auto onceKept = sharedTextLayout(once, options);
+    const auto againKept = sharedTextLayout(again, options);
+    EXPECT_EQ(sharedTextLayout(again, options), againKept);
+    for (std::size_t i = 0; i < kSharedTextLayouts; ++i)
+        sharedTextLayout(NSAttributedString("price " + std::to_string(i), font(13)), options);
+    EXPECT_EQ(sharedTextLayoutCount(), kSharedTextLayouts);
+    EXPECT_EQ(sharedTextLayout(again, options), againKept);
+    EXPECT_NE(sharedTextLayout(once, options), onceKept);
+    // Texts asked for again past what the kept run holds: the oldest of them
+    // falls back among the new ones and goes with the next flood.
+    const auto keptNow = sharedTextLayout(again, options);
+    for (std::size_t i = 0; i < kSharedTextLayouts; ++i) {
+        const NSAttributedString title("title " + std::to_string(i), font(13));
+        sharedTextLayout(title, options);
+        sharedTextLayout(title, options);
+    }
+    EXPECT_EQ(sharedTextLayoutCount(), kSharedTextLayouts);
+    EXPECT_NE(sharedTextLayout(again, options), keptNow);
+    // A text past the size kept is laid out each time, and measures the same.
+    const std::string longText(kSharedTextBytes + 1, 'a');
+    const NSAttributedString big(longText, font(13));
+    EXPECT_NE(sharedTextLayout(big, options), sharedTextLayout(big, options));
+    EXPECT_EQ(sharedTextLayout(big, options)->size(), NSTextLayout(big, options).size());
 }

@@ -297,6 +297,19 @@ TEST(UILabelDrawing, EveryChangeAfterAPaintDrawsWhatAFreshLabelDraws) {
              text->addAttributes({.foregroundColor = UIColor::blueColor()}, {0, 4});
              l.setAttributedText(text);
          }},
+        {"equal attributed text in a new string",
+         [](UILabel& l) {
+             auto text = NSMutableAttributedString::create("12.5 USDT");
+             text->addAttributes({.foregroundColor = UIColor::blueColor()}, {0, 4});
+             l.setAttributedText(text);
+         }},
+        {"attributed text changed in place and set again",
+         [](UILabel& l) {
+             auto text = std::static_pointer_cast<NSMutableAttributedString>(l.attributedText());
+             text->replaceCharactersInRange({0, 4}, "99.75");
+             l.setAttributedText(text);
+         }},
+        {"equal font", [](UILabel& l) { l.setFont(UIFont::boldSystemFontOfSize(15)); }},
         {"dynamic colour",
          [dynamic](UILabel& l) {
              l.setText("Price");

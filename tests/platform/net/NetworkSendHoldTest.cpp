@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <boost/asio/post.hpp>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "exchange-sim/Server.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/net/HTTPClient.hpp"
+#include "platform/net/Networking.hpp"
+#include "platform/net/detail/NetworkThread.hpp"
+#include "tests/support/TestSupport.hpp"
+
+namespace {
+
+using platform::NetworkSendHold;
+using platform::net::NetworkThread;
+using platform::net::postToNetwork;
+
+// What ran on the network thread, in order.
+struct Ran {
+    std::mutex mutex;
+    std::vector<int> order;
+    std::function<void()> note(int n) {
+        return [this, n] {
+            std::lock_guard lock(mutex);
+            order.push_back(n);
+        };
+    }
+    // Everything posted to the thread before this call has run once it returns:
+    // the thread runs its work in the order it was posted.
+    std::vector<int> afterAllPosted() {
+        std::promise<void> done;
+        boost::asio::post(NetworkThread::shared().context(), [&done] { done.set_value(); });
+        done.get_future().wait();
+        std::lock_guard lock(mutex);
+        return order;
+    }
+};
+
+}  // namespace
+
+TEST(NetworkSendHold, WorkAskedForWhileHeldGoesInOrderOnceTheLastHoldEnds) {
+    Ran ran;
+    {
+        const NetworkSendHold outer;
+        {
+            const NetworkSendHold inner;
+            postToNetwork(ran.note(1));
+            postToNetwork(ran.note(2));
+            EXPECT_TRUE(ran.afterAllPosted().empty());
+        }
+        postToNetwork(ran.note(3));
+        EXPECT_TRUE(ran.afterAllPosted().empty()) << "an outer hold still holds";
+        // Another thread's work is not held by this one's.
+        std::thread other([&] { postToNetwork(ran.note(4)); });
+        other.join();
+        EXPECT_EQ(ran.afterAllPosted(), (std::vector<int>{4}));
+    }
+    EXPECT_EQ(ran.afterAllPosted(), (std::vector<int>{4, 1, 2, 3}));
+    postToNetwork(ran.note(5));
+    EXPECT_EQ(ran.afterAllPosted(), (std::vector<int>{4, 1, 2, 3, 5}));
+}
+
+TEST(NetworkSendHold, HeldRequestsAreAnsweredAndOneCancelledWhileHeldNeverIs) {
+    ExchangeSim::Server server;
+    server.registerEndpoint("/echo", [](const ExchangeSim::Request&) { return ExchangeSim::success(); });
+    ASSERT_TRUE(server.start());
+    auto client = platform::HTTPClient::create();
+    bool answered = false, cancelledRan = false;
+    {
+        const NetworkSendHold hold;
+        client->send(platform::HTTPRequest::get(server.httpUrl("/echo")),
+                     [&](const platform::HTTPResult& r) { answered = r.ok(); });
+        auto cancelled = client->send(platform::HTTPRequest::get(server.httpUrl("/echo")),
+                                      [&](const platform::HTTPResult&) { cancelledRan = true; });
+        cancelled->cancel();
+    }
+    EXPECT_TRUE(platform::RunLoop::runUntil([&] { return answered; }, testsupport::kWait));
+    // Once a later request is answered, the cancelled one would have been too.
+    bool later = false;
+    client->send(platform::HTTPRequest::get(server.httpUrl("/echo")), [&](const platform::HTTPResult&) { later = true; });
+    EXPECT_TRUE(platform::RunLoop::runUntil([&] { return later; }, testsupport::kWait));
+    EXPECT_FALSE(cancelledRan);
+    server.stop();
+}
