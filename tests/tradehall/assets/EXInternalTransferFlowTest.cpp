@@ -6,7 +6,7 @@
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "tests/tradehall/assets/TransferTestSupport.hpp"
-#include "tradehall/assets/transfer/EXInternalTransferForm.hpp"
+#include "tradehall/assets/transfer/EXInternalTransferVm.hpp"
 #include "tradehall/base/sheets/EXInputFieldsSheet.hpp"
 #include "tradehall/base/stores/UserInfoEntity.hpp"
 
