@@ -14,8 +14,6 @@
 #include "tradehall/base/assetpage/EXPickerSearchBar.hpp"
 #include "tradehall/base/data/EXAccountBalanceManager.hpp"
 #include "tradehall/base/models/EXAccountType.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
 #include "tradehall/base/network/ResponseMapping.hpp"
 #include "tradehall/base/services/EXFiatScreens.hpp"
 #include "tradehall/base/stores/EXAppMarketManager.hpp"
@@ -143,31 +141,27 @@ void RADovuVearchListVc::reloadList(const std::string& text) {
 }
 
 void RADovuVearchListVc::fetchHotCoins() {
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
     std::weak_ptr<RADovuVearchListVc> weak = std::static_pointer_cast<RADovuVearchListVc>(shared_from_this());
-    mapModel<EXHotCoinModel>(service->request(AppAPIEndPoint::commonHotCoin()))
-        .subscribe(
-            [weak](const EXHotCoinModel& model) {
-                if (auto self = weak.lock()) self->showHotCoins(model);
-            },
-            [](const rx::Error&) {})
-        .disposed(disposeBag_);
+    hotCoins->onLoaded = [weak] {
+        if (auto self = weak.lock()) self->drawHotCoins();
+    };
+    hotCoins->load();
 }
 
 void RADovuVearchListVc::showHotCoins(const EXHotCoinModel& model) {
-    hotPieces_ = hotCoinPieces(model.hotCoin);
-    if (hotPieces_.empty()) return;
-    const auto& catalogue = *EXAppMarketManager::shared()->marketVm;
-    std::vector<std::string> names;
-    for (const auto& piece : hotPieces_) names.push_back(catalogue.coinDisplayName(piece));
+    hotCoins->take(model);
+    drawHotCoins();
+}
+
+void RADovuVearchListVc::drawHotCoins() {
+    if (hotCoins->pieces.empty()) return;
     const platform::CGFloat width = view()->bounds().size.width;
-    hotCoinView_ = EXHotCoinView::create(platform::CGRect{0, 0, width, hotCoinHeaderHeight(hotPieces_.size())});
+    hotCoinView_ = EXHotCoinView::create(platform::CGRect{0, 0, width, hotCoinHeaderHeight(hotCoins->pieces.size())});
     std::weak_ptr<RADovuVearchListVc> weak = std::static_pointer_cast<RADovuVearchListVc>(shared_from_this());
     hotCoinView_->selectedIndex = [weak](int index) {
         if (auto self = weak.lock()) self->openHotCoinDeposit(index);
     };
-    hotCoinView_->setCoins(names);
+    hotCoinView_->setCoins(hotCoins->names);
     if (list_.searchKey().empty()) searchTable->setTableHeaderView(hotCoinView_);
 }
 
@@ -179,8 +173,8 @@ std::optional<EXAccountCoinMapItem> RADovuVearchListVc::heldCoin(const std::stri
 }
 
 void RADovuVearchListVc::openHotCoinDeposit(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= hotPieces_.size()) return;
-    const auto coin = heldCoin(hotPieces_[static_cast<std::size_t>(index)]);
+    if (index < 0 || static_cast<std::size_t>(index) >= hotCoins->pieces.size()) return;
+    const auto coin = heldCoin(hotCoins->pieces[static_cast<std::size_t>(index)]);
     auto nav = navigationController();
     if (!coin || !nav) return;
     auto deposit = EXCoinRechageVc::create();
