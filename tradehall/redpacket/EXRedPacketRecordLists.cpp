@@ -154,10 +154,10 @@ void EXSendOutRedPacketListView::bindModel() {
     vm->onHead = [weak] {
         if (auto s = weak.lock()) s->sendOutRedPacketListHeadView->setData(*s->vm->head);
     };
-    vm->onRows = [weak] {
+    vm->list.onRows = [weak] {
         if (auto s = weak.lock()) s->tableView->reloadData();
     };
-    vm->onSettled = [weak] {
+    vm->list.onSettled = [weak] {
         if (auto s = weak.lock()) Keelbase::settlePagerPulls(*s->tableView, s->vm->pages);
     };
 }
@@ -209,10 +209,10 @@ void EXReceivedRedPacketListView::bindModel() {
     vm->onHead = [weak] {
         if (auto s = weak.lock()) s->receivedRedPacketListHeadView->setData(*s->vm->head);
     };
-    vm->onRows = [weak] {
+    vm->list.onRows = [weak] {
         if (auto s = weak.lock()) s->tableView->reloadData();
     };
-    vm->onSettled = [weak] {
+    vm->list.onSettled = [weak] {
         if (auto s = weak.lock()) Keelbase::settlePagerPulls(*s->tableView, s->vm->pages);
     };
 }

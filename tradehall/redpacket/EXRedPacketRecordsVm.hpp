@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "keelbase/net/Pager.hpp"
+#include "keelbase/net/PagedList.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/Single.hpp"
 #include "tradehall/redpacket/EXRedPacketModels.hpp"
@@ -24,14 +24,17 @@ public:
         std::function<rx::Single<Head>()> head;
         std::function<rx::Single<std::vector<Row>>(int page)> page;
     };
-    explicit EXRedPacketRecordsVm(Requests requests) : requests_(std::move(requests)) {}
+    explicit EXRedPacketRecordsVm(Requests requests)
+        : list(kPageSize, std::move(requests.page)), head_(std::move(requests.head)) {}
 
-    Keelbase::PagedRows<Row> pages{kPageSize};
+    // The rows, their pages and the pulls' callbacks.
+    Keelbase::PagedList<Row> list;
+    Keelbase::PagedRows<Row>& pages = list.pages;
     // The totals, once they came.
     std::optional<Head> head;
 
     void loadHead() {
-        requests_.head()
+        head_()
             .subscribe(
                 [this](const Head& reply) {
                     head = reply;
@@ -41,36 +44,13 @@ public:
             .disposed(bag_);
     }
     // From page 1 again, or the next page; nothing while a page is out or after the last.
-    void loadList(bool fromStart) {
-        const auto ticket = fromStart ? std::optional<Keelbase::Pager::Ticket>(pages.refresh()) : pages.more();
-        if (!ticket) {
-            if (onSettled) onSettled();
-            return;
-        }
-        // The pager hands a reply on only while it, and so this model, is there.
-        pages
-            .load(
-                *ticket, requests_.page(ticket->page),
-                [this](const std::vector<Row>& reply, const Keelbase::Pager::Ticket& t) {
-                    pages.place(pages.rows, t, reply);
-                    if (onRows) onRows();
-                    return reply.size();
-                },
-                [this] {
-                    if (onSettled) onSettled();
-                })
-            .disposed(bag_);
-    }
+    void loadList(bool fromStart) { list.load(fromStart); }
 
     // The totals came.
     std::function<void()> onHead;
-    // The rows changed.
-    std::function<void()> onRows;
-    // Nothing is out: the pulls show the pager's state.
-    std::function<void()> onSettled;
 
 private:
-    Requests requests_;
+    std::function<rx::Single<Head>()> head_;
     rx::DisposeBag bag_;
 };
 

@@ -62,10 +62,10 @@ protected:
     template <typename Vm>
     void settle(Vm& vm, const std::function<void()>& run) {
         bool settled = false;
-        vm.onSettled = [&] { settled = true; };
+        vm.list.onSettled = [&] { settled = true; };
         run();
         RunLoop::runUntil([&] { return settled; }, testsupport::kWait);
-        vm.onSettled = nullptr;
+        vm.list.onSettled = nullptr;
     }
 
     nettest::UIRecorder ui;
