@@ -22,9 +22,6 @@
 #include "platform/ui/UITextField.hpp"
 #include "tradehall/base/fields/EXPersentageField.hpp"
 #include "tradehall/base/fields/EXStepField.hpp"
-#include "tradehall/base/market/EXETFNetValueModel.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
 #include "tradehall/base/network/NetworkUI.hpp"
 #include "tradehall/base/network/ResponseMapping.hpp"
 #include "tradehall/base/settings/XUserDefault.hpp"
@@ -493,17 +490,11 @@ void EXTransactionTradingV::submit() {
 }
 
 void EXTransactionTradingV::refreshNetValue() {
-    if (entity.etfOpen != "1") return;
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
     std::weak_ptr<EXTransactionTradingV> weak = std::static_pointer_cast<EXTransactionTradingV>(shared_from_this());
-    mapModel<EXETFNetValueModel>(service->request(AppAPIEndPoint::etfNetValue(entity.coinName, entity.marketName)))
-        .subscribe(
-            [weak](const EXETFNetValueModel& value) {
-                if (auto form = weak.lock()) form->showNetWorth(value.price);
-            },
-            [](const rx::Error&) {})
-        .disposed(disposeBag_);
+    netValue->onValue = [weak] {
+        if (auto form = weak.lock()) form->showNetWorth(form->netValue->price);
+    };
+    netValue->refresh(entity);
 }
 
 void EXTransactionTradingV::startNetValueRefresh() {
