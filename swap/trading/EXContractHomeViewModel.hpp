@@ -135,6 +135,12 @@ public:
     std::shared_ptr<Keelbase::MoneyAction> makeMoneyAction(Keelbase::MoneyConcern concern);
     void refreshPosition(const std::vector<EXPricelistModel>& priceList);
     void handleCancelOrder(const EXContractOrderModel& order, bool isConditionOrder);
+    // Places an order through the contract orders' money action: an order
+    // whose outcome is unknown holds every form on its contract. `placed`
+    // follows an order the exchange took; `liquidationRisk` a refusal that
+    // asks to confirm an order close to liquidation.
+    void submitOrder(const EXContractOrderModel& order, int isCheckLiq, std::function<void()> placed,
+                     std::function<void(const EXContractOrderModel&)> liquidationRisk);
     void oneKeyAllClose();
     void closeAllPosition();
 
@@ -171,6 +177,7 @@ private:
     // Each open order's cancel, by its id, and closing every position.
     std::map<std::int64_t, std::shared_ptr<Keelbase::MoneyAction>> cancels_;
     std::shared_ptr<Keelbase::MoneyAction> closeAll_;
+    std::shared_ptr<Keelbase::MoneyAction> submit_;
     bool notesSet_ = false;
     // What the last full reload was for, and when the timers last fetched.
     bool loaded_ = false;
