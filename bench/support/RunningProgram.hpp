@@ -103,7 +103,7 @@ public:
     // Runs the program's loop for `seconds` of real time, painting as the host does.
     // Cut short in the smoke run, which proves the benchmark runs, not that it settles.
     void pump(double seconds) {
-        pumpUntil([] { return false; }, benchsupport::smokeRun() ? std::min(seconds, 0.6) : seconds);
+        pumpUntil([] { return false; }, benchsupport::smokeRun() ? std::min(seconds, 0.4) : seconds);
     }
 
     bool pumpUntil(const std::function<bool()>& done, double seconds) {

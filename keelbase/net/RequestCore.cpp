@@ -86,13 +86,14 @@ void releaseFreedHeap() {
     });
 }
 
-// Blocks of a megabyte or more (a large body as it is read, its copies)
-// are mapped apart and go back to the system whole when freed. Left to
-// itself the allocator raises that bound to the size of the first large
-// block freed, and every body after it lands in the arenas.
+// Blocks of 16 MB or more (a large body as it is read, its copies) are
+// mapped apart and go back to the system whole when freed. Left to itself the
+// allocator raises that bound to the size of the first large block freed, and
+// every body after it lands in the arenas. Pictures of a screen stay below
+// it: mapping each one apart costs a page fault per page on every frame.
 void mapLargeBlocksApart() {
     static std::once_flag once;
-    std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 1024 * 1024); });
+    std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 16 * 1024 * 1024); });
 }
 
 }  // namespace

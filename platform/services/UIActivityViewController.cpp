@@ -132,7 +132,7 @@ void UIActivityViewController::build() {
     if (copyButton)
         copyButton->addTarget(
             [weak](UIControl&, const UIEvent*) {
-                if (auto self = weak.lock()) self->copy();
+                if (auto self = weak.lock()) self->copyToPasteboard();
             },
             UIControlEventTouchUpInside);
     closeButton->addTarget(
@@ -202,7 +202,7 @@ void UIActivityViewController::save() {
     });
 }
 
-void UIActivityViewController::copy() {
+void UIActivityViewController::copyToPasteboard() {
     std::vector<std::string> texts;
     for (const auto& item : activityItems_)
         if (item.kind != UIActivityItem::Kind::image) texts.push_back(item.text);

@@ -72,7 +72,8 @@ public:
 private:
     void build();
     void save();
-    void copy();
+    // Not the responder's Copy command: the sheet's own copy activity.
+    void copyToPasteboard();
     // Once: dismisses the sheet, then tells the completion.
     void finish(std::optional<std::string> activity, bool completed);
 

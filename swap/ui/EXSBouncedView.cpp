@@ -64,24 +64,11 @@ std::shared_ptr<EXSBouncedDetailView> EXSBouncedDetailView::create(const std::sh
 }
 
 EXSBouncedDetailView::EXSBouncedDetailView(std::shared_ptr<EXSBouncedModel> model)
-    : UIView(CGRect{}), bounceModel(model ? std::move(model) : EXSBouncedModel::create()) {
-    setBackgroundColor(Keelbase::ThemeView::bg());
-    bgBtn = UIButton::buttonWithType(UIButtonType::custom);
-    seprator = UIView::create();
-    seprator->setBackgroundColor(Keelbase::ThemeView::seperator());
-    arrowIcon = UIImageView::create();
-    arrowIcon->setImage(svg_themeImageNamed("transaction_enter"));
-    arrowIcon->setContentMode(UIViewContentMode::scaleAspectFill);
-    imgV = UIImageView::create();
-    Keelbase::extUseAutoLayout(*imgV);
-    imgV->setContentMode(UIViewContentMode::center);
-    label = UILabel::create();
-    Keelbase::extUseAutoLayout(*label);
-    label->setTextColor(Keelbase::ThemeLabel::colorLite());
-    label->setFont(Keelbase::ThemeFont::BodyMedium());
-    label->setTextAlignment(NSTextAlignment::center);
-    label->setAdjustsFontSizeToFitWidth(true);
-    label->setMinimumScaleFactor(0.8);
+    : Keelbase::MenuRowView({.arrow = svg_themeImageNamed("transaction_enter"),
+                             .arrowMode = UIViewContentMode::scaleAspectFill,
+                             .centredText = true,
+                             .faceAsStatePicture = true}),
+      bounceModel(model ? std::move(model) : EXSBouncedModel::create()) {
     container = UIStackView::create();
     container->setAxis(UILayoutConstraintAxis::horizontal);
     container->setSpacing(0);
@@ -92,22 +79,11 @@ EXSBouncedDetailView::EXSBouncedDetailView(std::shared_ptr<EXSBouncedModel> mode
 }
 
 void EXSBouncedDetailView::onCreate() {
-    Keelbase::extsetBackgroundColor(*bgBtn, Keelbase::ThemeView::bg(), UIControlStateNormal);
-    Keelbase::extsetBackgroundColor(*bgBtn, Keelbase::ThemeView::bgTab(), UIControlStateHighlighted);
-    seprator->setHidden(!bounceModel->showSeperator);
-    arrowIcon->setHidden(!bounceModel->showArrow);
-    label->setTextColor(bounceModel->titleColor);
-    std::weak_ptr<EXSBouncedDetailView> weak = std::static_pointer_cast<EXSBouncedDetailView>(shared_from_this());
-    bgBtn->addTarget(
-        [weak](UIControl&, const UIEvent*) {
-            if (auto self = weak.lock()) self->clickView();
-        },
-        UIControlEventTouchUpInside);
     const bool valueRow = bounceModel->openType == EXOpenOrderType::value;
-    if (!valueRow) {
-        Keelbase::layoutMenuRow(*this, {bgBtn, seprator, arrowIcon, imgV, label}, !bounceModel->img.empty());
-        return;
-    }
+    applyEntry(bounceModel->showSeperator, bounceModel->showArrow, bounceModel->titleColor, !bounceModel->img.empty(),
+               !valueRow);
+    if (!valueRow) return;
+    std::weak_ptr<EXSBouncedDetailView> weak = std::static_pointer_cast<EXSBouncedDetailView>(shared_from_this());
     // A value row: the text and the information button side by side in the centre.
     for (const auto& view : {std::static_pointer_cast<UIView>(bgBtn), seprator, std::static_pointer_cast<UIView>(imgV),
                              std::static_pointer_cast<UIView>(arrowIcon), std::static_pointer_cast<UIView>(container)})
@@ -152,10 +128,6 @@ void EXSBouncedDetailView::setView(const EXSBouncedModel& model) {
     setTag(model.tag);
 }
 
-void EXSBouncedDetailView::clickView() {
-    if (clickViewBlock) clickViewBlock(label->text());
-}
-
 void EXSBouncedDetailView::clickBtn() {
     if (clickViewActionBlock) clickViewActionBlock(EXSBouncedModelAction::indicator);
 }
@@ -164,17 +136,8 @@ void EXSBouncedDetailView::clickBtn() {
 
 std::shared_ptr<EXSBouncedView> EXSBouncedView::create(const CGRect& frame) {
     auto menu = std::make_shared<EXSBouncedView>(frame);
-    menu->addSubview(menu->struckView);
-    constraints::makeConstraints(menu->struckView, [](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    menu->placeList();
     return menu;
-}
-
-EXSBouncedView::EXSBouncedView(const CGRect& frame) : UIView(frame) {
-    struckView = UIStackView::create();
-    struckView->setAxis(UILayoutConstraintAxis::vertical);
-    struckView->setBackgroundColor(Keelbase::ThemeView::bg());
-    struckView->layer()->setCornerRadius(4);
-    struckView->setClipsToBounds(true);
 }
 
 CGRect EXSBouncedView::menuFrame(std::size_t rows, CGFloat cellHeight, CGFloat anchorWidth) {

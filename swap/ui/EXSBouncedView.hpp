@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/ui/misc/MenuViews.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -69,31 +70,19 @@ public:
 };
 
 // One row of a menu, built from its model.
-class EXSBouncedDetailView : public platform::UIView {
+class EXSBouncedDetailView : public Keelbase::MenuRowView {
 public:
     static std::shared_ptr<EXSBouncedDetailView> create(const std::shared_ptr<EXSBouncedModel>& model);
     explicit EXSBouncedDetailView(std::shared_ptr<EXSBouncedModel> model);
 
     EXSBouncedModelAction action;
-    std::function<void(const std::string&)> clickViewBlock;
     std::function<void(const EXSBouncedModelAction&)> clickViewActionBlock;
     std::shared_ptr<EXSBouncedModel> bounceModel;
-
-    std::shared_ptr<platform::UIButton> bgBtn;
-    std::shared_ptr<platform::UIView> seprator;
-    std::shared_ptr<platform::UIImageView> arrowIcon;
-    std::shared_ptr<platform::UIImageView> imgV;
-    std::shared_ptr<platform::UILabel> label;
     std::shared_ptr<platform::UIStackView> container;
     std::shared_ptr<platform::UIButton> indicatorBtn;
 
     void setView(const EXSBouncedModel& model);
-    void clickView();
     void clickBtn();
-
-    // The menu stands its rows at this height.
-    platform::CGFloat rowHeight = 0;
-    platform::CGSize intrinsicContentSize() const override { return {platform::UIViewNoIntrinsicMetric, rowHeight}; }
 
 private:
     void onCreate();
@@ -101,14 +90,13 @@ private:
 
 // A drop-down menu: one row per model, stacked. Taps report the row's action
 // and then its index; the information button reports `indicator` only.
-class EXSBouncedView : public platform::UIView {
+class EXSBouncedView : public Keelbase::MenuListView {
 public:
     static std::shared_ptr<EXSBouncedView> create(const platform::CGRect& frame);
-    explicit EXSBouncedView(const platform::CGRect& frame);
+    using Keelbase::MenuListView::MenuListView;
 
     std::function<void(const EXSBouncedModelAction&)> clickViewBlock;
     std::function<void(int)> clickViewIndexBlock;
-    std::shared_ptr<platform::UIStackView> struckView;
 
     // The frame owners give a menu: the anchor's width (130 without one) and
     // the rows' height together.

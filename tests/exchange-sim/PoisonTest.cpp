@@ -78,6 +78,15 @@ TEST(PoisonTest, OuterListsGrowWithDistinctIdsAndRowListsStay) {
     EXPECT_EQ(balance.at("data").as_object().size(), 3u);
 }
 
+// Texts and keys are written back as the JSON they were, whatever they hold.
+TEST(PoisonTest, TextsAndKeysNeedingEscapesComeBackAsTheyWere) {
+    const std::string odd = "say \"hi\"\\ \n\t\u0001 \u00e9\u4e2d";
+    const json::object data{{"note", odd}, {odd, "plain"}, {"id", odd}};
+    const auto body = json::serialize(json::object{{"code", "0"}, {"data", data}});
+    const auto reply = json::parse(poisonReply("/notes", body, {.rows = 0}));
+    EXPECT_EQ(reply.at("data"), data);
+}
+
 TEST(PoisonTest, TheSameSeedAndPathGiveTheSameReply) {
     const PoisonOptions options{.rows = 10, .seed = 9};
     EXPECT_EQ(poisonReply("/otc/search", kAdverts, options), poisonReply("/otc/search", kAdverts, options));

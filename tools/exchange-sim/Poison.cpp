@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 namespace ExchangeSim {
 
@@ -24,10 +25,37 @@ std::uint64_t hashOf(std::string_view text) {
     return h;
 }
 
-std::string lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
+// Case-blind: a key holds the word in any case ("pricePrecision", "DECIMAL").
+bool holdsWord(std::string_view text, std::string_view word) {
+    const auto same = [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; };
+    return std::search(text.begin(), text.end(), word.begin(), word.end(), same) != text.end();
+}
+
+// A JSON string of `text`, written straight onto `out`: a poisoned reply
+// writes millions of them.
+void appendQuoted(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(text.substr(plain, i - plain));
+        plain = i + 1;
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 0xF];
+        }
+    }
+    out.append(text.substr(plain));
+    out += '"';
 }
 
 // Ids keep rows apart: they stay, and copies get distinct ones.
@@ -37,8 +65,7 @@ bool isIdKey(std::string_view key) {
 }
 
 bool isPrecisionKey(std::string_view key) {
-    const std::string k = lower(key);
-    return k.find("precision") != std::string::npos || k.find("decimal") != std::string::npos;
+    return holdsWord(key, "precision") || holdsWord(key, "decimal");
 }
 
 // Optional sign, digits with at most one point, optional exponent: what a
@@ -94,7 +121,7 @@ public:
 
 private:
     void writeKey(std::string_view key) {
-        out += json::serialize(json::string(key));
+        appendQuoted(out, key);
         out += ':';
     }
 
@@ -119,15 +146,10 @@ private:
             case json::kind::string: {
                 const std::string_view text = v.get_string();
                 if (isIdKey(key) || (key.empty() && !readsAsNumber(text))) {
-                    std::string kept(text);
-                    if (copy > 0) kept += "-" + std::to_string(copy);
-                    out += json::serialize(json::string(kept));
-                    return;
+                    if (copy == 0) return appendQuoted(out, text);
+                    return appendQuoted(out, std::string(text) + "-" + std::to_string(copy));
                 }
-                if (!readsAsNumber(text)) {
-                    out += json::serialize(v);
-                    return;
-                }
+                if (!readsAsNumber(text)) return appendQuoted(out, text);
                 return figure(key, place, false);
             }
             case json::kind::int64:

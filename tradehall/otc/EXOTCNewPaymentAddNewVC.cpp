@@ -305,16 +305,9 @@ void PayMentUploadImageItemCell::update() {
 // ---- Screen
 
 EXOTCNewPaymentAddNewVC::EXOTCNewPaymentAddNewVC()
-    : uploader(EXImageUploader::create()), smsService(EXSmsService::create()), footer(EXPaymentFormFooter::create()) {}
-
-std::shared_ptr<EXNavigation> EXOTCNewPaymentAddNewVC::navigation() {
-    if (!navigation_) {
-        navigation_ =
-            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableView, shared_from_this(), false);
-        navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
-    }
-    return navigation_;
-}
+    : EXOTCPaymentFormScreen(platform::UITableView::create(), {.uploadSpinner = true}),
+      tableView(std::static_pointer_cast<platform::UITableView>(body())),
+      footer(EXPaymentFormFooter::create()) {}
 
 void EXOTCNewPaymentAddNewVC::viewDidLoad() {
     BaseVC::viewDidLoad();
@@ -329,14 +322,14 @@ void EXOTCNewPaymentAddNewVC::viewDidLoad() {
     navigation()->middleTitle()->setText(plan.screenTitle);
     if (oldPaymentModel) {
         iconUrl = plan.iconUrl;
-        navigation()->setRightItems({text("address_action_delete")}, false, Keelbase::ThemeLabel::colorMedium(), false);
+        offerDelete();
     }
     dataItems = std::move(plan.rows);
     tableView->reloadData();
-    bindUploadResult();
+    bindUploads();
     setupFooter();
     if (!canEdit) {
-        for (const auto& item : navigation()->rightItems()) item->setHidden(true);
+        hideBarItems();
         for (const auto& row : dataItems)
             if (row->submitKey != Key::userRealName) row->canEdit = false;
         footer->setHidden(true);
@@ -355,58 +348,24 @@ void EXOTCNewPaymentAddNewVC::setupViews() {
     tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     view()->addSubview(tableView);
     view()->addSubview(footer);
-    constraints::makeConstraints(footer, [&](constraints::ConstraintMaker& make) {
-        make.left().right().equalToSuperview();
-        make.height().equalTo(112);
-        make.bottom().equalToSuperview().offset(-EXAppUIDefines::bottomSafeAreaInset());
-    });
+    pinFooter(footer);
 }
 
 void EXOTCNewPaymentAddNewVC::setupNavigation() {
     auto bar = navigation();
     view()->addSubview(bar);
-    bar->setNavtype(NavType::list);
+    placeBar();
     constraints::makeConstraints(tableView, [&](constraints::ConstraintMaker& make) {
         make.top().equalToSuperview().offset(bar->fullHeight());
         make.left().right().equalToSuperview();
         make.bottom().equalTo(constraints::of(footer).top());
     });
-    std::weak_ptr<EXOTCNewPaymentAddNewVC> weak = std::static_pointer_cast<EXOTCNewPaymentAddNewVC>(shared_from_this());
-    bar->rightItemCallback = [weak](int) {
-        auto self = weak.lock();
-        if (self && self->deleteCallback) self->deleteCallback(self->tag - 1000);
-    };
-}
-
-void EXOTCNewPaymentAddNewVC::bindUploadResult() {
-    std::weak_ptr<EXOTCNewPaymentAddNewVC> weak = std::static_pointer_cast<EXOTCNewPaymentAddNewVC>(shared_from_this());
-    bag_.insert(uploader->rx_imgUrl.skip(1).subscribe([weak](const std::string& url) {
-        auto self = weak.lock();
-        if (!self) return;
-        // The spinner goes on every outcome, a failed upload's too.
-        Keelbase::hideProgressHUD(*self->view(), true);
-        if (url.empty()) {
-            self->iconUrl.reset();
-            self->selectedImg.reset();
-            self->refreshConfirmState();
-            return;
-        }
-        self->iconUrl = url;
-        if (self->selectedImg && self->uploadView) self->uploadView->photoImg->setChecked(self->selectedImg);
-        if (self->uploadView) self->uploadView->photoImg->loadImage(url);
-        self->refreshConfirmState();
-    }));
 }
 
 void EXOTCNewPaymentAddNewVC::setupFooter() {
     footer->footerTitle->setHidden(true);
     footer->confirmBtn->setTitle(text("kyc_action_submit"), platform::UIControlStateNormal);
-    std::weak_ptr<EXOTCNewPaymentAddNewVC> weak = std::static_pointer_cast<EXOTCNewPaymentAddNewVC>(shared_from_this());
-    footer->confirmBtn->addTarget(
-        [weak](platform::UIControl&, const platform::UIEvent*) {
-            if (auto self = weak.lock()) self->confirmBtnAction();
-        },
-        platform::UIControlEventTouchUpInside);
+    bindConfirm(*footer->confirmBtn);
     refreshConfirmState();
 }
 
@@ -414,38 +373,24 @@ void EXOTCNewPaymentAddNewVC::refreshConfirmState() {
     footer->confirmBtn->setEnabled(!submitting() && payItemsComplete(dataItems, iconUrl));
 }
 
-void EXOTCNewPaymentAddNewVC::confirmBtnAction() {
-    if (payTypeKey.empty() || submitting()) return;
-    std::weak_ptr<EXOTCNewPaymentAddNewVC> weak = std::static_pointer_cast<EXOTCNewPaymentAddNewVC>(shared_from_this());
-    smsService->onServiceFinishCallback = [weak](const std::map<std::string, std::string>& codes) {
-        if (auto self = weak.lock()) self->submit(codes);
-    };
-    smsService->verify();
+OTCAPIEndPoint EXOTCNewPaymentAddNewVC::request(const EXOTCPaymentListModel* old,
+                                                const std::map<std::string, std::string>& codes) {
+    return paymentSubmit(payTypeKey, old, dataItems, iconUrl, codes);
 }
 
-void EXOTCNewPaymentAddNewVC::submit(const std::map<std::string, std::string>& codes) {
-    if (submitting()) return;
-    const auto* old = oldPaymentModel ? oldPaymentModel->get() : nullptr;
-    const bool adding = old == nullptr;
-    std::weak_ptr<EXOTCNewPaymentAddNewVC> weak = std::static_pointer_cast<EXOTCNewPaymentAddNewVC>(shared_from_this());
-    formVm_->onSubmitted = [weak, adding] {
-        auto self = weak.lock();
-        if (!self) return;
-        if (adding) {
-            platform::NotificationCenter::defaultCenter().post(AppNotification::addPaymentSuccess);
-            Keelbase::KeelbaseAlert::showSuccess(text("common_tip_addSuccess"));
-            if (self->onPaymentSuccess) self->onPaymentSuccess(self->payTypeKey);
-        } else {
-            Keelbase::KeelbaseAlert::showSuccess(text("common_tip_editSuccess"));
-        }
-        // The pending return keeps the screen until it has run.
-        platform::DispatchQueue::main().asyncAfter(1.0, [self] { self->returnToList(); });
-    };
-    formVm_->onRefused = [weak] {
-        if (auto self = weak.lock()) self->refreshConfirmState();
-    };
-    (void)formVm_->submit(paymentSubmit(payTypeKey, old, dataItems, iconUrl, codes));
-    refreshConfirmState();
+void EXOTCNewPaymentAddNewVC::added() {
+    platform::NotificationCenter::defaultCenter().post(AppNotification::addPaymentSuccess);
+    Keelbase::KeelbaseAlert::showSuccess(text("common_tip_addSuccess"));
+    if (onPaymentSuccess) onPaymentSuccess(payTypeKey);
+    // The pending return keeps the screen until it has run.
+    auto self = std::static_pointer_cast<EXOTCNewPaymentAddNewVC>(shared_from_this());
+    platform::DispatchQueue::main().asyncAfter(1.0, [self] { self->returnToList(); });
+}
+
+void EXOTCNewPaymentAddNewVC::edited() {
+    Keelbase::KeelbaseAlert::showSuccess(text("common_tip_editSuccess"));
+    auto self = std::static_pointer_cast<EXOTCNewPaymentAddNewVC>(shared_from_this());
+    platform::DispatchQueue::main().asyncAfter(1.0, [self] { self->returnToList(); });
 }
 
 void EXOTCNewPaymentAddNewVC::returnToList() {
@@ -461,22 +406,6 @@ void EXOTCNewPaymentAddNewVC::returnToList() {
     refreshConfirmState();
 }
 
-void EXOTCNewPaymentAddNewVC::chooseImage() {
-    if (iconUrl) {
-        Keelbase::KeelbaseAlert::showPhotoBrowser({*iconUrl});
-        return;
-    }
-    auto self = std::static_pointer_cast<EXOTCNewPaymentAddNewVC>(shared_from_this());
-    pickerController->offerCameraOrAlbum(self, std::static_pointer_cast<EXImagePickerDelegate>(self));
-}
-
-void EXOTCNewPaymentAddNewVC::selectImageFinished(const std::shared_ptr<platform::UIImage>& image) {
-    if (!image) return;
-    selectedImg = image;
-    Keelbase::makeLoading(*view());
-    uploader->upload(Keelbase::compressImage(*image), "2", "all");
-}
-
 platform::UITableViewCellPtr EXOTCNewPaymentAddNewVC::cellForRowAtIndexPath(platform::UITableView& table,
                                                                             const platform::NSIndexPath& indexPath) {
     const auto row = static_cast<std::size_t>(indexPath.row);
@@ -486,16 +415,8 @@ platform::UITableViewCellPtr EXOTCNewPaymentAddNewVC::cellForRowAtIndexPath(plat
         auto cell = std::static_pointer_cast<PayMentUploadImageItemCell>(table.dequeueReusableCell(
             Keelbase::EXReusableView<PayMentUploadImageItemCell>::reuseIdentifier(), indexPath));
         const auto& slot = cell->upload();
-        slot->onImageRemovedCallback = [weak] {
-            auto self = weak.lock();
-            if (!self) return;
-            self->iconUrl.reset();
-            self->refreshConfirmState();
-        };
         cell->bag = rx::DisposeBag();
-        cell->bag.insert(rx::ui::tap(slot->photoImg->tapBtn).throttle(1.0, true).subscribe([weak](const rx::Unit&) {
-            if (auto self = weak.lock()) self->chooseImage();
-        }));
+        bindPictureSlot(slot, cell->bag);
         uploadView = slot;
         if (iconUrl) slot->photoImg->loadImage(*iconUrl);
         cell->model = item;

@@ -11,11 +11,8 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/base/network/OTCAPIEndPoint.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/screens/EXNavigation.hpp"
-#include "tradehall/base/sheets/EXImagePicker.hpp"
 #include "tradehall/base/views/base/EXBaseCell.hpp"
-#include "tradehall/otc/EXOTCPaymentFormVm.hpp"
+#include "tradehall/otc/EXOTCPaymentFormScreen.hpp"
 #include "tradehall/otc/EXOTCPaymentListModel.hpp"
 #include "tradehall/otc/EXPaymentUploadView.hpp"
 
@@ -27,8 +24,6 @@ namespace Tradehall {
 
 class EXCommonInputView;
 class EXButton;
-class EXImageUploader;
-class EXSmsService;
 
 // Which request value a form row fills; `image` is the QR row.
 enum class PaymentSumitKeyType { userRealName = 0, idNumber, bankName, bankBranch, acountType, acount, email, code, image };
@@ -106,44 +101,22 @@ private:
     std::shared_ptr<EXPaymentUploadView> upload_;
 };
 
-// Adds one payment method of a kind, or shows, edits and deletes one the
-// user has; its rows follow from the kind's key alone.
-class EXOTCNewPaymentAddNewVC : public BaseVC,
-                                public NavigationPlugin,
-                                public EXImagePickerDelegate,
+// The payment method form whose rows follow from the kind's key alone.
+class EXOTCNewPaymentAddNewVC : public EXOTCPaymentFormScreen,
                                 public platform::UITableViewDataSource,
                                 public platform::UITableViewDelegate {
 public:
     static std::shared_ptr<EXOTCNewPaymentAddNewVC> create() { return std::make_shared<EXOTCNewPaymentAddNewVC>(); }
 
-    std::string payTypeKey;
     std::string navTitle;
-    bool canEdit = false;
-    std::optional<EXOTCPaymentListPtr> oldPaymentModel;
-    int tag = 1000;
-    std::function<void(int)> deleteCallback;
-    std::function<void(const std::string&)> onPaymentSuccess;
-
     std::vector<PayConfigItemPtr> dataItems;
     std::optional<std::string> iconUrl;
-    std::shared_ptr<platform::UIImage> selectedImg;
-    std::shared_ptr<EXImagePicker> pickerController = EXImagePicker::create();
-    std::shared_ptr<EXImageUploader> uploader;
-    std::shared_ptr<EXSmsService> smsService;
-    std::shared_ptr<platform::UITableView> tableView = platform::UITableView::create();
+    std::shared_ptr<platform::UITableView> tableView;
     std::shared_ptr<EXPaymentFormFooter> footer;
-    std::shared_ptr<EXPaymentUploadView> uploadView;
 
     EXOTCNewPaymentAddNewVC();
-    std::shared_ptr<EXNavigation> navigation() override;
     void viewDidLoad() override;
-
-    void refreshConfirmState();
-    void confirmBtnAction();
-    void submit(const std::map<std::string, std::string>& codes);
-    void chooseImage();
-    void selectImageFinished(const std::shared_ptr<platform::UIImage>& image) override;
-    bool submitting() const { return formVm_->submitting(); }
+    void refreshConfirmState() override;
 
     int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(dataItems.size()); }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
@@ -151,17 +124,17 @@ public:
     std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
                                                              const platform::NSIndexPath& indexPath) override;
 
+protected:
+    std::optional<std::string>& picture() override { return iconUrl; }
+    OTCAPIEndPoint request(const EXOTCPaymentListModel* old, const std::map<std::string, std::string>& codes) override;
+    void added() override;
+    void edited() override;
+
 private:
     void setupViews();
     void setupNavigation();
-    void bindUploadResult();
     void setupFooter();
     void returnToList();
-
-    std::shared_ptr<EXNavigation> navigation_;
-    // The submit, one at a time.
-    std::shared_ptr<EXOTCPaymentFormVm> formVm_ = EXOTCPaymentFormVm::create();
-    rx::DisposeBag bag_;
 };
 
 }  // namespace Tradehall

@@ -160,22 +160,14 @@ OTCAPIEndPoint payBindSubmit(const std::string& payTypeKey, const EXOTCPaymentLi
 }
 
 EXOTCPaymentAddNewVc::EXOTCPaymentAddNewVc()
-    : nameView(EXCommonInputView::create()),
+    : EXOTCPaymentFormScreen(platform::UIScrollView::create(), {}),
+      baseScroll(body()),
+      nameView(EXCommonInputView::create()),
       accountView(EXCommonInputView::create()),
       ifscCodeA(EXCommonInputView::create()),
       ifscCodeB(EXCommonInputView::create()),
-      uploadView(EXPaymentUploadView::create()),
-      footer(EXCoinWithdrawFooter::create()),
-      uploader(EXImageUploader::create()),
-      smsService(EXSmsService::create()) {}
-
-std::shared_ptr<EXNavigation> EXOTCPaymentAddNewVc::navigation() {
-    if (!navigation_) {
-        navigation_ =
-            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, baseScroll, shared_from_this(), false);
-        navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
-    }
-    return navigation_;
+      footer(EXCoinWithdrawFooter::create()) {
+    uploadView = EXPaymentUploadView::create();
 }
 
 void EXOTCPaymentAddNewVc::largeTitleValueChanged(platform::CGFloat height) {
@@ -186,7 +178,8 @@ void EXOTCPaymentAddNewVc::viewDidLoad() {
     BaseVC::viewDidLoad();
     buildForm();
     setupKindFields();
-    bindUploadView();
+    bindPictureSlot(uploadView, bag_);
+    bindUploads();
     setupFooter();
     bindFieldValues();
     applyEditable(canEdit);
@@ -211,7 +204,7 @@ void EXOTCPaymentAddNewVc::buildForm() {
     view()->addSubview(baseScroll);
     view()->addSubview(footer);
     view()->addSubview(bar);
-    bar->setNavtype(NavType::list);
+    placeBar();
     // The body spans the screen's width and the tallest kind's fields;
     // the stack inside it lays the shown fields out from the top.
     auto body = platform::UIView::create();
@@ -234,16 +227,7 @@ void EXOTCPaymentAddNewVc::buildForm() {
         make.left().equalToSuperview().offset(16);
         make.right().equalToSuperview().offset(-16);
     });
-    constraints::makeConstraints(footer, [&](constraints::ConstraintMaker& make) {
-        make.left().right().equalToSuperview();
-        make.height().equalTo(112);
-        make.bottom().equalToSuperview().offset(-EXAppUIDefines::bottomSafeAreaInset());
-    });
-    std::weak_ptr<EXOTCPaymentAddNewVc> weak = std::static_pointer_cast<EXOTCPaymentAddNewVc>(shared_from_this());
-    bar->rightItemCallback = [weak](int) {
-        auto self = weak.lock();
-        if (self && self->deleteCallback) self->deleteCallback(self->tag - 1000);
-    };
+    pinFooter(footer);
 }
 
 void EXOTCPaymentAddNewVc::setupKindFields() {
@@ -259,8 +243,7 @@ void EXOTCPaymentAddNewVc::setupKindFields() {
             ifscCodeB->input->setInputText(old.bankOfDeposit);
         }
         values.iconUrl = old.qrcodeImg;
-        navigation()->setRightItems({bindText("address_action_delete")}, false, Keelbase::ThemeLabel::colorMedium(),
-                                    false);
+        offerDelete();
     }
     nameView->input->setTitleText(bindText("otc_text_payee"));
     const auto user = UserInfoEntity::sharedInstance();
@@ -285,35 +268,9 @@ void EXOTCPaymentAddNewVc::setupKindFields() {
     containers->setNeedsLayout();
 }
 
-void EXOTCPaymentAddNewVc::bindUploadView() {
-    std::weak_ptr<EXOTCPaymentAddNewVc> weak = std::static_pointer_cast<EXOTCPaymentAddNewVc>(shared_from_this());
-    uploadView->onImageRemovedCallback = [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->values.iconUrl.reset();
-        self->refreshConfirmState();
-    };
-    bag_.insert(rx::ui::tap(uploadView->photoImg->tapBtn).throttle(1.0, true).subscribe([weak](const rx::Unit&) {
-        if (auto self = weak.lock()) self->chooseImage();
-    }));
-    bag_.insert(uploader->rx_imgUrl.skip(1).subscribe([weak](const std::string& url) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->values.iconUrl = url;
-        if (self->selectedImg) self->uploadView->photoImg->setChecked(self->selectedImg);
-        self->uploadView->photoImg->loadImage(url);
-        self->refreshConfirmState();
-    }));
-}
-
 void EXOTCPaymentAddNewVc::setupFooter() {
     footer->footerTitle->setHidden(true);
-    std::weak_ptr<EXOTCPaymentAddNewVc> weak = std::static_pointer_cast<EXOTCPaymentAddNewVc>(shared_from_this());
-    footer->confirmBtn->addTarget(
-        [weak](platform::UIControl&, const platform::UIEvent*) {
-            if (auto self = weak.lock()) self->confirmBtnAction();
-        },
-        platform::UIControlEventTouchUpInside);
+    bindConfirm(*footer->confirmBtn);
     refreshConfirmState();
 }
 
@@ -343,8 +300,7 @@ void EXOTCPaymentAddNewVc::applyEditable(bool editable) {
     for (const auto& part : std::initializer_list<platform::UIViewPtr>{accountView, ifscCodeA, ifscCodeB, uploadView})
         part->setUserInteractionEnabled(editable);
     footer->setHidden(!editable);
-    if (!editable)
-        for (const auto& item : navigation()->rightItems()) item->setHidden(true);
+    if (!editable) hideBarItems();
 }
 
 void EXOTCPaymentAddNewVc::refreshConfirmState() {
@@ -352,65 +308,37 @@ void EXOTCPaymentAddNewVc::refreshConfirmState() {
     footer->confirmBtn->setEnabled(!submitting() && payBindComplete(fields_, values));
 }
 
-void EXOTCPaymentAddNewVc::confirmBtnAction() {
-    if (payTypeKey.empty() || submitting()) return;
+bool EXOTCPaymentAddNewVc::readyToSend() {
+    if (!values.userRealName.empty()) return true;
+    Keelbase::KeelbaseAlert::showWarning(bindText("common_tip_inputRealName"));
+    return false;
+}
+
+OTCAPIEndPoint EXOTCPaymentAddNewVc::request(const EXOTCPaymentListModel* old,
+                                             const std::map<std::string, std::string>& codes) {
+    return payBindSubmit(payTypeKey, old, values, codes);
+}
+
+void EXOTCPaymentAddNewVc::added() {
+    platform::NotificationCenter::defaultCenter().post(AppNotification::addPaymentSuccess);
+    if (onPaymentSuccess) onPaymentSuccess(payTypeKey);
+    // The message goes on the screen below: this one leaves at once.
+    auto self = shared_from_this();
+    auto nav = navigationController();
+    if (nav) nav->popViewControllerAnimated(true);
+    auto below = nav ? nav->topViewController() : nullptr;
+    Keelbase::KeelbaseAlert::showSuccess(bindText("common_tip_addSuccess"), false,
+                                         below && below != self ? below->view() : nullptr);
+}
+
+void EXOTCPaymentAddNewVc::edited() {
+    Keelbase::KeelbaseAlert::showSuccess(bindText("common_tip_editSuccess"));
     std::weak_ptr<EXOTCPaymentAddNewVc> weak = std::static_pointer_cast<EXOTCPaymentAddNewVc>(shared_from_this());
-    smsService->onServiceFinishCallback = [weak](const std::map<std::string, std::string>& codes) {
-        if (auto self = weak.lock()) self->submit(codes);
-    };
-    smsService->verify();
-}
-
-void EXOTCPaymentAddNewVc::submit(const std::map<std::string, std::string>& codes) {
-    if (submitting()) return;
-    if (values.userRealName.empty()) {
-        Keelbase::KeelbaseAlert::showWarning(bindText("common_tip_inputRealName"));
-        return;
-    }
-    const auto* old = oldPaymentModel ? oldPaymentModel->get() : nullptr;
-    const bool adding = old == nullptr;
-    std::weak_ptr<EXOTCPaymentAddNewVc> weak = std::static_pointer_cast<EXOTCPaymentAddNewVc>(shared_from_this());
-    formVm_->onSubmitted = [weak, adding] {
-        auto self = weak.lock();
-        if (!self) return;
-        if (adding) {
-            platform::NotificationCenter::defaultCenter().post(AppNotification::addPaymentSuccess);
-            if (self->onPaymentSuccess) self->onPaymentSuccess(self->payTypeKey);
-            // The message goes on the screen below: this one leaves at once.
-            auto nav = self->navigationController();
-            if (nav) nav->popViewControllerAnimated(true);
-            auto below = nav ? nav->topViewController() : nullptr;
-            Keelbase::KeelbaseAlert::showSuccess(bindText("common_tip_addSuccess"), false,
-                                                 below && below != self ? below->view() : nullptr);
-            return;
-        }
-        Keelbase::KeelbaseAlert::showSuccess(bindText("common_tip_editSuccess"));
-        platform::DispatchQueue::main().asyncAfter(2.0, [weak] {
-            auto screen = weak.lock();
-            auto nav = screen ? screen->navigationController() : nullptr;
-            if (nav && nav->topViewController() == screen) nav->popViewControllerAnimated(true);
-        });
-    };
-    formVm_->onRefused = [weak] {
-        if (auto self = weak.lock()) self->refreshConfirmState();
-    };
-    (void)formVm_->submit(payBindSubmit(payTypeKey, old, values, codes));
-    refreshConfirmState();
-}
-
-void EXOTCPaymentAddNewVc::chooseImage() {
-    if (values.iconUrl) {
-        Keelbase::KeelbaseAlert::showPhotoBrowser({*values.iconUrl});
-        return;
-    }
-    auto self = std::static_pointer_cast<EXOTCPaymentAddNewVc>(shared_from_this());
-    pickerController->offerCameraOrAlbum(self, std::static_pointer_cast<EXImagePickerDelegate>(self));
-}
-
-void EXOTCPaymentAddNewVc::selectImageFinished(const std::shared_ptr<platform::UIImage>& image) {
-    if (!image) return;
-    selectedImg = image;
-    uploader->upload(Keelbase::compressImage(*image), "2", "all");
+    platform::DispatchQueue::main().asyncAfter(2.0, [weak] {
+        auto screen = weak.lock();
+        auto nav = screen ? screen->navigationController() : nullptr;
+        if (nav && nav->topViewController() == screen) nav->popViewControllerAnimated(true);
+    });
 }
 
 }  // namespace Tradehall

@@ -10,10 +10,7 @@
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UIStackView.hpp"
 #include "tradehall/base/network/OTCAPIEndPoint.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/screens/EXNavigation.hpp"
-#include "tradehall/base/sheets/EXImagePicker.hpp"
-#include "tradehall/otc/EXOTCPaymentFormVm.hpp"
+#include "tradehall/otc/EXOTCPaymentFormScreen.hpp"
 #include "tradehall/otc/EXOTCPaymentListModel.hpp"
 #include "tradehall/otc/EXPaymentUploadView.hpp"
 
@@ -28,8 +25,6 @@ namespace Tradehall {
 
 class EXCommonInputView;
 class EXCoinWithdrawFooter;
-class EXImageUploader;
-class EXSmsService;
 
 // What a kind's key makes of the fixed-field binding form: text keys (none
 // keeps the field's own text), which optional fields show, and the account
@@ -55,57 +50,40 @@ bool payBindComplete(const PayBindFields& fields, const PayBindValues& values);
 OTCAPIEndPoint payBindSubmit(const std::string& payTypeKey, const EXOTCPaymentListModel* old,
                              const PayBindValues& values, const std::map<std::string, std::string>& codes);
 
-// The fixed-field form adding, showing or editing one payment method: name,
-// account, two bank fields and a QR slot, shown as the kind asks.
-class EXOTCPaymentAddNewVc : public BaseVC, public NavigationPlugin, public EXImagePickerDelegate {
+// The payment method form of fixed fields: name, account, two bank fields
+// and a QR slot, shown as the kind asks.
+class EXOTCPaymentAddNewVc : public EXOTCPaymentFormScreen {
 public:
     static std::shared_ptr<EXOTCPaymentAddNewVc> create() { return std::make_shared<EXOTCPaymentAddNewVc>(); }
 
-    std::string payTypeKey;
-    bool canEdit = false;
-    std::optional<EXOTCPaymentListPtr> oldPaymentModel;
-    int tag = 1000;
-    std::function<void(int)> deleteCallback;
-    std::function<void(const std::string&)> onPaymentSuccess;
-
-    std::shared_ptr<platform::UIScrollView> baseScroll = platform::UIScrollView::create();
+    std::shared_ptr<platform::UIScrollView> baseScroll;
     std::shared_ptr<platform::UIStackView> containers;
     std::shared_ptr<EXCommonInputView> nameView, accountView, ifscCodeA, ifscCodeB;
-    std::shared_ptr<EXPaymentUploadView> uploadView;
     std::shared_ptr<EXCoinWithdrawFooter> footer;
-
     PayBindValues values;
-    std::shared_ptr<platform::UIImage> selectedImg;
-    std::shared_ptr<EXImagePicker> pickerController = EXImagePicker::create();
-    std::shared_ptr<EXImageUploader> uploader;
-    std::shared_ptr<EXSmsService> smsService;
 
     EXOTCPaymentAddNewVc();
-    std::shared_ptr<EXNavigation> navigation() override;
     void largeTitleValueChanged(platform::CGFloat height) override;
     void viewDidLoad() override;
+    void refreshConfirmState() override;
 
-    void confirmBtnAction();
-    void submit(const std::map<std::string, std::string>& codes);
-    void chooseImage();
-    void selectImageFinished(const std::shared_ptr<platform::UIImage>& image) override;
-    void refreshConfirmState();
-    bool submitting() const { return formVm_->submitting(); }
+protected:
+    std::optional<std::string>& picture() override { return values.iconUrl; }
+    // The payee's name must be there.
+    bool readyToSend() override;
+    OTCAPIEndPoint request(const EXOTCPaymentListModel* old, const std::map<std::string, std::string>& codes) override;
+    void added() override;
+    void edited() override;
 
 private:
     void buildForm();
     void setupKindFields();
-    void bindUploadView();
     void setupFooter();
     void bindFieldValues();
     void applyEditable(bool editable);
 
     PayBindFields fields_;
-    std::shared_ptr<EXNavigation> navigation_;
     std::shared_ptr<constraints::Constraint> topConstraint_;
-    // The submit, one at a time.
-    std::shared_ptr<EXOTCPaymentFormVm> formVm_ = EXOTCPaymentFormVm::create();
-    rx::DisposeBag bag_;
 };
 
 }  // namespace Tradehall

@@ -26,16 +26,6 @@
 
 namespace Tradehall {
 
-namespace {
-
-// How wide a placeholder draws at a size, in the face the field's placeholders take.
-platform::CGFloat placeholderWidth(const std::string& text, platform::CGFloat points) {
-    platform::NSTextAttributes drawn;
-    drawn.font = Keelbase::UIFontEx::fontWith(points, platform::UIFontWeight::regular);
-    return platform::sizeWithAttributes(text, drawn).width;
-}
-
-}  // namespace
 
 namespace {
 
@@ -120,30 +110,32 @@ std::shared_ptr<EXQuantAmountInputView> EXQuantAmountInputView::create(const pla
 }
 
 EXQuantAmountInputView::EXQuantAmountInputView(const platform::CGRect& frame)
-    : EXBaseField(frame), inputTextField(platform::UITextField::create()), rightLabel(platform::UILabel::create()) {}
+    : EXInputField({.layout = EXInputFieldConfig::Layout::own,
+                    .title = false,
+                    .keyboard = platform::UIKeyboardType::decimalPad,
+                    .highlight = EXInputFieldConfig::Highlight::fieldBorder},
+                   frame),
+      inputTextField(input_),
+      rightLabel(platform::UILabel::create()) {}
 
-void EXQuantAmountInputView::onCreate() {
-    EXBaseField::onCreate();
+void EXQuantAmountInputView::placeParts() {
     addSubview(inputTextField);
     addSubview(rightLabel);
+}
+
+void EXQuantAmountInputView::onCreate() {
+    EXInputField::onCreate();
     rightLabel->setFont(ThemeFont::HeadRegular());
     rightLabel->setTextColor(ThemeLabel::colorMedium());
     rightLabel->setTextAlignment(platform::NSTextAlignment::right);
-    auto self = std::static_pointer_cast<EXQuantAmountInputView>(shared_from_this());
-    inputTextField->setDelegate(self);
-    inputTextField->setKeyboardType(platform::UIKeyboardType::decimalPad);
     inputTextField->setFont(ThemeFont::HeadBold());
-    inputTextField->setTextColor(ThemeLabel::colorLite());
     setBackgroundColor(ThemeView::bg());
     layer()->setBorderWidth(1);
     layer()->setCornerRadius(4);
-    style->bind(inputTextField, self, true);
-    presenter_ = EXTextFieldPresenter::create(std::weak_ptr<EXTextFieldPresenterProtocol>(self));
-    presenter_->configWithTextField(inputTextField);
 }
 
 void EXQuantAmountInputView::layoutSubviews() {
-    EXBaseField::layoutSubviews();
+    EXInputField::layoutSubviews();
     const auto size = bounds().size;
     // The coin takes the room its name needs, the field the rest.
     const platform::CGFloat coin =
@@ -152,19 +144,11 @@ void EXQuantAmountInputView::layoutSubviews() {
     inputTextField->setFrame({12, 0, field, size.height});
     rightLabel->setFrame({size.width - 12 - coin, 0, coin, size.height});
     // A half-width field takes its placeholder a size smaller when it would be cut.
-    const platform::CGFloat room = inputTextField->placeholderRectForBounds({0, 0, field, size.height}).size.width;
-    platform::CGFloat points = 14;
-    while (points > 10 && placeholderWidth(placeholder_, points) > room) points -= 1;
-    if (points != placeholderPoints_) {
-        placeholderPoints_ = points;
-        Keelbase::setPlaceHolderAtt(*inputTextField, placeholder_, ThemeLabel::colorDark(), points);
-    }
+    fitPlaceholder(inputTextField->placeholderRectForBounds({0, 0, field, size.height}).size.width);
 }
 
 void EXQuantAmountInputView::setPlaceHolder(const std::optional<std::string>& key) {
-    placeholder_ = key ? LanguageTools::getString(*key) : std::string();
-    placeholderPoints_ = 14;
-    Keelbase::setPlaceHolderAtt(*inputTextField, placeholder_, ThemeLabel::colorDark(), 14);
+    setPlaceholderText(key ? LanguageTools::getString(*key) : std::string(), 14);
     setNeedsLayout();
 }
 

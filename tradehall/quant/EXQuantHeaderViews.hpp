@@ -6,9 +6,7 @@
 #include <string>
 
 #include "libs/rx/PublishSubject.hpp"
-#include "tradehall/base/fields/EXBaseField.hpp"
-#include "tradehall/base/fields/EXTextFieldPresenter.hpp"
-#include "tradehall/base/fields/EXTextFieldStyle.hpp"
+#include "tradehall/base/fields/EXInputField.hpp"
 #include "tradehall/base/models/CoinMapEntity.hpp"
 #include "tradehall/quant/EXQuantModels.hpp"
 
@@ -30,14 +28,13 @@ class EXSwitch;
 void showQuantStopTip();
 
 // The numeric input of the grid forms: the field, and the quote coin's name on its right.
-class EXQuantAmountInputView : public EXBaseField, public EXTextFieldPresenterProtocol {
+class EXQuantAmountInputView : public EXInputField {
 public:
     static std::shared_ptr<EXQuantAmountInputView> create(const platform::CGRect& frame = platform::CGRect{});
     explicit EXQuantAmountInputView(const platform::CGRect& frame = platform::CGRect{});
 
     std::shared_ptr<platform::UITextField> inputTextField;
     std::shared_ptr<platform::UILabel> rightLabel;
-    const EXTextFieldStylePtr style = EXTextFieldStyle::shared();
     // The panel's own ear on the text, beside the screen's `textfieldValueChangeBlock`.
     std::function<void(const std::string&)> panelTextBlock;
 
@@ -49,13 +46,10 @@ public:
     void onCreate() override;
     void layoutSubviews() override;
     void textValueChanged(const std::string& value) override;
-    void inputDidBeginEditing() override { reportBeginEditing(inputTextField.get()); }
-    void inputDidEndEditing() override { reportEndEditing(); }
 
-private:
-    EXTextFieldPresenterPtr presenter_;
-    std::string placeholder_;
-    platform::CGFloat placeholderPoints_ = 14;
+protected:
+    // Placed by frame in `layoutSubviews`.
+    void placeParts() override;
 };
 
 // The AI tab's form: the server's proposal, the investment and stop prices, the balances.

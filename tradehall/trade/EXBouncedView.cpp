@@ -29,58 +29,23 @@ std::shared_ptr<EXBouncedDetailView> EXBouncedDetailView::create(std::shared_ptr
     return std::make_shared<EXBouncedDetailView>(std::move(model));
 }
 
-EXBouncedDetailView::EXBouncedDetailView(std::shared_ptr<EXBouncedModel> model) : bounceModel(std::move(model)) {
-    bgBtn = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
-    bgBtn->setBackgroundColor(Keelbase::ThemeView::bg());
-    seprator = platform::UIView::create();
-    seprator->setBackgroundColor(Keelbase::ThemeView::seperator());
-    arrowIcon = platform::UIImageView::create(Keelbase::UIImageTheme::themeImageNamed("transaction_enter"));
-    arrowIcon->setContentMode(platform::UIViewContentMode::scaleToFill);
-    imgV = platform::UIImageView::create();
-    Keelbase::extUseAutoLayout(*imgV);
-    imgV->setContentMode(platform::UIViewContentMode::center);
-    label = platform::UILabel::create();
-    Keelbase::extUseAutoLayout(*label);
-    label->setTextColor(Keelbase::ThemeLabel::colorLite());
-    label->setFont(Keelbase::ThemeFont::BodyMedium());
-}
+EXBouncedDetailView::EXBouncedDetailView(std::shared_ptr<EXBouncedModel> model)
+    : Keelbase::MenuRowView({.arrow = Keelbase::UIImageTheme::themeImageNamed("transaction_enter")}),
+      bounceModel(std::move(model)) {}
 
 void EXBouncedDetailView::setupViews() {
-    Keelbase::setBackgroundColor(*bgBtn, Keelbase::ThemeView::bgTab(), platform::UIControlStateHighlighted);
-    std::weak_ptr<EXBouncedDetailView> weak = std::static_pointer_cast<EXBouncedDetailView>(shared_from_this());
-    bgBtn->addTarget(
-        [weak](platform::UIControl&, const platform::UIEvent*) {
-            if (auto row = weak.lock()) row->clickView();
-        },
-        platform::UIControlEventTouchUpInside);
-    seprator->setHidden(!bounceModel->showSeperator);
-    arrowIcon->setHidden(!bounceModel->showArrow);
     // A chosen row's title in the brand colour reads on its face only in a shade that reads.
-    label->setTextColor(bounceModel->selectedColor
-                            ? Keelbase::readableShade(bounceModel->titleColor, bounceModel->selectedColor,
-                                                      label->font()->pointSize())
-                            : bounceModel->titleColor);
-    Keelbase::layoutMenuRow(*this, {bgBtn, seprator, arrowIcon, imgV, label}, !bounceModel->img.empty());
-}
-
-void EXBouncedDetailView::clickView() {
-    if (clickViewBlock) clickViewBlock(label->text());
+    const auto title = bounceModel->selectedColor ? Keelbase::readableShade(bounceModel->titleColor,
+                                                                            bounceModel->selectedColor,
+                                                                            label->font()->pointSize())
+                                                  : bounceModel->titleColor;
+    applyEntry(bounceModel->showSeperator, bounceModel->showArrow, title, !bounceModel->img.empty(), true);
 }
 
 std::shared_ptr<EXBouncedView> EXBouncedView::create(const platform::CGRect& frame) {
     auto view = std::make_shared<EXBouncedView>(frame);
-    view->addSubview(view->struckView);
-    constraints::makeConstraints(view->struckView, [](ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    view->placeList();
     return view;
-}
-
-EXBouncedView::EXBouncedView(const platform::CGRect& frame) : platform::UIView(frame) {
-    struckView = platform::UIStackView::create();
-    Keelbase::extUseAutoLayout(*struckView);
-    struckView->setAxis(platform::UILayoutConstraintAxis::vertical);
-    struckView->setBackgroundColor(Keelbase::ThemeView::bg());
-    struckView->layer()->setCornerRadius(4);
-    struckView->setClipsToBounds(true);
 }
 
 void EXBouncedView::reloadRows(const std::vector<std::shared_ptr<EXBouncedModel>>& entries,
@@ -91,7 +56,6 @@ void EXBouncedView::reloadRows(const std::vector<std::shared_ptr<EXBouncedModel>
         const auto& entry = entries[i];
         entry->tag = 1000 + static_cast<int>(i);
         auto row = EXBouncedDetailView::create(entry);
-        row->setBackgroundColor(Keelbase::ThemeView::bg());
         row->setupViews();
         row->action = entry->action;
         if (!entry->img.empty()) row->imgV->setImage(Keelbase::UIImageTheme::themeImageNamed(entry->img));

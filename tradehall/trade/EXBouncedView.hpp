@@ -5,16 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/ui/misc/MenuViews.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UIView.hpp"
-
-namespace platform {
-class UIButton;
-class UIImage;
-class UIImageView;
-class UILabel;
-class UIStackView;
-}  // namespace platform
 
 namespace Tradehall {
 
@@ -81,35 +74,24 @@ public:
 };
 
 // One row of a pop-up menu, made with its entry.
-class EXBouncedDetailView : public platform::UIView {
+class EXBouncedDetailView : public Keelbase::MenuRowView {
 public:
     static std::shared_ptr<EXBouncedDetailView> create(std::shared_ptr<EXBouncedModel> model);
     explicit EXBouncedDetailView(std::shared_ptr<EXBouncedModel> model);
 
     EXBouncedModelAction action;
-    std::function<void(const std::string&)> clickViewBlock;
     std::shared_ptr<EXBouncedModel> bounceModel;
-    std::shared_ptr<platform::UIButton> bgBtn;
-    std::shared_ptr<platform::UIView> seprator;
-    std::shared_ptr<platform::UIImageView> arrowIcon;
-    std::shared_ptr<platform::UIImageView> imgV;
-    std::shared_ptr<platform::UILabel> label;
 
     void setupViews();
-    void clickView();
-
-    platform::CGFloat rowHeight = 0;
-    platform::CGSize intrinsicContentSize() const override { return {platform::UIViewNoIntrinsicMetric, rowHeight}; }
 };
 
 // The list of a pop-up menu: rows of entries; a tap reports the entry's action.
-class EXBouncedView : public platform::UIView {
+class EXBouncedView : public Keelbase::MenuListView {
 public:
     static std::shared_ptr<EXBouncedView> create(const platform::CGRect& frame);
-    explicit EXBouncedView(const platform::CGRect& frame);
+    using Keelbase::MenuListView::MenuListView;
 
     std::function<void(const EXBouncedModelAction&)> clickViewBlock;
-    std::shared_ptr<platform::UIStackView> struckView;
 
     void reloadRows(const std::vector<std::shared_ptr<EXBouncedModel>>& entries, platform::CGFloat rowHeight);
 };

@@ -7,6 +7,8 @@
 #include "tradehall/base/network/EXImageUploader.hpp"
 #include "tradehall/base/views/buttons/EXButton.hpp"
 #include "tradehall/otc/EXOTCNewPaymentAddNewVC.hpp"
+#include "tradehall/otc/EXOTCPaymentAddNewVc.hpp"
+#include "tradehall/base/views/controls/EXWithdrawFormViews.hpp"
 
 using namespace Tradehall;
 
@@ -86,4 +88,61 @@ TEST_F(PaymentFormScreen, AReadOnlyFormLocksEveryRowButTheNameAndShowsNoSubmitOr
         }
     form->navigation()->rightItems()[0]->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
     EXPECT_EQ(asked, 3) << "the opener's row";
+}
+
+// Both forms keep the picture the same way: a failed upload after a good one
+// leaves none (and no confirm), a removed one too, and a new upload shows again.
+TEST_F(PaymentFormScreen, BothFormsHoldOnlyAGoodUploadAsTheirPicture) {
+    struct Form {
+        const char* name;
+        std::shared_ptr<EXOTCPaymentFormScreen> screen;
+        std::function<bool()> confirmable;
+        std::function<std::optional<std::string>()> picture;
+    };
+    std::vector<Form> forms;
+    {
+        auto rows = openForm("otc.payment.alipay");
+        ASSERT_EQ(rows->dataItems.size(), 3u);
+        rows->dataItems[0]->value = "Dana";
+        rows->dataItems[1]->value = "dana@pay";
+        forms.push_back({"rows", rows, [rows] { return rows->footer->confirmBtn->isEnabled(); },
+                         [rows] { return rows->iconUrl; }});
+    }
+    {
+        auto fixed = EXOTCPaymentAddNewVc::create();
+        fixed->payTypeKey = "otc.payment.alipay";
+        fixed->canEdit = true;
+        nav->pushViewController(fixed, false);
+        settle(0.5);
+        fixed->values.userRealName = "Dana";
+        fixed->values.account = "dana@pay";
+        forms.push_back({"fixed", fixed, [fixed] { return fixed->footer->confirmBtn->isEnabled(); },
+                         [fixed] { return fixed->values.iconUrl; }});
+    }
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        ASSERT_TRUE(form.screen->uploadView);
+        form.screen->refreshConfirmState();
+        EXPECT_FALSE(form.confirmable()) << "no picture yet";
+
+        form.screen->selectedImg = platform::UIImage::create();
+        form.screen->uploader->rx_imgUrl.accept("https://img.example/qr.png");
+        settle(0.3);
+        EXPECT_EQ(form.picture(), std::optional<std::string>("https://img.example/qr.png"));
+        EXPECT_TRUE(form.confirmable());
+
+        form.screen->uploader->rx_imgUrl.accept("");
+        settle(0.3);
+        EXPECT_FALSE(form.picture()) << "a failed upload is no picture";
+        EXPECT_FALSE(form.screen->selectedImg);
+        EXPECT_FALSE(form.confirmable());
+
+        form.screen->selectedImg = platform::UIImage::create();
+        form.screen->uploader->rx_imgUrl.accept("https://img.example/qr2.png");
+        settle(0.3);
+        EXPECT_TRUE(form.confirmable());
+        form.screen->uploadView->photoImg->setChecked(false);
+        EXPECT_FALSE(form.picture()) << "removed";
+        EXPECT_FALSE(form.confirmable());
+    }
 }

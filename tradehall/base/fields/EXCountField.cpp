@@ -18,65 +18,33 @@ std::shared_ptr<EXCountField> EXCountField::create(const platform::CGRect& frame
 }
 
 EXCountField::EXCountField(const platform::CGRect& frame)
-    : EXBaseField(frame),
-      timeLabel(std::make_shared<platform::UILabel>()),
-      titleLabel(std::make_shared<platform::UILabel>()),
-      tapAction(platform::UIButton::create()),
-      input_(platform::UITextField::create()),
-      baseLine_(platform::UIView::create()) {}
+    : EXCountField(std::make_shared<platform::UILabel>(), frame) {}
+
+EXCountField::EXCountField(std::shared_ptr<platform::UILabel> time, const platform::CGRect& frame)
+    : EXInputField({.inputTop = topMargin, .trailing = {{time, 8, 110}}, .themedText = false}, frame),
+      timeLabel(std::move(time)),
+      tapAction(platform::UIButton::create()) {}
 
 EXCountField::~EXCountField() {
     // No tick may reach a field that is going away.
     disposable.dispose();
 }
 
-const EXTextFieldPresenterPtr& EXCountField::presenter() {
-    if (!presenter_) {
-        auto self = std::static_pointer_cast<EXCountField>(shared_from_this());
-        presenter_ = EXTextFieldPresenter::create(std::weak_ptr<EXTextFieldPresenterProtocol>(self));
-    }
-    return presenter_;
-}
-
-void EXCountField::buildViews() {
-    // Title on top; the input with the link on its right; the line under both.
-    for (const auto& view :
-         std::initializer_list<platform::UIViewPtr>{titleLabel, input_, timeLabel, tapAction, baseLine_}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        addSubview(view);
-    }
-    topMarginConsaint = input_->topAnchor().constraintEqualToAnchor(topAnchor(), topMargin);
+void EXCountField::onCreate() {
+    EXInputField::onCreate();
+    topMarginConsaint = topHeight;
+    topMarginConsaint->setConstant(0);
+    // The link's whole height takes the tap, over its label.
+    tapAction->setTranslatesAutoresizingMaskIntoConstraints(false);
+    addSubview(tapAction);
     NSLayoutConstraint::activateConstraints({
-        titleLabel->topAnchor().constraintEqualToAnchor(topAnchor()),
-        titleLabel->leftAnchor().constraintEqualToAnchor(leftAnchor()),
-        titleLabel->rightAnchor().constraintEqualToAnchor(rightAnchor()),
-        titleLabel->heightAnchor().constraintEqualToConstant(20),
-        topMarginConsaint,
-        input_->leftAnchor().constraintEqualToAnchor(leftAnchor()),
-        input_->heightAnchor().constraintEqualToConstant(40),
-        timeLabel->leftAnchor().constraintEqualToAnchor(input_->rightAnchor(), 8),
-        timeLabel->rightAnchor().constraintEqualToAnchor(rightAnchor()),
-        timeLabel->centerYAnchor().constraintEqualToAnchor(input_->centerYAnchor()),
-        timeLabel->widthAnchor().constraintEqualToConstant(110),
         tapAction->leftAnchor().constraintEqualToAnchor(timeLabel->leftAnchor()),
         tapAction->rightAnchor().constraintEqualToAnchor(timeLabel->rightAnchor()),
         tapAction->topAnchor().constraintEqualToAnchor(input_->topAnchor()),
         tapAction->bottomAnchor().constraintEqualToAnchor(input_->bottomAnchor()),
-        baseLine_->topAnchor().constraintEqualToAnchor(input_->bottomAnchor()),
-        baseLine_->leftAnchor().constraintEqualToAnchor(leftAnchor()),
-        baseLine_->rightAnchor().constraintEqualToAnchor(rightAnchor()),
-        baseLine_->heightAnchor().constraintEqualToConstant(1),
     });
-}
-
-void EXCountField::onCreate() {
-    EXBaseField::onCreate();
-    buildViews();
-    topMarginConsaint->setConstant(0);
     timeLabel->setTextColor(Keelbase::ThemeLabel::colorHighlight());
     timeLabel->setText(Keelbase::localized("common_action_getCode"));
-    input_->setDelegate(std::static_pointer_cast<EXCountField>(shared_from_this()));
-    presenter()->configWithTextField(input_);
 
     std::weak_ptr<EXCountField> weakSelf = std::static_pointer_cast<EXCountField>(shared_from_this());
     tapAction->addTarget(
@@ -102,7 +70,6 @@ void EXCountField::onCreate() {
             }
         })
         .disposed(disBag);
-    style->bind(input_, baseLine_, false);
 }
 
 void EXCountField::startTimer() {
@@ -128,10 +95,6 @@ void EXCountField::tick() {
         disposable.dispose();
         countDownStopped.accept(true);
     }
-}
-
-void EXCountField::setPlaceholderText(const std::string& text, platform::CGFloat fontSize) {
-    Keelbase::setPlaceHolderAtt(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
 }
 
 }  // namespace Tradehall

@@ -10,16 +10,14 @@
 #include "platform/ui/NSLayoutConstraint.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/fields/EXBaseField.hpp"
-#include "tradehall/base/fields/EXTextFieldPresenter.hpp"
-#include "tradehall/base/fields/EXTextFieldStyle.hpp"
+#include "tradehall/base/fields/EXInputField.hpp"
 
 namespace Tradehall {
 
 // The verification-code input with a get-code link: a tap asks the owner to
 // send a code and starts a count-down during which the link is disabled and
 // shows the seconds left; then it offers to resend.
-class EXCountField : public EXBaseField, public EXTextFieldPresenterProtocol, public EXTextFieldConfigurable {
+class EXCountField : public EXInputField {
 public:
     static std::shared_ptr<EXCountField> create(const platform::CGRect& frame = platform::CGRect{});
     explicit EXCountField(const platform::CGRect& frame = platform::CGRect{});
@@ -31,9 +29,7 @@ public:
     const rx::BehaviorRelay<bool> countDownStopped{true};
     const rx::PublishSubject<int> leftTime;
     std::shared_ptr<platform::UILabel> timeLabel;
-    std::shared_ptr<platform::UILabel> titleLabel;
     std::shared_ptr<platform::UIButton> tapAction;
-    const EXTextFieldStylePtr style = EXTextFieldStyle::shared();
     std::shared_ptr<platform::NSLayoutConstraint> topMarginConsaint;
     static constexpr platform::CGFloat topMargin = 22;
     int seconds = 90;
@@ -45,27 +41,11 @@ public:
     void tapActionTap();
     // (Re)starts the one-second timer; the first tick comes a second later.
     void startTimer();
-    const EXTextFieldPresenterPtr& presenter();
-
     void onCreate() override;
-    void setPlaceholderText(const std::string& text, platform::CGFloat fontSize) override;
-    void setInputText(const std::string& text) override { configText(text); }
-    void setTitleText(const std::string& text) override { titleLabel->setText(text); }
-
-    std::shared_ptr<platform::UITextField> input() const override { return input_; }
-    std::shared_ptr<platform::UIView> baseLine() const override { return baseLine_; }
-
-    void textValueChanged(const std::string& value) override { reportValueChanged(value); }
-    void inputDidBeginEditing() override { reportBeginEditing(input_.get()); }
-    void inputDidEndEditing() override { reportEndEditing(); }
 
 private:
-    void buildViews();
+    EXCountField(std::shared_ptr<platform::UILabel> time, const platform::CGRect& frame);
     void tick();
-
-    std::shared_ptr<platform::UITextField> input_;
-    std::shared_ptr<platform::UIView> baseLine_;
-    EXTextFieldPresenterPtr presenter_;
 };
 
 using EXCountFieldPtr = std::shared_ptr<EXCountField>;

@@ -26,16 +26,6 @@ void useAutoLayout(platform::UIView& parent, std::initializer_list<platform::UIV
     }
 }
 
-// The presenter of a field, made on first use with the field as its listener.
-template <typename Field>
-const EXTextFieldPresenterPtr& presenterOf(Field& field, EXTextFieldPresenterPtr& slot) {
-    if (!slot) {
-        auto self = std::static_pointer_cast<Field>(field.shared_from_this());
-        slot = EXTextFieldPresenter::create(std::weak_ptr<EXTextFieldPresenterProtocol>(self));
-    }
-    return slot;
-}
-
 }  // namespace
 
 // --- Paste field ---
@@ -44,58 +34,21 @@ std::shared_ptr<EXPasteField> EXPasteField::create(const platform::CGRect& frame
     return make<EXPasteField>(frame);
 }
 
-EXPasteField::EXPasteField(const platform::CGRect& frame)
-    : EXBaseField(frame),
-      titleLabel(std::make_shared<platform::UILabel>()),
-      pasteBtn(CMLocalizedButton::create()),
-      input_(platform::UITextField::create()),
-      baseLine_(platform::UIView::create()) {}
+EXPasteField::EXPasteField(const platform::CGRect& frame) : EXPasteField(CMLocalizedButton::create(), frame) {}
 
-const EXTextFieldPresenterPtr& EXPasteField::presenter() {
-    return presenterOf(*this, presenter_);
-}
-
-void EXPasteField::buildViews() {
-    // Title on top; the input with the paste button on its right; the line under both.
-    useAutoLayout(*this, {titleLabel, input_, pasteBtn, baseLine_});
-    topHeight = input_->topAnchor().constraintEqualToAnchor(topAnchor(), 22);
-    NSLayoutConstraint::activateConstraints({
-        titleLabel->topAnchor().constraintEqualToAnchor(topAnchor()),
-        titleLabel->leftAnchor().constraintEqualToAnchor(leftAnchor()),
-        titleLabel->rightAnchor().constraintEqualToAnchor(rightAnchor()),
-        titleLabel->heightAnchor().constraintEqualToConstant(20),
-        topHeight,
-        input_->leftAnchor().constraintEqualToAnchor(leftAnchor()),
-        input_->heightAnchor().constraintEqualToConstant(40),
-        pasteBtn->leftAnchor().constraintEqualToAnchor(input_->rightAnchor(), 8),
-        pasteBtn->rightAnchor().constraintEqualToAnchor(rightAnchor()),
-        pasteBtn->centerYAnchor().constraintEqualToAnchor(input_->centerYAnchor()),
-        pasteBtn->widthAnchor().constraintEqualToConstant(60),
-        pasteBtn->heightAnchor().constraintEqualToConstant(32),
-        baseLine_->topAnchor().constraintEqualToAnchor(input_->bottomAnchor()),
-        baseLine_->leftAnchor().constraintEqualToAnchor(leftAnchor()),
-        baseLine_->rightAnchor().constraintEqualToAnchor(rightAnchor()),
-        baseLine_->heightAnchor().constraintEqualToConstant(1),
-    });
-}
+EXPasteField::EXPasteField(std::shared_ptr<CMLocalizedButton> button, const platform::CGRect& frame)
+    : EXInputField({.inputTop = 22, .trailing = {{button, 8, 60, 32}}}, frame), pasteBtn(std::move(button)) {}
 
 void EXPasteField::onCreate() {
-    EXBaseField::onCreate();
-    buildViews();
+    EXInputField::onCreate();
     showTitle = false;
     topHeight->setConstant(0);
-    style->bind(input_, baseLine_, false);
-    auto self = std::static_pointer_cast<EXPasteField>(shared_from_this());
-    input_->setDelegate(self);
-    // Typed text in the page's text colour, not the field's default black.
-    input_->setTextColor(Keelbase::ThemeLabel::colorLite());
-    presenter()->configWithTextField(input_);
     pasteBtn->setTitle(Keelbase::localized("common_action_paste"), platform::UIControlStateNormal);
     titleLabel->setFont(Keelbase::ThemeFont::BodyBold());
     pasteBtn->titleLabel()->setFont(Keelbase::ThemeFont::BodyBold());
     pasteBtn->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateNormal);
     pasteBtn->setTitleColor(Keelbase::ThemeLabel::colorHighlight(), platform::UIControlStateSelected);
-    std::weak_ptr<EXPasteField> weakSelf = self;
+    std::weak_ptr<EXPasteField> weakSelf = std::static_pointer_cast<EXPasteField>(shared_from_this());
     pasteBtn->addTarget(
         [weakSelf](platform::UIControl&, const platform::UIEvent*) {
             if (auto field = weakSelf.lock()) field->pasteAction();
@@ -108,10 +61,6 @@ void EXPasteField::pasteAction() {
     if (!text) return;
     input_->setText(*text);
     input_->sendActionsForControlEvents(platform::UIControlEventValueChanged);
-}
-
-void EXPasteField::setPlaceholderText(const std::string& text, platform::CGFloat fontSize) {
-    Keelbase::setPlaceHolderAtt(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
 }
 
 // --- Navigation search bar ---
@@ -182,44 +131,12 @@ std::shared_ptr<EXBorderField> EXBorderField::create(const platform::CGRect& fra
 }
 
 EXBorderField::EXBorderField(const platform::CGRect& frame)
-    : EXBaseField(frame),
-      bgView(platform::UIView::create()),
-      unitLabel(std::make_shared<platform::UILabel>()),
-      input_(platform::UITextField::create()) {}
+    : EXBorderField(std::make_shared<platform::UILabel>(), frame) {}
 
-const EXTextFieldPresenterPtr& EXBorderField::presenter() {
-    return presenterOf(*this, presenter_);
-}
-
-void EXBorderField::buildViews() {
-    // A box filling the field, with the input and the unit on its right inside.
-    useAutoLayout(*this, {bgView});
-    useAutoLayout(*bgView, {input_, unitLabel});
-    constraints::makeConstraints(bgView,
-                                 [&](constraints::ConstraintMaker& make) { make.edges().equalTo(shared_from_this()); });
-    NSLayoutConstraint::activateConstraints({
-        input_->leftAnchor().constraintEqualToAnchor(bgView->leftAnchor(), 12),
-        input_->topAnchor().constraintEqualToAnchor(bgView->topAnchor()),
-        input_->bottomAnchor().constraintEqualToAnchor(bgView->bottomAnchor()),
-        unitLabel->leftAnchor().constraintEqualToAnchor(input_->rightAnchor(), 8),
-        bgView->rightAnchor().constraintEqualToAnchor(unitLabel->rightAnchor(), 12),
-        unitLabel->centerYAnchor().constraintEqualToAnchor(bgView->centerYAnchor()),
-    });
-}
-
-void EXBorderField::onCreate() {
-    EXBaseField::onCreate();
-    buildViews();
-    bgView->layer()->setBorderColor(Keelbase::ThemeView::border());
-    style->bind(input_, bgView, true);
-    input_->setDelegate(std::static_pointer_cast<EXBorderField>(shared_from_this()));
-    input_->setTextColor(Keelbase::ThemeLabel::colorLite());
-    presenter()->configWithTextField(input_);
-}
-
-void EXBorderField::setPlaceholderText(const std::string& text, platform::CGFloat fontSize) {
-    Keelbase::setPlaceHolderAtt(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
-}
+EXBorderField::EXBorderField(std::shared_ptr<platform::UILabel> unit, const platform::CGRect& frame)
+    : EXInputField({.layout = EXInputFieldConfig::Layout::box, .trailing = {{unit}}}, frame),
+      bgView(bandView),
+      unitLabel(std::move(unit)) {}
 
 // --- Common input view ---
 

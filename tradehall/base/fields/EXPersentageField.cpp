@@ -75,14 +75,19 @@ std::shared_ptr<EXPersentageField> EXPersentageField::create(const platform::CGR
 }
 
 EXPersentageField::EXPersentageField(const platform::CGRect& frame)
-    : EXBaseField(frame),
+    : EXInputField({.layout = EXInputFieldConfig::Layout::own,
+                    .title = false,
+                    .keyboard = platform::UIKeyboardType::decimalPad,
+                    .themedText = false,
+                    .highlight = EXInputFieldConfig::Highlight::none,
+                    .ownStyle = true},
+                   frame),
       bgView(std::make_shared<EXPersentBg>()),
       symbolLabel(std::make_shared<platform::UILabel>()),
       stepStacks(platform::UIStackView::create()),
       topView(std::make_shared<EXPersentageTopView>()),
       bottomView(std::make_shared<EXPersentageBottomView>()),
       volumeColor(Keelbase::ThemekLine::up()),
-      input_(platform::UITextField::create()),
       highLightColor_(Keelbase::ThemeView::highlight()) {
     bgView->highLightColor = Keelbase::ThemeView::highlight();
     for (int tag = 0; tag < 4; ++tag) {
@@ -93,15 +98,7 @@ EXPersentageField::EXPersentageField(const platform::CGRect& frame)
     }
 }
 
-const EXTextFieldPresenterPtr& EXPersentageField::presenter() {
-    if (!presenter_) {
-        auto self = std::static_pointer_cast<EXPersentageField>(shared_from_this());
-        presenter_ = EXTextFieldPresenter::create(std::weak_ptr<EXTextFieldPresenterProtocol>(self));
-    }
-    return presenter_;
-}
-
-void EXPersentageField::buildViews() {
+void EXPersentageField::placeParts() {
     // The outlined input (with the unit on its right) on top, the share row under it.
     for (const auto& view :
          std::initializer_list<platform::UIViewPtr>{bgView, input_, symbolLabel, topView, stepStacks, bottomView}) {
@@ -139,8 +136,7 @@ void EXPersentageField::buildViews() {
 }
 
 void EXPersentageField::onCreate() {
-    EXBaseField::onCreate();
-    buildViews();
+    EXInputField::onCreate();
     bgView->setBackgroundColor(platform::UIColor::clearColor());
     auto self = std::static_pointer_cast<EXPersentageField>(shared_from_this());
     std::weak_ptr<EXPersentageField> weakSelf = self;
@@ -165,9 +161,6 @@ void EXPersentageField::onCreate() {
             if (auto field = weakSelf.lock()) field->resetSteps();
         })
         .disposed(disposebg);
-    input_->setDelegate(self);
-    input_->setKeyboardType(platform::UIKeyboardType::decimalPad);
-    presenter()->configWithTextField(input_);
     for (const auto& button : steps) {
         button->titleLabel()->setFont(Keelbase::ThemeFont::SecondaryMedium());
         button->addTarget(
@@ -213,15 +206,6 @@ void EXPersentageField::onTapStep(platform::UIButton& sender) {
         button->setTitleColor(chosen ? volumeColor : Keelbase::ThemeLabel::colorMedium(),
                               platform::UIControlStateNormal);
     }
-}
-
-void EXPersentageField::setPlaceholderText(const std::string& text, platform::CGFloat fontSize) {
-    Keelbase::setPlaceHolderAtt(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
-}
-
-void EXPersentageField::setInputText(const std::string& text) {
-    input_->setText(text);
-    input_->sendActionsForControlEvents(platform::UIControlEventValueChanged);
 }
 
 }  // namespace Tradehall

@@ -8,9 +8,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIStackView.hpp"
-#include "tradehall/base/fields/EXBaseField.hpp"
-#include "tradehall/base/fields/EXTextFieldPresenter.hpp"
-#include "tradehall/base/fields/EXTextFieldStyle.hpp"
+#include "tradehall/base/fields/EXInputField.hpp"
 
 namespace Tradehall {
 
@@ -47,7 +45,7 @@ public:
 
 // The amount input of the order forms with four share buttons (25, 50, 75
 // and 100 % of `maxValue`), rounded down to the field's precision.
-class EXPersentageField : public EXBaseField, public EXTextFieldPresenterProtocol {
+class EXPersentageField : public EXInputField {
 public:
     static std::shared_ptr<EXPersentageField> create(const platform::CGRect& frame = platform::CGRect{});
     explicit EXPersentageField(const platform::CGRect& frame = platform::CGRect{});
@@ -58,7 +56,6 @@ public:
     std::vector<std::shared_ptr<platform::UIButton>> steps;
     std::shared_ptr<EXPersentageTopView> topView;
     std::shared_ptr<EXPersentageBottomView> bottomView;
-    const EXTextFieldStylePtr style = EXTextFieldStyle::create();
     platform::UIColorPtr volumeColor;
     std::string maxValue;
     rx::DisposeBag disposebg;
@@ -70,23 +67,16 @@ public:
     void onTapStep(platform::UIButton& sender);
     // Clears the mark.
     void resetSteps();
-    const EXTextFieldPresenterPtr& presenter();
-    std::shared_ptr<platform::UITextField> input() const { return input_; }
 
     void onCreate() override;
-    void setPlaceholderText(const std::string& text, platform::CGFloat fontSize) override;
-    void setInputText(const std::string& text) override;
 
-    void textValueChanged(const std::string& value) override { reportValueChanged(value); }
-    void inputDidBeginEditing() override { reportBeginEditing(input_.get()); }
-    void inputDidEndEditing() override { reportEndEditing(); }
+protected:
+    // The outlined input with its unit over the row of shares; the outline
+    // draws its own highlight.
+    void placeParts() override;
 
 private:
-    void buildViews();
-
-    std::shared_ptr<platform::UITextField> input_;
     platform::UIColorPtr highLightColor_;
-    EXTextFieldPresenterPtr presenter_;
 };
 
 using EXPersentageFieldPtr = std::shared_ptr<EXPersentageField>;

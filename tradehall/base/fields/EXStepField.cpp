@@ -16,16 +16,6 @@
 
 namespace Tradehall {
 
-namespace {
-
-// How wide a placeholder draws at a size, in the face the field's placeholders take.
-platform::CGFloat placeholderWidth(const std::string& text, platform::CGFloat points) {
-    platform::NSTextAttributes drawn;
-    drawn.font = Keelbase::UIFontEx::fontWith(points, platform::UIFontWeight::regular);
-    return platform::sizeWithAttributes(text, drawn).width;
-}
-
-}  // namespace
 
 using platform::NSLayoutConstraint;
 
@@ -42,7 +32,13 @@ std::shared_ptr<EXStepField> EXStepField::create(const platform::CGRect& frame) 
 }
 
 EXStepField::EXStepField(const platform::CGRect& frame)
-    : EXBaseField(frame),
+    // Its own style, so each step field highlights in its order side's colour.
+    : EXInputField({.layout = EXInputFieldConfig::Layout::own,
+                    .title = false,
+                    .keyboard = platform::UIKeyboardType::decimalPad,
+                    .highlight = EXInputFieldConfig::Highlight::fieldBorder,
+                    .ownStyle = true},
+                   frame),
       leftBg(std::make_shared<EXStepLBg>()),
       minusBtn(platform::UIButton::create()),
       plusBtn(platform::UIButton::create()),
@@ -50,19 +46,9 @@ EXStepField::EXStepField(const platform::CGRect& frame)
       rightBg(std::make_shared<EXStepLBg>()),
       highLightColor(Keelbase::ThemeView::highlight()),
       vLineR(platform::UIView::create()),
-      vLineL(platform::UIView::create()),
-      input_(platform::UITextField::create()),
-      baseLine_(platform::UIView::create()) {}
+      vLineL(platform::UIView::create()) {}
 
-const EXTextFieldPresenterPtr& EXStepField::presenter() {
-    if (!presenter_) {
-        auto self = std::static_pointer_cast<EXStepField>(shared_from_this());
-        presenter_ = EXTextFieldPresenter::create(std::weak_ptr<EXTextFieldPresenterProtocol>(self));
-    }
-    return presenter_;
-}
-
-void EXStepField::buildViews() {
+void EXStepField::placeParts() {
     // [ - | input | + ] with a line under the input; each button fills its background view.
     for (const auto& view :
          std::initializer_list<platform::UIViewPtr>{leftBg, rightBg, input_, baseLine_, vLineL, vLineR}) {
@@ -94,20 +80,15 @@ void EXStepField::buildViews() {
 }
 
 void EXStepField::onCreate() {
-    EXBaseField::onCreate();
-    buildViews();
+    EXInputField::onCreate();
     vLineL->setHidden(true);
     layer()->setCornerRadius(4);
     leftBg->setBackgroundColor(platform::UIColor::clearColor());
     rightBg->setBackgroundColor(platform::UIColor::clearColor());
     setupLayout();
-    auto self = std::static_pointer_cast<EXStepField>(shared_from_this());
-    style->bind(input_, self, true);
-    input_->setDelegate(self);
-    input_->setKeyboardType(platform::UIKeyboardType::decimalPad);
-    // The page's text colour: the platform's black is lost on the night's page.
-    input_->setTextColor(Keelbase::ThemeLabel::colorLite());
-    std::weak_ptr<EXStepField> weakSelf = self;
+    // The text the presenter has reported already decides the minus button's look.
+    updateMinusButton(inputText);
+    std::weak_ptr<EXStepField> weakSelf = std::static_pointer_cast<EXStepField>(shared_from_this());
     minusBtn->addTarget(
         [weakSelf](platform::UIControl&, const platform::UIEvent*) {
             if (auto field = weakSelf.lock()) field->stepBack();
@@ -118,7 +99,6 @@ void EXStepField::onCreate() {
             if (auto field = weakSelf.lock()) field->stepForward();
         },
         platform::UIControlEventTouchUpInside);
-    presenter()->configWithTextField(input_);
 }
 
 void EXStepField::setupLayout() {
@@ -171,22 +151,14 @@ void EXStepField::step(bool up) {
 }
 
 void EXStepField::setPlaceholderText(const std::string& text, platform::CGFloat fontSize) {
-    placeholder_ = text;
-    placeholderPoints_ = placeholderShown_ = fontSize;
-    Keelbase::setPlaceHolderAtt(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
+    EXInputField::setPlaceholderText(text, fontSize);
     setNeedsLayout();
 }
 
 void EXStepField::layoutSubviews() {
-    EXBaseField::layoutSubviews();
-    if (placeholder_.empty()) return;
+    EXInputField::layoutSubviews();
     // Between its two buttons a narrow field takes its placeholder smaller rather than cut.
-    const platform::CGFloat room = input_->placeholderRectForBounds(input_->bounds()).size.width;
-    platform::CGFloat points = placeholderPoints_;
-    while (room > 0 && points > 10 && placeholderWidth(placeholder_, points) > room) points -= 1;
-    if (points == placeholderShown_) return;
-    placeholderShown_ = points;
-    Keelbase::setPlaceHolderAtt(*input_, placeholder_, Keelbase::ThemeLabel::colorDark(), points);
+    fitPlaceholder(input_->placeholderRectForBounds(input_->bounds()).size.width);
 }
 
 }  // namespace Tradehall

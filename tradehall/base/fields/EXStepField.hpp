@@ -5,9 +5,7 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIButton.hpp"
-#include "tradehall/base/fields/EXBaseField.hpp"
-#include "tradehall/base/fields/EXTextFieldPresenter.hpp"
-#include "tradehall/base/fields/EXTextFieldStyle.hpp"
+#include "tradehall/base/fields/EXInputField.hpp"
 
 namespace Tradehall {
 
@@ -30,15 +28,13 @@ public:
 // The price and quantity input of the order forms: a boxed decimal field
 // between a minus and a plus button, each tap moving the value by one unit
 // of the last allowed decimal place and never below zero.
-class EXStepField : public EXBaseField, public EXTextFieldPresenterProtocol, public EXTextFieldConfigurable {
+class EXStepField : public EXInputField {
 public:
     static std::shared_ptr<EXStepField> create(const platform::CGRect& frame = platform::CGRect{});
     explicit EXStepField(const platform::CGRect& frame = platform::CGRect{});
 
     EXStepFieldLayout layoutType = EXStepFieldLayout::horizon;
     rx::DisposeBag disposebg;
-    // Its own style, so each step field highlights in its order side's colour.
-    const EXTextFieldStylePtr style = EXTextFieldStyle::create();
     std::shared_ptr<EXStepLBg> leftBg;
     std::shared_ptr<platform::UIButton> minusBtn;
     std::shared_ptr<platform::UIButton> plusBtn;
@@ -55,29 +51,19 @@ public:
     void updateMinusButton(const std::string& text);
     void stepBack();
     void stepForward();
-    const EXTextFieldPresenterPtr& presenter();
 
     void onCreate() override;
     void setPlaceholderText(const std::string& text, platform::CGFloat fontSize) override;
     void layoutSubviews() override;
-    void setInputText(const std::string& text) override { configText(text); }
-
-    std::shared_ptr<platform::UITextField> input() const override { return input_; }
-    std::shared_ptr<platform::UIView> baseLine() const override { return baseLine_; }
-
     void textValueChanged(const std::string& value) override;
-    void inputDidBeginEditing() override { reportBeginEditing(input_.get()); }
-    void inputDidEndEditing() override { reportEndEditing(); }
+
+protected:
+    // [ - | input | + ], the whole field's border showing editing.
+    void placeParts() override;
 
 private:
-    void buildViews();
     void step(bool up);
 
-    std::shared_ptr<platform::UITextField> input_;
-    std::shared_ptr<platform::UIView> baseLine_;
-    EXTextFieldPresenterPtr presenter_;
-    std::string placeholder_;
-    platform::CGFloat placeholderPoints_ = 0, placeholderShown_ = 0;
 };
 
 using EXStepFieldPtr = std::shared_ptr<EXStepField>;

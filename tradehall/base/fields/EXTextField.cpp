@@ -15,22 +15,11 @@ std::shared_ptr<EXTextField> EXTextField::create(const platform::CGRect& frame) 
 }
 
 EXTextField::EXTextField(const platform::CGRect& frame)
-    : EXBaseField(frame),
-      titleLabel(std::make_shared<platform::UILabel>()),
+    : EXInputField({.layout = EXInputFieldConfig::Layout::own}, frame),
       privacyBtn(platform::UIButton::create()),
-      extraLabel(std::make_shared<platform::UILabel>()),
-      input_(platform::UITextField::create()),
-      baseLine_(platform::UIView::create()) {}
+      extraLabel(std::make_shared<platform::UILabel>()) {}
 
-const EXTextFieldPresenterPtr& EXTextField::presenter() {
-    if (!presenter_) {
-        auto self = std::static_pointer_cast<EXTextField>(shared_from_this());
-        presenter_ = EXTextFieldPresenter::create(std::weak_ptr<EXTextFieldPresenterProtocol>(self));
-    }
-    return presenter_;
-}
-
-void EXTextField::buildViews() {
+void EXTextField::placeParts() {
     // The layout the interface file would give: title on top, the input
     // area below it, the line under the input and the extra text under that.
     for (const auto& view :
@@ -64,14 +53,12 @@ void EXTextField::buildViews() {
 }
 
 void EXTextField::onCreate() {
-    EXBaseField::onCreate();
-    buildViews();
+    EXInputField::onCreate();
     titleLabel->setAdjustsFontSizeToFitWidth(true);
     titleLabel->setFont(Keelbase::ThemeFont::BodyRegular());
     titleLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
     setBackgroundColor(platform::UIColor::clearColor());
     input_->setBackgroundColor(platform::UIColor::clearColor());
-    input_->setTextColor(Keelbase::ThemeLabel::colorLite());
     topMarginConsaint->setConstant(0);
     inputRightMargin->setConstant(0);
     // The eye shows only on a field that hides its text: on any other it reveals nothing.
@@ -88,10 +75,7 @@ void EXTextField::onCreate() {
         },
         platform::UIControlEventTouchUpInside);
     baseLine_->setBackgroundColor(Keelbase::ThemeView::seperator());
-    style->bind(input_, baseLine_, false);
     Keelbase::setModifyClearButton(*input_, false);
-    input_->setDelegate(std::static_pointer_cast<EXTextField>(shared_from_this()));
-    presenter()->configWithTextField(input_);
 }
 
 void EXTextField::setEnableTitleModel(bool enabled) {
@@ -121,16 +105,8 @@ void EXTextField::setExtraText(const std::string& text) {
     extraLabel->setText(text);
 }
 
-void EXTextField::setPlaceholderText(const std::string& text, platform::CGFloat fontSize) {
-    Keelbase::setPlaceHolderAtt(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
-}
-
 void EXTextField::setInputText(const std::string& text) {
     Keelbase::setTextAsTyped(*input_, text);
-}
-
-void EXTextField::setTitleText(const std::string& text) {
-    titleLabel->setText(text);
 }
 
 }  // namespace Tradehall

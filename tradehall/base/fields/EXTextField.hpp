@@ -7,15 +7,13 @@
 #include "platform/ui/NSLayoutConstraint.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/fields/EXBaseField.hpp"
-#include "tradehall/base/fields/EXTextFieldPresenter.hpp"
-#include "tradehall/base/fields/EXTextFieldStyle.hpp"
+#include "tradehall/base/fields/EXInputField.hpp"
 
 namespace Tradehall {
 
 // The standard titled input: a title above a text field, a base line under
 // it, an extra label for a hint or unit, and an eye button for passwords.
-class EXTextField : public EXBaseField, public EXTextFieldPresenterProtocol, public EXTextFieldConfigurable {
+class EXTextField : public EXInputField {
 public:
     static std::shared_ptr<EXTextField> create(const platform::CGRect& frame = platform::CGRect{});
     explicit EXTextField(const platform::CGRect& frame = platform::CGRect{});
@@ -24,12 +22,10 @@ public:
     static constexpr platform::CGFloat topMargin = 22;
     static constexpr platform::CGFloat bottomMargin = 24;
 
-    std::shared_ptr<platform::UILabel> titleLabel;
     std::shared_ptr<platform::NSLayoutConstraint> inputRightMargin;
     std::shared_ptr<platform::NSLayoutConstraint> topMarginConsaint;
     std::shared_ptr<platform::UIButton> privacyBtn;
     std::shared_ptr<platform::UILabel> extraLabel;
-    const EXTextFieldStylePtr style = EXTextFieldStyle::shared();
     rx::DisposeBag disposebg;
 
     bool enablePrivacyModel() const { return privacyModel_; }
@@ -42,26 +38,16 @@ public:
     void applyPrivacyMode();
     void privacyDidTap(platform::UIButton& sender);
     void setExtraText(const std::string& text);
-    const EXTextFieldPresenterPtr& presenter();
 
     void onCreate() override;
-    void setPlaceholderText(const std::string& text, platform::CGFloat fontSize) override;
+    // As if typed: the rules and observers see it.
     void setInputText(const std::string& text) override;
-    void setTitleText(const std::string& text) override;
 
-    std::shared_ptr<platform::UITextField> input() const override { return input_; }
-    std::shared_ptr<platform::UIView> baseLine() const override { return baseLine_; }
-
-    void textValueChanged(const std::string& value) override { reportValueChanged(value); }
-    void inputDidBeginEditing() override { reportBeginEditing(input_.get()); }
-    void inputDidEndEditing() override { reportEndEditing(); }
+protected:
+    // The eye sits over the input's right margin, which opens only in password mode.
+    void placeParts() override;
 
 private:
-    void buildViews();
-
-    std::shared_ptr<platform::UITextField> input_;
-    std::shared_ptr<platform::UIView> baseLine_;
-    EXTextFieldPresenterPtr presenter_;
     bool privacyModel_ = false;
     bool titleModel_ = false;
 };

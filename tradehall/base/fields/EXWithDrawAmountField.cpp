@@ -19,78 +19,31 @@ std::shared_ptr<EXWithDrawAmountField> EXWithDrawAmountField::create(const platf
 }
 
 EXWithDrawAmountField::EXWithDrawAmountField(const platform::CGRect& frame)
-    : EXBaseField(frame),
-      titleLabel(std::make_shared<platform::UILabel>()),
-      amountLabel(std::make_shared<platform::UILabel>()),
-      leftSymbolLabel(std::make_shared<platform::UILabel>()),
-      rightSendAllLabel(std::make_shared<platform::UILabel>()),
-      input_(platform::UITextField::create()),
-      baseLine_(platform::UIView::create()),
-      verticalLine_(platform::UIView::create()) {
-    verticalLine = verticalLine_;
-}
+    : EXWithDrawAmountField(Parts{std::make_shared<platform::UILabel>(), std::make_shared<platform::UILabel>(),
+                                  std::make_shared<platform::UILabel>(), platform::UIView::create()},
+                            frame) {}
 
-const EXTextFieldPresenterPtr& EXWithDrawAmountField::presenter() {
-    if (!presenter_) {
-        auto self = std::static_pointer_cast<EXWithDrawAmountField>(shared_from_this());
-        presenter_ = EXTextFieldPresenter::create(std::weak_ptr<EXTextFieldPresenterProtocol>(self));
-    }
-    return presenter_;
-}
-
-void EXWithDrawAmountField::buildViews() {
-    // Title; [symbol input | all]; the line; the amount line under it.
-    for (const auto& view : std::initializer_list<platform::UIViewPtr>{
-             titleLabel, leftSymbolLabel, input_, verticalLine_, rightSendAllLabel, baseLine_, amountLabel}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
-        addSubview(view);
-    }
-    NSLayoutConstraint::activateConstraints({
-        titleLabel->topAnchor().constraintEqualToAnchor(topAnchor()),
-        titleLabel->leftAnchor().constraintEqualToAnchor(leftAnchor()),
-        titleLabel->rightAnchor().constraintEqualToAnchor(rightAnchor()),
-        titleLabel->heightAnchor().constraintEqualToConstant(20),
-        leftSymbolLabel->leftAnchor().constraintEqualToAnchor(leftAnchor()),
-        leftSymbolLabel->centerYAnchor().constraintEqualToAnchor(input_->centerYAnchor()),
-        // The coin and the typed amount read as two words.
-        input_->leftAnchor().constraintEqualToAnchor(leftSymbolLabel->rightAnchor(), 8),
-        input_->topAnchor().constraintEqualToAnchor(titleLabel->bottomAnchor(), 4),
-        input_->heightAnchor().constraintEqualToConstant(40),
-        verticalLine_->leftAnchor().constraintEqualToAnchor(input_->rightAnchor(), 8),
-        verticalLine_->centerYAnchor().constraintEqualToAnchor(input_->centerYAnchor()),
-        verticalLine_->widthAnchor().constraintEqualToConstant(1),
-        verticalLine_->heightAnchor().constraintEqualToConstant(12),
-        rightSendAllLabel->leftAnchor().constraintEqualToAnchor(verticalLine_->rightAnchor(), 8),
-        rightSendAllLabel->rightAnchor().constraintEqualToAnchor(rightAnchor()),
-        rightSendAllLabel->centerYAnchor().constraintEqualToAnchor(input_->centerYAnchor()),
-        rightSendAllLabel->widthAnchor().constraintEqualToConstant(48),
-        rightSendAllLabel->heightAnchor().constraintEqualToConstant(32),
-        baseLine_->topAnchor().constraintEqualToAnchor(input_->bottomAnchor()),
-        baseLine_->leftAnchor().constraintEqualToAnchor(leftAnchor()),
-        baseLine_->rightAnchor().constraintEqualToAnchor(rightAnchor()),
-        baseLine_->heightAnchor().constraintEqualToConstant(1),
-        amountLabel->topAnchor().constraintEqualToAnchor(baseLine_->bottomAnchor(), 6),
-        amountLabel->leftAnchor().constraintEqualToAnchor(leftAnchor()),
-        amountLabel->rightAnchor().constraintEqualToAnchor(rightAnchor()),
-    });
-}
+EXWithDrawAmountField::EXWithDrawAmountField(const Parts& parts, const platform::CGRect& frame)
+    : EXInputField({.leading = parts.symbol,
+                    .trailing = {{parts.divider, 8, 1, 12}, {parts.all, 8, 48, 32}},
+                    .below = {parts.amount},
+                    .keyboard = platform::UIKeyboardType::decimalPad},
+                   frame),
+      amountLabel(parts.amount),
+      leftSymbolLabel(parts.symbol),
+      rightSendAllLabel(parts.all),
+      verticalLine(parts.divider),
+      verticalLine_(parts.divider) {}
 
 void EXWithDrawAmountField::onCreate() {
-    EXBaseField::onCreate();
-    buildViews();
-    input_->setKeyboardType(platform::UIKeyboardType::decimalPad);
-    style->bind(input_, baseLine_, false);
-    auto self = std::static_pointer_cast<EXWithDrawAmountField>(shared_from_this());
-    input_->setDelegate(self);
-    presenter()->configWithTextField(input_);
+    EXInputField::onCreate();
     // Its texts in the theme's colours, not the platform's black, which the night's page swallows.
     titleLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
     leftSymbolLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
-    input_->setTextColor(Keelbase::ThemeLabel::colorLite());
     amountLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
     rightSendAllLabel->setTextColor(Keelbase::ThemeLabel::colorHighlight());
     rightSendAllLabel->setUserInteractionEnabled(true);
-    std::weak_ptr<EXWithDrawAmountField> weakSelf = self;
+    std::weak_ptr<EXWithDrawAmountField> weakSelf = std::static_pointer_cast<EXWithDrawAmountField>(shared_from_this());
     rightSendAllLabel->addGestureRecognizer(
         std::make_shared<platform::UITapGestureRecognizer>([weakSelf](platform::UIGestureRecognizer&) {
             if (auto field = weakSelf.lock()) field->sendAll();
@@ -144,10 +97,6 @@ void EXWithDrawAmountField::sendAll() {
     if (!Keelbase::isBig(amount, "0")) return;
     input_->setText(amount);
     input_->sendActionsForControlEvents(platform::UIControlEventValueChanged);
-}
-
-void EXWithDrawAmountField::setPlaceholderText(const std::string& text, platform::CGFloat fontSize) {
-    Keelbase::setPlaceHolderAtt(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
 }
 
 }  // namespace Tradehall

@@ -87,17 +87,17 @@ std::shared_ptr<EXSelectionField> EXSelectionField::create(const CGRect& frame) 
 }
 
 EXSelectionField::EXSelectionField(const CGRect& frame)
-    : EXBaseField(frame),
+    : EXInputField({.layout = EXInputFieldConfig::Layout::own}, frame),
       triangle(EXSelectionTriangleView::create()),
       arrowIcon(UIImageView::create()),
-      middleView(UIView::create()),
-      titleLabel(UILabel::create()),
-      input_(UITextField::create()),
-      baseLine_(UIView::create()) {}
+      middleView(UIView::create()) {}
+
+void EXSelectionField::placeParts() {
+    topMarginConstaint = layOut(*this, titleLabel, input_, baseLine_, middleView, 26);
+}
 
 void EXSelectionField::onCreate() {
-    EXBaseField::onCreate();
-    topMarginConstaint = layOut(*this, titleLabel, input_, baseLine_, middleView, 26);
+    EXInputField::onCreate();
     middleView->addSubview(arrowIcon);
     middleView->addSubview(triangle);
     for (auto& view : std::vector<std::shared_ptr<UIView>>{arrowIcon, triangle}) {
@@ -119,12 +119,9 @@ void EXSelectionField::onCreate() {
     titleLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
     titleLabel->setFont(Keelbase::ThemeFont::BodyRegular());
     topMarginConstaint->setConstant(0);
-    style->bind(input_, baseLine_, false);
     auto self = std::static_pointer_cast<EXSelectionField>(shared_from_this());
-    input_->setDelegate(self);
     input_->setUserInteractionEnabled(false);
     input_->setFont(Keelbase::ThemeFont::BodyRegular());
-    input_->setTextColor(Keelbase::ThemeLabel::colorLite());
     arrowIcon->setHidden(true);
     triangle->setHidden(false);
     arrowIcon->setImage(Keelbase::UIImageTheme::themeImageNamed("transaction_enter"));
@@ -137,8 +134,6 @@ void EXSelectionField::onCreate() {
     }));
     NotificationCenter::defaultCenter().addObserver<EXSelectionField>(
         self, kSheetDismissedNotification, [](EXSelectionField& field, const Notification&) { field.normalStyle(); });
-    presenter_ = EXTextFieldPresenter::create(std::weak_ptr<EXTextFieldPresenterProtocol>(self));
-    presenter_->configWithTextField(input_);
 }
 
 void EXSelectionField::setEnableTitleModel(bool enabled) {
@@ -157,19 +152,6 @@ void EXSelectionField::normalStyle() {
     triangle->setChecked(false);
 }
 
-void EXSelectionField::setInputText(const std::string& text) {
-    input_->setText(text);
-    input_->sendActionsForControlEvents(UIControlEventValueChanged);
-}
-
-void EXSelectionField::setPlaceholderText(const std::string& text, CGFloat fontSize) {
-    Keelbase::setPlaceHolderAtt(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
-}
-
-void EXSelectionField::setTitleText(const std::string& text) {
-    titleLabel->setText(text);
-}
-
 // --- icon selection field ---
 
 std::shared_ptr<EXIconSelectionField> EXIconSelectionField::create(const CGRect& frame) {
@@ -177,45 +159,31 @@ std::shared_ptr<EXIconSelectionField> EXIconSelectionField::create(const CGRect&
 }
 
 EXIconSelectionField::EXIconSelectionField(const CGRect& frame)
-    : EXBaseField(frame),
-      titleLabel(UILabel::create()),
-      iconBtn(UIButton::buttonWithType(UIButtonType::custom)),
-      input_(UITextField::create()),
-      baseLine_(UIView::create()) {}
+    : EXInputField({.layout = EXInputFieldConfig::Layout::own}, frame),
+      iconBtn(UIButton::buttonWithType(UIButtonType::custom)) {}
+
+void EXIconSelectionField::placeParts() {
+    topMarginConstaint = layOut(*this, titleLabel, input_, baseLine_, iconBtn, 36);
+}
 
 void EXIconSelectionField::onCreate() {
-    EXBaseField::onCreate();
-    topMarginConstaint = layOut(*this, titleLabel, input_, baseLine_, iconBtn, 36);
+    EXInputField::onCreate();
     topMarginConstaint->setConstant(0);
-    style->bind(input_, baseLine_, false);
     auto self = std::static_pointer_cast<EXIconSelectionField>(shared_from_this());
-    input_->setDelegate(self);
     input_->setUserInteractionEnabled(false);
     iconBtn->setUserInteractionEnabled(false);
     titleLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
-    input_->setTextColor(Keelbase::ThemeLabel::colorLite());
     baseLine_->setBackgroundColor(Keelbase::ThemeView::seperator());
     std::weak_ptr<EXIconSelectionField> weak = self;
     addGestureRecognizer(std::make_shared<UITapGestureRecognizer>([weak](UIGestureRecognizer& tap) {
         auto field = weak.lock();
         if (field && tap.state() == UIGestureRecognizer::recognized) field->tapped();
     }));
-    presenter_ = EXTextFieldPresenter::create(std::weak_ptr<EXTextFieldPresenterProtocol>(self));
-    presenter_->configWithTextField(input_);
 }
 
 void EXIconSelectionField::tapped() {
     baseLine_->setBackgroundColor(Keelbase::ThemeView::highlight());
     if (textfieldDidTapBlock) textfieldDidTapBlock();
-}
-
-void EXIconSelectionField::setInputText(const std::string& text) {
-    input_->setText(text);
-    input_->sendActionsForControlEvents(UIControlEventValueChanged);
-}
-
-void EXIconSelectionField::setPlaceholderText(const std::string& text, CGFloat fontSize) {
-    Keelbase::setPlaceHolderAtt(*input_, text, Keelbase::ThemeLabel::colorDark(), fontSize);
 }
 
 }  // namespace Tradehall

@@ -11,9 +11,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/fields/EXBaseField.hpp"
-#include "tradehall/base/fields/EXTextFieldPresenter.hpp"
-#include "tradehall/base/fields/EXTextFieldStyle.hpp"
+#include "tradehall/base/fields/EXInputField.hpp"
 
 namespace Tradehall {
 
@@ -40,7 +38,7 @@ private:
 
 // A field that shows a choice and opens the owner's picker on tap; it is
 // never typed into. Any sheet closing returns it to its closed look.
-class EXSelectionField : public EXBaseField, public EXTextFieldPresenterProtocol, public EXTextFieldConfigurable {
+class EXSelectionField : public EXInputField {
 public:
     static std::shared_ptr<EXSelectionField> create(const platform::CGRect& frame = {0, 0, 160, 40});
     explicit EXSelectionField(const platform::CGRect& frame);
@@ -54,8 +52,6 @@ public:
     std::shared_ptr<EXSelectionTriangleView> triangle;
     std::shared_ptr<platform::UIImageView> arrowIcon;
     std::shared_ptr<platform::UIView> middleView;
-    const EXTextFieldStylePtr style = EXTextFieldStyle::shared();
-    std::shared_ptr<platform::UILabel> titleLabel;
     platform::NSLayoutConstraintPtr topMarginConstaint;
 
     bool enableTitleModel() const { return titleModel_; }
@@ -65,27 +61,18 @@ public:
     void normalStyle();
 
     void onCreate() override;
-    void setInputText(const std::string& text) override;
-    void setPlaceholderText(const std::string& text, platform::CGFloat fontSize) override;
-    void setTitleText(const std::string& text) override;
     bool textFieldShouldBeginEditing(platform::UITextField&) override { return false; }
 
-    std::shared_ptr<platform::UITextField> input() const override { return input_; }
-    std::shared_ptr<platform::UIView> baseLine() const override { return baseLine_; }
-    void textValueChanged(const std::string& value) override { reportValueChanged(value); }
-    void inputDidBeginEditing() override { reportBeginEditing(input_.get()); }
-    void inputDidEndEditing() override { reportEndEditing(); }
+protected:
+    void placeParts() override;
 
 private:
-    std::shared_ptr<platform::UITextField> input_;
-    std::shared_ptr<platform::UIView> baseLine_;
-    EXTextFieldPresenterPtr presenter_;
     bool titleModel_ = false;
 };
 
 // A reduced selection field with a leading icon button; its line stays
 // highlighted after a tap.
-class EXIconSelectionField : public EXBaseField, public EXTextFieldPresenterProtocol, public EXTextFieldConfigurable {
+class EXIconSelectionField : public EXInputField {
 public:
     static std::shared_ptr<EXIconSelectionField> create(const platform::CGRect& frame = {0, 0, 160, 40});
     explicit EXIconSelectionField(const platform::CGRect& frame);
@@ -93,28 +80,16 @@ public:
     std::function<void()> textfieldDidTapBlock;
     static constexpr platform::CGFloat topMargin = 22;
     rx::DisposeBag disposebg;
-    const EXTextFieldStylePtr style = EXTextFieldStyle::shared();
-    std::shared_ptr<platform::UILabel> titleLabel;
     platform::NSLayoutConstraintPtr topMarginConstaint;
     std::shared_ptr<platform::UIButton> iconBtn;
     bool enableTitleModel = false;
 
     void tapped();
     void onCreate() override;
-    void setInputText(const std::string& text) override;
-    void setPlaceholderText(const std::string& text, platform::CGFloat fontSize) override;
     bool textFieldShouldBeginEditing(platform::UITextField&) override { return false; }
 
-    std::shared_ptr<platform::UITextField> input() const override { return input_; }
-    std::shared_ptr<platform::UIView> baseLine() const override { return baseLine_; }
-    void textValueChanged(const std::string& value) override { reportValueChanged(value); }
-    void inputDidBeginEditing() override { reportBeginEditing(input_.get()); }
-    void inputDidEndEditing() override { reportEndEditing(); }
-
-private:
-    std::shared_ptr<platform::UITextField> input_;
-    std::shared_ptr<platform::UIView> baseLine_;
-    EXTextFieldPresenterPtr presenter_;
+protected:
+    void placeParts() override;
 };
 
 }  // namespace Tradehall
