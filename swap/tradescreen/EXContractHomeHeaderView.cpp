@@ -17,6 +17,7 @@
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/orderentry/EXSwapMarkOrderViewModel.hpp"
+#include "swap/orders/EXContractOrderRequests.hpp"
 #include "swap/tradescreen/EXKlineFolderView.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
 #include "swap/trading/EXSwapHeaderView.hpp"
@@ -352,16 +353,18 @@ void EXContractHomeHeaderView::setPositionType(SLPositionMode mode) {
 void EXContractHomeHeaderView::submitOrder(const EXContractOrderModel& order,
                                            const std::optional<std::string>& /*password*/, int isCheckLiq) {
     if (!viewModel) return;
+    EXContractOrderModel sent = order;
+    sent.isCheckLiq = isCheckLiq;
     std::weak_ptr<EXContractHomeHeaderView> weak = self();
     viewModel->submitOrder(
-        order, isCheckLiq,
+        EXContractOrderRequests::generateOrderBy(sent),
         [weak] {
             auto header = weak.lock();
             if (!header) return;
             EXAlert::showSuccess(hdrText("cp_extra_text109"));
             header->handleSubmitSuccess();
         },
-        [weak](const EXContractOrderModel& sent) {
+        [weak, sent] {
             if (auto header = weak.lock()) header->baocangAlert(sent);
         });
 }

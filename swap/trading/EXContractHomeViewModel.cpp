@@ -19,7 +19,6 @@
 #include "swap/core/RERorezezuVAZ.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
-#include "swap/orders/EXContractOrderRequests.hpp"
 #include "swap/ui/EXAlert.hpp"
 
 namespace Swap {
@@ -698,20 +697,18 @@ void EXContractHomeViewModel::handleCancelOrder(const EXContractOrderModel& orde
         [](const std::optional<EXSError>&) { EXAlert::showFail(EXLanguageTools::getString("cp_content_text4")); });
 }
 
-void EXContractHomeViewModel::submitOrder(const EXContractOrderModel& order, int isCheckLiq,
-                                          std::function<void()> placed,
-                                          std::function<void(const EXContractOrderModel&)> liquidationRisk) {
+void EXContractHomeViewModel::submitOrder(const EXContractCreatOrder& order, std::function<void()> placed,
+                                          std::function<void()> liquidationRisk) {
     if (!submit_) submit_ = makeMoneyAction(Keelbase::MoneyConcern::of("contract-orders"));
-    submit_->setConcern(Keelbase::MoneyConcern::of("contract-orders", std::to_string(order.instrument_id)));
-    EXContractOrderModel sent = order;
-    sent.isCheckLiq = isCheckLiq;
+    submit_->setConcern(Keelbase::MoneyConcern::of("contract-orders", std::to_string(order.contractId)));
     EXContractNetwork::creatOrder(
-        *submit_, EXContractOrderRequests::generateOrderBy(sent), [placed = std::move(placed)] {
+        *submit_, order,
+        [placed = std::move(placed)] {
             if (placed) placed();
         },
-        [sent, risk = std::move(liquidationRisk)](const std::optional<EXSError>& error) {
+        [risk = std::move(liquidationRisk)](const std::optional<EXSError>& error) {
             if (!error || error->custom != EXSCustomNetworkError::openOrderTipError) return;
-            if (risk) risk(sent);
+            if (risk) risk();
         });
 }
 

@@ -15,6 +15,7 @@
 #include "swap/models/EXCOStreamRecords.hpp"
 #include "swap/models/EXContractAccountRecords.hpp"
 #include "swap/models/EXContractOrderRecords.hpp"
+#include "swap/models/EXContractRequestRecords.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "swap/trading/EXContractEvent.hpp"
@@ -139,8 +140,8 @@ public:
     // whose outcome is unknown holds every form on its contract. `placed`
     // follows an order the exchange took; `liquidationRisk` a refusal that
     // asks to confirm an order close to liquidation.
-    void submitOrder(const EXContractOrderModel& order, int isCheckLiq, std::function<void()> placed,
-                     std::function<void(const EXContractOrderModel&)> liquidationRisk);
+    void submitOrder(const EXContractCreatOrder& order, std::function<void()> placed,
+                     std::function<void()> liquidationRisk);
     void oneKeyAllClose();
     void closeAllPosition();
 

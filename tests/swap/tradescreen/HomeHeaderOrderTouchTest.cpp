@@ -15,6 +15,7 @@
 #include "swap/models/EXStoreData.hpp"
 #include "swap/orderentry/EXSliderInputView.hpp"
 #include "swap/orderentry/EXSwapMarkOrderViewModel.hpp"
+#include "swap/orders/EXContractOrderRequests.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
 #include "swap/tradescreen/EXContractHomeHeaderView.hpp"
 #include "swap/ui/EXSButton.hpp"
@@ -200,8 +201,8 @@ TEST_F(HomeHeaderOrderTouchTest, NoLogLineCarriesTheToken) {
 }
 
 // The screen model's order placement: an order the exchange took is told
-// placed; one refused as close to liquidation is handed back for the
-// warning, and the same order without the check is placed.
+// placed; one refused as close to liquidation is told for the warning, and
+// the same order without the check is placed.
 TEST_F(HomeHeaderOrderTouchTest, TheModelPlacesAnOrderOrHandsBackItsLiquidationRisk) {
     auto vm = header->viewModel;
     ASSERT_TRUE(vm);
@@ -233,19 +234,19 @@ TEST_F(HomeHeaderOrderTouchTest, TheModelPlacesAnOrderOrHandsBackItsLiquidationR
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         int placed = 0;
-        std::vector<Swap::EXContractOrderModel> risks;
+        int risks = 0;
         const auto sent = api->requestCount("order/order_create");
-        vm->submitOrder(limit(c.price), c.check, [&] { ++placed; },
-                        [&](const Swap::EXContractOrderModel& order) { risks.push_back(order); });
-        ASSERT_TRUE(RunLoop::runUntil([&] { return placed + risks.size() > 0; }, testsupport::kWait));
+        auto order = limit(c.price);
+        order.isCheckLiq = c.check;
+        vm->submitOrder(Swap::EXContractOrderRequests::generateOrderBy(order), [&] { ++placed; }, [&] { ++risks; });
+        ASSERT_TRUE(RunLoop::runUntil([&] { return placed + risks > 0; }, testsupport::kWait));
         settle();
         EXPECT_EQ(api->requestCount("order/order_create"), sent + 1);
         const auto request = api->lastRequest("order/order_create");
         EXPECT_EQ(request->numberParam("isCheckLiq", -1), c.check);
         EXPECT_EQ(request->textParam("price"), c.price);
         EXPECT_EQ(placed, c.placed ? 1 : 0);
-        ASSERT_EQ(risks.size(), c.risk ? 1u : 0u);
-        if (c.risk) EXPECT_EQ(risks.front().isCheckLiq, 1) << "the order as it was sent";
+        EXPECT_EQ(risks, c.risk ? 1 : 0);
         EXPECT_EQ(users->openOrderCount(kToken, kBtc), c.resting);
     }
 }
