@@ -193,6 +193,12 @@ EXTransactionTradingV::EXTransactionTradingV(const platform::CGRect& frame)
 
 void EXTransactionTradingV::build() {
     setBackgroundColor(Keelbase::ThemeView::bg());
+    buildPriceTypeRow();
+    buildFields();
+    layoutForm();
+}
+
+void EXTransactionTradingV::buildPriceTypeRow() {
     std::weak_ptr<EXTransactionTradingV> weak = std::static_pointer_cast<EXTransactionTradingV>(shared_from_this());
     auto action = [weak](void (EXTransactionTradingV::*method)()) {
         return [weak, method](platform::UIControl&, const platform::UIEvent*) {
@@ -224,6 +230,15 @@ void EXTransactionTradingV::build() {
     networthBtn->setHidden(true);
     networthBtn->addTarget([](platform::UIControl&, const platform::UIEvent*) { showEtfNetWorthPrompt(); },
                            platform::UIControlEventTouchUpInside);
+}
+
+void EXTransactionTradingV::buildFields() {
+    std::weak_ptr<EXTransactionTradingV> weak = std::static_pointer_cast<EXTransactionTradingV>(shared_from_this());
+    auto action = [weak](void (EXTransactionTradingV::*method)()) {
+        return [weak, method](platform::UIControl&, const platform::UIEvent*) {
+            if (auto form = weak.lock()) ((*form).*method)();
+        };
+    };
     upTextField = EXStepField::create();
     upTextField->setupLayout();
     upTextField->decimal = "2";
@@ -264,6 +279,9 @@ void EXTransactionTradingV::build() {
         }
         form->updateTurnover();
     };
+}
+
+void EXTransactionTradingV::layoutForm() {
     for (const std::shared_ptr<platform::UIView>& view : std::initializer_list<std::shared_ptr<platform::UIView>>{
              chargeBtn, lockSellBtn, networthLabel, networthBtn, upTextField, upLabel, priceAboutLabel, downTextField,
              availableLabel, turnoverLabel, tradingBtn}) {

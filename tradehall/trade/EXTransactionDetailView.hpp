@@ -112,6 +112,10 @@ public:
 
 private:
     void build();
+    // The parts of the form, built in this order.
+    void buildPriceTypeRow();
+    void buildFields();
+    void layoutForm();
     bool buyingAtMarket() const { return buy && price == 1; }
     rx::DisposeBag disposeBag_;
 };
