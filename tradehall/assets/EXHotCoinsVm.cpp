@@ -24,10 +24,10 @@ void EXHotCoinsVm::load() {
 }
 
 void EXHotCoinsVm::take(const EXHotCoinModel& model) {
-    pieces = hotCoinPieces(model.hotCoin);
+    codes = hotCoinPieces(model.hotCoin);
     names.clear();
     const auto& catalogue = *EXAppMarketManager::shared()->marketVm;
-    for (const auto& piece : pieces) names.push_back(catalogue.coinDisplayName(piece));
+    for (const auto& code : codes) names.push_back(catalogue.coinDisplayName(code));
 }
 
 }  // namespace Tradehall

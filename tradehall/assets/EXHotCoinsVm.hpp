@@ -11,12 +11,12 @@
 namespace Tradehall {
 
 // The popular coins the exchange names for the coin pickers: their codes in
-// its order, empty pieces dropped, and the names they show under.
+// its order, empty ones dropped, and the names they show under.
 class EXHotCoinsVm : public std::enable_shared_from_this<EXHotCoinsVm> {
 public:
     static std::shared_ptr<EXHotCoinsVm> create() { return std::make_shared<EXHotCoinsVm>(); }
 
-    std::vector<std::string> pieces;
+    std::vector<std::string> codes;
     std::vector<std::string> names;
 
     // Asks the exchange, behind the list, with no loading cover.

@@ -154,9 +154,9 @@ void RADovuVearchListVc::showHotCoins(const EXHotCoinModel& model) {
 }
 
 void RADovuVearchListVc::drawHotCoins() {
-    if (hotCoins->pieces.empty()) return;
+    if (hotCoins->codes.empty()) return;
     const platform::CGFloat width = view()->bounds().size.width;
-    hotCoinView_ = EXHotCoinView::create(platform::CGRect{0, 0, width, hotCoinHeaderHeight(hotCoins->pieces.size())});
+    hotCoinView_ = EXHotCoinView::create(platform::CGRect{0, 0, width, hotCoinHeaderHeight(hotCoins->codes.size())});
     std::weak_ptr<RADovuVearchListVc> weak = std::static_pointer_cast<RADovuVearchListVc>(shared_from_this());
     hotCoinView_->selectedIndex = [weak](int index) {
         if (auto self = weak.lock()) self->openHotCoinDeposit(index);
@@ -173,8 +173,8 @@ std::optional<EXAccountCoinMapItem> RADovuVearchListVc::heldCoin(const std::stri
 }
 
 void RADovuVearchListVc::openHotCoinDeposit(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= hotCoins->pieces.size()) return;
-    const auto coin = heldCoin(hotCoins->pieces[static_cast<std::size_t>(index)]);
+    if (index < 0 || static_cast<std::size_t>(index) >= hotCoins->codes.size()) return;
+    const auto coin = heldCoin(hotCoins->codes[static_cast<std::size_t>(index)]);
     auto nav = navigationController();
     if (!coin || !nav) return;
     auto deposit = EXCoinRechageVc::create();

@@ -23,15 +23,14 @@ std::string fiatCode(const std::map<std::string, std::string>& form, const char*
 std::vector<std::shared_ptr<EXInputSheetModel>> EXFiatSecurityCodesVm::securityCodeRows(const UserInfoEntity& user) {
     std::vector<std::shared_ptr<EXInputSheetModel>> rows;
     if (user.isOpenMobileCheck != "0")
-        rows.push_back(EXInputSheetModel::make(user.mobileNumber, "mobile", "",
-                                               LanguageTools::getString("personal_tip_inputPhoneCode"),
-                                               SheetFieldItemlStyle::sms, false, platform::UIKeyboardType::numberPad,
-                                               "", ""));
+        rows.push_back(EXInputSheetModel::make(
+            user.mobileNumber, "mobile", "", LanguageTools::getString("personal_tip_inputPhoneCode"),
+            SheetFieldItemlStyle::sms, false, platform::UIKeyboardType::numberPad, "", ""));
     if (user.googleStatus != "0")
         rows.push_back(EXInputSheetModel::make(LanguageTools::getString("personal_text_googleCode"), "googleCode", "",
                                                LanguageTools::getString("common_tip_googleAuth"),
-                                               SheetFieldItemlStyle::paste, false,
-                                               platform::UIKeyboardType::numberPad, "", ""));
+                                               SheetFieldItemlStyle::paste, false, platform::UIKeyboardType::numberPad,
+                                               "", ""));
     return rows;
 }
 

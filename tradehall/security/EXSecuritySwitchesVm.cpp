@@ -68,8 +68,8 @@ std::vector<std::shared_ptr<EXInputSheetModel>> EXSecuritySwitchesVm::gestureRow
 }
 
 void EXSecuritySwitchesVm::sendGestureSms() {
-    bag_.insert(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                          AppAPIEndPoint::getsmsValidCode(savedLoginToken().value_or(""), "27", "", "")))
+    bag_.insert(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getsmsValidCode(
+                                          savedLoginToken().value_or(""), "27", "", "")))
                     .subscribe([](const EXVoidModel&) {}, [](const rx::Error&) {}));
 }
 

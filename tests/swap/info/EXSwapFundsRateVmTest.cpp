@@ -66,10 +66,8 @@ TEST_F(FundsRateVm, AContractIsShownOnceItsHistoryCameAndAFailedOneIsAskedAgain)
         int histories;
     };
     const Step steps[] = {
-        {"a contract", 2, true, true, 2, 1},
-        {"the same again", 2, false, false, 2, 1},
-        {"one not served", 999, true, true, 2, 1},
-        {"asked again after failing", 999, false, true, 2, 1},
+        {"a contract", 2, true, true, 2, 1},       {"the same again", 2, false, false, 2, 1},
+        {"one not served", 999, true, true, 2, 1}, {"asked again after failing", 999, false, true, 2, 1},
         {"another", 3, true, true, 3, 2},
     };
     for (const auto& s : steps) {

@@ -46,8 +46,10 @@ TEST_F(PriceTypeVm, TheSettingFollowsOnlyASaveTheServerTook) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.loggedIn) logIn("tok-price");
-        else api->setValidToken("someone-else");
+        if (c.loggedIn)
+            logIn("tok-price");
+        else
+            api->setValidToken("someone-else");
         std::optional<bool> took;
         EXSPriceTypeVm::save(2, c.latest, [&](bool ok) { took = ok; });
         ASSERT_TRUE(RunLoop::runUntil([&] { return took.has_value(); }, testsupport::kWait));

@@ -26,7 +26,7 @@ TEST_F(HotCoinsVm, ThePopularCoinsAreTheExchangesInItsOrder) {
     struct Case {
         const char* what;
         int status;  // 0: the exchange answers as it does
-        std::vector<std::string> pieces;
+        std::vector<std::string> codes;
     };
     const Case cases[] = {
         {"served", 0, {"BTC", "ETH", "USDT"}},
@@ -41,12 +41,12 @@ TEST_F(HotCoinsVm, ThePopularCoinsAreTheExchangesInItsOrder) {
         vm->onLoaded = [&] { ++loaded; };
         const auto sent = api->requestCount(kHot);
         vm->load();
-        ASSERT_TRUE(platform::RunLoop::runUntil([&] { return api->requestCount(kHot) == sent + 1; },
-                                                testsupport::kWait));
+        ASSERT_TRUE(
+            platform::RunLoop::runUntil([&] { return api->requestCount(kHot) == sent + 1; }, testsupport::kWait));
         platform::RunLoop::runUntilQuiet(0.2);
         EXPECT_EQ(loaded, c.status ? 0 : 1);
-        EXPECT_EQ(vm->pieces, c.pieces);
-        EXPECT_EQ(vm->names.size(), c.pieces.size());
+        EXPECT_EQ(vm->codes, c.codes);
+        EXPECT_EQ(vm->names.size(), c.codes.size());
     }
 }
 

@@ -18,7 +18,8 @@ protected:
     FiatSecurityCodesVm() : ScriptedExchangeTest("fiatsecuritycodesvm") {}
     // "alice" has no phone of her own: the exchange takes the send as sent.
     void script() override {
-        api->add(server, kSms, [](const ExchangeSim::Request&) { return ExchangeSim::success(); }, false);
+        api->add(
+            server, kSms, [](const ExchangeSim::Request&) { return ExchangeSim::success(); }, false);
     }
 };
 
@@ -42,8 +43,8 @@ TEST_F(FiatSecurityCodesVm, EachFlowAsksForThePhoneCodeOfItsOperation) {
         if (c.refused) api->forceCode("1001", "too often", kSms);
         const auto sent = api->requestCount(kSms);
         EXFiatSecurityCodesVm(c.operation).sendSmsCode();
-        ASSERT_TRUE(platform::RunLoop::runUntil([&] { return api->requestCount(kSms) == sent + 1; },
-                                                testsupport::kWait));
+        ASSERT_TRUE(
+            platform::RunLoop::runUntil([&] { return api->requestCount(kSms) == sent + 1; }, testsupport::kWait));
         platform::RunLoop::runUntilQuiet(0.2);
         const auto request = api->lastRequest(kSms);
         ASSERT_TRUE(request);

@@ -37,8 +37,7 @@ TEST_F(SetLanguageVm, ThePickedLanguageIsSpokenAndTheContractsAreAskedForInIt) {
         item.name = c.id;
         const auto asked = api->requestCount(kPublicInfo);
         Tradehall::EXSetLanguageVm::speak(item);
-        ASSERT_TRUE(RunLoop::runUntil([&] { return api->requestCount(kPublicInfo) == asked + 1; },
-                                      testsupport::kWait));
+        ASSERT_TRUE(RunLoop::runUntil([&] { return api->requestCount(kPublicInfo) == asked + 1; }, testsupport::kWait));
         RunLoop::runUntilQuiet(0.2);
         EXPECT_EQ(Tradehall::LanguageTools::shareInstance().selectedLan.id, c.id);
         EXPECT_EQ(api->lastRequest(kPublicInfo)->header("exchange-language"), c.sent);

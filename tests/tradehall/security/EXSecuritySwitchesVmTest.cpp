@@ -46,7 +46,8 @@ protected:
         const auto step = accounts.startLogin(kDemo, "", kPassword, {});
         ASSERT_TRUE(std::holds_alternative<ExchangeSim::Accounts::Step>(step));
         const auto session = std::get<ExchangeSim::Accounts::Step>(step).token;
-        ASSERT_TRUE(std::holds_alternative<ExchangeSim::Accounts::Session>(accounts.confirmLogin(session, "1", kGoogle)));
+        ASSERT_TRUE(
+            std::holds_alternative<ExchangeSim::Accounts::Session>(accounts.confirmLogin(session, "1", kGoogle)));
         exchange.api().setValidToken(session);
         auto doctor = EXNetworkDoctor::shared();
         doctor->appApihost = exchange.server().httpUrl("/");
@@ -135,7 +136,10 @@ TEST_F(SecuritySwitchesVm, TheGestureSheetAsksForTheAccountsCodesAndStopsAtTheFi
         // The authenticator is asked before the phone, and both before the password.
         {"1", "1", {"password", "mobile", "googleCode"}, {}, "common_tip_googleAuth"},
         {"1", "1", {"password", "mobile", "googleCode"}, {{"googleCode", "1"}}, "personal_tip_inputPhoneCode"},
-        {"1", "1", {"password", "mobile", "googleCode"}, {{"googleCode", "1"}, {"mobile", "2"}},
+        {"1",
+         "1",
+         {"password", "mobile", "googleCode"},
+         {{"googleCode", "1"}, {"mobile", "2"}},
          "common_tip_inputLoginPwd"},
     };
     for (const auto& c : cases) {

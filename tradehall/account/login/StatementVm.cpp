@@ -12,15 +12,16 @@ RegisterInfo RegisterInfo::fromDictionary(const platform::Value::Object& d) {
 
 void StatementVm::load() {
     std::weak_ptr<StatementVm> weak = weak_from_this();
-    bag_.insert(mapModel<RegisterInfo>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getRegisterInfo()))
-                    .subscribe(
-                        [weak](const RegisterInfo& info) {
-                            auto s = weak.lock();
-                            if (!s) return;
-                            s->registerInfo = info;
-                            if (s->onLoaded) s->onLoaded();
-                        },
-                        [](const rx::Error&) {}));
+    bag_.insert(
+        mapModel<RegisterInfo>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getRegisterInfo()))
+            .subscribe(
+                [weak](const RegisterInfo& info) {
+                    auto s = weak.lock();
+                    if (!s) return;
+                    s->registerInfo = info;
+                    if (s->onLoaded) s->onLoaded();
+                },
+                [](const rx::Error&) {}));
 }
 
 }  // namespace Tradehall

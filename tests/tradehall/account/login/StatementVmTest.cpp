@@ -35,8 +35,8 @@ TEST_F(StatementVmTest, TheAgreementIsTheExchangesDocumentOrNothing) {
         vm->onLoaded = [&] { ++loaded; };
         const auto sent = api->requestCount(kDocument);
         vm->load();
-        ASSERT_TRUE(platform::RunLoop::runUntil([&] { return api->requestCount(kDocument) == sent + 1; },
-                                                testsupport::kWait));
+        ASSERT_TRUE(
+            platform::RunLoop::runUntil([&] { return api->requestCount(kDocument) == sent + 1; }, testsupport::kWait));
         platform::RunLoop::runUntilQuiet(0.2);
         EXPECT_EQ(api->lastRequest(kDocument)->textParam("fileName"), "agreement");
         EXPECT_EQ(loaded, c.shown ? 1 : 0);

@@ -40,8 +40,13 @@ TEST_F(ChargeHistoryVm, PagesGoToTheLastWithTheDatesOfTheirMoment) {
     };
     const Step steps[] = {
         {"page one", true, {}, "", "1", 20, false},
-        {"page two with both dates", false, {{"startTime", "2020-01-01"}, {"endTime", "2030-01-01"}}, "2020-01-01",
-         "2", 40, false},
+        {"page two with both dates",
+         false,
+         {{"startTime", "2020-01-01"}, {"endTime", "2030-01-01"}},
+         "2020-01-01",
+         "2",
+         40,
+         false},
         {"page three with one date: none sent", false, {{"startTime", "2020-01-01"}}, "", "3", 45, true},
         {"past the last", false, {}, "", "", 45, true},
         {"page one again", true, {}, "", "1", 20, false},

@@ -38,8 +38,7 @@ TEST_F(FollowCoinListVm, ChoosesInsideTheListAndShowsTheExchangesHelpForTheCoin)
         EXPECT_EQ(vm->chosen.name, vm->chains.front()->name) << "the first chain at the start";
         const auto titles = vm->titles();
         ASSERT_EQ(titles.size(), vm->chains.size());
-        for (std::size_t i = 0; i < titles.size(); ++i)
-            EXPECT_EQ(titles[i], chainDisplayName(*vm->chains[i]));
+        for (std::size_t i = 0; i < titles.size(); ++i) EXPECT_EQ(titles[i], chainDisplayName(*vm->chains[i]));
         EXPECT_EQ(titles.front(), "ERC20");
         EXPECT_EQ(titles[1], "TRC20");
 

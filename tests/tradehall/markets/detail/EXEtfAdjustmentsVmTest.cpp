@@ -42,9 +42,9 @@ protected:
 TEST_F(EtfAdjustmentsVm, PagesToTheLastAndAsksARefusedPageAgain) {
     struct Step {
         const char* what;
-        bool more;     // loadMore, else loadFirst
+        bool more;  // loadMore, else loadFirst
         bool refused;
-        int asked;     // the page sent, 0: nothing sent
+        int asked;  // the page sent, 0: nothing sent
         int page;
         std::size_t shown;
         bool last;
