@@ -15,7 +15,7 @@
 #include "platform/foundation/Folders.hpp"
 #include "tradehall/assets/EXAssetRowFilter.hpp"
 #include "tradehall/assets/EXAssetsVm.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 namespace {
 

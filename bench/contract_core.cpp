@@ -49,9 +49,11 @@ struct ContractBenchSetup {
         auto manager = Swap::EXSwapSocketManager::shared();
         manager->connectServer("ws://placeholder.invalid/contract-ws");
         manager->currentItemModel = Swap::EXSwapItemModel{1, "BTC-USDT"};
-        manager->getCurrentTicker();
-        manager->currentBuySellFiveData(0);
+        ticker = manager->getCurrentTicker();
+        book = manager->currentBuySellFiveData(0);
     }
+    Keelbase::MarketSubscription ticker;
+    Keelbase::MarketSubscription book;
 };
 const ContractBenchSetup& setup() {
     static const ContractBenchSetup instance;

@@ -29,7 +29,7 @@
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/CALayer.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/home/EXHomeLivePrices.hpp"
 #include "tradehall/home/page/EXHomepageVc.hpp"
 #include "tradehall/home/sections/EXHomeRuvoCell.hpp"

@@ -28,7 +28,7 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/home/sections/EXRankingContainerCell.hpp"
 
 namespace {

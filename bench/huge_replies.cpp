@@ -15,8 +15,8 @@
 #include "platform/core/AppContext.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/models/EXCurrentEntrustEntity.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/core/models/EXCurrentEntrustEntity.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
 
 namespace {
 

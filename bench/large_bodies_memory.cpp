@@ -20,10 +20,10 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 #include "libs/rx/Disposable.hpp"
-#include "tradehall/base/models/EXCurrentEntrustEntity.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/core/models/EXCurrentEntrustEntity.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
 
 namespace {
 

@@ -22,9 +22,9 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/data/EXLeverageAccountListModel.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/data/EXLeverageAccountListModel.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
 
 namespace {

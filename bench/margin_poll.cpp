@@ -16,9 +16,9 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/data/EXLeverModels.hpp"
-#include "tradehall/base/models/EXCurrentEntrustEntity.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/data/EXLeverModels.hpp"
+#include "tradehall/base/core/models/EXCurrentEntrustEntity.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/trade/EXLeverTradeTopBar.hpp"
 #include "tradehall/trade/EXTradeHeaderBase.hpp"
 

@@ -19,7 +19,7 @@
 #include "bench/support/PeakHeap.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 namespace {
 

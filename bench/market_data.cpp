@@ -31,9 +31,9 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "platform/text/NSStringDrawing.hpp"
-#include "tradehall/base/market/EXMarketKlineService.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/market/EXMarketKlineService.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/markets/EXMarketsDataHandler.hpp"
 
 #include <boost/json/serialize.hpp>

@@ -33,7 +33,7 @@
 #include "platform/foundation/Compression.hpp"
 #include "platform/foundation/Json.hpp"
 #include "swap/core/EXCOMarketService.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
 
 namespace {
 
@@ -188,12 +188,12 @@ void spotPipeline(benchmark::State& state) {
 
 void contractPipeline(benchmark::State& state) {
     auto service = std::make_shared<Swap::EXCOMarketService>();
-    service->setupWebSocket("ws://placeholder.invalid/contract/ws");
-    service->addwsTaskSub("sub_batch", "market_s0usdt_ticker", "");
-    service->addRecordObject(Swap::EXSWSRecordItem("sub", "market_btcusdt_depth_step0", "", "150", "150", "", -1, -1));
-    service->addRecordObject(
+    service->connect("ws://placeholder.invalid/contract/ws");
+    service->subscribe("sub_batch", "market_s0usdt_ticker", "");
+    service->sendRecord(Swap::EXSWSRecordItem("sub", "market_btcusdt_depth_step0", "", "150", "150", "", -1, -1));
+    service->sendRecord(
         Swap::EXSWSRecordItem("req", "market_btcusdt_kline_1min", "Klinebtcusdt", "", "", "", 300, -1));
-    service->addRecordObject(
+    service->sendRecord(
         Swap::EXSWSRecordItem("req", "market_btcusdt_trade_ticker", "KlineOrderHistorybtcusdt", "", "", "20", -1, -1));
     rx::DisposeBag bag;
     std::size_t published = 0;

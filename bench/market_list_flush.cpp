@@ -19,9 +19,9 @@
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/market/HomePageTC.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/markets/list/EXMarketListVc.hpp"
+#include "tradehall/markets/list/HomePageTC.hpp"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/markets/search/EXTopSearchResultVC.hpp"
 
 namespace {

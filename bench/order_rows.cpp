@@ -19,10 +19,10 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/models/EXCurrentEntrustEntity.hpp"
-#include "tradehall/base/orders/EXCurrentEntrustTC.hpp"
-#include "tradehall/base/orders/EXOrderNames.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/models/EXCurrentEntrustEntity.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/orders/EXCurrentEntrustTC.hpp"
+#include "tradehall/base/kit/orders/EXOrderNames.hpp"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/Value.hpp"
 #include "platform/text/NSStringDrawing.hpp"
-#include "tradehall/base/data/OTCTalkEntity.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/otc/OTCTalkEntity.hpp"
 #include "tradehall/otc/OTCTalkVC.hpp"
 
 namespace {

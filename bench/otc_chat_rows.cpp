@@ -13,7 +13,7 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/Value.hpp"
 #include "platform/text/NSStringDrawing.hpp"
-#include "tradehall/base/data/OTCTalkEntity.hpp"
+#include "tradehall/otc/OTCTalkEntity.hpp"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/redpacket/EXRedPacketDetailView.hpp"
 #include "tradehall/redpacket/EXRedPacketListCells.hpp"
 

@@ -22,7 +22,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/rewards/referral/EXAgentModels.hpp"
 #include "tradehall/rewards/referral/EXInvitationPosterView.hpp"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/base/config/CountryList.hpp"
-#include "tradehall/base/region/RegionVM.hpp"
+#include "tradehall/base/core/config/CountryList.hpp"
+#include "tradehall/base/kit/region/RegionVM.hpp"
 
 namespace {
 

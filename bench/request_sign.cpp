@@ -16,8 +16,8 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "swap/core/EXContractApiEndPoint.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
 
 namespace {
 

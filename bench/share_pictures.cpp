@@ -27,9 +27,9 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "swap/ui/EXSUIKitExtensions.hpp"
-#include "tradehall/base/share/EXShareSheet.hpp"
-#include "tradehall/base/share/EXShareView.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/share/EXShareSheet.hpp"
+#include "tradehall/base/kit/share/EXShareView.hpp"
 
 namespace {
 

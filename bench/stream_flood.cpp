@@ -26,7 +26,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Compression.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/trade/TradeDepthArea.hpp"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/data/EXTaskCenterModels.hpp"
-#include "tradehall/base/data/EXTaskViewModel.hpp"
 #include "tradehall/rewards/EXRewardListView.hpp"
+#include "tradehall/rewards/EXTaskCenterModels.hpp"
+#include "tradehall/rewards/EXTaskViewModel.hpp"
 
 namespace {
 

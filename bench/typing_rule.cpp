@@ -9,7 +9,7 @@
 #include "keelbase/foundation/StringValidation.hpp"
 #include "platform/foundation/Regex.hpp"
 #include "platform/text/NSString.hpp"
-#include "tradehall/base/fields/EXInputRule.hpp"
+#include "tradehall/base/kit/fields/EXInputRule.hpp"
 
 namespace {
 

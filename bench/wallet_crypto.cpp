@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "tradehall/base/wallet/ExDefaultCryptoProvider.hpp"
+#include "tradehall/account/wallet/ExDefaultCryptoProvider.hpp"
 
 namespace {
 

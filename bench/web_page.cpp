@@ -27,8 +27,8 @@
 #include "bench/support/Smoke.hpp"
 #include "keelbase/foundation/AppService.hpp"
 #include "platform/services/WKWebView.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/web/WebVC.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/kit/web/WebVC.hpp"
 #include "tradehall/profile/EXMEVC.hpp"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "tests/support/QuietSeams.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const auto dir = std::filesystem::temp_directory_path() / "tradehall-fuzz-envelope";

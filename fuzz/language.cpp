@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "fuzz/FuzzSupport.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The record mapper: any JSON fills the records the replies feed, or makes
 // none, and a filled record exports and fills back to the same record.
 #include "fuzz/FuzzSupport.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
-#include "tradehall/base/models/EXAppConfigModel.hpp"
-#include "tradehall/base/models/EXAppMarketModel.hpp"
-#include "tradehall/base/models/EXMarketWsModel.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/models/EXAppConfigModel.hpp"
+#include "tradehall/base/core/models/EXAppMarketModel.hpp"
+#include "tradehall/base/core/models/EXMarketWsModel.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
 
 namespace {
 

@@ -20,9 +20,9 @@
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/market/EXHomeIndexModel.hpp"
-#include "tradehall/base/market/EXHomeTicker.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/market/EXHomeIndexModel.hpp"
+#include "tradehall/base/core/market/EXHomeTicker.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 namespace benchhome {
 

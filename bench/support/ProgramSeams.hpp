@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/core/AppContext.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
 namespace benchsupport {

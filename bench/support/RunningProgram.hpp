@@ -28,9 +28,9 @@
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/app/Application.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/screens/NavController.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/kit/screens/NavController.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
 namespace benchprogram {

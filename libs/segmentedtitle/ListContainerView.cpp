@@ -29,6 +29,7 @@ void ListContainerView::reloadData() {
     for (auto& [index, list] : lists_)
         if (auto view = list->listView()) view->removeFromSuperview();
     lists_.clear();
+    ++reloads_;
     currentIndex_ = -1;
     auto source = dataSource_.lock();
     count_ = source ? std::max(0, source->numberOfLists(*this)) : 0;
@@ -76,13 +77,21 @@ void ListContainerView::placeList(int index) {
 void ListContainerView::showPage(int index) {
     placeList(index);
     if (index == currentIndex_) return;
-    auto previous = lists_.find(currentIndex_);
-    auto next = lists_.find(index);
-    if (previous != lists_.end()) previous->second->listWillDisappear();
-    if (next != lists_.end()) next->second->listWillAppear();
-    if (previous != lists_.end()) previous->second->listDidDisappear();
+    // Held, not looked up each time: a list told it shows may reload the
+    // container, which drops every list and shows its first page itself.
+    const auto held = [&](int i) {
+        auto found = lists_.find(i);
+        return found == lists_.end() ? nullptr : found->second;
+    };
+    const auto previous = held(currentIndex_), next = held(index);
+    const int reloads = reloads_;
+    const auto reloaded = [&] { return reloads_ != reloads; };
+    if (previous) previous->listWillDisappear();
+    if (next && !reloaded()) next->listWillAppear();
+    if (previous && !reloaded()) previous->listDidDisappear();
+    if (reloaded()) return;
     currentIndex_ = index;
-    if (next != lists_.end()) next->second->listDidAppear();
+    if (next) next->listDidAppear();
 }
 
 void ListContainerView::layoutSubviews() {

@@ -78,6 +78,8 @@ private:
     ListContainerType type_;
     std::shared_ptr<platform::UIScrollView> scrollView_;
     std::map<int, std::shared_ptr<ListContainerList>> lists_;
+    // Times the lists were dropped and made again.
+    int reloads_ = 0;
     int defaultSelectedIndex_ = 0;
     int currentIndex_ = -1;
     int count_ = 0;

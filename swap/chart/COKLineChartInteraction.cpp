@@ -327,6 +327,10 @@ void COKLineChartView::setSelectedIndexByPoint(CGPoint p) {
     }
     selectedYAxisLabel_->indexLabel->setText(chartFixed(value, decimals));
     selectedYAxisLabel_->setFrame({yx, y - (h + 6) / 2, yAxisLabelWidth + selectedYAxisLabel_->leftInset, h + 6});
+    // Nor is the latest price's label, where the two meet on the axis.
+    if (nowValueLabel_ && !selectedYAxisLabel_->isHidden() &&
+        nowValueLabel_->frame().intersects(selectedYAxisLabel_->frame()))
+        nowValueLabel_->setHidden(true);
 
     const std::string time = ch_newGetTimeByStamp(item->time, "yyyy-MM-dd HH:mm");
     selectedXAxisLabel_->setText(time);

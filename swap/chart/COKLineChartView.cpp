@@ -779,7 +779,9 @@ void COKLineChartView::drawNow(COSection& s) {
             label->sizeToFit();
             dashWidth = b.width() - x - label->bounds().width() - 5;
         }
-        label->setHidden(false);
+        // The cross-hair's tag reads the price there: the latest price under it is not laid over it.
+        label->setHidden(showSelection_ && selectedYAxisLabel_ && !selectedYAxisLabel_->isHidden() &&
+                         selectedYAxisLabel_->frame().intersects(label->frame()));
         const auto& dash = pools_.dashes.next();
         if (dash->lineDashPattern().empty()) {
             dash->setFillColor(UIColor::clearColor());

@@ -10,7 +10,7 @@ void EXContractMarketReqVm::registerPubLicInfoSignal() {
     const platform::Value request(platform::ValueObject{
         {"event", "req"}, {"params", platform::Value(platform::ValueObject{{"channel", "review"}})}});
     // A socket that is not open takes nothing; the next call asks again.
-    EXSwapSocketManager::shared()->addwsTaskReq(platform::json::serialize(request, {.pretty = true}));
+    EXSwapSocketManager::shared()->sendText(platform::json::serialize(request, {.pretty = true}));
 }
 
 EXDrawViewModel::~EXDrawViewModel() {
@@ -18,14 +18,13 @@ EXDrawViewModel::~EXDrawViewModel() {
 }
 
 void EXDrawViewModel::releaseTickers() {
-    if (auto manager = manager_.lock()) manager->subscribeTickers(std::nullopt, true, this);
+    tickers_.end();
 }
 
 void EXDrawViewModel::subcriber() {
     auto manager = EXSwapSocketManager::shared();
     if (!manager) return;
-    manager_ = manager;
-    manager->subscribeTickers(std::nullopt, false, this);
+    tickers_ = manager->subscribeTickers();
     std::weak_ptr<EXDrawViewModel> weak = weak_from_this();
     manager->onwsEventCallback
         .subscribe([weak](const EXCOMarketWsMessage& message) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "keelbase/stream/MarketStream.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/PublishSubject.hpp"
 #include "swap/models/EXCOStreamRecords.hpp"
@@ -37,7 +38,7 @@ public:
 
 private:
     rx::DisposeBag exs_disposeBag;
-    std::weak_ptr<EXSwapSocketManager> manager_;
+    Keelbase::MarketSubscription tickers_;
 };
 
 }  // namespace Swap

@@ -36,6 +36,7 @@ void appendRows(const platform::Value::Array& levels, std::vector<EXOrderBookMod
 std::string tickerChannels(const std::vector<EXContractsModel>& contracts) {
     std::string joined;
     for (const auto& contract : contracts) {
+        if (contract.wsSymbol().empty()) continue;
         if (!joined.empty()) joined += ',';
         joined += "market_" + contract.wsSymbol() + "_ticker";
     }
@@ -73,38 +74,21 @@ void EXSwapSocketManager::connectServer(const std::string& url) {
     PLATFORM_DCHECK_MAIN_THREAD();
     retryTime = 1;
     if (url.empty() || url == "null" || url == "NULL") return;
-    setupWebSocket(url);
-    installNetworkReturnHook();
+    connect(url);
+    followNetworkReturn();
     installFrameDispatch();
 }
 
-void EXSwapSocketManager::reconnectServer() {
+void EXSwapSocketManager::reconnectToMarketHost() {
     PLATFORM_DCHECK_MAIN_THREAD();
-    setupWebSocket(EXSwapPrivateConfig::shared().ws);
-}
-
-void EXSwapSocketManager::changeLine() {
-    if (retryTime < kMaxRetries) {
-        ++retryTime;
-        reTryConnection();
-        return;
-    }
-    // The host hears it once per outage; the stream itself never gives up:
-    // a restarted server comes back without any event to wait for.
-    if (!givenUpRetryDelay()) EXSwapPlatformSDK::shared().changeWsHostLineCall();
-    retryLater();
-}
-
-void EXSwapSocketManager::postWsStatutsNoti() {
-    platform::NotificationCenter::defaultCenter().post(retryTime > 0 ? NOTI_CONCTRACT_WS_RECONNECTED
-                                                                     : NOTI_CONCTRACT_WS_CONNECTED);
+    connect(EXSwapPrivateConfig::shared().ws);
 }
 
 void EXSwapSocketManager::installFrameDispatch() {
     if (!dispatch_.isDisposed()) return;
-    std::weak_ptr<EXCOMarketService> weak = weak_from_this();
+    std::weak_ptr<EXSwapSocketManager> weak = std::static_pointer_cast<EXSwapSocketManager>(shared_from_this());
     dispatch_ = onwskLineEventCallback.subscribe([weak](const EXCOKlineMessage& message) {
-        if (auto self = std::static_pointer_cast<EXSwapSocketManager>(weak.lock())) self->dispatch(message);
+        if (auto self = weak.lock()) self->dispatch(message);
     });
 }
 
@@ -129,54 +113,28 @@ void EXSwapSocketManager::dispatch(const EXCOKlineMessage& message) {
     EXSwapSocketDataManager::manager().handler(message.event, message.frame, message.symbol);
 }
 
-void EXSwapSocketManager::currentBuySellFiveData(int step, const void* owner) {
-    if (!currentItemModel) return;
+Keelbase::MarketSubscription EXSwapSocketManager::currentBuySellFiveData(int step) {
+    if (!currentItemModel) return {};
     auto contract = currentItemModel->ex_contractInfo();
-    if (!contract) return;
-    addRecordObject(EXSWSRecordItem("sub", "market_" + contract->subSymbol + "_depth_step" + std::to_string(step), "",
-                                    "150", "150", "", -1, -1),
-                    owner);
+    if (!contract) return {};
+    return holdRecords({EXSWSRecordItem("sub", "market_" + contract->subSymbol + "_depth_step" + std::to_string(step),
+                                        "", "150", "150", "", std::nullopt, std::nullopt)});
 }
 
-void EXSwapSocketManager::getCurrentTicker(const void* owner) {
-    if (!currentItemModel) return;
+Keelbase::MarketSubscription EXSwapSocketManager::getCurrentTicker() {
+    if (!currentItemModel) return {};
     auto contract = currentItemModel->ex_contractInfo();
-    if (!contract) return;
-    addRecordObject(EXSWSRecordItem("sub", "market_" + contract->subSymbol + "_ticker", "", "", "", "", -1, -1), owner);
+    if (!contract) return {};
+    return holdRecords(
+        {EXSWSRecordItem("sub", "market_" + contract->subSymbol + "_ticker", "", "", "", "", std::nullopt, std::nullopt)});
 }
 
-void EXSwapSocketManager::subscribeTickers() {
-    auto contracts = EXSwapPublicInfo::shared().getAllSwapInfo();
-    if (!contracts) return;
-    addwsTaskSub("sub_batch", tickerChannels(*contracts), "");
-}
-
-void EXSwapSocketManager::subscribeTickers(const std::optional<std::vector<EXContractsModel>>& datas, bool cancel) {
+Keelbase::MarketSubscription EXSwapSocketManager::subscribeTickers(
+    const std::optional<std::vector<EXContractsModel>>& datas) {
     std::optional<std::vector<EXContractsModel>> contracts =
         datas ? datas : EXSwapPublicInfo::shared().getAllSwapInfo();
-    if (!contracts) return;
-    const std::string channels = tickerChannels(*contracts);
-    if (cancel) {
-        cancelTaskSub("sub_batch", channels, "");
-    } else {
-        addwsTaskSub("sub_batch", channels, "");
-    }
-}
-
-void EXSwapSocketManager::subscribeTickers(const std::optional<std::vector<EXContractsModel>>& datas, bool cancel,
-                                           const void* owner) {
-    if (cancel) {
-        releaseBatch("sub_batch", owner);
-        return;
-    }
-    std::optional<std::vector<EXContractsModel>> contracts =
-        datas ? datas : EXSwapPublicInfo::shared().getAllSwapInfo();
-    if (!contracts) return;
-    std::vector<std::string> channels;
-    channels.reserve(contracts->size());
-    for (const auto& contract : *contracts)
-        if (!contract.wsSymbol().empty()) channels.push_back("market_" + contract.wsSymbol() + "_ticker");
-    holdBatch("sub_batch", channels, owner);
+    if (!contracts) return {};
+    return hold("sub_batch", tickerChannels(*contracts));
 }
 
 }  // namespace Swap

@@ -13,9 +13,6 @@
 
 namespace Swap {
 
-inline constexpr const char* NOTI_CONCTRACT_WS_RECONNECTED = "NOTI_CONTRACT_WS_RECONNECTED";
-inline constexpr const char* NOTI_CONCTRACT_WS_CONNECTED = "NOTI_CONTRACT_WS_CONNECTED";
-
 // Turns the shown contract's ticker and depth frames into the trading
 // screen's two streams and fills the public order book. Main thread only.
 class EXSwapSocketDataManager {
@@ -35,31 +32,23 @@ public:
 // retries, then the host told and retries on a growing delay.
 class EXSwapSocketManager : public EXCOMarketService {
 public:
-    // Quick retries after a failure before the host is told and the delay grows.
-    static constexpr int kMaxRetries = 7;
-
     // The one manager of the running application.
     static std::shared_ptr<EXSwapSocketManager> shared();
 
     std::optional<EXSwapItemModel> currentItemModel;
 
+    // Connects to this address (none: stays down); the first opening counts
+    // as a reconnection.
     void connectServer(const std::string& url);
-    void reconnectServer() override;
-    // Records and sends the shown contract's depth at this step, held by
-    // `owner` (none: unowned).
-    void currentBuySellFiveData(int step, const void* owner = nullptr);
-    // Records and sends the shown contract's ticker, held by `owner`.
-    void getCurrentTicker(const void* owner = nullptr);
-    void subscribeTickers();
-    void subscribeTickers(const std::optional<std::vector<EXContractsModel>>& datas, bool cancel);
+    void reconnectToMarketHost() override;
+    // The shown contract's depth at this step, held by its owner.
+    [[nodiscard]] Keelbase::MarketSubscription currentBuySellFiveData(int step);
+    // The shown contract's ticker, held by its owner.
+    [[nodiscard]] Keelbase::MarketSubscription getCurrentTicker();
     // The ticker batch of the contracts (all stored ones when none are
-    // given), held for `owner`; cancelling ends only `owner`'s holds, so
-    // other lists and screens stay live.
-    void subscribeTickers(const std::optional<std::vector<EXContractsModel>>& datas, bool cancel, const void* owner);
-
-protected:
-    void changeLine() override;
-    void postWsStatutsNoti() override;
+    // given), held by its owner: other lists and screens stay live when it ends.
+    [[nodiscard]] Keelbase::MarketSubscription subscribeTickers(
+        const std::optional<std::vector<EXContractsModel>>& datas = std::nullopt);
 
 private:
     void installFrameDispatch();

@@ -16,8 +16,6 @@ namespace Swap {
 
 EXSContractKLineService::~EXSContractKLineService() {
     stopQueryPublicMarketInfoTimer();
-    // What this service held on the shared stream ends with it.
-    if (auto manager = EXSwapSocketManager::shared()) manager->releaseRecords(this);
 }
 
 void EXSContractKLineService::setCurrentItemModel(const std::optional<EXSwapItemModel>& item) {
@@ -50,7 +48,7 @@ void EXSContractKLineService::registerEvents() {
 void EXSContractKLineService::cancelAll() {
     PLATFORM_DCHECK_MAIN_THREAD();
     resetHistory();
-    if (auto manager = EXSwapSocketManager::shared()) manager->releaseRecords(this);
+    dropHolds();
     stopDepthChartTimer();
 }
 

@@ -78,7 +78,13 @@ void EXSMarketKlineService::send(EXSWSRecordItem record, bool isSmallKline) {
     auto client = service();
     if (!client) return;
     if (isSmallKline) record.recordKey += kSmallKlineMark;
-    client->addRecordObject(record, this);
+    // A new hold before the old one ends: a record held again stays on the wire.
+    auto held = client->holdRecords({record});
+    holds_[record.recordKey] = std::move(held);
+}
+
+void EXSMarketKlineService::dropSmallKline() {
+    std::erase_if(holds_, [](const auto& entry) { return entry.first.ends_with(kSmallKlineMark); });
 }
 
 void EXSMarketKlineService::registerCandleScale() {
@@ -105,12 +111,9 @@ void EXSMarketKlineService::reSubKlineEvents(const std::string& scale) {
     PLATFORM_DCHECK_MAIN_THREAD();
     platform::log(LogLevel::Debug, "kline interval " + scale);
     resetHistory();
-    if (auto client = service()) {
-        // Only this chart's hold on the old live bars ends: another chart
-        // of the same contract and interval keeps its own.
-        EXSWSRecordItem live("sub", klineChannel(), "KlineNew" + symbol, "", "", "", -1, -1);
-        client->releaseRecord(live.recordKey, this);
-    }
+    // Only this chart's hold on the old live bars ends: another chart of
+    // the same contract and interval keeps its own.
+    holds_.erase(EXSWSRecordItem("sub", klineChannel(), "KlineNew" + symbol, "", "", "", -1, -1).recordKey);
     kcandleType_ = scale;
     getKlineHistory(false);
 }

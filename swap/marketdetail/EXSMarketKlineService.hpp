@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,6 +84,10 @@ public:
 
     virtual std::shared_ptr<EXCOMarketService> service() const;
 
+    // Ends every subscription this service holds.
+    void dropHolds() { holds_.clear(); }
+    // Ends the small chart's subscriptions before it subscribes again.
+    void dropSmallKline();
     void registerCandleScale();
     void reSubKlineEvents(const std::string& scale);
     void getHistoriesAndTicker();
@@ -116,6 +121,8 @@ protected:
     void send(EXSWSRecordItem record, bool isSmallKline = false);
 
 private:
+    // What this service holds on the stream, by record key.
+    std::map<std::string, Keelbase::MarketSubscription> holds_;
     // History pages asked for and not answered yet: a page nobody asked for
     // (another chart's of the same channel) is not this chart's.
     int historyPagesAsked_ = 0;

@@ -24,7 +24,6 @@ using constraints::ConstraintMaker;
 
 EXCoFavoriteVc::~EXCoFavoriteVc() {
     if (flushTask_) platform::DispatchQueue::main().cancel(*flushTask_);
-    if (auto manager = tickerManager_.lock()) manager->subscribeTickers(std::nullopt, true, this);
 }
 
 void EXCoFavoriteVc::setRowDatas(std::vector<EXSwapItemModel> rows) {
@@ -112,16 +111,14 @@ void EXCoFavoriteVc::viewDidAppear(bool animated) {
 void EXCoFavoriteVc::viewWillDisappear(bool animated) {
     EXSBaseVC::viewWillDisappear(animated);
     shown_ = false;
-    if (auto manager = EXSwapSocketManager::shared()) manager->subscribeTickers(std::nullopt, true, this);
+    tickers_.end();
 }
 
 void EXCoFavoriteVc::subscribeRows() {
     auto manager = EXSwapSocketManager::shared();
     if (!manager) return;
-    tickerManager_ = manager;
     // This screen's holds are renewed as a whole: a removed favourite's channel goes.
-    manager->subscribeTickers(std::nullopt, true, this);
-    if (!subcirDatas_.empty()) manager->subscribeTickers(subcirDatas_, false, this);
+    tickers_ = subcirDatas_.empty() ? Keelbase::MarketSubscription{} : manager->subscribeTickers(subcirDatas_);
 }
 
 void EXCoFavoriteVc::showRows(std::vector<EXSwapItemModel> rows) {

@@ -96,8 +96,8 @@ private:
     std::shared_ptr<Keelbase::EXRecommendView> remmondView_;
     std::shared_ptr<platform::UITableView> table_;
     rx::DisposeBag exs_disposeBag;
-    // The stream client this screen holds tickers on; never made anew at exit.
-    std::weak_ptr<EXSwapSocketManager> tickerManager_;
+    // The rows' tickers on the stream.
+    Keelbase::MarketSubscription tickers_;
     bool shown_ = false;
 };
 

@@ -46,8 +46,6 @@ EXSHomePageTC* exsHomePageRow(platform::UITableViewCell* cell) {
 
 EXCoMarketListVc::~EXCoMarketListVc() {
     if (flushTask_) platform::DispatchQueue::main().cancel(*flushTask_);
-    // Whatever this page held, and only that, goes with it.
-    if (auto manager = tickerManager_.lock()) manager->subscribeTickers(std::nullopt, true, this);
 }
 
 void EXCoMarketListVc::setRowDatas(std::vector<EXSwapItemModel> rows) {
@@ -117,7 +115,7 @@ void EXCoMarketListVc::viewDidAppear(bool animated) {
 void EXCoMarketListVc::viewWillDisappear(bool animated) {
     EXSBaseVC::viewWillDisappear(animated);
     // Only this page's holds end: the trading screen and other lists stay live.
-    if (auto manager = EXSwapSocketManager::shared()) manager->subscribeTickers(std::nullopt, true, this);
+    tickers_.end();
 }
 
 void EXCoMarketListVc::listDidAppear() {
@@ -136,8 +134,8 @@ void EXCoMarketListVc::listWillDisappear() {
 void EXCoMarketListVc::subcriber() {
     auto manager = EXSwapSocketManager::shared();
     if (!manager) return;
-    tickerManager_ = manager;
-    manager->subscribeTickers(subcirDatas_, false, this);
+    // The rows' holds are renewed as a whole: a row no longer shown goes.
+    tickers_ = manager->subscribeTickers(subcirDatas_);
     if (listening_) return;
     listening_ = true;
     std::weak_ptr<EXCoMarketListVc> weak = std::static_pointer_cast<EXCoMarketListVc>(shared_from_this());

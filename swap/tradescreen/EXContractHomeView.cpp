@@ -287,8 +287,7 @@ void EXContractHomeView::pullToRefresh() {
     if (viewModel->currentItemModel()) {
         auto socket = EXSwapSocketManager::shared();
         if (!socket->webSocket() || !socket->webSocket()->isConnected()) {
-            socket->setupWebSocket(EXSwapPrivateConfig::shared().ws);
-            socket->subCribeNet();
+            socket->connectToMarketHost();
             viewModel->reStartWs();
         }
         finished();

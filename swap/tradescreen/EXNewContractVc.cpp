@@ -422,7 +422,7 @@ void EXNewContractVc::viewDidAppear(bool animated) {
 
 void EXNewContractVc::streamTeardown() {
     // Only this page's subscriptions go; another screen's stay.
-    EXSwapSocketManager::shared()->releaseRecords(vm.get());
+    vm->releaseStream();
     vm->wsService->cancelAll();
 }
 

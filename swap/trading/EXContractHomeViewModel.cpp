@@ -67,8 +67,6 @@ EXContractHomeViewModel::EXContractHomeViewModel() = default;
 EXContractHomeViewModel::~EXContractHomeViewModel() {
     platform::NotificationCenter::defaultCenter().removeObserver(this);
     stopTimers();
-    // The stream keeps no subscription for a page that is gone.
-    EXSwapSocketManager::shared()->releaseRecords(this);
 }
 
 std::int64_t EXContractHomeViewModel::shownId() const {
@@ -161,12 +159,12 @@ void EXContractHomeViewModel::resetData() {
 void EXContractHomeViewModel::startWs() {
     auto manager = EXSwapSocketManager::shared();
     // Only this page's subscriptions go: a screen above or beside it keeps its own.
-    manager->releaseRecords(this);
+    releaseStream();
     wsService->cancelAll();
     wsService->setCurrentItemModel(currentItemModel_);
     manager->currentItemModel = currentItemModel_;
-    manager->getCurrentTicker(this);
-    manager->currentBuySellFiveData(currentDepthIdx, this);
+    tickerHold_ = manager->getCurrentTicker();
+    depthHold_ = manager->currentBuySellFiveData(currentDepthIdx);
 }
 
 void EXContractHomeViewModel::reStartWs() {
@@ -175,12 +173,17 @@ void EXContractHomeViewModel::reStartWs() {
 }
 
 void EXContractHomeViewModel::reSubCurrentTicker() {
-    EXSwapSocketManager::shared()->getCurrentTicker(this);
+    tickerHold_ = EXSwapSocketManager::shared()->getCurrentTicker();
+}
+
+void EXContractHomeViewModel::releaseStream() {
+    tickerHold_.end();
+    depthHold_.end();
 }
 
 void EXContractHomeViewModel::stopWs() {
     isNeedUpdateSubscribeTickerUI = false;
-    EXSwapSocketManager::shared()->releaseRecords(this);
+    releaseStream();
     wsService->cancelAll();
     stopTimers();
 }
@@ -225,8 +228,7 @@ void EXContractHomeViewModel::stopTimers() {
 }
 
 void EXContractHomeViewModel::subscribeKline() {
-    auto manager = EXSwapSocketManager::shared();
-    manager->cancelSmallKline();
+    wsService->dropSmallKline();
     wsService->registerCandleScale();
     wsService->registerEvents();
     wsService->getKlineHistory(true);
@@ -384,7 +386,7 @@ void EXContractHomeViewModel::refreshLogout() {
     person.positionCoinDict.clear();
     person.swapOrderDict.clear();
     person.swapAssetDict.clear();
-    EXSwapSocketManager::shared()->cancel();
+    EXSwapSocketManager::shared()->cancelTasks();
     currentUserConfig = SLUserConfig{};
     publish(Kind::refreshLogout);
 }
@@ -414,8 +416,7 @@ void EXContractHomeViewModel::willEnterForeground() {
     if (currentItemModel_) {
         if (!socketConnected()) {
             auto manager = EXSwapSocketManager::shared();
-            manager->setupWebSocket(EXSwapPrivateConfig::shared().ws);
-            manager->subCribeNet();
+            manager->connectToMarketHost();
             reStartWs();
         }
         resetData();
@@ -441,8 +442,7 @@ void EXContractHomeViewModel::queryPubinfo(bool showErr, std::function<void()> s
             RERorezezuVAZ::ex_loadFutureMarketData([success](const auto&, const auto&) {
                 if (!socketConnected()) {
                     auto manager = EXSwapSocketManager::shared();
-                    manager->setupWebSocket(EXSwapPrivateConfig::shared().ws);
-                    manager->subCribeNet();
+                    manager->connectToMarketHost();
                 }
                 if (success) success();
             });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "keelbase/foundation/LatestRequest.hpp"
+#include "keelbase/stream/MarketStream.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/PublishSubject.hpp"
 #include "swap/models/EXCOStreamRecords.hpp"
@@ -100,6 +101,8 @@ public:
     void startQueryPublicMarketInfoTimer();
     // Drops this page's stream subscriptions and stops both timers; other
     // screens' subscriptions stay.
+    // Ends this page's ticker and book on the stream, and nothing else.
+    void releaseStream();
     void stopWs();
     void stopTimers();
     // Whether what the page loaded is still what it would load now: the same
@@ -175,6 +178,9 @@ private:
     Keelbase::LatestRequest::Ticket ticketFor(std::int64_t contractId) const;
 
     std::optional<EXSwapItemModel> currentItemModel_;
+    // The shown contract's ticker and book on the stream, while the page streams.
+    Keelbase::MarketSubscription tickerHold_;
+    Keelbase::MarketSubscription depthHold_;
     // Each open order's cancel, by its id, and closing every position.
     std::map<std::int64_t, std::shared_ptr<Keelbase::MoneyAction>> cancels_;
     std::shared_ptr<Keelbase::MoneyAction> closeAll_;

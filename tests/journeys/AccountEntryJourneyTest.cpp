@@ -16,8 +16,8 @@
 #include "tradehall/account/login/EXAccountPasswordVc.hpp"
 #include "tradehall/account/login/EXCodeInputVc.hpp"
 #include "tradehall/account/login/StatementVC.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
 namespace journey {

@@ -1,6 +1,6 @@
 #include "tests/journeys/Journey.hpp"
-#include "tradehall/base/services/EXAuthenticManagerTool.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/core/services/EXAuthenticManagerTool.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
 
 namespace journey {
 

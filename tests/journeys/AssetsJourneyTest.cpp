@@ -17,8 +17,8 @@
 #include "tradehall/assets/transfer/EXAccountTransferHeaderView.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/assets/transfer/EXSwapTransferRecordVc.hpp"
-#include "tradehall/base/screens/NavController.hpp"
-#include "tradehall/base/views/layout/EXTwoByTwoContainer.hpp"
+#include "tradehall/base/kit/screens/NavController.hpp"
+#include "tradehall/base/kit/views/layout/EXTwoByTwoContainer.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
 namespace journey {

@@ -9,7 +9,7 @@
 #include "swap/trading/EXSwapMarketPriceCells.hpp"
 #include "tests/journeys/ContractJourney.hpp"
 #include "tests/support/BookOrder.hpp"
-#include "tradehall/base/navigation/EXTradeHeaderView.hpp"
+#include "tradehall/base/kit/navigation/EXTradeHeaderView.hpp"
 #include "tradehall/trade/EXOrderNowCell.hpp"
 #include "tradehall/trade/EXTransactionCell.hpp"
 

@@ -35,7 +35,7 @@
 #include "swap/ui/EXSNaviDrawerView.hpp"
 #include "tests/journeys/ContractJourney.hpp"
 #include "tradehall/app/Application.hpp"
-#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/base/kit/screens/NavController.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 

@@ -9,9 +9,9 @@
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "swap/ui/EXSBouncedView.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/web/WebVC.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
+#include "tradehall/base/kit/web/WebVC.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
 namespace journey {

@@ -21,9 +21,9 @@
 #include "tradehall/app/Application.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferHeaderView.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
-#include "tradehall/base/fields/EXWithDrawAmountField.hpp"
-#include "tradehall/base/screens/NavController.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/fields/EXWithDrawAmountField.hpp"
+#include "tradehall/base/kit/screens/NavController.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 

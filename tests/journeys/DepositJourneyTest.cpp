@@ -11,7 +11,7 @@
 #include "tests/journeys/Journey.hpp"
 #include "tradehall/assets/deposits/EXChargeHistoryVc.hpp"
 #include "tradehall/assets/deposits/EXCoinRechageVc.hpp"
-#include "tradehall/base/navigation/EXTradeHeaderView.hpp"
+#include "tradehall/base/kit/navigation/EXTradeHeaderView.hpp"
 #include "tradehall/trade/EXSpotMenuSheet.hpp"
 
 namespace journey {

@@ -8,7 +8,7 @@
 #include "swap/info/EXSTransactionEmptyTC.hpp"
 #include "tests/journeys/ContractJourney.hpp"
 #include "tests/journeys/PictureInk.hpp"
-#include "tradehall/base/orders/EXOrderListViews.hpp"
+#include "tradehall/base/kit/orders/EXOrderListViews.hpp"
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
 #include "tradehall/trade/EXLeverDropDownPanel.hpp"
 

@@ -5,8 +5,8 @@
 #include "exchange-sim/market/Favourites.hpp"
 #include "keelbase/ui/lists/EXRecommendView.hpp"
 #include "tests/journeys/PictureInk.hpp"
-#include "tradehall/base/market/HomePageTC.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/markets/list/HomePageTC.hpp"
 
 namespace journey {
 

@@ -12,7 +12,7 @@
 #include "platform/ui/UITabBarController.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/assets/EXAssetsVc.hpp"
-#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/base/kit/screens/NavController.hpp"
 #include "tradehall/home/page/EXHomepageVc.hpp"
 #include "tradehall/markets/list/EXMarketHubController.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"

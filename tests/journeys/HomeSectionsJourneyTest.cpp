@@ -7,8 +7,7 @@
 #include "keelbase/foundation/AppService.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/redpacket/EXRedPacketButton.hpp"
-#include "tradehall/base/web/WebVC.hpp"
+#include "tradehall/base/kit/web/WebVC.hpp"
 #include "tradehall/home/sections/EXHomeBanners.hpp"
 #include "tradehall/home/sections/EXHomeRankCells.hpp"
 #include "tradehall/home/sections/EXHomeRuvoCell.hpp"
@@ -16,6 +15,7 @@
 #include "tradehall/home/sections/EXRankingContainerCell.hpp"
 #include "tradehall/markets/detail/EXKlineDetailNewVC.hpp"
 #include "tradehall/profile/EXAnnouncementVC.hpp"
+#include "tradehall/redpacket/EXRedPacketButton.hpp"
 
 namespace journey {
 

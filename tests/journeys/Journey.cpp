@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -38,11 +39,11 @@
 #include "tests/journeys/ScreenViews.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/app/Application.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/screens/NavController.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/screens/NavController.hpp"
 #include "tradehall/home/page/EXHomeNavBar.hpp"
 #include "tradehall/profile/EXMEVC.hpp"
 #include "tradehall/security/GesstureAlertVC.hpp"
@@ -397,11 +398,22 @@ void Journey::docsPicture(const std::string& name) {
 }
 
 ScreenPicture Journey::picture(double scale) const {
+    ScreenPicture p;
+    paintInto(p, scale);
+    return p;
+}
+
+void Journey::paintInto(ScreenPicture& p, double scale) const {
     const auto size = platform::UIScreen::mainScreen().bounds().size;
-    auto p = ScreenPicture::blank(static_cast<int>(size.width * scale), static_cast<int>(size.height * scale), scale);
+    const int width = static_cast<int>(size.width * scale), height = static_cast<int>(size.height * scale);
+    // Painted over a clear buffer of the same size when there is one: a fresh
+    // one of a few megabytes a look costs its pages' faults every time.
+    if (p.width == width && p.height == height && p.scale == scale && !p.pixels.empty())
+        std::memset(p.pixels.data(), 0, p.pixels.size() * sizeof p.pixels.front());
+    else
+        p = ScreenPicture::blank(width, height, scale);
     const_cast<platform::ApplicationHost&>(host_).paint(reinterpret_cast<std::uint8_t*>(p.pixels.data()), p.width,
                                                         p.height, p.width * 4, scale);
-    return p;
 }
 
 void Journey::tap(std::string_view text, bool part) {
@@ -429,7 +441,8 @@ void Journey::look() {
         platform::ScreenRenderer::writeScreenPNG(
             std::filesystem::path(folder) / ("look-" + std::to_string(++shot) + ".png"), 1);
     }
-    const auto picture = this->picture();
+    paintInto(looked_);
+    const auto& picture = looked_;
     auto screen = gatherScreen();
     const auto missing = platform::UIImage::missingImageNames();
     for (std::size_t i = missingSeen_; i < missing.size(); ++i) screen.missingImages.push_back(missing[i]);

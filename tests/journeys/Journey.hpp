@@ -199,6 +199,8 @@ public:
     void docsPicture(const std::string& name);
     // The screen as the window shows it, ARGB32 at `scale`.
     ScreenPicture picture(double scale = 2) const;
+    // The same painted into `into`, reusing its pixels when it is of that size.
+    void paintInto(ScreenPicture& into, double scale = 2) const;
     // From this call on, a second picture is kept the way a window keeps
     // its own: painted whole once, then only where the screen reported a
     // change, at every step of the clock. What a change forgot to report
@@ -259,6 +261,8 @@ private:
     std::weak_ptr<platform::UIView> pageWaitedFor_;
     std::string urlWaitedFor_;
     std::set<std::string> pagesJudged_;
+    // What the last look painted, kept for the next one's pixels.
+    ScreenPicture looked_;
     // Empty until `keepWindowPicture`.
     ScreenPicture window_;
     bool animationFrame_ = false;

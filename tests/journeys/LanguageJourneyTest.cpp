@@ -10,8 +10,8 @@
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "tests/journeys/ContractJourney.hpp"
-#include "tradehall/base/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/profile/EXSetVC.hpp"
+#include "tradehall/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
 namespace journey {

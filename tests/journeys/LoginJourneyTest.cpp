@@ -1,8 +1,8 @@
 #include "tests/journeys/Journey.hpp"
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
-#include "tradehall/base/fields/EXPinCodeField.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/kit/fields/EXPinCodeField.hpp"
 
 namespace journey {
 

@@ -6,8 +6,8 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/fields/EXPasteField.hpp"
-#include "tradehall/base/navigation/EXTradeHeaderView.hpp"
+#include "tradehall/base/kit/fields/EXPasteField.hpp"
+#include "tradehall/base/kit/navigation/EXTradeHeaderView.hpp"
 #include "tradehall/markets/list/EXMarketHubController.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 

@@ -14,7 +14,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tests/journeys/Journey.hpp"
-#include "tradehall/base/orders/EXOrderListViews.hpp"
+#include "tradehall/base/kit/orders/EXOrderListViews.hpp"
 #include "tradehall/margin/EXLeverageHistoryView.hpp"
 #include "tradehall/trade/EXLeverDropDownPanel.hpp"
 

@@ -8,9 +8,9 @@
 #include "tests/journeys/steps/MarginSteps.hpp"
 #include "tests/journeys/steps/ScreenSteps.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferHeaderView.hpp"
-#include "tradehall/base/assetpage/EXLeverageAlertView.hpp"
-#include "tradehall/base/sheets/EXSelectionField.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/sheets/EXSelectionField.hpp"
+#include "tradehall/margin/EXLeverageAlertView.hpp"
 #include "tradehall/trade/EXLeverDropDownPanel.hpp"
 
 namespace journey {

@@ -12,7 +12,7 @@
 #include "tests/journeys/Journey.hpp"
 #include "tests/support/BookOrder.hpp"
 #include "tradehall/app/Application.hpp"
-#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/base/kit/screens/NavController.hpp"
 #include "tradehall/markets/detail/EXHorizonMenus.hpp"
 #include "tradehall/markets/detail/EXKLineView.hpp"
 #include "tradehall/markets/detail/EXKlineDepthView.hpp"

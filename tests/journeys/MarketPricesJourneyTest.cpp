@@ -5,9 +5,9 @@
 #include "exchange-sim/market/MarketStream.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tests/journeys/Journey.hpp"
-#include "tradehall/base/market/EXMarketReqVm.hpp"
-#include "tradehall/base/market/HomePageTC.hpp"
+#include "tradehall/base/core/market/EXMarketReqVm.hpp"
 #include "tradehall/markets/list/EXMarketListContainer.hpp"
+#include "tradehall/markets/list/HomePageTC.hpp"
 
 namespace journey {
 

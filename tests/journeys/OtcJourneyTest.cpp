@@ -10,7 +10,7 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/journeys/Journey.hpp"
 #include "tradehall/app/Application.hpp"
-#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/base/kit/screens/NavController.hpp"
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
 #include "tradehall/otc/EXOTCMerchantDetailVc.hpp"

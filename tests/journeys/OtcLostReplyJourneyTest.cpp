@@ -5,7 +5,7 @@
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/otc/OtcOrders.hpp"
 #include "tests/journeys/OtcSteps.hpp"
-#include "tradehall/base/views/alerts/EXConfirmPayAlert.hpp"
+#include "tradehall/base/kit/views/alerts/EXConfirmPayAlert.hpp"
 #include "tradehall/otc/EXCountDownBtnFooter.hpp"
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"

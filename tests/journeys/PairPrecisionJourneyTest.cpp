@@ -9,8 +9,8 @@
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "tests/journeys/Journey.hpp"
-#include "tradehall/base/market/HomePageTC.hpp"
-#include "tradehall/base/stores/CoinDetailsEntity.hpp"
+#include "tradehall/base/core/stores/CoinDetailsEntity.hpp"
+#include "tradehall/markets/list/HomePageTC.hpp"
 
 namespace journey {
 

@@ -2,7 +2,7 @@
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "tests/journeys/Journey.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
 
 namespace journey {
 

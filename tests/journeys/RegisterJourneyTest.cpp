@@ -9,7 +9,7 @@
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/ui/UIActivityIndicatorView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
 
 namespace journey {
 

@@ -1,7 +1,7 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "tests/journeys/Journey.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/markets/list/EXMarketHubController.hpp"
 #include "tradehall/markets/search/EXTopSearchResultVC.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"

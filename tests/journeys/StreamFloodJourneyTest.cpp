@@ -11,7 +11,7 @@
 #include "platform/ui/UITextField.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "tests/journeys/ContractJourney.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
 
 namespace journey {
 

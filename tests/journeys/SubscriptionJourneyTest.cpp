@@ -13,7 +13,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "swap/markets/EXSHomePageTC.hpp"
 #include "swap/markets/EXSwapKLineDetailVC.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/markets/detail/EXKlineDetailNewVC.hpp"
 
 namespace journey {

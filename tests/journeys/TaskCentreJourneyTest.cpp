@@ -14,7 +14,7 @@
 #include "tests/journeys/ContractJourney.hpp"
 #include "tests/journeys/steps/RewardSteps.hpp"
 #include "tradehall/app/Application.hpp"
-#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/base/kit/screens/NavController.hpp"
 #include "tradehall/rewards/EXMyRewardsViewController.hpp"
 #include "tradehall/rewards/EXSignSuccessAlertView.hpp"
 #include "tradehall/rewards/EXTaskCenterViewController.hpp"

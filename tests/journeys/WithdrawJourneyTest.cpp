@@ -23,8 +23,8 @@
 #include "tradehall/assets/deposits/EXCoinAddNewAddressVc.hpp"
 #include "tradehall/assets/deposits/EXCoinWithdrawVc.hpp"
 #include "tradehall/assets/deposits/EXConfirmOrderSheet.hpp"
-#include "tradehall/base/screens/NavController.hpp"
-#include "tradehall/base/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/kit/screens/NavController.hpp"
+#include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
 
 namespace journey {
 namespace {

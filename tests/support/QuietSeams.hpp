@@ -11,21 +11,22 @@
 
 #include "tradehall/account/login/EXLoginFlowUI.hpp"
 #include "tradehall/assets/EXAssetsVc.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/market/EXHomeTicker.hpp"
-#include "tradehall/base/navigation/EXScreenNavigator.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/services/EXFiatScreens.hpp"
-#include "tradehall/base/services/EXGameJumpManager.hpp"
-#include "tradehall/base/services/EXIdentityScreens.hpp"
-#include "tradehall/base/services/EXMarginScreens.hpp"
-#include "tradehall/base/services/EXRedPacketScreens.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/market/EXHomeTicker.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/services/EXFiatScreens.hpp"
+#include "tradehall/base/core/services/EXGameJumpManager.hpp"
+#include "tradehall/base/core/services/EXIdentityScreens.hpp"
+#include "tradehall/base/core/services/EXMarginScreens.hpp"
+#include "tradehall/base/core/services/EXRedPacketScreens.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/navigation/EXScreenNavigator.hpp"
+#include "tradehall/base/kit/safety/EXOTCSafetyCheckVm.hpp"
+#include "tradehall/margin/EXLeverageAssetsListVc.hpp"
 #include "tradehall/profile/EXProfileHost.hpp"
 
 namespace Tradehall {
@@ -205,6 +206,11 @@ public:
         return nullptr;
     }
     std::shared_ptr<platform::UIViewController> makeTransferPairSearch() override { return nullptr; }
+    // The margin agreement as the margin screens ask it.
+    bool marginAgreementDue() override { return EXLeverScreens().marginAgreementDue(); }
+    void askMarginAgreement(std::function<void()> accepted, std::function<void()> declined) override {
+        EXLeverScreens().askMarginAgreement(std::move(accepted), std::move(declined));
+    }
 };
 
 // Keeps every price as it came.

@@ -12,16 +12,17 @@
 #include "tradehall/account/login/GT3Tool.hpp"
 #include "tradehall/account/wallet/ExWalletApp.hpp"
 #include "tradehall/assets/EXAssetFeatureScreens.hpp"
-#include "tradehall/base/data/EXHomeIndexViewModel.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/navigation/EXScreenNavigator.hpp"
-#include "tradehall/base/sheets/SheetUI.hpp"
+#include "tradehall/base/core/data/EXHomeIndexViewModel.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/kit/navigation/EXScreenNavigator.hpp"
+#include "tradehall/base/kit/sheets/SheetUI.hpp"
 #include "tradehall/margin/EXMarginTradeScreens.hpp"
 #include "tradehall/markets/EXMarketsFeatureScreens.hpp"
 #include "tradehall/markets/search/EXSwapSearchContracts.hpp"
 #include "tradehall/otc/EXShieldingVC.hpp"
 #include "tradehall/profile/EXProfileFeatureScreens.hpp"
 #include "tradehall/redpacket/EXRedPacketFeatureScreens.hpp"
+#include "tradehall/rewards/EXTaskCenterFeatureScreens.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 #include "tradehall/shell/startup/ShellScreenNavigator.hpp"
 #include "tradehall/shell/startup/ShellTradeHubScreens.hpp"
@@ -74,6 +75,7 @@ struct ShellSeamsOfEachTest {
     ScopedCaptchaService captcha{std::make_shared<StandInCaptchaService>()};
     ScopedAccountScreens accountScreens{std::make_shared<EXAccountFeatureScreens>()};
     ScopedProfileScreens profileScreens{std::make_shared<EXProfileFeatureScreens>()};
+    ScopedTaskCenterScreens taskCenter{std::make_shared<EXTaskCenterFeatureScreens>()};
     ScopedMarketsScreens marketsScreens{std::make_shared<EXMarketsFeatureScreens>()};
 };
 

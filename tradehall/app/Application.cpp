@@ -18,12 +18,12 @@
 #include "platform/ui/UIWindow.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "tradehall/app/HeadlessPictures.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/stores/EXAppCache.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/core/stores/EXAppCache.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #ifdef TRADEHALL_DEBUG
 #include "tradehall/shell/devhub/VrDebugManager.hpp"
 #endif

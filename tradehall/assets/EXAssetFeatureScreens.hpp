@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tradehall/base/assetpage/EXAssetScreens.hpp"
+#include "tradehall/base/kit/assetpage/EXAssetScreens.hpp"
 
 namespace Tradehall {
 

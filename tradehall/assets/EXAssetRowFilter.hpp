@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "tradehall/base/models/EXAppMarketModel.hpp"
+#include "tradehall/base/core/models/EXAppMarketModel.hpp"
 
 namespace Tradehall {
 

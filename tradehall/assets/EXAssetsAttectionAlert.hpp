@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "tradehall/base/data/EXAccountBalanceModel.hpp"
-#include "tradehall/base/views/base/NibBaseView.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/kit/views/base/NibBaseView.hpp"
 
 namespace platform {
 class UIButton;

@@ -3,8 +3,8 @@
 #include <memory>
 #include <optional>
 
-#include "tradehall/base/data/EXHomeAssetModel.hpp"
-#include "tradehall/base/views/base/NibBaseView.hpp"
+#include "tradehall/base/core/data/EXHomeAssetModel.hpp"
+#include "tradehall/base/kit/views/base/NibBaseView.hpp"
 
 namespace platform {
 class UIButton;

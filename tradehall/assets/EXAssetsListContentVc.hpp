@@ -7,9 +7,9 @@
 #include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/assets/EXAssetsVm.hpp"
-#include "tradehall/base/assetpage/EXAccountTableHeader.hpp"
-#include "tradehall/base/assetpage/EXAssetBaseVc.hpp"
-#include "tradehall/base/assetpage/EXAssetSearchHeader.hpp"
+#include "tradehall/base/kit/assetpage/EXAccountTableHeader.hpp"
+#include "tradehall/base/kit/assetpage/EXAssetBaseVc.hpp"
+#include "tradehall/base/kit/assetpage/EXAssetSearchHeader.hpp"
 
 namespace refresh {
 class RefreshHeader;

@@ -12,10 +12,10 @@
 #include "platform/ui/UITextField.hpp"
 #include "tradehall/assets/EXAssetRowFilter.hpp"
 #include "tradehall/assets/deposits/EXCoinWithdrawVc.hpp"
-#include "tradehall/base/assetpage/EXPickerSearchBar.hpp"
-#include "tradehall/base/data/EXAccountBalanceManager.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/assetpage/EXPickerSearchBar.hpp"
 
 namespace Tradehall {
 

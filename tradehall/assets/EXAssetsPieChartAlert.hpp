@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "libs/charts/PieChartView.hpp"
-#include "tradehall/base/views/base/NibBaseView.hpp"
+#include "tradehall/base/kit/views/base/NibBaseView.hpp"
 
 namespace platform {
 class UIButton;

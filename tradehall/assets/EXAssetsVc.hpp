@@ -10,9 +10,9 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/segmentedtitle/PagingView.hpp"
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
-#include "tradehall/base/assetpage/EXAssetBaseVc.hpp"
-#include "tradehall/base/data/EXAccountBalanceModel.hpp"
-#include "tradehall/base/navigation/EXTradeCmdProtocal.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/kit/assetpage/EXAssetBaseVc.hpp"
+#include "tradehall/base/kit/navigation/EXTradeCmdProtocal.hpp"
 
 namespace platform {
 class UIButton;

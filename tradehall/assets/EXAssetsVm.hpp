@@ -11,8 +11,8 @@
 #include "libs/rx/Unit.hpp"
 #include "tradehall/assets/EXAssetRowFilter.hpp"
 #include "tradehall/assets/EXAssetsPieChartAlert.hpp"
-#include "tradehall/base/assetpage/EXAssetToolBar.hpp"
-#include "tradehall/base/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/kit/assetpage/EXAssetToolBar.hpp"
 
 namespace platform {
 class UITextField;

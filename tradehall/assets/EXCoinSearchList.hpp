@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tradehall/base/models/EXAppMarketModel.hpp"
+#include "tradehall/base/core/models/EXAppMarketModel.hpp"
 
 namespace Tradehall {
 

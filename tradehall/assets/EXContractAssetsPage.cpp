@@ -4,10 +4,10 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
-#include "tradehall/base/data/EXAssetsManager.hpp"
-#include "tradehall/base/data/EXHomeAssetModel.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/data/EXAssetsManager.hpp"
+#include "tradehall/base/core/data/EXHomeAssetModel.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

@@ -4,8 +4,8 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "swap/assets/EXSwapAssetListVC.hpp"
-#include "tradehall/base/assetpage/EXAssetBaseVc.hpp"
-#include "tradehall/base/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/kit/assetpage/EXAssetBaseVc.hpp"
 
 namespace Tradehall {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/base/views/base/NibBaseView.hpp"
+#include "tradehall/base/kit/views/base/NibBaseView.hpp"
 
 namespace platform {
 class UIButton;

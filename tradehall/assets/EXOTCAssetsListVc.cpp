@@ -5,12 +5,12 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/assetpage/EXAssetInfoCell.hpp"
-#include "tradehall/base/assetpage/EXAssetPageBinding.hpp"
-#include "tradehall/base/assetpage/EXAssetToolBar.hpp"
-#include "tradehall/base/assetpage/EXAssetsInfoView.hpp"
-#include "tradehall/base/data/EXAccountBalanceManager.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/kit/assetpage/EXAssetInfoCell.hpp"
+#include "tradehall/base/kit/assetpage/EXAssetPageBinding.hpp"
+#include "tradehall/base/kit/assetpage/EXAssetToolBar.hpp"
+#include "tradehall/base/kit/assetpage/EXAssetsInfoView.hpp"
 
 namespace Tradehall {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tradehall/base/services/EXRedPacketScreens.hpp"
+#include "tradehall/base/core/services/EXRedPacketScreens.hpp"
 
 namespace Tradehall {
 

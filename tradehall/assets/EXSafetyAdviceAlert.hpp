@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "tradehall/base/views/base/NibBaseView.hpp"
+#include "tradehall/base/kit/views/base/NibBaseView.hpp"
 
 namespace platform {
 class UIButton;

@@ -11,13 +11,13 @@
 #include "tradehall/assets/EXHotCoinView.hpp"
 #include "tradehall/assets/deposits/EXCoinRechageVc.hpp"
 #include "tradehall/assets/deposits/EXCoinWithdrawVc.hpp"
-#include "tradehall/base/assetpage/EXPickerSearchBar.hpp"
-#include "tradehall/base/data/EXAccountBalanceManager.hpp"
-#include "tradehall/base/models/EXAccountType.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
-#include "tradehall/base/services/EXFiatScreens.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
+#include "tradehall/base/core/models/EXAccountType.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
+#include "tradehall/base/core/services/EXFiatScreens.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/assetpage/EXPickerSearchBar.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
 
@@ -93,7 +93,10 @@ void RADovuVearchListVc::viewDidLoad() {
     });
     searchTable->sectionIndexBackgroundColor = platform::UIColor::clearColor();
     searchTable->sectionIndexColor = Keelbase::ThemeLabel::colorLite();
-    EXAccountBalanceManager::shared()->requestBalance(shared_from_this());
+    // The loading indicator shows until the spot account's load has ended.
+    std::weak_ptr<platform::UIViewController> screen = shared_from_this();
+    detail::loadingHudOnMain(screen, true);
+    EXAccountBalanceManager::shared()->requestBalance([screen](bool) { detail::loadingHudOnMain(screen, false); });
     fetchHotCoins();
 }
 

@@ -12,10 +12,10 @@
 #include "tradehall/assets/EXCoinSearchList.hpp"
 #include "tradehall/assets/EXHotCoinsVm.hpp"
 #include "tradehall/assets/RADovuVearchVm.hpp"
-#include "tradehall/base/fields/EXPasteField.hpp"
-#include "tradehall/base/models/B2CCoinMapItem.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/screens/EXNavigation.hpp"
+#include "tradehall/base/core/models/B2CCoinMapItem.hpp"
+#include "tradehall/base/kit/fields/EXPasteField.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/EXNavigation.hpp"
 
 namespace platform {
 class UIButton;

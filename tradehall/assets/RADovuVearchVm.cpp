@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "swap/models/EXSwapPersonInfo.hpp"
-#include "tradehall/base/models/B2CCoinMapItem.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/models/B2CCoinMapItem.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "tradehall/assets/EXCoinSearchList.hpp"
-#include "tradehall/base/data/EXAccountBalanceManager.hpp"
-#include "tradehall/base/models/EXAccountType.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
+#include "tradehall/base/core/models/EXAccountType.hpp"
 
 namespace Tradehall {
 

@@ -10,10 +10,10 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/foundation/DateFormatter.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/services/MillisText.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/services/MillisText.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
 
 namespace Tradehall {
 

@@ -8,7 +8,7 @@
 #include "platform/ui/UITableView.hpp"
 #include "swap/ui/EXCOBaseContainerVc.hpp"
 #include "swap/ui/EXShorizontalThreeLabelView.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/cardbuy/EXCreditCardViewModel.hpp"
 
 namespace Tradehall {

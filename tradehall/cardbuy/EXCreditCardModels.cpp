@@ -3,7 +3,7 @@
 #include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/TextJoin.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 
 namespace Tradehall {
 

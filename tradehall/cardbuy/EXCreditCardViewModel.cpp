@@ -1,14 +1,14 @@
 #include "tradehall/cardbuy/EXCreditCardViewModel.hpp"
 
-#include "tradehall/base/views/entry/EXAlert.hpp"
+#include "tradehall/base/kit/views/entry/EXAlert.hpp"
 
 #include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/Decimal.hpp"
 #include "platform/core/Log.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
 
 namespace Tradehall {
 

@@ -10,7 +10,7 @@
 #include "libs/rx/Error.hpp"
 #include "libs/rx/PublishSubject.hpp"
 #include "libs/rx/Single.hpp"
-#include "tradehall/base/EXViewModel.hpp"
+#include "tradehall/base/core/models/EXViewModel.hpp"
 #include "tradehall/cardbuy/EXCreditCardModels.hpp"
 
 namespace Tradehall {

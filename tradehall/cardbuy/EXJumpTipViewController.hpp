@@ -7,8 +7,8 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextView.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
-#include "tradehall/base/web/WebVC.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/web/WebVC.hpp"
 #include "tradehall/cardbuy/EXCreditCardModels.hpp"
 
 namespace Tradehall {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/views/base/EXCustomBaseView.hpp"
-#include "tradehall/base/views/layout/EXThreeColumnView.hpp"
+#include "tradehall/base/kit/views/base/EXCustomBaseView.hpp"
+#include "tradehall/base/kit/views/layout/EXThreeColumnView.hpp"
 
 namespace Tradehall {
 

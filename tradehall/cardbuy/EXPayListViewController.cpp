@@ -16,9 +16,9 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/screens/NavController.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/kit/screens/NavController.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
 #include "tradehall/cardbuy/EXJumpTipViewController.hpp"
 
 namespace Tradehall {

@@ -8,7 +8,7 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/base/views/base/EXCustomBaseView.hpp"
+#include "tradehall/base/kit/views/base/EXCustomBaseView.hpp"
 #include "tradehall/cardbuy/EXCreditCardModels.hpp"
 
 namespace Tradehall {

@@ -8,9 +8,9 @@
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/base/assetpage/EXPickerSearchBar.hpp"
-#include "tradehall/base/fields/EXPasteField.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/kit/assetpage/EXPickerSearchBar.hpp"
+#include "tradehall/base/kit/fields/EXPasteField.hpp"
 
 namespace Tradehall {
 

@@ -8,9 +8,9 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/screens/EXNavigation.hpp"
-#include "tradehall/base/views/base/EXBaseCell.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/EXNavigation.hpp"
+#include "tradehall/base/kit/views/base/EXBaseCell.hpp"
 #include "tradehall/cardbuy/EXCreditCardModels.hpp"
 #include "tradehall/cardbuy/EXQuickBuyCoinCell.hpp"
 

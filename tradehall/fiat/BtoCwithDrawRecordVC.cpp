@@ -10,10 +10,10 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
-#include "tradehall/base/sheets/EXFilterDataModel.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
+#include "tradehall/base/kit/sheets/EXFilterDataModel.hpp"
 #include "tradehall/fiat/EXFiatViews.hpp"
 
 namespace Tradehall {

@@ -11,8 +11,8 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
-#include "tradehall/base/sheets/EXFilterView.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/sheets/EXFilterView.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawRecordVm.hpp"
 #include "tradehall/fiat/EXBtoCwithRecordModel.hpp"
 

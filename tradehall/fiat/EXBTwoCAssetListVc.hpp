@@ -6,12 +6,12 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/assetpage/EXAccountTableHeader.hpp"
-#include "tradehall/base/assetpage/EXAssetBaseVc.hpp"
-#include "tradehall/base/assetpage/EXAssetSearchHeader.hpp"
-#include "tradehall/base/data/EXAccountBalanceModel.hpp"
-#include "tradehall/base/models/B2CCoinMapItem.hpp"
-#include "tradehall/base/models/EXAssetToolBarAction.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/core/models/B2CCoinMapItem.hpp"
+#include "tradehall/base/core/models/EXAssetToolBarAction.hpp"
+#include "tradehall/base/kit/assetpage/EXAccountTableHeader.hpp"
+#include "tradehall/base/kit/assetpage/EXAssetBaseVc.hpp"
+#include "tradehall/base/kit/assetpage/EXAssetSearchHeader.hpp"
 #include "tradehall/fiat/EXBTwoCAssetListVm.hpp"
 
 namespace Tradehall {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/models/B2CCoinMapItem.hpp"
+#include "tradehall/base/core/models/B2CCoinMapItem.hpp"
 
 namespace Tradehall {
 

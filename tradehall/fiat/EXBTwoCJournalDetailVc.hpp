@@ -10,10 +10,10 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/base/data/EXAssetsManager.hpp"
-#include "tradehall/base/data/FinanceItem.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/screens/EXNavigation.hpp"
+#include "tradehall/base/core/data/EXAssetsManager.hpp"
+#include "tradehall/base/core/data/FinanceItem.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/EXNavigation.hpp"
 #include "tradehall/fiat/EXBTwoCJournalDetailVm.hpp"
 
 namespace constraints {

@@ -6,7 +6,7 @@
 
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/data/FinanceItem.hpp"
+#include "tradehall/base/core/data/FinanceItem.hpp"
 
 namespace Tradehall {
 

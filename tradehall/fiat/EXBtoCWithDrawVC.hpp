@@ -6,7 +6,7 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/fiat/EXBtoCWithDrawVm.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawModel.hpp"
 #include "tradehall/fiat/EXBtoWithDrawCell.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tradehall/base/models/EXBaseModel.hpp"
+#include "tradehall/base/core/models/EXBaseModel.hpp"
 
 namespace Tradehall {
 

@@ -8,10 +8,10 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIPasteboard.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/base/fields/EXTextField.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/kit/fields/EXTextField.hpp"
+#include "tradehall/base/kit/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/fiat/EXFiatViews.hpp"
 
 namespace Tradehall {

@@ -5,9 +5,9 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/models/B2CCoinMapItem.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
-#include "tradehall/base/sheets/EXImagePicker.hpp"
+#include "tradehall/base/core/models/B2CCoinMapItem.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/sheets/EXImagePicker.hpp"
 #include "tradehall/fiat/EXBtoCrechargeModel.hpp"
 #include "tradehall/fiat/EXBtoCrechargeVm.hpp"
 

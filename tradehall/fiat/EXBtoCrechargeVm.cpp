@@ -1,10 +1,10 @@
 #include "tradehall/fiat/EXBtoCrechargeVm.hpp"
 
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/EXVoidModel.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/fiat/BtoCwithDrawRecordVC.hpp"
 #include "tradehall/fiat/EXBtoCwithRecordModel.hpp"
 

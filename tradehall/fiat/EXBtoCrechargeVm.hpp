@@ -7,7 +7,7 @@
 #include "keelbase/foundation/LatestRequest.hpp"
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/models/B2CCoinMapItem.hpp"
+#include "tradehall/base/core/models/B2CCoinMapItem.hpp"
 #include "tradehall/fiat/EXBtoCrechargeModel.hpp"
 
 namespace Tradehall {

@@ -11,8 +11,8 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/base/models/B2CCoinMapItem.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/core/models/B2CCoinMapItem.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAccountListModel.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAccountListVm.hpp"
 

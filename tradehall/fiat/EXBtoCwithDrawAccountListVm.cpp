@@ -1,9 +1,9 @@
 #include "tradehall/fiat/EXBtoCwithDrawAccountListVm.hpp"
 
 #include "keelbase/ui/lists/PagerPulls.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
 
 namespace Tradehall {
 

@@ -9,7 +9,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAccountListModel.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAddAccountVm.hpp"
 

@@ -7,7 +7,7 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/Single.hpp"
-#include "tradehall/base/network/NetResponse.hpp"
+#include "tradehall/base/core/network/NetResponse.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAccountListModel.hpp"
 
 namespace Tradehall {

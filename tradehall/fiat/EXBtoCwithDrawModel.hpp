@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "tradehall/base/models/B2CCoinMapItem.hpp"
+#include "tradehall/base/core/models/B2CCoinMapItem.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAccountListModel.hpp"
 
 namespace Tradehall {

@@ -6,10 +6,10 @@
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/base/fields/EXOTCTradeTextField.hpp"
-#include "tradehall/base/fields/EXTextField.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/sheets/EXSelectionField.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/kit/fields/EXOTCTradeTextField.hpp"
+#include "tradehall/base/kit/fields/EXTextField.hpp"
+#include "tradehall/base/kit/sheets/EXSelectionField.hpp"
 #include "tradehall/fiat/EXFiatViews.hpp"
 
 namespace Tradehall {

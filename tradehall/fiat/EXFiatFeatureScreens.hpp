@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tradehall/base/services/EXFiatScreens.hpp"
+#include "tradehall/base/core/services/EXFiatScreens.hpp"
 
 namespace Tradehall {
 

@@ -1,8 +1,8 @@
 #include "tradehall/home/EXCustomConfigVm.hpp"
 
 #include "platform/core/AppContext.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 

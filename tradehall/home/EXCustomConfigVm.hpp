@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/config/EXCustomConfigModel.hpp"
+#include "tradehall/base/core/config/EXCustomConfigModel.hpp"
 
 namespace Tradehall {
 

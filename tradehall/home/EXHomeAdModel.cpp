@@ -5,8 +5,8 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Calendar.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/stores/EXAppCache.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/EXAppCache.hpp"
 
 namespace Tradehall {
 

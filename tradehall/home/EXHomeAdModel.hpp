@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/foundation/TimeZone.hpp"
-#include "tradehall/base/models/EXBaseModel.hpp"
+#include "tradehall/base/core/models/EXBaseModel.hpp"
 
 namespace Tradehall {
 

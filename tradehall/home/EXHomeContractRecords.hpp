@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "swap/models/EXSwapPublicInfo.hpp"
-#include "tradehall/base/market/EXHomeIndexModel.hpp"
-#include "tradehall/base/market/EXHomeTicker.hpp"
-#include "tradehall/base/models/EXMarketWsModel.hpp"
+#include "tradehall/base/core/market/EXHomeIndexModel.hpp"
+#include "tradehall/base/core/market/EXHomeTicker.hpp"
+#include "tradehall/base/core/models/EXMarketWsModel.hpp"
 
 namespace Tradehall {
 

@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "tradehall/base/data/EXHomeIndexViewModel.hpp"
-#include "tradehall/base/models/EXMarketWsModel.hpp"
+#include "tradehall/base/core/data/EXHomeIndexViewModel.hpp"
+#include "tradehall/base/core/models/EXMarketWsModel.hpp"
 
 namespace Tradehall {
 

@@ -5,7 +5,7 @@
 
 #include "platform/core/AppContext.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "tradehall/base/data/EXHomeIndexViewModel.hpp"
-#include "tradehall/base/data/EXHomePageService.hpp"
+#include "tradehall/base/core/data/EXHomeIndexViewModel.hpp"
+#include "tradehall/base/core/data/EXHomePageService.hpp"
 #include "tradehall/home/EXHomeViewModel.hpp"
 
 namespace Tradehall {

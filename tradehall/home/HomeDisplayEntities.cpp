@@ -11,10 +11,10 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "platform/text/NSStringDrawing.hpp"
-#include "tradehall/base/market/EXHomeTicker.hpp"
-#include "tradehall/base/models/EXAppMarketModel.hpp"
-#include "tradehall/base/models/EXMarketWsModel.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/market/EXHomeTicker.hpp"
+#include "tradehall/base/core/models/EXAppMarketModel.hpp"
+#include "tradehall/base/core/models/EXMarketWsModel.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "tradehall/base/models/SuperEntity.hpp"
-#include "tradehall/base/stores/CoinDetailsEntity.hpp"
+#include "tradehall/base/core/models/SuperEntity.hpp"
+#include "tradehall/base/core/stores/CoinDetailsEntity.hpp"
 
 namespace platform {
 class UIColor;

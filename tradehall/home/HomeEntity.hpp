@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/base/models/SuperEntity.hpp"
+#include "tradehall/base/core/models/SuperEntity.hpp"
 
 namespace Tradehall {
 

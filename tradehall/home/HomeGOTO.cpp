@@ -3,8 +3,8 @@
 #include <cctype>
 
 #include "platform/foundation/URL.hpp"
-#include "tradehall/base/navigation/EXCommonJumpAction.hpp"
-#include "tradehall/base/navigation/EXScreenNavigator.hpp"
+#include "tradehall/base/kit/navigation/EXCommonJumpAction.hpp"
+#include "tradehall/base/kit/navigation/EXScreenNavigator.hpp"
 
 namespace Tradehall {
 

@@ -1,6 +1,6 @@
 #include "tradehall/margin/EXLeverEntrustVC.hpp"
 
-#include "tradehall/base/orders/EXOrdersScreenVCImpl.hpp"
+#include "tradehall/base/kit/orders/EXOrdersScreenVCImpl.hpp"
 
 namespace Tradehall {
 

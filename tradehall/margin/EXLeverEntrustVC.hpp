@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "tradehall/base/orders/EXOrderPageVC.hpp"
-#include "tradehall/base/orders/EXOrdersScreenVC.hpp"
+#include "tradehall/base/kit/orders/EXOrderPageVC.hpp"
+#include "tradehall/base/kit/orders/EXOrdersScreenVC.hpp"
 #include "tradehall/margin/EXLeverOrderKind.hpp"
 #include "tradehall/margin/EXLeverageCurrentView.hpp"
 #include "tradehall/margin/EXLeverageHistoryView.hpp"

@@ -12,7 +12,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
 
 namespace Tradehall {

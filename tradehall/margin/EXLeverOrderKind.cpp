@@ -1,8 +1,8 @@
 #include "tradehall/margin/EXLeverOrderKind.hpp"
 
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/orders/EXHistoryDetailVC.hpp"
-#include "tradehall/base/orders/EXHistoryEntrustRecords.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/kit/orders/EXHistoryDetailVC.hpp"
+#include "tradehall/base/kit/orders/EXHistoryEntrustRecords.hpp"
 
 namespace Tradehall {
 

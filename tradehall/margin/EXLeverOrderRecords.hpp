@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/base/models/EXBaseModel.hpp"
-#include "tradehall/base/models/EXCurrentEntrustEntity.hpp"
-#include "tradehall/base/orders/EXHistoryEntrustRecords.hpp"
+#include "tradehall/base/core/models/EXBaseModel.hpp"
+#include "tradehall/base/core/models/EXCurrentEntrustEntity.hpp"
+#include "tradehall/base/kit/orders/EXHistoryEntrustRecords.hpp"
 
 namespace Tradehall {
 

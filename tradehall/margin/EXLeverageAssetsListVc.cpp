@@ -18,15 +18,15 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/base/assetpage/EXAssetToolBar.hpp"
-#include "tradehall/base/assetpage/EXAssetsInfoView.hpp"
-#include "tradehall/base/assetpage/EXLeverageAlertView.hpp"
-#include "tradehall/base/data/EXAccountBalanceManager.hpp"
-#include "tradehall/base/data/EXLeverModels.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
+#include "tradehall/base/core/data/EXLeverModels.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/assetpage/EXAssetToolBar.hpp"
+#include "tradehall/base/kit/assetpage/EXAssetsInfoView.hpp"
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
+#include "tradehall/margin/EXLeverageAlertView.hpp"
 #include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 #include "tradehall/margin/EXLeverageJournalVc.hpp"
 #include "tradehall/margin/EXLeverageTransferRecordVc.hpp"
@@ -378,6 +378,18 @@ std::shared_ptr<platform::UIViewController> EXLeverScreens::makeTransferPairSear
     auto search = EXLeverageCoinSearchVc::create();
     search->type = EXLeverageCoinSearchType::transfer;
     return search;
+}
+
+bool EXLeverScreens::marginAgreementDue() {
+    return EXLeverageAlertView::shouldAsk();
+}
+
+void EXLeverScreens::askMarginAgreement(std::function<void()> accepted, std::function<void()> declined) {
+    if (!EXLeverageAlertView::shouldAsk()) return;
+    auto notice = EXLeverageAlertView::showIfNeeded();
+    if (!notice) return;
+    notice->confirmBlock = std::move(accepted);
+    notice->cancleBlock = std::move(declined);
 }
 
 }  // namespace Tradehall

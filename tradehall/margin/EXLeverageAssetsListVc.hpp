@@ -6,14 +6,14 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/assetpage/EXAccountTableHeader.hpp"
-#include "tradehall/base/assetpage/EXAssetBaseVc.hpp"
-#include "tradehall/base/assetpage/EXAssetSearchHeader.hpp"
-#include "tradehall/base/data/EXAccountBalanceModel.hpp"
-#include "tradehall/base/data/EXLeverageAccountListModel.hpp"
-#include "tradehall/base/models/EXAssetToolBarAction.hpp"
-#include "tradehall/base/services/EXMarginScreens.hpp"
-#include "tradehall/base/views/base/EXBaseCell.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/core/data/EXLeverageAccountListModel.hpp"
+#include "tradehall/base/core/models/EXAssetToolBarAction.hpp"
+#include "tradehall/base/core/services/EXMarginScreens.hpp"
+#include "tradehall/base/kit/assetpage/EXAccountTableHeader.hpp"
+#include "tradehall/base/kit/assetpage/EXAssetBaseVc.hpp"
+#include "tradehall/base/kit/assetpage/EXAssetSearchHeader.hpp"
+#include "tradehall/base/kit/views/base/EXBaseCell.hpp"
 #include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 
 namespace platform {
@@ -116,6 +116,8 @@ public:
     std::shared_ptr<platform::UIViewController> makeTransferRecords(const std::string& symbol,
                                                                     const std::string& coinName) override;
     std::shared_ptr<platform::UIViewController> makeTransferPairSearch() override;
+    bool marginAgreementDue() override;
+    void askMarginAgreement(std::function<void()> accepted, std::function<void()> declined) override;
 };
 
 }  // namespace Tradehall

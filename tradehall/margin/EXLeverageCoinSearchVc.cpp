@@ -10,11 +10,11 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/base/assetpage/EXAssetScreens.hpp"
-#include "tradehall/base/assetpage/EXPickerSearchBar.hpp"
-#include "tradehall/base/data/EXLeverModels.hpp"
-#include "tradehall/base/fields/EXPasteField.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/data/EXLeverModels.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/assetpage/EXAssetScreens.hpp"
+#include "tradehall/base/kit/assetpage/EXPickerSearchBar.hpp"
+#include "tradehall/base/kit/fields/EXPasteField.hpp"
 #include "tradehall/margin/EXLeverageReturnVc.hpp"
 
 namespace Tradehall {

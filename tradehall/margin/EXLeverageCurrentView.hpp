@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "tradehall/base/orders/EXCurrentEntrustTC.hpp"
-#include "tradehall/base/orders/EXOrderLists.hpp"
+#include "tradehall/base/kit/orders/EXCurrentEntrustTC.hpp"
+#include "tradehall/base/kit/orders/EXOrderLists.hpp"
 #include "tradehall/margin/EXLeverOrderKind.hpp"
 
 namespace Tradehall {

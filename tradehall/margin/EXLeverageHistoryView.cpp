@@ -1,6 +1,6 @@
 #include "tradehall/margin/EXLeverageHistoryView.hpp"
 
-#include "tradehall/base/orders/EXOrderListsImpl.hpp"
+#include "tradehall/base/kit/orders/EXOrderListsImpl.hpp"
 #include "tradehall/margin/EXLeverOrderRecords.hpp"
 
 namespace Tradehall {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "tradehall/base/orders/EXHistoryEntrustRecords.hpp"
-#include "tradehall/base/orders/EXHistoryEntrustView.hpp"
-#include "tradehall/base/orders/EXOrderLists.hpp"
+#include "tradehall/base/kit/orders/EXHistoryEntrustRecords.hpp"
+#include "tradehall/base/kit/orders/EXHistoryEntrustView.hpp"
+#include "tradehall/base/kit/orders/EXOrderLists.hpp"
 #include "tradehall/margin/EXLeverOrderKind.hpp"
 
 namespace Tradehall {

@@ -8,7 +8,7 @@
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
 #include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/data/EXLeverModels.hpp"
-#include "tradehall/base/data/SLSwapTransferModel.hpp"
-#include "tradehall/base/views/base/EXBaseCell.hpp"
+#include "tradehall/base/core/data/EXLeverModels.hpp"
+#include "tradehall/base/core/data/SLSwapTransferModel.hpp"
+#include "tradehall/base/kit/views/base/EXBaseCell.hpp"
 #include "tradehall/margin/EXLeverageFilteredListVc.hpp"
 #include "tradehall/margin/EXLeverageJournalVm.hpp"
 

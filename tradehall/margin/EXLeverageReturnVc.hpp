@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/data/EXLeverCoinBorrowRecord.hpp"
-#include "tradehall/base/data/EXLeverModels.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/screens/EXNavigation.hpp"
+#include "tradehall/base/core/data/EXLeverCoinBorrowRecord.hpp"
+#include "tradehall/base/core/data/EXLeverModels.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/EXNavigation.hpp"
 #include "tradehall/margin/EXLeverageReturnVm.hpp"
 
 namespace platform {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/EXVoidModel.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
 
 namespace Tradehall {
 

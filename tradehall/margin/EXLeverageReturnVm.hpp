@@ -7,8 +7,8 @@
 
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/data/EXLeverCoinBorrowRecord.hpp"
-#include "tradehall/base/data/EXLeverModels.hpp"
+#include "tradehall/base/core/data/EXLeverCoinBorrowRecord.hpp"
+#include "tradehall/base/core/data/EXLeverModels.hpp"
 
 namespace Tradehall {
 

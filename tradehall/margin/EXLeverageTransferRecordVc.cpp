@@ -6,8 +6,8 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/assetpage/EXLeverageTransferRecordCell.hpp"
-#include "tradehall/base/data/EXLeverModels.hpp"
+#include "tradehall/base/core/data/EXLeverModels.hpp"
+#include "tradehall/base/kit/assetpage/EXLeverageTransferRecordCell.hpp"
 
 namespace Tradehall {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tradehall/base/services/EXLeverTradeScreens.hpp"
+#include "tradehall/base/core/services/EXLeverTradeScreens.hpp"
 
 namespace Tradehall {
 

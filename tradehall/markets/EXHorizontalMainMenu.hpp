@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "tradehall/base/fields/CMLocalizedControls.hpp"
-#include "tradehall/base/views/base/NibBaseView.hpp"
+#include "tradehall/base/kit/fields/CMLocalizedControls.hpp"
+#include "tradehall/base/kit/views/base/NibBaseView.hpp"
 
 namespace Tradehall {
 

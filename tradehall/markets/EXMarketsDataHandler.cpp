@@ -8,8 +8,8 @@
 #include "platform/core/NoDestructor.hpp"
 #include "platform/core/ThreadCheck.hpp"
 #include "platform/text/NSString.hpp"
-#include "tradehall/base/models/EXAppMarketModel.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/models/EXAppMarketModel.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

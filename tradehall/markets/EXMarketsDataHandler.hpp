@@ -11,7 +11,7 @@
 
 #include "libs/rx/BehaviorSubject.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/stores/CoinDetailsEntity.hpp"
+#include "tradehall/base/core/stores/CoinDetailsEntity.hpp"
 
 namespace Tradehall {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tradehall/base/services/EXMarketsScreens.hpp"
+#include "tradehall/base/core/services/EXMarketsScreens.hpp"
 
 namespace Tradehall {
 

@@ -9,7 +9,7 @@
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/rx/Observable.hpp"
 #include "libs/rx/UIBindings.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 
 namespace Tradehall {
 

@@ -11,8 +11,8 @@
 #include "libs/rx/PublishRelay.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/views/base/EXBaseCell.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/views/base/EXBaseCell.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 #include "tradehall/otc/OTCOrderInfoModel.hpp"
 
 namespace Tradehall {

@@ -11,10 +11,10 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/base/models/EXBaseModel.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
-#include "tradehall/base/sheets/EXFilterView.hpp"
-#include "tradehall/base/views/layout/EXThreeColumnView.hpp"
+#include "tradehall/base/core/models/EXBaseModel.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/sheets/EXFilterView.hpp"
+#include "tradehall/base/kit/views/layout/EXThreeColumnView.hpp"
 #include "tradehall/otc/EXOTCHistoryListVm.hpp"
 
 namespace Tradehall {

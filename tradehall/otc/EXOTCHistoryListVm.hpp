@@ -8,7 +8,7 @@
 
 #include "keelbase/net/Pager.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
 
 namespace Tradehall {
 

@@ -7,9 +7,9 @@
 #include "keelbase/ui/extensions/UIImageViewEx.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/otc/EXMerchantModel.hpp"
 
 namespace Tradehall {

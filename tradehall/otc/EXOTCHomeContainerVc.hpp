@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/core/NotificationCenter.hpp"
-#include "tradehall/base/navigation/EXTradeCmdProtocal.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/screens/EXNavigation.hpp"
-#include "tradehall/base/sheets/EXFilterView.hpp"
-#include "tradehall/base/sheets/EXSelectionTitleBar.hpp"
+#include "tradehall/base/kit/navigation/EXTradeCmdProtocal.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/EXNavigation.hpp"
+#include "tradehall/base/kit/sheets/EXFilterView.hpp"
+#include "tradehall/base/kit/sheets/EXSelectionTitleBar.hpp"
 #include "tradehall/otc/EXOTCHomeVc.hpp"
 
 namespace Tradehall {

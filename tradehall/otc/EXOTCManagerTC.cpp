@@ -10,8 +10,8 @@
 #include "keelbase/ui/extensions/UIImageViewEx.hpp"
 #include "keelbase/ui/extensions/UITableViewEx.hpp"
 #include "platform/ui/CALayer.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

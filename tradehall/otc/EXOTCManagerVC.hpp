@@ -4,7 +4,7 @@
 
 #include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/otc/EXOTCManagerView.hpp"
 #include "tradehall/otc/EXOTCManagerVm.hpp"
 

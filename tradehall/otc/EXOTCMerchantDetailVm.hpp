@@ -8,8 +8,8 @@
 
 #include "keelbase/net/Pager.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/data/EXAccountBalanceModel.hpp"
-#include "tradehall/base/network/EXVoidModel.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
 #include "tradehall/otc/EXMerchantModel.hpp"
 #include "tradehall/otc/EXOTCOrderEnums.hpp"
 #include "tradehall/otc/EXOTCWalletLoads.hpp"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "tradehall/base/views/alerts/EXConfirmPayAlert.hpp"
+#include "tradehall/base/kit/views/alerts/EXConfirmPayAlert.hpp"
 #include "tradehall/otc/OTCOrderInfoModel.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
 

@@ -1,11 +1,11 @@
 #include "tradehall/otc/EXOTCOrderDetailVm.hpp"
 
 #include "platform/core/DispatchQueue.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/network/EXVoidModel.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
-#include "tradehall/base/views/entry/EXAlert.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
+#include "tradehall/base/kit/views/entry/EXAlert.hpp"
 #include "tradehall/otc/OTCTradeGate.hpp"
 
 namespace Tradehall {

@@ -9,7 +9,7 @@
 #include "keelbase/foundation/LatestRequest.hpp"
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/network/OTCAPIEndPoint.hpp"
+#include "tradehall/base/core/network/OTCAPIEndPoint.hpp"
 #include "tradehall/otc/EXOTCOrderDetailModel.hpp"
 
 namespace Tradehall {

@@ -7,10 +7,10 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/rx/UIBindings.hpp"
 #include "platform/graphics/UIImage.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/network/EXImageUploader.hpp"
-#include "tradehall/base/safety/EXSmsService.hpp"
-#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/network/EXImageUploader.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
+#include "tradehall/otc/EXSmsService.hpp"
 
 namespace Tradehall {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/network/OTCAPIEndPoint.hpp"
+#include "tradehall/base/core/network/OTCAPIEndPoint.hpp"
 
 namespace Tradehall {
 

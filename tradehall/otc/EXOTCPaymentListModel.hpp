@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "tradehall/base/models/EXBaseModel.hpp"
+#include "tradehall/base/core/models/EXBaseModel.hpp"
 
 namespace Tradehall {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/base/network/OTCAPIEndPoint.hpp"
+#include "tradehall/base/core/network/OTCAPIEndPoint.hpp"
 #include "tradehall/otc/EXOTCOrderEnums.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
 

@@ -9,7 +9,7 @@
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/otc/EXOTCAvailablePaymentVc.hpp"
 #include "tradehall/otc/EXOTCNewPaymentAddNewVC.hpp"
 

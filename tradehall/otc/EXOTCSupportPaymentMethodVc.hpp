@@ -8,9 +8,9 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/screens/EXNavigation.hpp"
-#include "tradehall/base/views/base/EXBaseCell.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/EXNavigation.hpp"
+#include "tradehall/base/kit/views/base/EXBaseCell.hpp"
 #include "tradehall/otc/EXOTCPaymentListModel.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
 

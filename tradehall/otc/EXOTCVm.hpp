@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/data/EXAccountBalanceModel.hpp"
-#include "tradehall/base/network/EXVoidModel.hpp"
-#include "tradehall/base/views/alerts/SafeSetItem.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
+#include "tradehall/base/kit/views/alerts/SafeSetItem.hpp"
 #include "tradehall/otc/EXOTCOrderDetailModel.hpp"
 #include "tradehall/otc/EXOTCOrderEnums.hpp"
 #include "tradehall/otc/EXOrderInfoModelFactory.hpp"

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/data/EXAccountBalanceModel.hpp"
-#include "tradehall/base/network/EXVoidModel.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
 
 namespace Tradehall {
 

@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/otc/EXOTCHomeCell.hpp"
 
 namespace Tradehall {

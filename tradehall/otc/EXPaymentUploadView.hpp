@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/views/base/NibBaseView.hpp"
-#include "tradehall/base/views/controls/EXPhotoUploadView.hpp"
+#include "tradehall/base/kit/views/base/NibBaseView.hpp"
+#include "tradehall/base/kit/views/controls/EXPhotoUploadView.hpp"
 
 namespace Tradehall {
 

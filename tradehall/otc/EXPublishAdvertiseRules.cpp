@@ -6,7 +6,7 @@
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 
 namespace Tradehall {
 

@@ -6,8 +6,8 @@
 
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/fields/EXCheckBox.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/fields/EXCheckBox.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

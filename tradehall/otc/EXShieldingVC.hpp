@@ -9,9 +9,9 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/models/EXBaseModel.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
-#include "tradehall/base/views/base/EXBaseCell.hpp"
+#include "tradehall/base/core/models/EXBaseModel.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/views/base/EXBaseCell.hpp"
 
 namespace Tradehall {
 

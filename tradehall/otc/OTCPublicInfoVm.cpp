@@ -1,8 +1,8 @@
 #include "tradehall/otc/OTCPublicInfoVm.hpp"
 
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/OTCAPIEndPoint.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/OTCAPIEndPoint.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
 
 namespace Tradehall {

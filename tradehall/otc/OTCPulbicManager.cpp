@@ -4,9 +4,9 @@
 
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/AppContext.hpp"
-#include "tradehall/base/EXEventBusConst.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/events/EXEventBusConst.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
-#include "tradehall/base/models/EXBaseModel.hpp"
-#include "tradehall/base/sheets/EXFilterDataModel.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/models/EXBaseModel.hpp"
+#include "tradehall/base/kit/sheets/EXFilterDataModel.hpp"
 #include "tradehall/otc/OTCPublicInfoVm.hpp"
 
 namespace Tradehall {

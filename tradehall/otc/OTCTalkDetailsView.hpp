@@ -12,8 +12,8 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/base/data/OTCTalkEntity.hpp"
 #include "tradehall/otc/EXOTCOrderDetailModel.hpp"
+#include "tradehall/otc/OTCTalkEntity.hpp"
 
 namespace constraints {
 class Constraint;

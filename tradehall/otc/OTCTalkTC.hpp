@@ -7,8 +7,8 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/base/data/OTCTalkEntity.hpp"
 #include "tradehall/otc/EXOTCOrderDetailModel.hpp"
+#include "tradehall/otc/OTCTalkEntity.hpp"
 
 namespace Tradehall {
 

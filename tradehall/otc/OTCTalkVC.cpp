@@ -19,13 +19,13 @@
 #include "platform/foundation/URL.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/network/EXImageUploader.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
-#include "tradehall/base/sheets/EXActionSheetView.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
-#include "tradehall/base/views/entry/EXAlert.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/network/EXImageUploader.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
+#include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/kit/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
 

@@ -7,9 +7,9 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/Timer.hpp"
-#include "tradehall/base/network/XWebSocketManager.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
-#include "tradehall/base/sheets/EXImagePicker.hpp"
+#include "tradehall/base/core/network/XWebSocketManager.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/sheets/EXImagePicker.hpp"
 #include "tradehall/otc/EXOTCOrderDetailModel.hpp"
 #include "tradehall/otc/OTCTalkDetailsView.hpp"
 #include "tradehall/otc/OTCTalkVM.hpp"

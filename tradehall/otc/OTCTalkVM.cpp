@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "platform/foundation/URL.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/network/NetManager.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/network/NetManager.hpp"
 
 namespace Tradehall {
 

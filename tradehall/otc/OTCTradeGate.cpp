@@ -1,6 +1,6 @@
 #include "tradehall/otc/OTCTradeGate.hpp"
 
-#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
 
 namespace Tradehall {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "tradehall/base/data/EXAccountBalanceModel.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/otc/EXOTCSearch.hpp"
 
 namespace platform {

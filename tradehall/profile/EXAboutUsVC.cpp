@@ -12,8 +12,8 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIPasteboard.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
 #include "tradehall/profile/EXSetVC.hpp"
 
 namespace Tradehall {

@@ -10,7 +10,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/profile/EXAboutUsVm.hpp"
 
 namespace Tradehall {

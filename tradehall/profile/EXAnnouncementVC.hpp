@@ -9,8 +9,8 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
-#include "tradehall/base/web/WebVC.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/web/WebVC.hpp"
 #include "tradehall/profile/EXAnnouncementVm.hpp"
 
 namespace Tradehall {

@@ -1,10 +1,10 @@
 #include "tradehall/profile/EXAnnouncementVm.hpp"
 
 #include "keelbase/foundation/UIDeviceEx.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/NetManager.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/NetManager.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/profile/EXAppMailVm.hpp"
 
 namespace Tradehall {

@@ -15,10 +15,10 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIPasteboard.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
-#include "tradehall/base/sheets/EXFilterDataModel.hpp"
-#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
+#include "tradehall/base/kit/sheets/EXFilterDataModel.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
 

@@ -8,10 +8,10 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/base/data/PersonCenterBanner.hpp"
-#include "tradehall/base/fields/EXSwitch.hpp"
-#include "tradehall/base/models/EXSecurityEntity.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/core/data/PersonCenterBanner.hpp"
+#include "tradehall/base/core/models/EXSecurityEntity.hpp"
+#include "tradehall/base/kit/fields/EXSwitch.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/profile/EXCapitalRateVm.hpp"
 
 namespace Tradehall {

@@ -13,10 +13,10 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/base/orders/EXOrderPager.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
-#include "tradehall/base/web/WebVC.hpp"
+#include "tradehall/base/kit/orders/EXOrderPager.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/web/WebVC.hpp"
 #include "tradehall/profile/EXHelpVm.hpp"
 
 namespace Tradehall {

@@ -9,7 +9,7 @@
 #include "keelbase/foundation/LatestRequest.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/foundation/Value.hpp"
-#include "tradehall/base/models/SuperEntity.hpp"
+#include "tradehall/base/core/models/SuperEntity.hpp"
 
 namespace Tradehall {
 

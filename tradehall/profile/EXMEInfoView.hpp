@@ -9,7 +9,7 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/models/EXCurrentAuthResult.hpp"
+#include "tradehall/base/core/models/EXCurrentAuthResult.hpp"
 
 namespace Tradehall {
 

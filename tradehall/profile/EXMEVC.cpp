@@ -6,14 +6,15 @@
 #include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/fields/SvgIconImage.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
-#include "tradehall/base/views/base/EXAppUIDefines.hpp"
-#include "tradehall/base/views/hud/XHUDManager.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/services/EXTaskCenterScreens.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/fields/SvgIconImage.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/kit/views/hud/XHUDManager.hpp"
 #include "tradehall/profile/EXProfileHost.hpp"
 
 namespace Tradehall {
@@ -67,12 +68,6 @@ void EXMEVC::viewDidLoad() {
     mainView()->personData = EXHomePageService::personBanner();
     mainView()->reloadPersonData(EXHomePageService::personBanner());
     mainView()->reloadRewardCenter(config->rewardModel);
-    std::weak_ptr<EXMEVC> weak = std::static_pointer_cast<EXMEVC>(shared_from_this());
-    bag.insert(taskVm->wsEventSubject.subscribe([weak](const EXTaskCenterApiEndpoint& c) {
-        auto self = weak.lock();
-        if (self && c.name == "rewardCenter")
-            self->mainView()->reloadRewardCenter(EXAppConfigManager::shared()->rewardModel);
-    }));
 }
 
 void EXMEVC::viewWillAppear(bool animated) {
@@ -86,7 +81,12 @@ void EXMEVC::viewWillAppear(bool animated) {
                 self->mainView()->personData = banner;
                 self->mainView()->reloadPersonData(banner);
                 // The entry's configuration needs a login.
-                if (savedLoginToken()) self->taskVm->requestRewardCenter();
+                if (!savedLoginToken()) return;
+                std::weak_ptr<EXMEVC> page = self;
+                self->rewardCenterRequest = EXTaskCenterScreens::shared().requestRewardCenter([page] {
+                    if (auto shown = page.lock())
+                        shown->mainView()->reloadRewardCenter(EXAppConfigManager::shared()->rewardModel);
+                });
             },
             [](const rx::Error&) {})
         .disposed(bag);

@@ -4,9 +4,8 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIButton.hpp"
-#include "tradehall/base/data/EXHomePageService.hpp"
-#include "tradehall/base/data/EXTaskViewModel.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/core/data/EXHomePageService.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/profile/EXMEView.hpp"
 #include "tradehall/profile/EXMEVm.hpp"
 
@@ -21,8 +20,8 @@ public:
 
     rx::DisposeBag bag;
     std::shared_ptr<EXHomePageService> vm = EXHomePageService::create();
-    // Asks for the reward centre's entry after the banner.
-    std::shared_ptr<EXTaskViewModel> taskVm = EXTaskViewModel::create();
+    // The reward centre's entry asked for after the banner, while it is out.
+    std::shared_ptr<void> rewardCenterRequest;
     // The verification level and the unread count.
     const std::shared_ptr<EXMEVm> meVm = EXMEVm::create();
 

@@ -9,8 +9,8 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/base/data/PersonCenterBanner.hpp"
-#include "tradehall/base/models/EXRewardModel.hpp"
+#include "tradehall/base/core/data/PersonCenterBanner.hpp"
+#include "tradehall/base/core/models/EXRewardModel.hpp"
 #include "tradehall/profile/EXMEInfoView.hpp"
 
 namespace Tradehall {

@@ -1,12 +1,12 @@
 #include "tradehall/profile/EXMEVm.hpp"
 
-#include "tradehall/base/data/PersonCenterBanner.hpp"
-#include "tradehall/base/models/EXCurrentAuthResult.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/EXVoidModel.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/core/data/PersonCenterBanner.hpp"
+#include "tradehall/base/core/models/EXCurrentAuthResult.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
 
 namespace Tradehall {
 

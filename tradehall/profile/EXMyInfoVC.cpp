@@ -11,11 +11,11 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/ui/UIPasteboard.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/sheets/EXActionSheetView.hpp"
-#include "tradehall/base/sheets/EXInputFieldsSheet.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/kit/sheets/EXInputFieldsSheet.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tradehall/base/services/EXProfileScreens.hpp"
+#include "tradehall/base/core/services/EXProfileScreens.hpp"
 
 namespace Tradehall {
 

@@ -8,8 +8,8 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/models/EXBaseModel.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/core/models/EXBaseModel.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/profile/EXPushSettingVm.hpp"
 
 namespace Tradehall {

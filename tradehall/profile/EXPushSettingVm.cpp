@@ -2,10 +2,10 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/EXVoidModel.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/profile/EXPushSettingVc.hpp"
 
 namespace Tradehall {

@@ -10,7 +10,7 @@
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
 #include "platform/ui/UIViewController.hpp"
-#include "tradehall/base/config/EXAppConfigVM.hpp"
+#include "tradehall/base/core/config/EXAppConfigVM.hpp"
 
 namespace Tradehall {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
 
 namespace Tradehall {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/screens/EXNavigation.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/EXNavigation.hpp"
 #include "tradehall/quant/EXQuantModels.hpp"
 
 namespace platform {

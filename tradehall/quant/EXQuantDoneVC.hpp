@@ -10,7 +10,7 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
 #include "tradehall/quant/EXQuantListsVm.hpp"
 #include "tradehall/quant/EXQuantModels.hpp"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "libs/rx/PublishSubject.hpp"
-#include "tradehall/base/fields/EXInputField.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
+#include "tradehall/base/kit/fields/EXInputField.hpp"
 #include "tradehall/quant/EXQuantModels.hpp"
 
 namespace platform {

@@ -8,7 +8,7 @@
 
 #include <boost/mp11/algorithm.hpp>
 
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 
 namespace Tradehall {
 

@@ -9,9 +9,9 @@
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/quant/EXQuantRules.hpp"
 #include "tradehall/quant/EXQuantShareAlert.hpp"
 

@@ -9,7 +9,7 @@
 #include "keelbase/net/MoneyAction.hpp"
 #include "keelbase/net/Pager.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
 #include "tradehall/quant/EXQuantModels.hpp"
 
 namespace Tradehall {

@@ -9,10 +9,10 @@
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
-#include "tradehall/base/services/EXRedPacketScreens.hpp"
-#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/services/EXRedPacketScreens.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 #include "tradehall/redpacket/EXSendOutRedPacketDetailVC.hpp"
 
 namespace Tradehall {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/ui/UIScrollView.hpp"
-#include "tradehall/base/views/base/EXView.hpp"
+#include "tradehall/base/kit/views/base/EXView.hpp"
 #include "tradehall/redpacket/EXRedPacketModels.hpp"
 
 namespace platform {

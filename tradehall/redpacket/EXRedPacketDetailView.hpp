@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "tradehall/base/views/base/EXView.hpp"
+#include "tradehall/base/kit/views/base/EXView.hpp"
 #include "tradehall/redpacket/EXRedPacketModels.hpp"
 
 namespace platform {

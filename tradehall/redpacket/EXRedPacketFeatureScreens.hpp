@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tradehall/base/services/EXRedPacketFormScreens.hpp"
+#include "tradehall/base/core/services/EXRedPacketFormScreens.hpp"
 
 namespace Tradehall {
 
@@ -8,6 +8,10 @@ namespace Tradehall {
 class EXRedPacketFeatureScreens : public EXRedPacketFormScreens {
 public:
     std::shared_ptr<platform::UIViewController> makeSendForm() override;
+    std::shared_ptr<platform::UIView> makeEnvelope() override;
+    std::shared_ptr<platform::UIView> showEnvelope(std::shared_ptr<platform::UIView> envelope,
+                                                   const std::shared_ptr<platform::UIViewController>& page,
+                                                   std::function<EXOTCSafetyCheckVm&()> checker) override;
 };
 
 }  // namespace Tradehall

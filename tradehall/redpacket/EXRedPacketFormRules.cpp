@@ -5,7 +5,7 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/TextJoin.hpp"
 #include "platform/foundation/TextUnits.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 
 namespace Tradehall {
 

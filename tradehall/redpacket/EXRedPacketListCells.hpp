@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "tradehall/base/views/base/EXBaseCell.hpp"
+#include "tradehall/base/kit/views/base/EXBaseCell.hpp"
 #include "tradehall/redpacket/EXRedPacketModels.hpp"
 
 namespace platform {

@@ -8,11 +8,11 @@
 #include "keelbase/foundation/Decimal.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/RedPacketAPIEndPoint.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/redpacket/RedPacketAPIEndPoint.hpp"
 
 namespace Tradehall {
 

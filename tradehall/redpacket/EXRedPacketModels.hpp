@@ -9,7 +9,7 @@
 
 #include "keelbase/foundation/TextJoin.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/models/EXBaseModel.hpp"
+#include "tradehall/base/core/models/EXBaseModel.hpp"
 
 namespace Tradehall {
 

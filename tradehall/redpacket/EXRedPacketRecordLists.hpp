@@ -8,8 +8,8 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
-#include "tradehall/base/views/base/EXView.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/views/base/EXView.hpp"
 #include "tradehall/redpacket/EXRedPacketRecordsVm.hpp"
 
 namespace platform {

@@ -1,8 +1,8 @@
 #include "tradehall/redpacket/EXRedPacketRecordsVm.hpp"
 
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/RedPacketAPIEndPoint.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
+#include "tradehall/redpacket/RedPacketAPIEndPoint.hpp"
 
 namespace Tradehall {
 

@@ -13,10 +13,10 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIPasteboard.hpp"
 #include "platform/ui/UIScrollView.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
-#include "tradehall/base/views/base/EXAppUIDefines.hpp"
-#include "tradehall/base/views/entry/EXAlert.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/kit/views/entry/EXAlert.hpp"
 #include "tradehall/redpacket/EXRedPacketDetailView.hpp"
 
 namespace Tradehall {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/base/screens/NavCustomVC.hpp"
-#include "tradehall/base/views/base/EXView.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/views/base/EXView.hpp"
 #include "tradehall/redpacket/EXRedPacketModels.hpp"
 
 namespace platform {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "tradehall/base/views/base/EXView.hpp"
+#include "tradehall/base/kit/views/base/EXView.hpp"
 #include "tradehall/redpacket/EXSendRedPacketVm.hpp"
 
 namespace platform {

@@ -9,9 +9,9 @@
 
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/network/RedPacketAPIEndPoint.hpp"
-#include "tradehall/base/views/alerts/EXConfirmPayAlert.hpp"
+#include "tradehall/base/kit/views/alerts/EXConfirmPayAlert.hpp"
 #include "tradehall/redpacket/EXRedPacketFormRules.hpp"
+#include "tradehall/redpacket/RedPacketAPIEndPoint.hpp"
 
 namespace Tradehall {
 

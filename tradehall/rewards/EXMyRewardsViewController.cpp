@@ -11,10 +11,10 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/ui/EXPagingView.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
-#include "tradehall/base/views/base/EXAppUIDefines.hpp"
-#include "tradehall/base/views/entry/EXAlert.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/kit/views/entry/EXAlert.hpp"
 #include "tradehall/rewards/EXTaskCenterViewController.hpp"
 
 namespace Tradehall {

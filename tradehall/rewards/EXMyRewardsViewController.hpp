@@ -10,11 +10,11 @@
 #include "libs/segmentedtitle/PagingView.hpp"
 #include "libs/segmentedtitle/SegmentedTitleDataSource.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/data/EXTaskViewModel.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
-#include "tradehall/base/views/base/EXView.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/views/base/EXView.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 #include "tradehall/rewards/EXRewardListView.hpp"
+#include "tradehall/rewards/EXTaskViewModel.hpp"
 
 namespace Swap {
 class EXPagingView;

@@ -8,7 +8,7 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "swap/core/EXSThemeImage.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
 
 namespace Tradehall {
 

@@ -7,9 +7,9 @@
 #include "libs/segmentedtitle/ListContainerView.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/data/EXTaskViewModel.hpp"
-#include "tradehall/base/views/EXTableView.hpp"
-#include "tradehall/base/views/base/EXBaseCell.hpp"
+#include "tradehall/base/kit/views/EXTableView.hpp"
+#include "tradehall/base/kit/views/base/EXBaseCell.hpp"
+#include "tradehall/rewards/EXTaskViewModel.hpp"
 
 namespace Tradehall {
 

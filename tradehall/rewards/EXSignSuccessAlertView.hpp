@@ -5,9 +5,9 @@
 
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/data/EXTaskCenterModels.hpp"
-#include "tradehall/base/views/base/EXView.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/views/base/EXView.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
+#include "tradehall/rewards/EXTaskCenterModels.hpp"
 
 namespace Tradehall {
 

@@ -12,11 +12,11 @@
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
-#include "tradehall/base/data/EXTaskViewModel.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
-#include "tradehall/base/views/base/EXView.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/views/base/EXView.hpp"
 #include "tradehall/rewards/EXTaskListView.hpp"
 #include "tradehall/rewards/EXTaskSIgnMainView.hpp"
+#include "tradehall/rewards/EXTaskViewModel.hpp"
 
 namespace Swap {
 class EXPagingView;

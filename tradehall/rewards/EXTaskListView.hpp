@@ -9,11 +9,11 @@
 #include "libs/segmentedtitle/ListContainerView.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/data/EXTaskViewModel.hpp"
-#include "tradehall/base/views/EXTableView.hpp"
-#include "tradehall/base/views/base/EXBaseCell.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
-#include "tradehall/base/views/controls/EXTagView.hpp"
+#include "tradehall/base/kit/views/EXTableView.hpp"
+#include "tradehall/base/kit/views/base/EXBaseCell.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/views/controls/EXTagView.hpp"
+#include "tradehall/rewards/EXTaskViewModel.hpp"
 
 namespace Tradehall {
 

@@ -10,14 +10,14 @@
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIViewController.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/fields/SvgIconImage.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/navigation/EXTradeHeaderView.hpp"
-#include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/fields/SvgIconImage.hpp"
+#include "tradehall/base/kit/navigation/EXTradeHeaderView.hpp"
+#include "tradehall/base/kit/safety/EXOTCSafetyCheckVm.hpp"
 
 namespace Tradehall {
 

@@ -9,8 +9,8 @@
 #include "platform/ui/UICollectionView.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/data/EXTaskCenterModels.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
+#include "tradehall/rewards/EXTaskCenterModels.hpp"
 
 namespace Tradehall {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/security/EXAccountDeleteVm.hpp"
 
 namespace Tradehall {

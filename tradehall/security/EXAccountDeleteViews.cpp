@@ -9,12 +9,12 @@
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/fields/SvgIconImage.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/views/base/EXAppUIDefines.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
-#include "tradehall/base/views/entry/EXAlert.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/kit/fields/SvgIconImage.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/views/entry/EXAlert.hpp"
 #include "tradehall/security/SecurityText.hpp"
 
 namespace Tradehall {

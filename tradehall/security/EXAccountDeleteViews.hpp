@@ -10,7 +10,7 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIStackView.hpp"
-#include "tradehall/base/views/base/EXCustomBaseView.hpp"
+#include "tradehall/base/kit/views/base/EXCustomBaseView.hpp"
 
 namespace Tradehall {
 

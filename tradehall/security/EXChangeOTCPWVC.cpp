@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/safety/EXSecuritySupport.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/sheets/EXActionSheetView.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/safety/EXSecuritySupport.hpp"
+#include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
 
 namespace Tradehall {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/base/screens/NavCustomVC.hpp"
-#include "tradehall/base/sheets/EXInputFieldsSheet.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/sheets/EXInputFieldsSheet.hpp"
 #include "tradehall/security/EXSecurityFormView.hpp"
 
 namespace Tradehall {

@@ -5,12 +5,12 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Status.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/safety/EXSecuritySupport.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/sheets/EXActionSheetView.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/safety/EXSecuritySupport.hpp"
+#include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
 
 namespace Tradehall {
 

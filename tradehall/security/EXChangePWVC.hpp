@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/security/EXChangeOTCPWVC.hpp"
 #include "tradehall/security/EXSecurityFormView.hpp"
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
-#include "tradehall/base/sheets/EXInputFieldsSheet.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/sheets/EXInputFieldsSheet.hpp"
 #include "tradehall/security/EXSecurityFormView.hpp"
 
 namespace Tradehall {

@@ -8,10 +8,10 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UIPasteboard.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/safety/EXSecuritySupport.hpp"
-#include "tradehall/base/sheets/EXActionSheetView.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/safety/EXSecuritySupport.hpp"
+#include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
 
 namespace Tradehall {
 

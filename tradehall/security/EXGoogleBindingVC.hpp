@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/fields/EXPasteField.hpp"
-#include "tradehall/base/fields/EXSwitch.hpp"
-#include "tradehall/base/models/EXBaseModel.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/core/models/EXBaseModel.hpp"
+#include "tradehall/base/kit/fields/EXPasteField.hpp"
+#include "tradehall/base/kit/fields/EXSwitch.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/security/EXGoogleBindingVm.hpp"
 #include "tradehall/security/EXSecurityFormView.hpp"
 

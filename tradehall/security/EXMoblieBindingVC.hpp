@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/base/config/RegionEntity.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
-#include "tradehall/base/sheets/EXInputFieldsSheet.hpp"
-#include "tradehall/base/sheets/EXSelectionField.hpp"
+#include "tradehall/base/core/config/RegionEntity.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/sheets/EXInputFieldsSheet.hpp"
+#include "tradehall/base/kit/sheets/EXSelectionField.hpp"
 #include "tradehall/security/EXSecurityFormView.hpp"
 
 namespace Tradehall {

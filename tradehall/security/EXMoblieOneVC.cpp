@@ -10,11 +10,11 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/safety/EXSecuritySupport.hpp"
-#include "tradehall/base/sheets/EXActionSheetView.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/safety/EXSecuritySupport.hpp"
+#include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
 #include "tradehall/security/EXMoblieBindingVC.hpp"
 
 namespace Tradehall {

@@ -7,8 +7,8 @@
 
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/fields/EXSwitch.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/fields/EXSwitch.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/security/EXSecurityFormView.hpp"
 
 namespace Tradehall {

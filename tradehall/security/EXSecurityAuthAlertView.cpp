@@ -11,7 +11,7 @@
 #include "platform/graphics/UIBezierPath.hpp"
 #include "platform/ui/UIPasteboard.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 
 namespace Tradehall {
 

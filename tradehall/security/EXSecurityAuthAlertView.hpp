@@ -9,9 +9,9 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/views/EXAccountInfoInputView.hpp"
-#include "tradehall/base/views/base/NibBaseView.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/views/EXAccountInfoInputView.hpp"
+#include "tradehall/base/kit/views/base/NibBaseView.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

@@ -11,10 +11,10 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIProgressView.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/models/EXSecurityEntity.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
-#include "tradehall/base/views/base/EXBaseCell.hpp"
-#include "tradehall/base/views/base/EXView.hpp"
+#include "tradehall/base/core/models/EXSecurityEntity.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/views/base/EXBaseCell.hpp"
+#include "tradehall/base/kit/views/base/EXView.hpp"
 
 namespace Tradehall {
 

@@ -6,8 +6,8 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/fields/EXTextField.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/fields/EXTextField.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 #include "tradehall/security/EXSecurityFormVm.hpp"
 
 namespace Tradehall {

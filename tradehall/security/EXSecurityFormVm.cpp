@@ -1,8 +1,8 @@
 #include "tradehall/security/EXSecurityFormVm.hpp"
 
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/OTCAPIEndPoint.hpp"
-#include "tradehall/base/safety/EXSecuritySupport.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/OTCAPIEndPoint.hpp"
+#include "tradehall/base/kit/safety/EXSecuritySupport.hpp"
 
 namespace Tradehall {
 

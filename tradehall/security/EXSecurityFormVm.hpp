@@ -7,7 +7,7 @@
 #include "keelbase/foundation/LatestRequest.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/Single.hpp"
-#include "tradehall/base/network/EXVoidModel.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
 
 namespace Tradehall {
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 
 namespace Tradehall {
 

@@ -6,7 +6,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
 
 namespace Tradehall {
 

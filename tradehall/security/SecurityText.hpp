@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 
 namespace Tradehall {
 

@@ -6,8 +6,8 @@
 #include "keelbase/foundation/Decimal.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "platform/foundation/NumberText.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/staking/EXPosDetailModels.hpp"
 
 namespace Tradehall {

@@ -1,7 +1,7 @@
 #include "tradehall/staking/EXPosBarButtons.hpp"
 
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
 
 namespace Tradehall {
 

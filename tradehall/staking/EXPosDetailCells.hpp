@@ -12,7 +12,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIProgressView.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/base/views/base/EXBaseCell.hpp"
+#include "tradehall/base/kit/views/base/EXBaseCell.hpp"
 #include "tradehall/staking/EXPosDetailModels.hpp"
 #include "tradehall/staking/EXPosProjectDetailVM.hpp"
 

@@ -7,7 +7,7 @@
 
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/staking/EXPosProjectDetailVM.hpp"
 
 namespace Tradehall {

@@ -1,7 +1,7 @@
 #include "tradehall/staking/EXPosHomeModels.hpp"
 
 #include "platform/foundation/NumberText.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 
 namespace Tradehall {
 

@@ -12,7 +12,7 @@
 #include "libs/segmentedtitle/SegmentedTitleDataSource.hpp"
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
 #include "platform/ui/UIImageView.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/staking/EXPosHomeModels.hpp"
 #include "tradehall/staking/EXPosHomeProListView.hpp"
 #include "tradehall/staking/EXPosHomeVM.hpp"

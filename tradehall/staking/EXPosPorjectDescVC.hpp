@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 

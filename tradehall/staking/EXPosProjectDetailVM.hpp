@@ -8,9 +8,9 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/Error.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/staking/EXPosDetailModels.hpp"
 
 namespace Tradehall {

@@ -5,7 +5,7 @@
 #include "libs/rx/Observable.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
 #include "tradehall/staking/EXPosAmounts.hpp"
 
 namespace Tradehall {

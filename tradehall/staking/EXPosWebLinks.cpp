@@ -2,7 +2,7 @@
 
 #include "platform/foundation/URL.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/base/web/WebVC.hpp"
+#include "tradehall/base/kit/web/WebVC.hpp"
 
 namespace Tradehall {
 

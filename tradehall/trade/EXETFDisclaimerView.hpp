@@ -8,8 +8,8 @@
 #include "platform/ui/UIControl.hpp"
 #include "platform/ui/UITextView.hpp"
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/models/EXBaseModel.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/core/models/EXBaseModel.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
 
 namespace platform {
 class UIButton;

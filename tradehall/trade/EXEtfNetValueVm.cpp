@@ -1,9 +1,9 @@
 #include "tradehall/trade/EXEtfNetValueVm.hpp"
 
-#include "tradehall/base/market/EXETFNetValueModel.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/core/market/EXETFNetValueModel.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
 
 namespace Tradehall {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
 
 namespace Tradehall {
 

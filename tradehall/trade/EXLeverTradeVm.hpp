@@ -7,8 +7,8 @@
 #include "keelbase/foundation/LatestRequest.hpp"
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/data/EXLeverModels.hpp"
-#include "tradehall/base/models/EXCurrentEntrustEntity.hpp"
+#include "tradehall/base/core/data/EXLeverModels.hpp"
+#include "tradehall/base/core/models/EXCurrentEntrustEntity.hpp"
 
 namespace Tradehall {
 

@@ -6,7 +6,7 @@
 
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/base/market/ContractWsDepthModel.hpp"
+#include "tradehall/base/core/market/ContractWsDepthModel.hpp"
 
 namespace platform {
 class UIButton;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
 
 namespace platform {
 class UIButton;

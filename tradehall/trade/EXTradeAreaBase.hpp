@@ -7,7 +7,7 @@
 
 #include "libs/rx/PublishSubject.hpp"
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
 #include "tradehall/trade/EXDepthEntity.hpp"
 #include "tradehall/trade/EXTradeEnums.hpp"
 

@@ -9,12 +9,12 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/Timer.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/market/ContractWsDepthModel.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
-#include "tradehall/base/models/EXCurrentEntrustEntity.hpp"
-#include "tradehall/base/orders/EXTradeOrderHandler.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/core/market/ContractWsDepthModel.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/models/EXCurrentEntrustEntity.hpp"
+#include "tradehall/base/kit/orders/EXTradeOrderHandler.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
 #include "tradehall/trade/EXTradeEnums.hpp"
 
 namespace Tradehall {

@@ -10,7 +10,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/base/fields/EXStepField.hpp"
+#include "tradehall/base/kit/fields/EXStepField.hpp"
 #include "tradehall/trade/EXLeverTradeTopBar.hpp"
 #include "tradehall/trade/TradeCommonOrderArea.hpp"
 

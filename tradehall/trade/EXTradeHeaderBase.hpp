@@ -5,7 +5,7 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
 #include "tradehall/trade/EXTradeAreaBase.hpp"
 #include "tradehall/trade/EXTradeEnums.hpp"
 

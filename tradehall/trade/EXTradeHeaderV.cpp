@@ -3,7 +3,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/trade/EXLeverTradeTopBar.hpp"
 #include "tradehall/trade/EXRecommendETFBar.hpp"
 #include "tradehall/trade/TradeCommonOrderArea.hpp"

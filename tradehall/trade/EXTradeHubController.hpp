@@ -7,12 +7,12 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/NotificationCenter.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
-#include "tradehall/base/navigation/EXHubGridPage.hpp"
-#include "tradehall/base/navigation/EXHubNavigation.hpp"
-#include "tradehall/base/navigation/EXTradeCmdProtocal.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/screens/EXTabScreen.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
+#include "tradehall/base/kit/navigation/EXHubGridPage.hpp"
+#include "tradehall/base/kit/navigation/EXHubNavigation.hpp"
+#include "tradehall/base/kit/navigation/EXTradeCmdProtocal.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/EXTabScreen.hpp"
 #include "tradehall/trade/EXLeverTradeVC.hpp"
 
 namespace platform {

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/core/Seam.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
-#include "tradehall/base/navigation/EXHubGridPage.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
+#include "tradehall/base/kit/navigation/EXHubGridPage.hpp"
 
 namespace platform {
 class UIViewController;

@@ -1,5 +1,5 @@
 #pragma once
 
 // The trading screens show the spot order lists' own rows and header.
-#include "tradehall/base/orders/EXCurrentEntrustTC.hpp"
-#include "tradehall/base/orders/EXOrderListViews.hpp"
+#include "tradehall/base/kit/orders/EXCurrentEntrustTC.hpp"
+#include "tradehall/base/kit/orders/EXOrderListViews.hpp"

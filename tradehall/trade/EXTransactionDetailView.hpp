@@ -9,8 +9,8 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
-#include "tradehall/base/models/EXCurrentEntrustEntity.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/models/EXCurrentEntrustEntity.hpp"
 #include "tradehall/trade/EXDepthEntity.hpp"
 #include "tradehall/trade/EXEtfNetValueVm.hpp"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/data/EXAccountBalanceModel.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
 
 namespace platform {
 class UIButton;

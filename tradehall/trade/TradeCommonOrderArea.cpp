@@ -14,11 +14,11 @@
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UISlider.hpp"
-#include "tradehall/base/fields/EXStepField.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/views/controls/EXDirectionSelector.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/fields/EXStepField.hpp"
+#include "tradehall/base/kit/views/controls/EXDirectionSelector.hpp"
 #include "tradehall/trade/TradeOrderFormRules.hpp"
 
 namespace Tradehall {

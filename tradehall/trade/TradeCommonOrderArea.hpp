@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "tradehall/base/models/EXCurrentEntrustEntity.hpp"
+#include "tradehall/base/core/models/EXCurrentEntrustEntity.hpp"
 #include "tradehall/trade/EXTradeAreaBase.hpp"
 
 namespace platform {

@@ -16,8 +16,8 @@
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/views/controls/EXDirectionSelector.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/views/controls/EXDirectionSelector.hpp"
 #include "tradehall/trade/EXOrderNowCell.hpp"
 #include "tradehall/trade/EXTransactionCell.hpp"
 

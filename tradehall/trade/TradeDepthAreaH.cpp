@@ -13,7 +13,7 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/views/controls/EXDirectionSelector.hpp"
+#include "tradehall/base/kit/views/controls/EXDirectionSelector.hpp"
 #include "tradehall/trade/EXOrderNowCell.hpp"
 #include "tradehall/trade/EXTransactionCell.hpp"
 #include "tradehall/trade/TradeDepthArea.hpp"

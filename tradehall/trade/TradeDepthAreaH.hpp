@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/market/ContractWsDepthModel.hpp"
+#include "tradehall/base/core/market/ContractWsDepthModel.hpp"
 #include "tradehall/trade/EXTradeAreaBase.hpp"
 
 namespace platform {

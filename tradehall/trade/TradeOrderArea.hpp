@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
-#include "tradehall/base/models/EXCurrentEntrustEntity.hpp"
+#include "tradehall/base/core/models/EXCurrentEntrustEntity.hpp"
 #include "tradehall/trade/EXTradeAreaBase.hpp"
 
 namespace platform {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "tradehall/base/models/CoinMapEntity.hpp"
-#include "tradehall/base/models/EXCurrentEntrustEntity.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/models/EXCurrentEntrustEntity.hpp"
 #include "tradehall/trade/EXTradeEnums.hpp"
 
 // The arithmetic of the order form, apart from its views: every amount is a

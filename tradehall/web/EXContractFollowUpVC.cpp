@@ -2,9 +2,9 @@
 
 #include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
 
 namespace Tradehall {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "tradehall/base/web/WebVC.hpp"
+#include "tradehall/base/kit/web/WebVC.hpp"
 
 namespace Tradehall {
 

@@ -15,9 +15,9 @@
 #include "exchange-sim/security/Security.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "tests/journeys/Journey.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
 namespace journey::crawl {

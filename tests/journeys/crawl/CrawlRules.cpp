@@ -20,7 +20,7 @@
 #include "platform/ui/UITableViewCell.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/journeys/ScreenViews.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 
 namespace journey::crawl {
 
@@ -76,13 +76,24 @@ std::string wordsOf(const UIView& view) {
 namespace {
 
 // An icon's own mark, the same on every run: a hash of its pixels.
-std::string markOf(const platform::UIImage& image) {
-    // The crawl marks every picture of every screen: hashed by the platform's
-    // optimised hash, where a loop here would run unoptimised in debug builds.
-    const auto& data = image.bitmap().data;
+std::string markOf(const std::shared_ptr<platform::UIImage>& image) {
+    // The crawl marks the pictures of every screen it reads, the same few
+    // hundred over and over: each is hashed once while it lives, by the
+    // platform's optimised hash, where a loop here would run unoptimised in
+    // debug builds.
+    struct Marked {
+        std::weak_ptr<platform::UIImage> image;
+        const platform::CGBitmap* bitmap;
+        std::string mark;
+    };
+    static std::map<const platform::UIImage*, Marked> marked;
+    auto& known = marked[image.get()];
+    if (known.image.lock() == image && known.bitmap == &image->bitmap()) return known.mark;
+    const auto& data = image->bitmap().data;
     const auto hash = platform::sipHash24({}, {reinterpret_cast<const char*>(data.data()), data.size()});
     char text[24];
     std::snprintf(text, sizeof text, "img:%016llx", static_cast<unsigned long long>(hash));
+    known = {image, &image->bitmap(), text};
     return text;
 }
 
@@ -91,11 +102,11 @@ std::string markOf(const platform::UIImage& image) {
 // What tells a control without words from the others: its first picture.
 std::string pictureOf(const UIView& view) {
     if (auto* button = dynamic_cast<const platform::UIButton*>(&view)) {
-        if (auto image = button->currentImage()) return markOf(*image);
-        if (auto image = button->currentBackgroundImage()) return markOf(*image);
+        if (auto image = button->currentImage()) return markOf(image);
+        if (auto image = button->currentBackgroundImage()) return markOf(image);
     }
     if (auto* image = dynamic_cast<const platform::UIImageView*>(&view); image && image->image())
-        return markOf(*image->image());
+        return markOf(image->image());
     for (const auto& sub : view.subviews()) {
         if (sub->isHidden()) continue;
         if (auto mark = pictureOf(*sub); !mark.empty()) return mark;

@@ -13,6 +13,7 @@
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/LayoutEngine.hpp"
+#include "platform/ui/PagerView.hpp"
 #include "platform/ui/UIControl.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -22,9 +23,9 @@
 #include "tests/journeys/crawl/CrawlHistory.hpp"
 #include "tests/journeys/crawl/CrawlReport.hpp"
 #include "tradehall/app/Application.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
 namespace journey {
@@ -45,6 +46,7 @@ constexpr double kVirtualBudget = 6000;
 constexpr int kSheetChoices = 2;
 // Variants of one screen key a crawl meets anew, each showing content of another kind.
 constexpr int kVariants = 3;
+constexpr int kSheetVariants = 6;
 // However the clock runs, a run gives up after this long in real time, inside
 // the watchdog's bound for the crawls; on a machine of any load the clock's
 // budget ends a run first, so every run sees the same screens.
@@ -271,7 +273,10 @@ bool ScreenCrawl::toRoot() {
     const auto atRoot = [&] { return onTabs() && tabs()->selectedIndex() == 0 && homeTouchable(); };
     for (int i = 0; i < 8 && !atRoot(); ++i) {
         if (onTabs() && homeTouchable()) {
-            tap(*tabs()->itemButtons()[0]);
+            // Read once, as every state is; the touch needs no second look.
+            lookOnce();
+            const CGRect f = shownFrame(*tabs()->itemButtons()[0]);
+            tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
             settle(1);
             continue;
         }
@@ -280,12 +285,53 @@ bool ScreenCrawl::toRoot() {
             comeToRest();
         }
     }
-    if (atRoot()) return true;
+    if (atRoot()) {
+        backToStart();
+        return true;
+    }
     // Stuck: close the program and start it again, as a person would.
     if (std::getenv("CRAWL_LOG")) std::fprintf(stderr, "crawl: stuck on %s, starting again\n", stateKey().c_str());
-    restartProgram();
+    lookOnce();
+    restartProgram(false);
     settle(1);
     return atRoot();
+}
+
+void ScreenCrawl::backToStart() {
+    // The home keeps where it was scrolled and swiped to; the ways from the
+    // root were found from its start, so a person scrolls back there first.
+    for (int i = 0; i < 12; ++i) {
+        std::shared_ptr<platform::UIScrollView> moved;
+        std::function<void(const std::shared_ptr<UIView>&)> walk = [&](const std::shared_ptr<UIView>& view) {
+            // A pager turns by itself: where it stands is its own.
+            if (moved || view->isHidden() || view->alpha() < 0.01 || dynamic_cast<platform::PagerView*>(view.get()))
+                return;
+            if (auto pane = std::dynamic_pointer_cast<platform::UIScrollView>(view);
+                pane && pane->isScrollEnabled() && (pane->contentOffset().y > 1 || pane->contentOffset().x > 1)) {
+                const CGRect f = shownFrame(*pane);
+                auto hit = viewTouchedAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
+                if (f.size.width >= 40 && f.size.height >= 20 && hit && related(hit.get(), pane.get())) {
+                    moved = pane;
+                    return;
+                }
+            }
+            for (const auto& sub : view->subviews()) walk(sub);
+        };
+        auto windows = platform::UIApplication::shared().windows();
+        if (!windows.empty()) walk(windows.back());
+        if (!moved) return;
+        const CGRect f = shownFrame(*moved);
+        const auto offset = moved->contentOffset();
+        // Dragged by no more than it is off its start: a pull past it would refresh the list.
+        const double dy = std::min(offset.y, f.size.height * 0.6), dx = std::min(offset.x, f.size.width * 0.6);
+        const CGPoint from{dx > 0 ? f.origin.x + 20 : f.origin.x + f.size.width / 2,
+                           dy > 0 ? f.origin.y + 20 : f.origin.y + f.size.height / 2};
+        const CGPoint to{from.x + dx, from.y + dy};
+        dragAndHold(from, to);
+        liftFinger(to);
+        comeToRest();
+        if (moved->contentOffset().x == offset.x && moved->contentOffset().y == offset.y) return;
+    }
 }
 std::optional<std::string> ScreenCrawl::swipeOn(std::map<const UIView*, int>& swiped) {
     for (const auto& strip : sideStrips()) {
@@ -296,6 +342,20 @@ std::optional<std::string> ScreenCrawl::swipeOn(std::map<const UIView*, int>& sw
         return strip.step;
     }
     return std::nullopt;
+}
+
+bool ScreenCrawl::swipePagerAt(const std::string& signature) {
+    // The pager of the page's screen that holds the page's place.
+    const std::string owner = signature.substr(0, signature.find('|'));
+    int x = 0, y = 0;
+    if (std::sscanf(signature.c_str() + signature.rfind('@'), "@%d,%d", &x, &y) != 2) return false;
+    const CGPoint place{x * 8.0 + 4, y * 8.0 + 4};
+    for (const auto& strip : sideStrips()) {
+        if (!dynamic_cast<platform::PagerView*>(strip.view.get()) || ownerOf(*strip.view) != owner) continue;
+        if (!shownFrame(*strip.view).contains(place)) continue;
+        return swipe(strip.step);
+    }
+    return false;
 }
 
 bool ScreenCrawl::swipe(const std::string& step) {
@@ -353,10 +413,11 @@ bool ScreenCrawl::follow(const std::vector<std::string>& path) {
             settle(1);
             control = find(signature);
         }
-        // A pager that turns by itself comes round to the page again.
+        // A pager that turns by itself comes round to the page again; a
+        // person does not wait for it, but swipes it on to the page.
         for (int i = 0; !control && i < kPagerRound && signature.find("|platform::PagerView|") != std::string::npos;
              ++i) {
-            settle(1);
+            if (!swipePagerAt(signature)) settle(1);
             control = find(signature);
         }
         if (!control && std::getenv("CRAWL_LOG")) {
@@ -416,7 +477,8 @@ std::optional<std::vector<std::string>> ScreenCrawl::comeTo(const Reached& scree
         if (follow(way) && isAt(screen)) return way;
     // What the program kept of the tour (a page chosen, a list scrolled) can
     // lead a way elsewhere: once more from a fresh start, as it was found.
-    restartProgram();
+    lookOnce();
+    restartProgram(false);
     settle(1);
     for (const auto& way : screen.ways)
         if (follow(way) && isAt(screen)) return way;
@@ -468,6 +530,8 @@ bool ScreenCrawl::closeOverlay() {
 bool ScreenCrawl::returnTo(const Reached& screen) {
     if (isAt(screen)) return true;
     if (closeOverlay() && isAt(screen)) return true;
+    // An alert a touch beside leaves up is put off by its own button, as a person would.
+    if (dismissPrompt() && isAt(screen)) return true;
     // Escape goes back from a pushed or presented screen; a tab has nowhere to go back to.
     auto bar = tabs();
     auto window = app ? app->window() : nullptr;
@@ -612,7 +676,9 @@ void ScreenCrawl::explore(const RunMode& mode) {
                     std::string like;
                     for (const auto& [name, screen] : met)
                         if (screen.key == key && alike(screen.words, words)) like = name;
-                    if (like.empty() && variants[key] < kVariants)
+                    // Every sheet of one kind shares a key, whichever screen opened it.
+                    const int most = key.starts_with("EntryKit::") ? kSheetVariants : kVariants;
+                    if (like.empty() && variants[key] < most)
                         id = key + "#" + std::to_string(++variants[key]);
                     else if (!like.empty())
                         id = like;

@@ -76,6 +76,8 @@ private:
     void fillEmptyFields(const Control& control);
     // Back to the root: the tab bar on its first tab with nothing over it.
     bool toRoot();
+    // The root's panes scrolled and swiped back to their start.
+    void backToStart();
     // From the root along the touches of a path; false when one is no longer there.
     bool follow(const std::vector<std::string>& path);
     // Back to a screen met before: its back button, Escape, a touch beside a
@@ -99,6 +101,8 @@ private:
     // the rest of it comes into view; each a few times a visit, as `swiped` counts.
     std::optional<std::string> swipeOn(std::map<const platform::UIView*, int>& swiped);
     bool swipe(const std::string& step);
+    // The pager holding the place of a page's signature swiped on a page.
+    bool swipePagerAt(const std::string& signature);
     // Until what a touch set moving has stopped: a screen sliding in, a sheet rising.
     void comeToRest();
 

@@ -6,8 +6,8 @@
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "tests/journeys/steps/ContractSteps.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
-#include "tradehall/base/web/WebVC.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
+#include "tradehall/base/kit/web/WebVC.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
 namespace journey {

@@ -1,8 +1,8 @@
 #include "tests/journeys/steps/MarginSteps.hpp"
 
 #include "platform/ui/UIButton.hpp"
-#include "tradehall/base/assetpage/EXLeverageAlertView.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
+#include "tradehall/margin/EXLeverageAlertView.hpp"
 #include "tradehall/trade/EXLeverDropDownPanel.hpp"
 
 namespace journey::margin {

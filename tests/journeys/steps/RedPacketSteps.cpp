@@ -11,9 +11,9 @@
 #include "platform/services/UIActivityViewController.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/redpacket/EXRedPacketButton.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/redpacket/EXSendRedPacketVC.hpp"
 
 namespace journey {

@@ -6,8 +6,8 @@
 #include "exchange-sim/security/Security.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/journeys/steps/ScreenSteps.hpp"
-#include "tradehall/base/fields/EXCountField.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/kit/fields/EXCountField.hpp"
 
 namespace journey::wallet {
 

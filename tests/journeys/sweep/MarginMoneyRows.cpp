@@ -11,8 +11,8 @@
 #include "tests/journeys/MoneySweep.hpp"
 #include "tests/journeys/steps/MarginSteps.hpp"
 #include "tests/journeys/steps/ScreenSteps.hpp"
-#include "tradehall/base/assetpage/EXLeverageAlertView.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
+#include "tradehall/margin/EXLeverageAlertView.hpp"
 #include "tradehall/trade/EXLeverDropDownPanel.hpp"
 
 namespace journey {

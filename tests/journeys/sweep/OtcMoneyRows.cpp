@@ -6,7 +6,7 @@
 #include "exchange-sim/otc/OtcOrders.hpp"
 #include "tests/journeys/MoneySweep.hpp"
 #include "tests/journeys/OtcSteps.hpp"
-#include "tradehall/base/views/alerts/EXConfirmPayAlert.hpp"
+#include "tradehall/base/kit/views/alerts/EXConfirmPayAlert.hpp"
 #include "tradehall/otc/EXCountDownBtnFooter.hpp"
 #include "tradehall/otc/EXOTCCreateOrderVC.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "libs/segmentedtitle/PagingView.hpp"
@@ -18,9 +20,16 @@ struct Page : ListContainerList {
     std::vector<std::string>* log;
     std::shared_ptr<platform::UIView> view = platform::UIView::create();
     std::shared_ptr<platform::UIView> listView() override { return view; }
-    void listWillAppear() override { log->push_back("will " + std::to_string(index)); }
+    void listWillAppear() override {
+        log->push_back("will " + std::to_string(index));
+        if (onShow) onShow();
+    }
     void listDidAppear() override { log->push_back("did " + std::to_string(index)); }
     void listDidDisappear() override { log->push_back("gone " + std::to_string(index)); }
+    void listWillDisappear() override {
+        if (onHide) onHide();
+    }
+    std::function<void()> onShow, onHide;
 };
 
 struct Pages : ListContainerDataSource {
@@ -30,8 +39,11 @@ struct Pages : ListContainerDataSource {
     int numberOfLists(ListContainerView&) override { return count; }
     std::shared_ptr<ListContainerList> initListAt(ListContainerView&, int index) override {
         made.push_back(index);
-        return std::make_shared<Page>(index, &log);
+        auto page = std::make_shared<Page>(index, &log);
+        if (shaping) shaping(*page);
+        return page;
     }
+    std::function<void(Page&)> shaping;
 };
 
 class ListContainerTest : public testing::Test {
@@ -72,6 +84,34 @@ TEST_F(ListContainerTest, PagesAreMadeWhenTheyFirstShowAndKept) {
     EXPECT_EQ(pages->made, (std::vector<int>{0, 2}));
     EXPECT_EQ(pages->log, (std::vector<std::string>{"will 0", "did 0", "will 2", "gone 0", "did 2", "will 0", "gone 2",
                                                     "did 0", "will 2", "gone 0", "did 2"}));
+}
+
+// A screen may reload its pages when one of them comes or goes (a refresh on
+// showing): the container drops its lists under the page change and must
+// neither touch one it dropped nor claim a page its scroll does not show.
+TEST_F(ListContainerTest, APageThatReloadsTheContainerAsItComesOrGoesLeavesItWhole) {
+    const struct {
+        const char* when;
+        bool onShow;
+    } cases[] = {{"as the new page comes", true}, {"as the old page goes", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        SetUp();
+        auto* view = container.get();
+        pages->shaping = [&](Page& page) {
+            auto reload = [view] { view->reloadData(); };
+            // Once only: the reload makes the lists again.
+            auto once = [reload, done = std::make_shared<bool>(false)] {
+                if (!std::exchange(*done, true)) reload();
+            };
+            if (c.onShow && page.index == 2) page.onShow = once;
+            if (!c.onShow && page.index == 0) page.onHide = once;
+        };
+        container->reloadData();
+        bar->selectItemAt(2);
+        EXPECT_EQ(container->currentIndex() * 375, container->scrollView()->contentOffset().x);
+        EXPECT_TRUE(container->validListDict().count(container->currentIndex()));
+    }
 }
 
 TEST_F(ListContainerTest, PagingTheListsMovesTheTitles) {

@@ -232,3 +232,30 @@ TEST_F(COKLineChartGestures, OnClosePriceSelectionWithoutPriceSeriesSitsAtZero) 
     chart->setSelectedIndexByPoint({150, 200});
     EXPECT_DOUBLE_EQ(chart->verticalLineView()->frame().midY(), master.getLocalY(0));
 }
+
+// The cross-hair's value tag and the latest price's label both stand on the
+// price axis: where they meet, the tag is read and the latest price is not
+// laid over it, through the ticker's redraws; elsewhere, or with no
+// cross-hair, the latest price shows.
+TEST_F(COKLineChartGestures, TheLatestPriceGivesWayToTheCrossHairsTagWhereTheyMeet) {
+    makeChart(100);
+    chart->redraw();
+    const auto now = chart->nowValueLabel();
+    ASSERT_FALSE(now->isHidden()) << "the latest point is in view";
+    const double at = 100 + now->frame().midY();
+    const struct {
+        const char* where;
+        double y;
+        bool hidden;
+    } cases[] = {{"on the latest price", at, true}, {"far from it", at > 300 ? at - 150 : at + 150, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        chart->setSelectedIndexByPoint({150, c.y - 100});
+        EXPECT_EQ(now->isHidden(), c.hidden);
+        chart->redraw();
+        EXPECT_EQ(now->isHidden(), c.hidden) << "after a redraw";
+        chart->setShowSelection(false);
+        chart->redraw();
+        EXPECT_FALSE(now->isHidden()) << "with the cross-hair gone";
+    }
+}

@@ -72,7 +72,7 @@ TEST(ContractStreamMessagesTest, RecordMessageCarriesOnlyTheGivenParameters) {
          R"({"event":"req","params":{"channel":"market_e_btcusdt_kline_1min","cb_id":"k","pageSize":0,"endIdx":1700000000}})"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(platform::json::serialize(platform::Value(c.item.getWsRecordInfo())), c.expected);
+        EXPECT_EQ(platform::json::serialize(platform::Value(c.item.toDict())), c.expected);
     }
     EXPECT_EQ(cases[0].item.recordKey, "market_e_btcusdt_depth_step0#sub#");
     EXPECT_EQ(Swap::getChannelSymbol("market_e_btcusdt_depth_step0"), "e");
@@ -86,7 +86,7 @@ protected:
     void SetUp() override {
         service = std::make_shared<EXCOMarketService>();
         log.attach(service);
-        service->setupWebSocket("ws://placeholder.invalid/contract-ws");
+        service->connect("ws://placeholder.invalid/contract-ws");
     }
     void route(std::string_view json) { service->handleBinaryFrame(contractFrame(json)); }
 
@@ -95,10 +95,10 @@ protected:
 };
 
 TEST_F(ContractStreamOffline, FramesAreRoutedByRecordedChannelFirst) {
-    service->addRecordObject(contractRecord("sub", "market_btcusdt_depth_step0"));
-    service->addRecordObject(contractRecord("sub", "market_btcusdt_ticker"));
-    service->addRecordObject(contractRecord("req", "market_btcusdt_trade_ticker"));
-    service->addRecordObject(contractRecord("sub_batch", "market_ethusdt_kline_1min,market_xrpusdt_kline_1min"));
+    service->sendRecord(contractRecord("sub", "market_btcusdt_depth_step0"));
+    service->sendRecord(contractRecord("sub", "market_btcusdt_ticker"));
+    service->sendRecord(contractRecord("req", "market_btcusdt_trade_ticker"));
+    service->sendRecord(contractRecord("sub_batch", "market_ethusdt_kline_1min,market_xrpusdt_kline_1min"));
     route(R"({"channel":"market_btcusdt_depth_step0","ts":1,"tick":{}})");
     route(R"({"channel":"market_btcusdt_ticker","tick":{"close":"1"}})");
     route(R"({"channel":"market_btcusdt_trade_ticker","tick":{}})");
@@ -111,8 +111,8 @@ TEST_F(ContractStreamOffline, FramesAreRoutedByRecordedChannelFirst) {
 }
 
 TEST_F(ContractStreamOffline, EachDepthChannelKeepsItsOwnLastTs) {
-    service->addRecordObject(contractRecord("sub", "market_a_depth_step0"));
-    service->addRecordObject(contractRecord("sub", "market_b_depth_step0"));
+    service->sendRecord(contractRecord("sub", "market_a_depth_step0"));
+    service->sendRecord(contractRecord("sub", "market_b_depth_step0"));
     route(R"({"channel":"market_a_depth_step0","ts":5})");
     route(R"({"channel":"market_a_depth_step0","ts":5})");    // a repeat: dropped
     route(R"({"channel":"market_b_depth_step0","ts":5})");    // another book with the same stamp: kept
@@ -139,39 +139,35 @@ TEST_F(ContractStreamOffline, ReviewFillsTheRelayAndCorruptFramesAreDropped) {
 }
 
 TEST_F(ContractStreamOffline, CancelledTaskLeavesBothListsAndRecordsCancelByChannel) {
-    service->addwsTaskSub("sub_batch", "market_a_ticker,market_b_ticker", "");
-    service->addwsTaskSub("sub_batch", "market_a_ticker,market_b_ticker", "");
-    service->addwsTaskSub("sub", "market_c_ticker", "x");
+    service->subscribe("sub_batch", "market_a_ticker,market_b_ticker", "");
+    service->subscribe("sub_batch", "market_a_ticker,market_b_ticker", "");
+    service->subscribe("sub", "market_c_ticker", "x");
     EXPECT_EQ(service->resumeTasks.size(), 2u);
     EXPECT_EQ(service->suspendTasks.size(), 2u);
     EXPECT_NE(service->resumeTasks[0].find("\"cb_id\""), std::string::npos);
-    service->cancelTaskSub("sub_batch", "market_a_ticker,market_b_ticker", "");
+    service->withdraw("sub_batch", "market_a_ticker,market_b_ticker", "");
     ASSERT_EQ(service->resumeTasks.size(), 1u);
     EXPECT_NE(service->resumeTasks[0].find("market_c_ticker"), std::string::npos);
     EXPECT_EQ(service->suspendTasks.size(), 1u);
 
-    service->addRecordObject(contractRecord("sub", "market_d_ticker", "1"));
-    service->addRecordObject(contractRecord("sub", "market_d_ticker", "2"));
-    service->addRecordObject(contractRecord("req", "market_d_ticker", "3"));
-    auto small = contractRecord("req", "market_d_kline_1min", "4");
-    small.recordKey += "@s-k";
-    service->addRecordObject(small);
-    service->cancelTaskSubObject("market_d_ticker");
-    EXPECT_EQ(service->recordItemMap().size(), 2u);  // the request and the small K-line stay
-    service->cancelSmallKline();
-    EXPECT_EQ(service->recordItemMap().size(), 1u);
-    service->cancel();
+    service->sendRecord(contractRecord("sub", "market_d_ticker", "1"));
+    service->sendRecord(contractRecord("sub", "market_d_ticker", "2"));
+    service->sendRecord(contractRecord("req", "market_d_ticker", "3"));
+    service->sendRecord(contractRecord("sub", "market_d_kline_1min", "4"));
+    service->unsubscribeRecord("market_d_ticker");
+    EXPECT_EQ(service->recordItemMap().size(), 2u);  // the request and the other channel's record stay
+    service->cancelTasks();
     EXPECT_TRUE(service->resumeTasks.empty());
     EXPECT_TRUE(service->suspendTasks.empty());
 }
 
 TEST(ContractStreamNoSocket, NothingIsKeptWithoutASocket) {
     auto service = std::make_shared<EXCOMarketService>();
-    service->addRecordObject(contractRecord("sub", "market_a_ticker"));
-    service->addwsTaskSub("sub", "market_a_ticker", "");
+    service->sendRecord(contractRecord("sub", "market_a_ticker"));
+    service->subscribe("sub", "market_a_ticker", "");
     EXPECT_TRUE(service->recordItemMap().empty());
     EXPECT_TRUE(service->resumeTasks.empty());
-    service->setupWebSocket("not a url");
+    service->connect("not a url");
     EXPECT_FALSE(service->webSocket());
 }
 
@@ -218,11 +214,11 @@ protected:
 };
 
 TEST_F(ContractStreamLive, SubscribesToBatchesAndDepthAndRoutesWhatArrives) {
-    service->connectServer();
+    service->connectToMarketHost();
     ASSERT_TRUE(waitConnected());
     // The upgrade names the host it was asked for.
-    service->addwsTaskSub("sub_batch", "market_e_btcusdt_ticker,market_e_ethusdt_ticker", "");
-    service->addRecordObject(EXSWSRecordItem("sub", "market_e_solusdt_depth_step0", "", "150", "150", "", -1, -1));
+    service->subscribe("sub_batch", "market_e_btcusdt_ticker,market_e_ethusdt_ticker", "");
+    service->sendRecord(EXSWSRecordItem("sub", "market_e_solusdt_depth_step0", "", "150", "150", "", -1, -1));
     ASSERT_TRUE(RunLoop::runUntil([&] { return log.tickers.size() >= 2 && log.raw.size() >= 1; }, kWait));
     EXPECT_EQ(log.raw.front(), "ws_DepthNow e");
     const auto& depth = log.rawMessages.front().frame;
@@ -233,7 +229,7 @@ TEST_F(ContractStreamLive, SubscribesToBatchesAndDepthAndRoutesWhatArrives) {
                                         "market_e_solusdt_depth_step0"}));
 
     // Unsubscribing the batch ends its channels at the server.
-    service->cancelTaskSub("sub_batch", "market_e_btcusdt_ticker,market_e_ethusdt_ticker", "");
+    service->withdraw("sub_batch", "market_e_btcusdt_ticker,market_e_ethusdt_ticker", "");
     ASSERT_TRUE(waitReceived("unsub_batch"));
     ASSERT_TRUE(RunLoop::runUntil([&] { return stream->subscribedChannels().size() == 1; }, kWait));
     // Prices move with every push.
@@ -243,7 +239,7 @@ TEST_F(ContractStreamLive, SubscribesToBatchesAndDepthAndRoutesWhatArrives) {
 }
 
 TEST_F(ContractStreamLive, PingIsAnsweredAndTheHeartbeatGoesEveryTenSeconds) {
-    service->connectServer();
+    service->connectToMarketHost();
     ASSERT_TRUE(waitConnected());
     stream->sendPing();
     ASSERT_TRUE(RunLoop::runUntil([&] { return stream->pongCount() == 1; }, kWait));
@@ -260,11 +256,11 @@ TEST_F(ContractStreamLive, PingIsAnsweredAndTheHeartbeatGoesEveryTenSeconds) {
 }
 
 TEST_F(ContractStreamLive, NetworkReturnReconnectsAndReplaysOnlyLiveTasks) {
-    service->connectServer();
+    service->connectToMarketHost();
     ASSERT_TRUE(waitConnected());
-    service->addwsTaskSub("sub_batch", "market_e_btcusdt_ticker", "");
-    service->addwsTaskSub("sub", "market_e_ethusdt_ticker", "");
-    service->cancelTaskSub("sub", "market_e_ethusdt_ticker", "");
+    service->subscribe("sub_batch", "market_e_btcusdt_ticker", "");
+    service->subscribe("sub", "market_e_ethusdt_ticker", "");
+    service->withdraw("sub", "market_e_ethusdt_ticker", "");
     ASSERT_TRUE(waitReceived("unsub"));
 
     stream->dropConnections();
@@ -280,18 +276,18 @@ TEST_F(ContractStreamLive, NetworkReturnReconnectsAndReplaysOnlyLiveTasks) {
 }
 
 TEST_F(ContractStreamLive, ReviewRequestFillsTheReviewRelay) {
-    service->connectServer();
+    service->connectToMarketHost();
     ASSERT_TRUE(waitConnected());
-    service->addwsTaskReq(R"({"event":"req","params":{"channel":"review","cb_id":""}})");
+    service->sendText(R"({"event":"req","params":{"channel":"review","cb_id":""}})");
     ASSERT_TRUE(RunLoop::runUntil(
         [] { return Swap::EXContractMarketReqVm::shared()->rx_wsReviewData.value().contains("e_btcusdt"); }, kWait));
     EXPECT_TRUE(log.raw.empty() && log.tickers.empty());
 }
 
 TEST_F(ContractStreamLive, CorruptFramesAreSurvived) {
-    service->connectServer();
+    service->connectToMarketHost();
     ASSERT_TRUE(waitConnected());
-    service->addRecordObject(contractRecord("sub", "market_e_btcusdt_ticker"));
+    service->sendRecord(contractRecord("sub", "market_e_btcusdt_ticker"));
     ASSERT_TRUE(RunLoop::runUntil([&] { return log.raw.size() == 1; }, kWait));
     for (const char* kind : {"garbage", "truncated", "notjson", "nochannel", "oversize"}) {
         ASSERT_TRUE(stream->sendMalformed(kind)) << kind;

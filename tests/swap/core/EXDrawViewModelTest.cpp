@@ -67,7 +67,7 @@ TEST_F(MarketRelays, TheReviewIsAskedForOnlyWhileNoneIsHeld) {
     EXPECT_EQ(reviewRequests(), 1u);
     review->registerPubLicInfoSignal();
     // A marker sent after it: once the stream has it, anything sent before has arrived too.
-    EXSwapSocketManager::shared()->addwsTaskReq(R"({"event":"req","params":{"channel":"marker"}})");
+    EXSwapSocketManager::shared()->sendText(R"({"event":"req","params":{"channel":"marker"}})");
     ASSERT_TRUE(RunLoop::runUntil(
         [&] {
             for (const auto& text : stream->receivedTexts())

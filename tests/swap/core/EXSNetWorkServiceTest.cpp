@@ -153,8 +153,8 @@ TEST_F(ReplyMappingTest, LoginEndingCodesForceOneLogoutThatClearsTheUsersData) {
     auto& sdk = Swap::EXSwapPlatformSDK::shared();
     auto& person = Swap::EXSwapPersonInfo::shared();
     auto socket = Swap::EXSwapSocketManager::shared();
-    socket->setupWebSocket("ws://placeholder.invalid/contract-ws");
-    socket->addwsTaskSub("sub_batch", "market_a_ticker", "");
+    socket->connect("ws://placeholder.invalid/contract-ws");
+    socket->subscribe("sub_batch", "market_a_ticker", "");
     struct Row {
         const char* code;
         bool secondMapper;

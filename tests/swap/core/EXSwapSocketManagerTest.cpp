@@ -67,8 +67,8 @@ protected:
 TEST_F(SocketManagerTest, ShownContractsFramesReachTheScreenAndOrderBookKeepsEveryDigit) {
     manager()->connectServer("ws://placeholder.invalid/contract-ws");
     showContract(1);
-    manager()->getCurrentTicker();
-    manager()->currentBuySellFiveData(0);
+    auto ticker = manager()->getCurrentTicker();
+    auto book = manager()->currentBuySellFiveData(0);
     EXPECT_TRUE(manager()->recordItemMap().contains("market_e_btcusdt_depth_step0#sub#"));
     EXPECT_TRUE(manager()->recordItemMap().contains("market_e_btcusdt_ticker#sub#"));
 
@@ -79,25 +79,25 @@ TEST_F(SocketManagerTest, ShownContractsFramesReachTheScreenAndOrderBookKeepsEve
     EXPECT_EQ(watch.tickers[0].close, "61000.5");
     ASSERT_EQ(watch.depths.size(), 1u);
     EXPECT_EQ(watch.depths[0].first.size(), 3u);
-    const auto& book = Swap::EXSwapPublicInfo::shared().orderBooks;
-    ASSERT_EQ(book.sells.size(), 2u);
-    EXPECT_EQ(book.sells[0].px, "100");
-    EXPECT_EQ(book.sells[0].qty, "2");
-    EXPECT_EQ(book.sells[1].px, "61234.50000000000000001");
-    ASSERT_EQ(book.buys.size(), 1u);
-    EXPECT_EQ(book.buys[0].px, "99.5");
+    const auto& orders = Swap::EXSwapPublicInfo::shared().orderBooks;
+    ASSERT_EQ(orders.sells.size(), 2u);
+    EXPECT_EQ(orders.sells[0].px, "100");
+    EXPECT_EQ(orders.sells[0].qty, "2");
+    EXPECT_EQ(orders.sells[1].px, "61234.50000000000000001");
+    ASSERT_EQ(orders.buys.size(), 1u);
+    EXPECT_EQ(orders.buys[0].px, "99.5");
 
     // Connecting again does not add a second dispatch.
     manager()->connectServer("ws://placeholder.invalid/contract-ws");
     manager()->connectServer("ws://placeholder.invalid/contract-ws");
-    manager()->getCurrentTicker();
+    auto again = manager()->getCurrentTicker();
     route(R"({"channel":"market_e_btcusdt_ticker","tick":{"close":"1"}})");
     EXPECT_EQ(watch.tickers.size(), 2u);
 }
 
 TEST_F(SocketManagerTest, FramesOfAnotherContractPassOnlyWithoutAShownContract) {
     manager()->connectServer("ws://placeholder.invalid/contract-ws");
-    manager()->addRecordObject(Swap::EXSWSRecordItem("sub", "market_e_ethusdt_depth_step0", "", "", "", "", -1, -1));
+    manager()->sendRecord(Swap::EXSWSRecordItem("sub", "market_e_ethusdt_depth_step0", "", "", "", "", -1, -1));
     showContract(1);
     route(R"({"channel":"market_e_ethusdt_depth_step0","ts":1,"tick":{"asks":[[1,1]]}})");
     EXPECT_TRUE(watch.depths.empty());
@@ -111,10 +111,11 @@ TEST_F(SocketManagerTest, WithoutAShownContractOrAnAddressNothingIsSubscribed) {
     EXPECT_EQ(manager()->retryTime, 1);
     EXPECT_FALSE(manager()->webSocket());
     manager()->connectServer("ws://placeholder.invalid/contract-ws");
-    manager()->getCurrentTicker();
-    manager()->currentBuySellFiveData(0);
+    auto ticker = manager()->getCurrentTicker();
+    auto book = manager()->currentBuySellFiveData(0);
     showContract(99);
-    manager()->getCurrentTicker();
+    auto unknown = manager()->getCurrentTicker();
+    EXPECT_FALSE(ticker.holds() || book.holds() || unknown.holds());
     EXPECT_TRUE(manager()->recordItemMap().empty());
 }
 
@@ -202,12 +203,13 @@ TEST_F(SocketManagerLive, BatchOfEveryContractIsSubscribedAndItsCancellationEnds
     ASSERT_TRUE(waitConnected());
     // The first connection after connectServer counts as a reconnection.
     EXPECT_EQ(watch.notifications, std::vector<std::string>{Swap::NOTI_CONCTRACT_WS_RECONNECTED});
-    manager()->subscribeTickers();
+    auto every = manager()->subscribeTickers();
+    auto one = manager()->subscribeTickers({{socketContract(3, "e_solusdt")}});
     ASSERT_TRUE(waitChannels(3));
-    manager()->subscribeTickers({{socketContract(1, "e_btcusdt"), socketContract(2, "e_ethusdt")}}, true);
+    every.end();
     ASSERT_TRUE(waitChannels(1));
     EXPECT_EQ(stream->subscribedChannels(), std::vector<std::string>{"market_e_solusdt_ticker"});
-    manager()->reconnectServer();
+    manager()->reconnectToMarketHost();
     ASSERT_TRUE(RunLoop::runUntil([&] { return watch.count(Swap::NOTI_CONCTRACT_WS_CONNECTED) == 1; }, kWait));
 }
 
@@ -217,7 +219,7 @@ TEST_F(SocketManagerLive, ALineChangeClosesTheOldSocketWithTheNormalCode) {
     ASSERT_TRUE(waitConnected());
     ASSERT_TRUE(RunLoop::runUntil([&] { return stream->sessionCount() == 1; }, kWait));
     auto old = manager()->webSocket();
-    manager()->reconnectServer();
+    manager()->reconnectToMarketHost();
     EXPECT_NE(manager()->webSocket(), old);
     ASSERT_TRUE(waitConnected());
     ASSERT_TRUE(RunLoop::runUntil([&] { return !stream->closeCodes().empty(); }, kWait));
@@ -227,7 +229,7 @@ TEST_F(SocketManagerLive, ALineChangeClosesTheOldSocketWithTheNormalCode) {
 TEST_F(SocketManagerLive, TheBatchComesBackAfterASimulatorRestart) {
     manager()->connectServer(url);
     ASSERT_TRUE(waitConnected());
-    manager()->subscribeTickers();
+    auto every = manager()->subscribeTickers();
     ASSERT_TRUE(waitChannels(3));
     const std::uint16_t port = exchange->port();
     stop();
@@ -243,37 +245,44 @@ TEST_F(SocketManagerLive, TheBatchComesBackAfterASimulatorRestart) {
     EXPECT_EQ(watch.count(Swap::NOTI_CONCTRACT_WS_RECONNECTED), 2);
     // And the shown contract's ticker flows again once its screen subscribes anew.
     showContract(2);
-    manager()->getCurrentTicker();
+    auto ticker = manager()->getCurrentTicker();
     ASSERT_TRUE(RunLoop::runUntil([&] { return !watch.tickers.empty(); }, kWait));
 }
 
 TEST_F(SocketManagerLive, EachHolderEndsOnlyItsOwnTickersAndTheShownContractsStays) {
     manager()->connectServer(url);
     ASSERT_TRUE(waitConnected());
-    int list = 0, drawer = 0;
     const auto btc = socketContract(1, "e_btcusdt"), eth = socketContract(2, "e_ethusdt"),
                sol = socketContract(3, "e_solusdt");
-    manager()->subscribeTickers({{btc, eth}}, false, &list);
-    manager()->subscribeTickers({{eth, sol}}, false, &drawer);
+    auto list = manager()->subscribeTickers({{btc, eth}});
+    auto drawer = manager()->subscribeTickers({{eth, sol}});
     ASSERT_TRUE(waitChannels(3));
-    EXPECT_EQ(manager()->batchHolderCount("market_e_ethusdt_ticker"), 2u);
+    EXPECT_EQ(manager()->channelHolds("market_e_ethusdt_ticker"), 2u);
     // The list goes: the channel the drawer holds too stays.
-    manager()->subscribeTickers(std::nullopt, true, &list);
+    list.end();
     ASSERT_TRUE(waitChannels(2));
     EXPECT_EQ(stream->subscribedChannels(),
               (std::vector<std::string>{"market_e_ethusdt_ticker", "market_e_solusdt_ticker"}));
     // The trading screen's own ticker of a channel the drawer held outlives the drawer.
     showContract(3);
-    manager()->getCurrentTicker(&list);
-    manager()->subscribeTickers(std::nullopt, true, &drawer);
+    auto shown = manager()->getCurrentTicker();
+    drawer.end();
     ASSERT_TRUE(waitChannels(1));
     EXPECT_EQ(stream->subscribedChannels(), std::vector<std::string>{"market_e_solusdt_ticker"});
     // What is still held comes back after a reconnection.
-    manager()->subscribeTickers({{btc}}, false, &list);
+    list = manager()->subscribeTickers({{btc}});
     ASSERT_TRUE(waitChannels(2));
-    manager()->reconnectServer();
+    manager()->reconnectToMarketHost();
     ASSERT_TRUE(waitConnected());
     ASSERT_TRUE(waitChannels(2));
+    // And the other way round: a list's batch keeps the channel of the
+    // trading screen's ticker when that screen goes.
+    auto lists = manager()->subscribeTickers({{sol}});
+    EXPECT_EQ(manager()->channelHolds("market_e_solusdt_ticker"), 1u);
+    shown.end();
+    list.end();
+    ASSERT_TRUE(waitChannels(1));
+    EXPECT_EQ(stream->subscribedChannels(), std::vector<std::string>{"market_e_solusdt_ticker"});
 }
 
 }  // namespace

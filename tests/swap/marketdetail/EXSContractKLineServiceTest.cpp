@@ -147,7 +147,7 @@ TEST_F(KlineServiceTest, FirstPageOfEachSizeOpensOrFinishesTheHistory) {
         SCOPED_TRACE(row.bars);
         histories.clear();
         finishes = 0;
-        manager()->cancellAlltaskObj();
+        manager()->unsubscribeAll();
         service = make(1);
         start(service);
         route(klinePage("market_e_btcusdt_kline_15min", 60000, row.bars, "Klinee_btcusdt"));
@@ -255,8 +255,7 @@ TEST_F(KlineServiceTest, FramesReachOnlyTheChartOfTheirExactChannelAndRequest) {
 TEST_F(KlineServiceTest, CancellingEndsOnlyThisServicesSubscriptions) {
     // The trading screen's own book and ticker of the same contract.
     manager()->currentItemModel = Swap::EXSwapItemModel{1, ""};
-    int tradingScreen = 0;
-    manager()->getCurrentTicker(&tradingScreen);
+    auto tradingScreen = manager()->getCurrentTicker();
     auto small = make(1);
     small->getTicker(true);
     start(service);
@@ -271,6 +270,10 @@ TEST_F(KlineServiceTest, CancellingEndsOnlyThisServicesSubscriptions) {
     EXPECT_TRUE(recorded("market_e_btcusdt_ticker#sub#klineTicker_e_btcusdt@s-k"));
     EXPECT_TRUE(service->originHistoryModel.data.empty());
     EXPECT_FALSE(service->fetchDepthChartDataTimer);
+    // The small chart's own subscriptions end by themselves, the screen's stay.
+    small->dropSmallKline();
+    EXPECT_FALSE(recorded("market_e_btcusdt_ticker#sub#klineTicker_e_btcusdt@s-k"));
+    EXPECT_TRUE(recorded("market_e_btcusdt_ticker#sub#"));
 
     // An interval switch ends this chart's live bars, never a twin's.
     start(service);

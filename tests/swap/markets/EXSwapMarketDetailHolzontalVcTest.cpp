@@ -136,7 +136,7 @@ TEST_F(ContractLandscapeTest, ThePageEndStopsOlderPagesAndOnlyItsOwnChartAsks) {
     EXPECT_EQ(chart.rangeFrom, from + 120);
     EXPECT_TRUE(screen->hasLoadedAllKline);
 
-    EXSwapSocketManager::shared()->releaseRecords(screen->wsService.get());
+    screen->wsService->dropHolds();
     screen->handleKlinePrePage();
     EXPECT_FALSE(recorded("market_e_btcusdt_kline_15min#req#KlinePrePagee_btcusdt")) << "a page past the start";
 }

@@ -42,7 +42,7 @@ TEST_F(TradeScreenTest, ShowsTheSimulatorsContractAndWorksOnlyWhileVisible) {
     auto manager = Swap::EXSwapSocketManager::shared();
     const auto held = [&] {
         std::size_t owners = 0;
-        for (const auto& [key, record] : manager->recordItemMap()) owners += manager->recordOwnerCount(key);
+        for (const auto& [key, record] : manager->recordItemMap()) owners += manager->recordHolds(key);
         return owners;
     };
     EXPECT_GT(held(), 0u) << "ticker and depth followed";
@@ -72,19 +72,20 @@ TEST_F(TradeScreenTest, ACoveringScreensSubscriptionsSurviveThisScreensTeardown)
     public:
         void viewWillAppear(bool animated) override {
             platform::UIViewController::viewWillAppear(animated);
-            Swap::EXSwapSocketManager::shared()->getCurrentTicker(this);
+            ticker = Swap::EXSwapSocketManager::shared()->getCurrentTicker();
         }
         void viewDidDisappear(bool animated) override {
             platform::UIViewController::viewDidDisappear(animated);
-            Swap::EXSwapSocketManager::shared()->releaseRecords(this);
+            ticker.end();
         }
+        Keelbase::MarketSubscription ticker;
     };
     auto cover = std::make_shared<Covering>();
     nav->pushViewController(cover, false);
     settle();
     std::size_t covering = 0;
     auto manager = Swap::EXSwapSocketManager::shared();
-    for (const auto& [key, record] : manager->recordItemMap()) covering += manager->recordOwnerCount(key);
+    for (const auto& [key, record] : manager->recordItemMap()) covering += manager->recordHolds(key);
     EXPECT_EQ(covering, 1u) << "the covering screen's ticker stays subscribed";
 }
 

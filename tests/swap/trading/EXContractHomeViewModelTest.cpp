@@ -187,12 +187,12 @@ TEST_F(HomeViewModel, SubscriptionsArePerOwnerSoOneTeardownKeepsTheOthers) {
     auto other = EXContractHomeViewModel::create();
     vm->setCurrentItemModel(Swap::EXSwapItemModel{1, "BTC-USDT"});
     other->setCurrentItemModel(Swap::EXSwapItemModel{1, "BTC-USDT"});
-    // A subscription some other screen made without an owner.
-    manager->addRecordObject(Swap::EXSWSRecordItem("sub", "market_e_ethusdt_ticker", "", "", "", "", -1, -1));
-    EXPECT_EQ(manager->recordOwnerCount(ticker), 2u);
+    // A subscription some other screen holds.
+    auto otherScreen = manager->holdRecords({Swap::EXSWSRecordItem("sub", "market_e_ethusdt_ticker", "", "", "", "", -1, -1)});
+    EXPECT_EQ(manager->recordHolds(ticker), 2u);
     // Subscribing again counts the same owner once.
     vm->startWs();
-    EXPECT_EQ(manager->recordOwnerCount(ticker), 2u);
+    EXPECT_EQ(manager->recordHolds(ticker), 2u);
 
     vm->stopWs();
     EXPECT_TRUE(manager->recordItemMap().contains(ticker));
@@ -207,9 +207,9 @@ TEST_F(HomeViewModel, SubscriptionsArePerOwnerSoOneTeardownKeepsTheOthers) {
     third->setCurrentItemModel(Swap::EXSwapItemModel{1, "BTC-USDT"});
     vm->setCurrentItemModel(Swap::EXSwapItemModel{1, "BTC-USDT"});
     vm->setCurrentItemModel(Swap::EXSwapItemModel{2, "ETH-USDT"});
-    EXPECT_EQ(manager->recordOwnerCount(ticker), 1u);
-    EXPECT_EQ(manager->recordOwnerCount("market_e_ethusdt_depth_step0#sub#"), 1u);
-    EXPECT_EQ(manager->recordOwnerCount("market_e_ethusdt_ticker#sub#"), 2u);
+    EXPECT_EQ(manager->recordHolds(ticker), 1u);
+    EXPECT_EQ(manager->recordHolds("market_e_ethusdt_depth_step0#sub#"), 1u);
+    EXPECT_EQ(manager->recordHolds("market_e_ethusdt_ticker#sub#"), 2u);
 }
 
 TEST_F(HomeViewModel, DepthRedrawsAtOnceOnlyInTheFirstSecondAndTickersWaitForTheTick) {

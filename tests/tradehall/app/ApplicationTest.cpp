@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/core/RunLoop.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
 
 namespace {
 

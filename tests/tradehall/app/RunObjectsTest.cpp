@@ -6,9 +6,9 @@
 
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "tests/support/FreshRun.hpp"
-#include "tradehall/base/data/EXLeverageAccountListModel.hpp"
-#include "tradehall/base/models/B2CCoinMapItem.hpp"
-#include "tradehall/base/redpacket/EXRedPacketButton.hpp"
+#include "tradehall/base/core/data/EXLeverageAccountListModel.hpp"
+#include "tradehall/base/core/models/B2CCoinMapItem.hpp"
+#include "tradehall/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/redpacket/EXRedPacketModels.hpp"
 #include "tradehall/staking/EXPosDetailModels.hpp"
 

@@ -7,7 +7,7 @@
 #include "tests/tradehall/trade/SpotTradingTouchSupport.hpp"
 #include "tradehall/assets/EXAssetsListContentVc.hpp"
 #include "tradehall/assets/EXOTCAssetsListVc.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
 
 namespace {
 

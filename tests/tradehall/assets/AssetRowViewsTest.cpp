@@ -8,9 +8,9 @@
 #include "tests/support/ShownView.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
 #include "tradehall/assets/EXAssetsAttectionAlert.hpp"
-#include "tradehall/base/assetpage/EXAssetInfoCell.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/assetpage/EXAssetInfoCell.hpp"
 
 namespace Tradehall {
 namespace {

@@ -13,14 +13,14 @@
 #include "tests/tradehall/base/language/ScopedLanguageToolsTexts.hpp"
 #include "tradehall/assets/EXAssetsHeaherView.hpp"
 #include "tradehall/assets/EXSafetyAdviceAlert.hpp"
-#include "tradehall/base/assetpage/EXAccountTableHeader.hpp"
-#include "tradehall/base/assetpage/EXAssetToolBar.hpp"
-#include "tradehall/base/assetpage/EXAssetsInfoView.hpp"
-#include "tradehall/base/data/EXAccountBalanceModel.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/views/buttons/EXTopIconBtn.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/assetpage/EXAccountTableHeader.hpp"
+#include "tradehall/base/kit/assetpage/EXAssetToolBar.hpp"
+#include "tradehall/base/kit/assetpage/EXAssetsInfoView.hpp"
+#include "tradehall/base/kit/views/buttons/EXTopIconBtn.hpp"
 
 using namespace Tradehall;
 

@@ -13,10 +13,10 @@
 #include "tradehall/assets/EXAssetsHeaherView.hpp"
 #include "tradehall/assets/EXAssetsListContentVc.hpp"
 #include "tradehall/assets/EXAssetsVc.hpp"
-#include "tradehall/base/assetpage/EXAccountTableHeader.hpp"
-#include "tradehall/base/assetpage/EXAssetsInfoView.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/assetpage/EXAccountTableHeader.hpp"
+#include "tradehall/base/kit/assetpage/EXAssetsInfoView.hpp"
 
 using namespace Tradehall;
 using platform::RunLoop;

@@ -16,9 +16,9 @@
 #include "tradehall/assets/RADovuVearchListVc.hpp"
 #include "tradehall/assets/deposits/EXCoinRechageVc.hpp"
 #include "tradehall/assets/deposits/EXCoinWithdrawVc.hpp"
-#include "tradehall/base/data/EXAccountBalanceManager.hpp"
-#include "tradehall/base/models/EXAccountType.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
+#include "tradehall/base/core/models/EXAccountType.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 namespace {

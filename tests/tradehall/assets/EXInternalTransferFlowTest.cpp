@@ -7,8 +7,8 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "tests/tradehall/assets/TransferTestSupport.hpp"
 #include "tradehall/assets/transfer/EXInternalTransferVm.hpp"
-#include "tradehall/base/sheets/EXInputFieldsSheet.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/sheets/EXInputFieldsSheet.hpp"
 
 using namespace Tradehall;
 

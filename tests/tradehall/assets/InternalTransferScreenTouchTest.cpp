@@ -6,12 +6,12 @@
 #include "tests/tradehall/assets/TransferTestSupport.hpp"
 #include "tradehall/assets/transfer/EXCoinWithInternalTransferVc.hpp"
 #include "tradehall/assets/transfer/EXTargetAccountTextFieldView.hpp"
-#include "tradehall/base/fields/EXTextField.hpp"
-#include "tradehall/base/fields/EXWithDrawAmountField.hpp"
-#include "tradehall/base/sheets/EXActionSheetView.hpp"
-#include "tradehall/base/sheets/EXInputFieldsSheet.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/fields/EXTextField.hpp"
+#include "tradehall/base/kit/fields/EXWithDrawAmountField.hpp"
+#include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/kit/sheets/EXInputFieldsSheet.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 using namespace Tradehall;
 

@@ -11,8 +11,8 @@
 #include "tradehall/assets/journal/EXJournalAccountVc.hpp"
 #include "tradehall/assets/journal/EXJournalViews.hpp"
 #include "tradehall/assets/transfer/EXTransferVm.hpp"
-#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 using namespace Tradehall;
 

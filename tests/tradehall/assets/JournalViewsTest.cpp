@@ -9,9 +9,9 @@
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
 #include "tradehall/assets/journal/EXJournalAccountDetailVc.hpp"
 #include "tradehall/assets/journal/EXJournalViews.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/views/layout/EXTwoByTwoContainer.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/views/layout/EXTwoByTwoContainer.hpp"
 
 namespace Tradehall {
 namespace {

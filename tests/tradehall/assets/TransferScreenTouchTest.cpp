@@ -7,13 +7,13 @@
 #include "platform/ui/UILabel.hpp"
 #include "tests/tradehall/assets/TransferTestSupport.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
-#include "tradehall/base/fields/EXWithDrawAmountField.hpp"
-#include "tradehall/base/screens/NavController.hpp"
-#include "tradehall/base/sheets/EXActionSheetView.hpp"
-#include "tradehall/base/sheets/EXSelectionField.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/fields/EXWithDrawAmountField.hpp"
+#include "tradehall/base/kit/screens/NavController.hpp"
+#include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/kit/sheets/EXSelectionField.hpp"
+#include "tradehall/base/kit/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 using namespace Tradehall;
 using platform::RunLoop;
@@ -198,7 +198,7 @@ TEST_F(TransferScreenTouch, MoreThanTheBalanceIsRefusedBeforeAnythingIsSent) {
 
 }  // namespace
 
-#include "tradehall/base/data/SLSwapTransferModel.hpp"
+#include "tradehall/base/core/data/SLSwapTransferModel.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "platform/foundation/Json.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/cardbuy/EXCreditCardViewModel.hpp"
 
 using namespace Tradehall;

@@ -2,7 +2,7 @@
 
 #include "platform/foundation/Json.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/home/EXHomeContractRecords.hpp"
 
 using namespace Tradehall;

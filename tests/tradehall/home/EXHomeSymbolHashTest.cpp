@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tradehall/base/market/EXHomeSymbolHash.hpp"
-#include "tradehall/base/market/EXHomeTicker.hpp"
+#include "tradehall/base/core/market/EXHomeSymbolHash.hpp"
+#include "tradehall/base/core/market/EXHomeTicker.hpp"
 
 using namespace Tradehall;
 

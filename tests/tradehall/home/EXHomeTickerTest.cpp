@@ -13,11 +13,11 @@
 #include "platform/foundation/Json.hpp"
 #include "swap/models/EXSCoinMapEntity.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
-#include "tradehall/base/market/EXHomeTicker.hpp"
-#include "tradehall/base/models/EXMarketWsModel.hpp"
-#include "tradehall/base/stores/EXAppCache.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/views/format/EXDecimalHandler.hpp"
+#include "tradehall/base/core/format/EXDecimalHandler.hpp"
+#include "tradehall/base/core/market/EXHomeTicker.hpp"
+#include "tradehall/base/core/models/EXMarketWsModel.hpp"
+#include "tradehall/base/core/stores/EXAppCache.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 using namespace Tradehall;
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/home/page/EXHomeWsDataVm.hpp"
 
 using namespace Tradehall;

@@ -4,7 +4,7 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/home/HomeDisplayEntities.hpp"
 
 using namespace Tradehall;

@@ -7,9 +7,9 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tests/support/ColorCompare.hpp"
-#include "tradehall/base/data/EXLeverCoinBorrowRecord.hpp"
-#include "tradehall/base/data/EXLeverModels.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/data/EXLeverCoinBorrowRecord.hpp"
+#include "tradehall/base/core/data/EXLeverModels.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 namespace {

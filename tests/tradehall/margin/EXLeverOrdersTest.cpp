@@ -11,9 +11,9 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/tradehall/base/orders/OrdersTestSupport.hpp"
-#include "tradehall/base/orders/EXEntrustmentMenus.hpp"
-#include "tradehall/base/orders/EXHistoryDetailVC.hpp"
-#include "tradehall/base/orders/EXOrderListViews.hpp"
+#include "tradehall/base/kit/orders/EXEntrustmentMenus.hpp"
+#include "tradehall/base/kit/orders/EXHistoryDetailVC.hpp"
+#include "tradehall/base/kit/orders/EXOrderListViews.hpp"
 #include "tradehall/margin/EXLeverEntrustVC.hpp"
 #include "tradehall/margin/EXLeverOrderRecords.hpp"
 

@@ -13,8 +13,8 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/data/EXLeverageAccountListModel.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/data/EXLeverageAccountListModel.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 namespace {

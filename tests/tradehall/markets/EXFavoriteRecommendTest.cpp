@@ -9,13 +9,13 @@
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/markets/MarketTestSupport.hpp"
-#include "tradehall/base/market/EXFavoriteRecommend.hpp"
-#include "tradehall/base/models/contract/ContractPublicInfoManager.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/ContractAPIEndPoint.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/core/models/contract/ContractPublicInfoManager.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/ContractAPIEndPoint.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
+#include "tradehall/markets/list/EXFavoriteRecommend.hpp"
 
 using namespace Tradehall;
 

@@ -4,7 +4,7 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "tests/support/ColorCompare.hpp"
-#include "tradehall/base/models/EXAppConfigModel.hpp"
+#include "tradehall/base/core/models/EXAppConfigModel.hpp"
 
 using namespace Tradehall;
 using Swap::COChartAlgorithm;

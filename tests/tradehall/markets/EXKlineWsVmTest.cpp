@@ -1,4 +1,4 @@
-#include "tradehall/base/market/EXKlineWsVm.hpp"
+#include "tradehall/home/sections/EXKlineWsVm.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
 
 using namespace Tradehall;
 using platform::RunLoop;

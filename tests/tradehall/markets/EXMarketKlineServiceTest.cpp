@@ -4,9 +4,9 @@
 
 #include "platform/foundation/Json.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
-#include "tradehall/base/market/EXMarketKlineService.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
-#include "tradehall/base/market/KLineHistoryPage.hpp"
+#include "tradehall/base/core/market/EXMarketKlineService.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
+#include "tradehall/base/core/market/KLineHistoryPage.hpp"
 
 using namespace Tradehall;
 

@@ -1,4 +1,4 @@
-#include "tradehall/base/market/EXMarketService.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/ScriptedPeer.hpp"
 #include "tests/support/TestSupport.hpp"
-#include "tradehall/base/market/EXMarketReqVm.hpp"
+#include "tradehall/base/core/market/EXMarketReqVm.hpp"
 
 namespace {
 

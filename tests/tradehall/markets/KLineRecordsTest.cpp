@@ -4,8 +4,8 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tests/support/ColorCompare.hpp"
-#include "tradehall/base/market/ContractWsDepthModel.hpp"
-#include "tradehall/base/market/KLineChartItem.hpp"
+#include "tradehall/base/core/market/ContractWsDepthModel.hpp"
+#include "tradehall/base/core/market/KLineChartItem.hpp"
 
 using namespace Tradehall;
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "exchange-sim/Exchange.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
 
 namespace markettest {
 

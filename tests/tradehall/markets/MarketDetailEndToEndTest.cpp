@@ -13,12 +13,12 @@
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
 #include "tests/tradehall/markets/LocalMarketExchange.hpp"
-#include "tradehall/base/market/EXMarketKlineService.hpp"
-#include "tradehall/base/market/EXMarketReqVm.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
-#include "tradehall/base/market/EXMenuSelectionModel.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/stores/XUserDefault.hpp"
+#include "tradehall/base/core/market/EXMarketKlineService.hpp"
+#include "tradehall/base/core/market/EXMarketReqVm.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
+#include "tradehall/base/core/market/EXMenuSelectionModel.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/stores/XUserDefault.hpp"
 
 using namespace Tradehall;
 using platform::RunLoop;

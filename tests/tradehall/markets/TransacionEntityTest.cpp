@@ -1,4 +1,4 @@
-#include "tradehall/base/market/TransacionEntity.hpp"
+#include "tradehall/base/core/market/TransacionEntity.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/otc/EXOTCManagerEntity.hpp"
 
 namespace Tradehall {

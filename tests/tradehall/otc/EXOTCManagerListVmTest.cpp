@@ -11,7 +11,7 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "tests/tradehall/otc/OtcVmTestSupport.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
 
 using namespace Tradehall;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/otc/EXPublishAdvertiseRules.hpp"
 
 namespace Tradehall {

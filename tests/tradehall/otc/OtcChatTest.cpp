@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/otc/EXOTCHistoryListVc.hpp"
 #include "tradehall/otc/OTCTalkDetailsView.hpp"
 #include "tradehall/otc/OTCTalkTC.hpp"

@@ -4,11 +4,11 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/tradehall/assets/TransferTestSupport.hpp"
-#include "tradehall/base/network/EXImageUploader.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/core/network/EXImageUploader.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 #include "tradehall/otc/EXOTCNewPaymentAddNewVC.hpp"
 #include "tradehall/otc/EXOTCPaymentAddNewVc.hpp"
-#include "tradehall/base/views/controls/EXWithdrawFormViews.hpp"
+#include "tradehall/base/kit/views/controls/EXWithdrawFormViews.hpp"
 
 using namespace Tradehall;
 

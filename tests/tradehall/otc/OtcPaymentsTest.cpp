@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/otc/EXOTCAvailablePaymentVc.hpp"
 #include "tradehall/otc/EXOTCNewPaymentAddNewVC.hpp"
 #include "tradehall/otc/EXOTCPaymentListModel.hpp"

@@ -6,7 +6,7 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/fields/EXOTCTradeTextField.hpp"
+#include "tradehall/base/kit/fields/EXOTCTradeTextField.hpp"
 
 using namespace Tradehall;
 

@@ -6,7 +6,7 @@
 
 #include "exchange-sim/profile/Profiles.hpp"
 #include "tests/tradehall/profile/ProfileVmFixture.hpp"
-#include "tradehall/base/data/EXHomePageService.hpp"
+#include "tradehall/base/core/data/EXHomePageService.hpp"
 
 namespace Tradehall {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/tradehall/profile/ProfileVmFixture.hpp"
-#include "tradehall/base/models/EXCurrentAuthResult.hpp"
+#include "tradehall/base/core/models/EXCurrentAuthResult.hpp"
 
 namespace Tradehall {
 namespace {

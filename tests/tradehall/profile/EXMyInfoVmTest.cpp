@@ -6,7 +6,7 @@
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/account/Accounts.hpp"
 #include "tests/tradehall/profile/ProfileVmFixture.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
 
 namespace Tradehall::profiletest {
 namespace {

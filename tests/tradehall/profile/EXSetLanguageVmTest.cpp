@@ -5,7 +5,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "tests/swap/core/ContractClientFixture.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/profile/EXSetLanguageVm.hpp"
 
 namespace setlanguagevm {

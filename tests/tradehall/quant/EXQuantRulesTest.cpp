@@ -12,7 +12,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/net/Pager.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/quant/EXQuantHistoryListVC.hpp"
 #include "tradehall/quant/EXQuantModels.hpp"
 #include "tradehall/quant/EXQuantRules.hpp"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/models/EXAppMarketModel.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/models/EXAppMarketModel.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/redpacket/EXRedPacketChooseCoinView.hpp"
 #include "tradehall/redpacket/EXSendRedPacketVm.hpp"
 

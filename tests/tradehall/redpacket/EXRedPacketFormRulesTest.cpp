@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/redpacket/EXRedPacketFormRules.hpp"
 
 using namespace Tradehall;

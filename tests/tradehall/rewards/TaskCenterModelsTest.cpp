@@ -6,9 +6,9 @@
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "platform/foundation/DateFormatter.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/data/EXTaskCenterModels.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/rewards/EXMyRewardsViewController.hpp"
+#include "tradehall/rewards/EXTaskCenterModels.hpp"
 #include "tradehall/rewards/EXTaskSIgnMainView.hpp"
 
 namespace {

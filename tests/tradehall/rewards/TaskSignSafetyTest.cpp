@@ -7,9 +7,9 @@
 
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
-#include "tradehall/base/data/EXTaskCenterModels.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
-#include "tradehall/base/views/alerts/EXOTCSafetyAlert.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/views/alerts/EXOTCSafetyAlert.hpp"
+#include "tradehall/rewards/EXTaskCenterModels.hpp"
 #include "tradehall/rewards/EXTaskSIgnMainView.hpp"
 
 using namespace Tradehall;

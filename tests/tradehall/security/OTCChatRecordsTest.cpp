@@ -4,8 +4,8 @@
 
 #include "keelbase/foundation/DateTools.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/data/EXLoginModels.hpp"
-#include "tradehall/base/data/OTCTalkEntity.hpp"
+#include "tradehall/base/core/data/EXLoginModels.hpp"
+#include "tradehall/otc/OTCTalkEntity.hpp"
 
 namespace Tradehall {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/ui/UIPasteboard.hpp"
 #include "tests/support/FakeTexts.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/security/EXSecurityAuthAlertView.hpp"
 
 namespace Tradehall {

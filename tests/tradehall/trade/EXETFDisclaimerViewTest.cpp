@@ -12,10 +12,10 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/FakeTexts.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/screens/NavController.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
-#include "tradehall/base/web/WebVC.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/NavController.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/web/WebVC.hpp"
 #include "tradehall/trade/EXETFDisclaimerView.hpp"
 
 using namespace Tradehall;

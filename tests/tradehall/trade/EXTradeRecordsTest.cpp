@@ -6,7 +6,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/models/EXCurrentEntrustEntity.hpp"
+#include "tradehall/base/core/models/EXCurrentEntrustEntity.hpp"
 #include "tradehall/trade/EXDepthEntity.hpp"
 #include "tradehall/trade/EXTradeEnums.hpp"
 #include "tradehall/trade/EXTradeLimitInfoModel.hpp"

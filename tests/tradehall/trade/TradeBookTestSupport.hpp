@@ -14,8 +14,8 @@
 #include "platform/ui/TouchDispatcher.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/FakeTexts.hpp"
-#include "tradehall/base/market/ContractWsDepthModel.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/market/ContractWsDepthModel.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
 #include "tradehall/trade/TradeDepthArea.hpp"
 
 namespace booktest {

@@ -9,8 +9,8 @@
 #include "tests/support/ColorCompare.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
 #include "tests/tradehall/trade/TradeBookTestSupport.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/views/controls/EXDirectionSelector.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/views/controls/EXDirectionSelector.hpp"
 #include "tradehall/trade/EXTransactionCell.hpp"
 #include "tradehall/trade/TradeDepthAreaH.hpp"
 

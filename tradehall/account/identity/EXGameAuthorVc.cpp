@@ -6,10 +6,10 @@
 #include "platform/foundation/URL.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/services/DeviceServices.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/services/EXGameJumpManager.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/services/EXGameJumpManager.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

@@ -11,8 +11,8 @@
 #include "platform/ui/UIScrollView.hpp"
 #include "tradehall/account/identity/EXIDAuthenticModel.hpp"
 #include "tradehall/account/identity/EXIdentityVm.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

@@ -6,8 +6,8 @@
 
 #include "tradehall/account/identity/EXIdentityVm.hpp"
 #include "tradehall/account/identity/EXRealNameFormView.hpp"
-#include "tradehall/base/config/RegionEntity.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/core/config/RegionEntity.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 

@@ -8,9 +8,9 @@
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UIView.hpp"
 #include "tradehall/account/identity/EXRealNameModels.hpp"
-#include "tradehall/base/fields/EXTextField.hpp"
-#include "tradehall/base/sheets/EXSelectionField.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/fields/EXTextField.hpp"
+#include "tradehall/base/kit/sheets/EXSelectionField.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

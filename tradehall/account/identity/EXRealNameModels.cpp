@@ -2,9 +2,9 @@
 
 #include "platform/core/AppContext.hpp"
 #include "platform/foundation/URL.hpp"
-#include "tradehall/base/config/CountryList.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/models/EXAppConfigModel.hpp"
+#include "tradehall/base/core/config/CountryList.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/models/EXAppConfigModel.hpp"
 
 namespace Tradehall {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/base/config/RegionEntity.hpp"
-#include "tradehall/base/models/EXBaseModel.hpp"
+#include "tradehall/base/core/config/RegionEntity.hpp"
+#include "tradehall/base/core/models/EXBaseModel.hpp"
 
 namespace platform {
 class UIImage;

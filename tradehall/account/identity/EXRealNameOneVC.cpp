@@ -8,10 +8,10 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "tradehall/account/identity/EXRealNameFlow.hpp"
 #include "tradehall/account/identity/EXRealNameTwoVC.hpp"
-#include "tradehall/base/EXAppNoti.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/region/RegionVC.hpp"
-#include "tradehall/base/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/kit/region/RegionVC.hpp"
+#include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
 
 namespace Tradehall {
 

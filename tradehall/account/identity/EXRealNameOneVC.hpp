@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "tradehall/account/identity/EXRealNameFormView.hpp"
-#include "tradehall/base/config/RegionEntity.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/core/config/RegionEntity.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 

@@ -12,12 +12,12 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "tradehall/account/identity/EXRealNameFlow.hpp"
-#include "tradehall/base/EXAppNoti.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/sheets/EXActionSheetView.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
-#include "tradehall/base/views/base/EXAppUIDefines.hpp"
-#include "tradehall/base/views/hud/UIViewLoadingHud.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/kit/views/hud/UIViewLoadingHud.hpp"
 
 namespace Tradehall {
 

@@ -11,10 +11,10 @@
 #include "platform/ui/UIScrollView.hpp"
 #include "tradehall/account/identity/EXIdentityVm.hpp"
 #include "tradehall/account/identity/EXRealNameModels.hpp"
-#include "tradehall/base/network/EXImageUploader.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
-#include "tradehall/base/sheets/EXImagePicker.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/core/network/EXImageUploader.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/sheets/EXImagePicker.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

@@ -10,8 +10,8 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/account/login/EXCountryLimitNotice.hpp"
-#include "tradehall/base/config/ExternalRegistration.hpp"
-#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/base/core/config/ExternalRegistration.hpp"
+#include "tradehall/base/kit/screens/NavController.hpp"
 
 namespace Tradehall {
 

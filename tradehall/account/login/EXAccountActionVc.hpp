@@ -6,7 +6,7 @@
 #include "platform/ui/UIViewController.hpp"
 #include "tradehall/account/login/EXAccountSignInVc.hpp"
 #include "tradehall/account/login/EXAccountSignUpVc.hpp"
-#include "tradehall/base/views/EXAccountInfoInputView.hpp"
+#include "tradehall/base/kit/views/EXAccountInfoInputView.hpp"
 
 namespace Tradehall {
 

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/base/data/EXLoginModels.hpp"
-#include "tradehall/base/network/EXAccountContext.hpp"
+#include "tradehall/base/core/data/EXLoginModels.hpp"
+#include "tradehall/base/core/network/EXAccountContext.hpp"
 
 namespace Tradehall {
 

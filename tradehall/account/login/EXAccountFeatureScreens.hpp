@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tradehall/base/services/EXAccountScreens.hpp"
+#include "tradehall/base/core/services/EXAccountScreens.hpp"
 
 namespace Tradehall {
 

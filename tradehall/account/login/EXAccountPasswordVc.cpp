@@ -15,9 +15,9 @@
 #include "tradehall/account/login/EXLoginFlowUI.hpp"
 #include "tradehall/account/login/EXLoginWidgets.hpp"
 #include "tradehall/account/login/StatementVC.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/region/RegionVC.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/kit/region/RegionVC.hpp"
 
 namespace Tradehall {
 

@@ -9,12 +9,12 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "tradehall/account/login/EXAccountPasswordVcViewModel.hpp"
-#include "tradehall/base/config/RegionEntity.hpp"
-#include "tradehall/base/data/EXLoginModels.hpp"
-#include "tradehall/base/network/EXAccountContext.hpp"
-#include "tradehall/base/network/EXVoidModel.hpp"
-#include "tradehall/base/views/EXAccountInfoInputView.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/core/config/RegionEntity.hpp"
+#include "tradehall/base/core/data/EXLoginModels.hpp"
+#include "tradehall/base/core/network/EXAccountContext.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
+#include "tradehall/base/kit/views/EXAccountInfoInputView.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

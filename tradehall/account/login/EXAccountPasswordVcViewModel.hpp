@@ -7,8 +7,8 @@
 
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/network/EXAccountContext.hpp"
-#include "tradehall/base/network/EXVoidModel.hpp"
+#include "tradehall/base/core/network/EXAccountContext.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
 
 namespace Tradehall {
 

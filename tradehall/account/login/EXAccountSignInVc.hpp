@@ -8,12 +8,12 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
-#include "tradehall/base/config/RegionEntity.hpp"
-#include "tradehall/base/data/EXLoginModels.hpp"
-#include "tradehall/base/network/EXAccountContext.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/views/EXAccountInfoInputView.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/core/config/RegionEntity.hpp"
+#include "tradehall/base/core/data/EXLoginModels.hpp"
+#include "tradehall/base/core/network/EXAccountContext.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/views/EXAccountInfoInputView.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

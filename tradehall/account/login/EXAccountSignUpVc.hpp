@@ -12,10 +12,10 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/config/RegionEntity.hpp"
-#include "tradehall/base/network/EXAccountContext.hpp"
-#include "tradehall/base/views/EXAccountInfoInputView.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/core/config/RegionEntity.hpp"
+#include "tradehall/base/core/network/EXAccountContext.hpp"
+#include "tradehall/base/kit/views/EXAccountInfoInputView.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

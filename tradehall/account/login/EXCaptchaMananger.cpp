@@ -6,7 +6,7 @@
 #include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "tradehall/account/login/EXLoginFlowUI.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
 
 namespace Tradehall {
 

@@ -10,7 +10,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/base/views/base/NibBaseView.hpp"
+#include "tradehall/base/kit/views/base/NibBaseView.hpp"
 
 namespace Tradehall {
 

@@ -10,8 +10,8 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/account/login/EXCodeGroupView.hpp"
-#include "tradehall/base/network/EXAccountContext.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/core/network/EXAccountContext.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 

@@ -2,9 +2,9 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/kit/views/alerts/EXNormalAlert.hpp"
 
 namespace Tradehall {
 

@@ -9,12 +9,12 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/account/login/EXPasswordRuleView.hpp"
-#include "tradehall/base/data/EXLoginModels.hpp"
-#include "tradehall/base/fields/EXBasicTextField.hpp"
-#include "tradehall/base/fields/EXCommonTextField.hpp"
-#include "tradehall/base/network/EXAccountContext.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/core/data/EXLoginModels.hpp"
+#include "tradehall/base/core/network/EXAccountContext.hpp"
+#include "tradehall/base/kit/fields/EXBasicTextField.hpp"
+#include "tradehall/base/kit/fields/EXCommonTextField.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

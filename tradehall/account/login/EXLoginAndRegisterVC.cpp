@@ -18,11 +18,11 @@
 #include "tradehall/account/login/EXLoginWidgets.hpp"
 #include "tradehall/account/login/EXSecurityCodeVC.hpp"
 #include "tradehall/account/login/EXWalletLoginEntry.hpp"
-#include "tradehall/base/config/CountryList.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/region/RegionVC.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/core/config/CountryList.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/kit/region/RegionVC.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
 
 namespace Tradehall {
 

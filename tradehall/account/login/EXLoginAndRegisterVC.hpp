@@ -11,11 +11,11 @@
 #include "platform/ui/UIStackView.hpp"
 #include "tradehall/account/login/EXLoginAndRegisterVM.hpp"
 #include "tradehall/account/login/EXThirdPartyLoginView.hpp"
-#include "tradehall/base/fields/EXBasicTextField.hpp"
-#include "tradehall/base/fields/EXCommonTextField.hpp"
-#include "tradehall/base/network/EXVoidModel.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
+#include "tradehall/base/kit/fields/EXBasicTextField.hpp"
+#include "tradehall/base/kit/fields/EXCommonTextField.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

@@ -8,7 +8,7 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/Error.hpp"
 #include "libs/rx/PublishSubject.hpp"
-#include "tradehall/base/data/EXLoginModels.hpp"
+#include "tradehall/base/core/data/EXLoginModels.hpp"
 
 namespace Tradehall {
 

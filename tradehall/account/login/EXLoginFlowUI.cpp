@@ -11,9 +11,9 @@
 #include "tradehall/account/login/EXAccountActionVc.hpp"
 #include "tradehall/account/login/EXLoginAndRegisterVC.hpp"
 #include "tradehall/account/login/EXReLoginVC.hpp"
-#include "tradehall/base/services/EXAuthenticManagerTool.hpp"
-#include "tradehall/base/services/EXGameJumpManager.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/services/EXAuthenticManagerTool.hpp"
+#include "tradehall/base/core/services/EXGameJumpManager.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
 
 namespace Tradehall {
 

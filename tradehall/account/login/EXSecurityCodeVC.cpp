@@ -11,7 +11,7 @@
 #include "tradehall/account/login/EXLoginAndRegisterVM.hpp"
 #include "tradehall/account/login/EXLoginWidgets.hpp"
 #include "tradehall/account/login/EXRegisterPasswordVC.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
 
 namespace Tradehall {
 

@@ -6,9 +6,9 @@
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/PublishSubject.hpp"
 #include "platform/core/Timer.hpp"
-#include "tradehall/base/fields/EXPinCodeField.hpp"
-#include "tradehall/base/network/EXVoidModel.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
+#include "tradehall/base/kit/fields/EXPinCodeField.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 

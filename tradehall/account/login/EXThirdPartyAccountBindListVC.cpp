@@ -14,8 +14,8 @@
 #include "tradehall/account/login/EXLoginWidgets.hpp"
 #include "tradehall/account/login/ExWalletHttpClient.hpp"
 #include "tradehall/account/wallet/ExWalletManager.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
 
 namespace Tradehall {
 

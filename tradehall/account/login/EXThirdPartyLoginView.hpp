@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

@@ -6,12 +6,12 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/fields/EXBasicTextField.hpp"
-#include "tradehall/base/fields/EXCommonTextField.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
-#include "tradehall/base/views/base/EXView.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
-#include "tradehall/base/wallet/ExWalletModels.hpp"
+#include "tradehall/base/core/wallet/ExWalletModels.hpp"
+#include "tradehall/base/kit/fields/EXBasicTextField.hpp"
+#include "tradehall/base/kit/fields/EXCommonTextField.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/views/base/EXView.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

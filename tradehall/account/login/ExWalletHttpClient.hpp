@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/ui/UIViewController.hpp"
-#include "tradehall/base/wallet/ExWalletModels.hpp"
+#include "tradehall/base/core/wallet/ExWalletModels.hpp"
 
 namespace Tradehall {
 

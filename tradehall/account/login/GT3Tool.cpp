@@ -9,7 +9,7 @@
 #include "platform/foundation/Digest.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/net/HTTPClient.hpp"
-#include "tradehall/base/network/NetDefine.hpp"
+#include "tradehall/base/core/network/NetDefine.hpp"
 
 namespace Tradehall {
 

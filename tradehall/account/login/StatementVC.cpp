@@ -2,7 +2,7 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
 
 namespace Tradehall {
 

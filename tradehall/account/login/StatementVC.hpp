@@ -5,8 +5,8 @@
 
 #include "platform/services/WKWebView.hpp"
 #include "tradehall/account/login/StatementVm.hpp"
-#include "tradehall/base/models/EXBaseModel.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/core/models/EXBaseModel.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 

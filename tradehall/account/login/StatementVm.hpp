@@ -5,7 +5,7 @@
 #include <string>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/models/EXBaseModel.hpp"
+#include "tradehall/base/core/models/EXBaseModel.hpp"
 
 namespace Tradehall {
 

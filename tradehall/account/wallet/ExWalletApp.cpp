@@ -9,7 +9,7 @@
 
 #include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "tradehall/base/wallet/ExDefaultCryptoProvider.hpp"
+#include "tradehall/account/wallet/ExDefaultCryptoProvider.hpp"
 
 namespace Tradehall {
 

@@ -11,8 +11,8 @@
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/assets/deposits/EXWalletSupport.hpp"
 #include "tradehall/assets/journal/EXJournalAccountDetailVc.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

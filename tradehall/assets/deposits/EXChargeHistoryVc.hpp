@@ -12,10 +12,10 @@
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
 #include "tradehall/assets/deposits/EXChargeHistoryVm.hpp"
-#include "tradehall/base/data/FinanceItem.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/screens/EXNavigation.hpp"
-#include "tradehall/base/sheets/EXFilterView.hpp"
+#include "tradehall/base/core/data/FinanceItem.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/EXNavigation.hpp"
+#include "tradehall/base/kit/sheets/EXFilterView.hpp"
 
 namespace constraints {
 class Constraint;

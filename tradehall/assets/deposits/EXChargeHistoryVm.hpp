@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "keelbase/net/PagedList.hpp"
-#include "tradehall/base/data/FinanceItem.hpp"
+#include "tradehall/base/core/data/FinanceItem.hpp"
 
 namespace Tradehall {
 

@@ -10,9 +10,9 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "tradehall/assets/deposits/EXFollowCoinListView.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/screens/EXNavigation.hpp"
-#include "tradehall/base/views/controls/EXWithdrawFormViews.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/EXNavigation.hpp"
+#include "tradehall/base/kit/views/controls/EXWithdrawFormViews.hpp"
 
 namespace constraints {
 class Constraint;

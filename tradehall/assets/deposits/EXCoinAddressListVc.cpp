@@ -9,13 +9,13 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/assets/deposits/EXCoinAddNewAddressVc.hpp"
 #include "tradehall/assets/deposits/EXWalletSupport.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/EXVoidModel.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
-#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
-#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
+#include "tradehall/base/kit/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
 

@@ -10,11 +10,11 @@
 #include "platform/ui/UIScrollView.hpp"
 #include "tradehall/assets/deposits/EXDepositAddressVm.hpp"
 #include "tradehall/assets/deposits/EXFollowCoinListView.hpp"
-#include "tradehall/base/data/EXWalletModels.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/screens/EXNavigation.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
-#include "tradehall/base/views/controls/EXWithdrawFormViews.hpp"
+#include "tradehall/assets/deposits/EXWalletModels.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/EXNavigation.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/views/controls/EXWithdrawFormViews.hpp"
 
 namespace constraints {
 class Constraint;

@@ -8,14 +8,14 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "tradehall/assets/deposits/EXFollowCoinListVm.hpp"
 #include "tradehall/assets/deposits/EXWalletSupport.hpp"
-#include "tradehall/base/data/EXAccountBalanceManager.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/EXVoidModel.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
-#include "tradehall/base/services/EXAuthenticManagerTool.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
+#include "tradehall/base/core/services/EXAuthenticManagerTool.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 
@@ -58,7 +58,7 @@ EXCoinWithdrawVcViewModel::EXCoinWithdrawVcViewModel()
           Keelbase::MoneyConcern::balances(), [](Keelbase::MoneyAction::Answered answered) {
               // Without the loading indicator, which would take over the message.
               NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
-              EXAccountBalanceManager::shared()->requestBalance(nullptr, std::move(answered));
+              EXAccountBalanceManager::shared()->requestBalance(std::move(answered));
           },
           [](const std::string& text) { NetworkUI::shared().showFail(text); })) {
     withdraw_->onChange = [this](Keelbase::MoneyAction::State) { updateConfirm(); };

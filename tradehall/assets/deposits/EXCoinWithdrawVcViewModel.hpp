@@ -11,8 +11,8 @@
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/data/EXAccountBalanceModel.hpp"
-#include "tradehall/base/data/EXWalletModels.hpp"
+#include "tradehall/assets/deposits/EXWalletModels.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceModel.hpp"
 
 namespace Tradehall {
 

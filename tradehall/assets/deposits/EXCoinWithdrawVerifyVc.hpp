@@ -5,11 +5,11 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/data/EXIdentityAuthInfoModel.hpp"
-#include "tradehall/base/data/EXWalletModels.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/screens/EXNavigation.hpp"
-#include "tradehall/base/views/controls/EXWithdrawFormViews.hpp"
+#include "tradehall/assets/deposits/EXIdentityAuthInfoModel.hpp"
+#include "tradehall/assets/deposits/EXWalletModels.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/EXNavigation.hpp"
+#include "tradehall/base/kit/views/controls/EXWithdrawFormViews.hpp"
 
 namespace constraints {
 class Constraint;

@@ -7,8 +7,8 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIStackView.hpp"
-#include "tradehall/base/data/EXWalletModels.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/assets/deposits/EXWalletModels.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

@@ -1,9 +1,9 @@
 #include "tradehall/assets/deposits/EXDepositAddressVm.hpp"
 
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
 
 namespace Tradehall {
 

@@ -6,7 +6,7 @@
 
 #include "keelbase/foundation/LatestRequest.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/data/EXWalletModels.hpp"
+#include "tradehall/assets/deposits/EXWalletModels.hpp"
 
 namespace platform {
 class UIViewController;

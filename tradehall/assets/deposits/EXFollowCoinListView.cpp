@@ -8,8 +8,8 @@
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
-#include "tradehall/base/views/buttons/EXTextButton.hpp"
+#include "tradehall/base/kit/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/base/kit/views/buttons/EXTextButton.hpp"
 
 namespace Tradehall {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/data/EXWalletModels.hpp"
-#include "tradehall/base/models/EXAppMarketModel.hpp"
+#include "tradehall/assets/deposits/EXWalletModels.hpp"
+#include "tradehall/base/core/models/EXAppMarketModel.hpp"
 
 namespace Tradehall {
 

@@ -5,9 +5,9 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "tradehall/assets/EXAssetsVc.hpp"
-#include "tradehall/base/sheets/EXInputFieldsSheet.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/sheets/EXInputFieldsSheet.hpp"
 
 namespace Tradehall {
 

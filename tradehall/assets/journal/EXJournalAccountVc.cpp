@@ -13,8 +13,8 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/assets/journal/EXJournalViews.hpp"
-#include "tradehall/base/services/EXFiatScreens.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/services/EXFiatScreens.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

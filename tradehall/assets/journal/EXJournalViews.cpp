@@ -14,12 +14,12 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIPasteboard.hpp"
 #include "tradehall/assets/EXAssetsAttectionAlert.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/views/EXKlineDetailStyle.hpp"
-#include "tradehall/base/views/layout/EXTwoByTwoContainer.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/views/EXKlineDetailStyle.hpp"
+#include "tradehall/base/kit/views/layout/EXTwoByTwoContainer.hpp"
 
 namespace Tradehall {
 

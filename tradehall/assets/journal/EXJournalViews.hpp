@@ -6,10 +6,10 @@
 #include <string>
 
 #include "tradehall/assets/journal/EXJournalVm.hpp"
-#include "tradehall/base/data/EXAccountBalanceModel.hpp"
-#include "tradehall/base/data/FinanceItem.hpp"
-#include "tradehall/base/models/EXAccountType.hpp"
-#include "tradehall/base/views/base/EXBaseCell.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/core/data/FinanceItem.hpp"
+#include "tradehall/base/core/models/EXAccountType.hpp"
+#include "tradehall/base/kit/views/base/EXBaseCell.hpp"
 
 namespace platform {
 class NSLayoutConstraint;

@@ -7,13 +7,13 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/ui/lists/PagerPulls.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/models/contract/ContractPublicInfoManager.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/ContractAPIEndPoint.hpp"
-#include "tradehall/base/network/EXLoadingPlugin.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/models/contract/ContractPublicInfoManager.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/ContractAPIEndPoint.hpp"
+#include "tradehall/base/core/network/EXLoadingPlugin.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

@@ -10,8 +10,8 @@
 #include "keelbase/net/Pager.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/data/FinanceItem.hpp"
-#include "tradehall/base/models/EXAccountType.hpp"
+#include "tradehall/base/core/data/FinanceItem.hpp"
+#include "tradehall/base/core/models/EXAccountType.hpp"
 
 namespace platform {
 class UITableView;

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/models/EXAccountType.hpp"
-#include "tradehall/base/views/base/NibBaseView.hpp"
+#include "tradehall/base/core/models/EXAccountType.hpp"
+#include "tradehall/base/kit/views/base/NibBaseView.hpp"
 
 namespace platform {
 class UIButton;

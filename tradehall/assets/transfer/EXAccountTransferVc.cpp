@@ -25,24 +25,23 @@
 #include "tradehall/assets/deposits/EXChargeHistoryVc.hpp"
 #include "tradehall/assets/transfer/EXSwapTransferRecordVc.hpp"
 #include "tradehall/assets/transfer/EXTransferFormLayout.hpp"
-#include "tradehall/base/assetpage/EXLeverageAlertView.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/data/EXAccountBalanceManager.hpp"
-#include "tradehall/base/fields/EXWithDrawAmountField.hpp"
-#include "tradehall/base/navigation/EXScreenNavigator.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/services/EXMarginScreens.hpp"
-#include "tradehall/base/sheets/EXActionSheetView.hpp"
-#include "tradehall/base/sheets/EXSelectionField.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/views/EXKlineDetailStyle.hpp"
-#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
-#include "tradehall/base/views/base/EXAppUIDefines.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/services/EXMarginScreens.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/fields/EXWithDrawAmountField.hpp"
+#include "tradehall/base/kit/navigation/EXScreenNavigator.hpp"
+#include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/kit/sheets/EXSelectionField.hpp"
+#include "tradehall/base/kit/views/EXKlineDetailStyle.hpp"
+#include "tradehall/base/kit/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 
@@ -304,14 +303,10 @@ void EXAccountTransferVc::viewDidAppear(bool animated) {
 
 void EXAccountTransferVc::askMarginAgreement(std::function<void()> accepted) {
     // Money moves into margin trading only once its agreement is accepted.
-    if (!EXLeverageAlertView::shouldAsk()) return;
-    auto notice = EXLeverageAlertView::showIfNeeded();
-    if (!notice) return;
     std::weak_ptr<EXAccountTransferVc> weak = std::static_pointer_cast<EXAccountTransferVc>(shared_from_this());
-    notice->confirmBlock = std::move(accepted);
-    notice->cancleBlock = [weak] {
+    EXMarginScreens::shared().askMarginAgreement(std::move(accepted), [weak] {
         if (auto self = weak.lock()) self->closeIfOnlyMargin();
-    };
+    });
 }
 
 void EXAccountTransferVc::closeIfOnlyMargin() {
@@ -637,7 +632,7 @@ void EXAccountTransferVc::selectTargetAccount(EXAccountType kind) {
         }
         case EXAccountType::leverage: {
             // Asked first; its confirm comes back here once accepted.
-            if (EXLeverageAlertView::shouldAsk()) {
+            if (EXMarginScreens::shared().marginAgreementDue()) {
                 askMarginAgreement([weak] {
                     if (auto self = weak.lock()) self->selectTargetAccount(EXAccountType::leverage);
                 });

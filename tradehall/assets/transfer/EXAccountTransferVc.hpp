@@ -9,12 +9,12 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferHeaderView.hpp"
 #include "tradehall/assets/transfer/EXTransferVm.hpp"
-#include "tradehall/base/data/EXAccountBalanceModel.hpp"
-#include "tradehall/base/models/EXBaseModel.hpp"
-#include "tradehall/base/models/EXContractAccountModel.hpp"
-#include "tradehall/base/models/EXTransferFlow.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/screens/EXNavigation.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/core/models/EXBaseModel.hpp"
+#include "tradehall/base/core/models/EXContractAccountModel.hpp"
+#include "tradehall/base/core/models/EXTransferFlow.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/EXNavigation.hpp"
 
 namespace constraints {
 class Constraint;

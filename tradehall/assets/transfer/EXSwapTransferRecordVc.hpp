@@ -5,11 +5,11 @@
 
 #include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/assetpage/EXLeverageTransferRecordCell.hpp"
-#include "tradehall/base/data/SLSwapTransferModel.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/screens/EXNavigation.hpp"
-#include "tradehall/base/sheets/EXFilterView.hpp"
+#include "tradehall/base/core/data/SLSwapTransferModel.hpp"
+#include "tradehall/base/kit/assetpage/EXLeverageTransferRecordCell.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/EXNavigation.hpp"
+#include "tradehall/base/kit/sheets/EXFilterView.hpp"
 
 namespace constraints {
 class Constraint;

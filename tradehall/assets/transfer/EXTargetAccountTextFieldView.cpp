@@ -9,7 +9,7 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/base/fields/EXTextField.hpp"
+#include "tradehall/base/kit/fields/EXTextField.hpp"
 
 namespace Tradehall {
 

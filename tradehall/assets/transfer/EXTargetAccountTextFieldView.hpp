@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "tradehall/base/views/base/NibBaseView.hpp"
+#include "tradehall/base/kit/views/base/NibBaseView.hpp"
 
 namespace Tradehall {
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "tradehall/base/fields/EXInputField.hpp"
+#include "tradehall/base/kit/fields/EXInputField.hpp"
 
 namespace platform {
 class UIButton;

@@ -6,8 +6,8 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIScrollView.hpp"
-#include "tradehall/base/views/base/EXAppUIDefines.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

@@ -9,13 +9,13 @@
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXSNetWorkService.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/data/EXAccountBalanceManager.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/EXVoidModel.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
 
 namespace Tradehall {
 
@@ -99,7 +99,7 @@ void EXTransferVm::refreshBothSides(Keelbase::MoneyAction::Answered answered) {
         switch (side) {
             case EXAccountType::coin:
                 quietly();
-                store->requestBalance(nullptr, part);
+                store->requestBalance(part);
                 break;
             case EXAccountType::otc:
                 store->loadOtcAccountList(part);

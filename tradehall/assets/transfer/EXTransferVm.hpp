@@ -10,8 +10,8 @@
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/Error.hpp"
-#include "tradehall/base/data/EXLeverCoinBorrowRecord.hpp"
-#include "tradehall/base/models/EXAccountType.hpp"
+#include "tradehall/base/core/data/EXLeverCoinBorrowRecord.hpp"
+#include "tradehall/base/core/models/EXAccountType.hpp"
 
 namespace Tradehall {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "tradehall/base/views/base/EXView.hpp"
+#include "tradehall/base/kit/views/base/EXView.hpp"
 
 namespace platform {
 class UIButton;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/ui/UICollectionView.hpp"
-#include "tradehall/base/market/EXHomeIndexModel.hpp"
-#include "tradehall/base/views/base/EXView.hpp"
+#include "tradehall/base/core/market/EXHomeIndexModel.hpp"
+#include "tradehall/base/kit/views/base/EXView.hpp"
 
 namespace platform {
 class UIButton;

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "platform/core/AppContext.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
 
 namespace Tradehall {
 

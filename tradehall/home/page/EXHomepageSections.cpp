@@ -4,8 +4,8 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/data/EXAssetsManager.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/core/data/EXAssetsManager.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/home/sections/EXBannerCell.hpp"
 #include "tradehall/home/sections/EXHomeBanners.hpp"
 #include "tradehall/home/sections/EXHomeOnLineCell.hpp"

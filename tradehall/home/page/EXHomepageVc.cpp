@@ -27,27 +27,27 @@
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/models/EXContractOrderEnums.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
-#include "tradehall/base/EXAppNoti.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/market/EXMarketReqVm.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
-#include "tradehall/base/navigation/EXScreenNavigator.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/EXVoidModel.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
-#include "tradehall/base/redpacket/EXRedPacketButton.hpp"
-#include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
-#include "tradehall/base/screens/EXPresentContainer.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/services/EXAccountScreens.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/stores/EXAppCache.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/views/base/EXAppUIDefines.hpp"
-#include "tradehall/base/views/hud/EXCustomToast.hpp"
-#include "tradehall/base/web/WebVC.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/market/EXMarketReqVm.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
+#include "tradehall/base/kit/navigation/EXScreenNavigator.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
+#include "tradehall/base/kit/safety/EXOTCSafetyCheckVm.hpp"
+#include "tradehall/base/kit/screens/EXPresentContainer.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/services/EXAccountScreens.hpp"
+#include "tradehall/base/core/services/EXRedPacketFormScreens.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/EXAppCache.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/kit/views/hud/EXCustomToast.hpp"
+#include "tradehall/base/kit/web/WebVC.hpp"
 #include "tradehall/home/EXCustomConfigVm.hpp"
 #include "tradehall/home/EXHomeAdModel.hpp"
 #include "tradehall/home/HomeGOTO.hpp"
@@ -60,7 +60,7 @@
 #include "tradehall/home/sections/EXHomeRuvoCell.hpp"
 #include "tradehall/home/sections/EXNoticeCell.hpp"
 #include "tradehall/home/sections/EXRankingContainerCell.hpp"
-#include "tradehall/base/views/empty/EXLoadFailedView.hpp"
+#include "tradehall/base/kit/views/empty/EXLoadFailedView.hpp"
 
 namespace Tradehall {
 
@@ -185,8 +185,6 @@ EXHomepageVc::~EXHomepageVc() {
     if (reloadTask_) main.cancel(*reloadTask_);
     if (timingTask_) main.cancel(*timingTask_);
     contractTickers_.dispose();
-    if (auto stream = contractStream_.lock(); stream && holdsContractBatch_)
-        stream->subscribeTickers(std::nullopt, true, this);
 }
 
 void EXHomepageVc::viewDidLoad() {
@@ -254,13 +252,9 @@ void EXHomepageVc::viewDidLoad() {
 }
 
 void EXHomepageVc::updateRedPacketButton() {
-    const auto& button = managers_.redPacketButton;
-    std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
-    button->clickBtnBlock = [weak](int value) {
-        if (auto self = weak.lock())
-            EXRedPacketButton::handleTap(value, self, self->managers_.redPacketButton, *self->managers_.safety);
-    };
-    EXRedPacketButton::updateIn(button, view());
+    EXOTCSafetyCheckVm* safety = managers_.safety;
+    managers_.redPacketButton = EXRedPacketFormScreens::shared().showEnvelope(
+        managers_.redPacketButton, shared_from_this(), [safety]() -> EXOTCSafetyCheckVm& { return *safety; });
 }
 
 void EXHomepageVc::scrollViewDidScroll(platform::UIScrollView& scrollView) {
@@ -511,9 +505,8 @@ void EXHomepageVc::setupContractMarket() {
 void EXHomepageVc::subscribeTickers() {
     auto stream = managers_.contractStream.lock();
     if (!stream) return;
-    // Held under this page: asking again adds no second subscription.
-    stream->subscribeTickers(std::nullopt, false, this);
-    holdsContractBatch_ = true;
+    // Held by this page: asking again adds no second subscription.
+    if (!contractBatch_.holds()) contractBatch_ = stream->subscribeTickers();
     if (contractStream_.lock() == stream) return;
     contractTickers_.dispose();
     contractStream_ = stream;
@@ -727,10 +720,7 @@ void EXHomepageVc::viewWillDisappear(bool animated) {
     unsubscribeHomeTickers();
     // Only the home page's own hold of the contract batch: the trading
     // screen's recorded channels stay.
-    if (auto stream = contractStream_.lock(); stream && holdsContractBatch_) {
-        stream->subscribeTickers(std::nullopt, true, this);
-        holdsContractBatch_ = false;
-    }
+    contractBatch_.end();
 }
 
 void EXHomepageVc::appActiveStateChanged(bool willResignActive) {

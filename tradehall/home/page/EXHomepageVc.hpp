@@ -8,17 +8,18 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/stream/MarketStream.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "libs/rx/Disposable.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/data/EXHomeAssetModel.hpp"
-#include "tradehall/base/data/PersonCenterBanner.hpp"
-#include "tradehall/base/network/EXTracking.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/views/base/EXBaseCell.hpp"
+#include "tradehall/base/core/data/EXHomeAssetModel.hpp"
+#include "tradehall/base/core/data/PersonCenterBanner.hpp"
+#include "tradehall/base/core/network/EXTracking.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/views/base/EXBaseCell.hpp"
 #include "tradehall/home/EXHomeLivePrices.hpp"
 #include "tradehall/home/EXHomePageViewModel.hpp"
 #include "tradehall/home/page/EXHomepageVm.hpp"
@@ -26,6 +27,7 @@
 namespace platform {
 class UIButton;
 class UILabel;
+class UIView;
 }  // namespace platform
 
 namespace Keelbase {
@@ -79,7 +81,6 @@ class EXMarketReqVm;
 class EXMarketService;
 class EXNetworkDoctor;
 class EXOTCSafetyCheckVm;
-class EXRedPacketButton;
 template <class Set>
 class NetWorkService;
 
@@ -95,7 +96,8 @@ struct EXHomepageManagers {
     std::shared_ptr<NetWorkService<AppAPIEndPoint>> api;
     std::shared_ptr<EXNetworkDoctor> lines;
     std::shared_ptr<EXAccountBalanceManager> balances;
-    std::shared_ptr<EXRedPacketButton> redPacketButton;
+    // The floating red-packet envelope, kept for the run.
+    std::shared_ptr<platform::UIView> redPacketButton;
     std::shared_ptr<Swap::EXContractMarketReqVm> contractMarkets;
     // The page never keeps the contract stream alive.
     std::weak_ptr<Swap::EXSwapSocketManager> contractStream;
@@ -296,7 +298,8 @@ private:
     std::shared_ptr<EXLoginTabView> loginTabV_;
     rx::Disposable contractTickers_;
     std::weak_ptr<Swap::EXSwapSocketManager> contractStream_;
-    bool holdsContractBatch_ = false;
+    // The page's own hold of the contract ticker batch.
+    Keelbase::MarketSubscription contractBatch_;
     bool advertFlowRan_ = false;
     double navHeight_ = 0;
 };

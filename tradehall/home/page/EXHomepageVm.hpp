@@ -6,8 +6,8 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/Single.hpp"
-#include "tradehall/base/models/EXQRLoginModel.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/models/EXQRLoginModel.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
 #include "tradehall/home/EXHomeAdModel.hpp"
 
 namespace Tradehall {

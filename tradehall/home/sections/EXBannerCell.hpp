@@ -5,7 +5,7 @@
 
 #include "platform/ui/PagerView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/market/EXHomeIndexModel.hpp"
+#include "tradehall/base/core/market/EXHomeIndexModel.hpp"
 #include "tradehall/home/sections/EXHomeBaseCell.hpp"
 
 namespace Tradehall {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "tradehall/base/data/EXHomeAssetModel.hpp"
-#include "tradehall/base/views/base/EXBaseCell.hpp"
+#include "tradehall/base/core/data/EXHomeAssetModel.hpp"
+#include "tradehall/base/kit/views/base/EXBaseCell.hpp"
 
 namespace platform {
 class UIButton;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/ui/UICollectionView.hpp"
-#include "tradehall/base/data/EXHomeAssetModel.hpp"
+#include "tradehall/base/core/data/EXHomeAssetModel.hpp"
 #include "tradehall/home/HomeDisplayEntities.hpp"
 
 namespace platform {

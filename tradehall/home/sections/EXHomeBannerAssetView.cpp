@@ -14,10 +14,10 @@
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "swap/models/EXStoreData.hpp"
-#include "tradehall/base/navigation/EXScreenNavigator.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/navigation/EXScreenNavigator.hpp"
 
 namespace Tradehall {
 

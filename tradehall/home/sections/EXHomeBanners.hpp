@@ -6,8 +6,8 @@
 
 #include "platform/ui/PagerView.hpp"
 #include "platform/ui/UICollectionView.hpp"
-#include "tradehall/base/market/EXHomeIndexModel.hpp"
-#include "tradehall/base/views/base/EXBaseCell.hpp"
+#include "tradehall/base/core/market/EXHomeIndexModel.hpp"
+#include "tradehall/base/kit/views/base/EXBaseCell.hpp"
 
 namespace platform {
 class UIImage;

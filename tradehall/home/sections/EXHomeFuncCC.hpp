@@ -5,7 +5,7 @@
 #include "platform/ui/UICollectionView.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/market/EXHomeIndexModel.hpp"
+#include "tradehall/base/core/market/EXHomeIndexModel.hpp"
 
 namespace Tradehall {
 

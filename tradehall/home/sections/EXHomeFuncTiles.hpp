@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/market/EXHomeIndexModel.hpp"
-#include "tradehall/base/views/base/EXBaseCell.hpp"
+#include "tradehall/base/core/market/EXHomeIndexModel.hpp"
+#include "tradehall/base/kit/views/base/EXBaseCell.hpp"
 
 namespace platform {
 class UIImageView;

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/views/controls/XSHLineChartView.hpp"
+#include "tradehall/base/kit/views/controls/XSHLineChartView.hpp"
 
 namespace Tradehall {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "tradehall/base/market/EXHomeTicker.hpp"
+#include "tradehall/base/core/market/EXHomeTicker.hpp"
 
 namespace Tradehall {
 

@@ -9,9 +9,9 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/market/EXHomeTicker.hpp"
-#include "tradehall/base/market/KLineChartItem.hpp"
-#include "tradehall/base/views/base/EXBaseCell.hpp"
+#include "tradehall/base/core/market/EXHomeTicker.hpp"
+#include "tradehall/base/core/market/KLineChartItem.hpp"
+#include "tradehall/base/kit/views/base/EXBaseCell.hpp"
 #include "tradehall/home/HomeDisplayEntities.hpp"
 
 namespace platform {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/ui/UICollectionView.hpp"
-#include "tradehall/base/market/EXHomeTicker.hpp"
+#include "tradehall/base/core/market/EXHomeTicker.hpp"
 #include "tradehall/home/sections/EXHomeBaseCell.hpp"
 
 namespace Tradehall {

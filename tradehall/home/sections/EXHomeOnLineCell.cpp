@@ -11,11 +11,11 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/base/assetpage/EXAssetScreens.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/kit/assetpage/EXAssetScreens.hpp"
+#include "tradehall/base/kit/safety/EXOTCSafetyCheckVm.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 #include "tradehall/home/sections/EXHomeBannerAssetView.hpp"
 
 namespace Tradehall {

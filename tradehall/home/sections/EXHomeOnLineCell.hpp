@@ -5,7 +5,7 @@
 
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/data/EXHomeAssetModel.hpp"
+#include "tradehall/base/core/data/EXHomeAssetModel.hpp"
 #include "tradehall/home/sections/EXHomeBaseCell.hpp"
 
 namespace Tradehall {

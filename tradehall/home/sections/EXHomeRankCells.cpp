@@ -15,10 +15,10 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
-#include "tradehall/base/market/EXKlineWsVm.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/views/controls/EXTagView.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/views/controls/EXTagView.hpp"
 #include "tradehall/home/sections/EXHomeKlineView.hpp"
+#include "tradehall/home/sections/EXKlineWsVm.hpp"
 #include "tradehall/home/sections/EXWebImage.hpp"
 
 namespace Tradehall {

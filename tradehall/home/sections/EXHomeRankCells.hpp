@@ -7,9 +7,9 @@
 
 #include "platform/graphics/UIColor.hpp"
 #include "platform/text/NSAttributedString.hpp"
-#include "tradehall/base/market/EXHomeTicker.hpp"
-#include "tradehall/base/models/EXAppMarketModel.hpp"
-#include "tradehall/base/views/base/EXBaseCell.hpp"
+#include "tradehall/base/core/market/EXHomeTicker.hpp"
+#include "tradehall/base/core/models/EXAppMarketModel.hpp"
+#include "tradehall/base/kit/views/base/EXBaseCell.hpp"
 
 namespace platform {
 class UIImageView;

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/ui/PagerView.hpp"
-#include "tradehall/base/market/EXHomeIndexModel.hpp"
-#include "tradehall/base/models/EXAppMarketModel.hpp"
-#include "tradehall/base/views/base/EXBaseCell.hpp"
+#include "tradehall/base/core/market/EXHomeIndexModel.hpp"
+#include "tradehall/base/core/models/EXAppMarketModel.hpp"
+#include "tradehall/base/kit/views/base/EXBaseCell.hpp"
 
 namespace platform {
 class UIImageView;

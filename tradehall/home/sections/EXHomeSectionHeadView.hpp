@@ -7,7 +7,7 @@
 
 #include "platform/ui/UICollectionView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/views/EXHomeSectionView.hpp"
+#include "tradehall/base/kit/views/EXHomeSectionView.hpp"
 
 namespace Tradehall {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/ui/UICollectionView.hpp"
-#include "tradehall/base/market/EXHomeIndexModel.hpp"
+#include "tradehall/base/core/market/EXHomeIndexModel.hpp"
 #include "tradehall/home/sections/EXHomeBanners.hpp"
 #include "tradehall/home/sections/EXHomeBaseCell.hpp"
 

@@ -11,7 +11,7 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/base/services/EXProfileScreens.hpp"
+#include "tradehall/base/core/services/EXProfileScreens.hpp"
 #include "tradehall/home/sections/EXSeperatorCell.hpp"
 #include "tradehall/home/sections/EXWebImage.hpp"
 

@@ -7,8 +7,8 @@
 
 #include "platform/ui/PagerView.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/market/EXHomeIndexModel.hpp"
-#include "tradehall/base/views/base/EXBaseCell.hpp"
+#include "tradehall/base/core/market/EXHomeIndexModel.hpp"
+#include "tradehall/base/kit/views/base/EXBaseCell.hpp"
 #include "tradehall/home/HomeEntity.hpp"
 
 namespace platform {

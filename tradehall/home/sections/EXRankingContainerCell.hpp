@@ -13,10 +13,10 @@
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/market/EXHomeIndexModel.hpp"
-#include "tradehall/base/models/EXMarketWsModel.hpp"
-#include "tradehall/base/views/EXHomeSectionView.hpp"
-#include "tradehall/base/views/base/EXBaseCell.hpp"
+#include "tradehall/base/core/market/EXHomeIndexModel.hpp"
+#include "tradehall/base/core/models/EXMarketWsModel.hpp"
+#include "tradehall/base/kit/views/EXHomeSectionView.hpp"
+#include "tradehall/base/kit/views/base/EXBaseCell.hpp"
 
 namespace Keelbase {
 class EKMaskSegmentDatasource;

@@ -6,7 +6,7 @@
 
 #include "platform/ui/UICollectionView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/market/EXHomeTicker.hpp"
+#include "tradehall/base/core/market/EXHomeTicker.hpp"
 #include "tradehall/home/HomeDisplayEntities.hpp"
 
 namespace Tradehall {

@@ -7,7 +7,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableViewCell.hpp"
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/market/ContractWsDepthModel.hpp"
+#include "tradehall/base/core/market/ContractWsDepthModel.hpp"
 
 namespace Tradehall {
 

@@ -3,7 +3,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "platform/ui/CAShapeLayer.hpp"
-#include "tradehall/base/views/EXKlineDetailStyle.hpp"
+#include "tradehall/base/kit/views/EXKlineDetailStyle.hpp"
 
 namespace Tradehall {
 

@@ -1,9 +1,9 @@
 #include "tradehall/markets/detail/EXEtfAdjustmentsVm.hpp"
 
 #include "keelbase/foundation/LocalizedText.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/markets/detail/EXKlineDetailNewViewModel.hpp"
 
 namespace Tradehall {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/market/EXETFNetValueModel.hpp"
+#include "tradehall/base/core/market/EXETFNetValueModel.hpp"
 
 namespace Tradehall {
 

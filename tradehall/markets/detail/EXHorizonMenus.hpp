@@ -9,7 +9,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/models/TickItem.hpp"
+#include "tradehall/base/core/models/TickItem.hpp"
 #include "tradehall/markets/detail/EXKlineEnum.hpp"
 
 namespace Tradehall {

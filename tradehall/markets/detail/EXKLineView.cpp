@@ -6,10 +6,10 @@
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/foundation/Value.hpp"
 #include "platform/ui/CALayer.hpp"
-#include "tradehall/base/EXEventBusConst.hpp"
-#include "tradehall/base/market/EXMarketKlineService.hpp"
-#include "tradehall/base/views/EXKlineDetailStyle.hpp"
-#include "tradehall/base/views/hud/LoadingView.hpp"
+#include "tradehall/base/core/events/EXEventBusConst.hpp"
+#include "tradehall/base/core/market/EXMarketKlineService.hpp"
+#include "tradehall/base/kit/views/EXKlineDetailStyle.hpp"
+#include "tradehall/base/kit/views/hud/LoadingView.hpp"
 #include "tradehall/markets/detail/EXKlineDetailChartStyle.hpp"
 
 namespace Tradehall {

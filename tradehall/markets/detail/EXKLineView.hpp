@@ -10,7 +10,7 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UIView.hpp"
 #include "swap/chart/COKLineChartView.hpp"
-#include "tradehall/base/market/KLineChartItem.hpp"
+#include "tradehall/base/core/market/KLineChartItem.hpp"
 #include "tradehall/markets/detail/EXKLineSelectedInfoView.hpp"
 #include "tradehall/markets/detail/EXKlineEnum.hpp"
 

@@ -7,7 +7,7 @@
 #include "platform/foundation/Value.hpp"
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIBezierPath.hpp"
-#include "tradehall/base/views/EXKlineDetailStyle.hpp"
+#include "tradehall/base/kit/views/EXKlineDetailStyle.hpp"
 #include "tradehall/markets/detail/EXKlineDetailChartStyle.hpp"
 
 namespace Tradehall {

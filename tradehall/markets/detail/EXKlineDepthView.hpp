@@ -7,7 +7,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIView.hpp"
 #include "swap/chart/CODepthChartView.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
 
 namespace Tradehall {
 

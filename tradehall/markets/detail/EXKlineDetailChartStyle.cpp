@@ -2,7 +2,7 @@
 
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
-#include "tradehall/base/views/EXKlineDetailStyle.hpp"
+#include "tradehall/base/kit/views/EXKlineDetailStyle.hpp"
 #include "tradehall/markets/EXKlineStyle.hpp"
 #include "tradehall/markets/detail/EXCurrentLine.hpp"
 

@@ -7,7 +7,7 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UITableViewEx.hpp"
-#include "tradehall/base/views/EXKlineDetailStyle.hpp"
+#include "tradehall/base/kit/views/EXKlineDetailStyle.hpp"
 #include "tradehall/markets/detail/EXKlineDetailRecordTable.hpp"
 
 namespace Tradehall {

@@ -10,7 +10,7 @@
 #include "platform/foundation/NumberText.hpp"
 #include "platform/foundation/Value.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/views/EXKlineDetailStyle.hpp"
+#include "tradehall/base/kit/views/EXKlineDetailStyle.hpp"
 #include "tradehall/markets/detail/EXKlineDetailDealView.hpp"
 #include "tradehall/markets/detail/EXKlineDetailRecordTable.hpp"
 

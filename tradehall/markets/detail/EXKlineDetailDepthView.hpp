@@ -8,7 +8,7 @@
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/base/views/EXTableView.hpp"
+#include "tradehall/base/kit/views/EXTableView.hpp"
 #include "tradehall/markets/detail/EXKlineDetailNewViewModel.hpp"
 
 namespace Tradehall {

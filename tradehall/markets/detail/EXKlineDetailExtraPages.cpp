@@ -9,8 +9,8 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
-#include "tradehall/base/views/EXKlineDetailStyle.hpp"
-#include "tradehall/base/views/entry/EXAlert.hpp"
+#include "tradehall/base/kit/views/EXKlineDetailStyle.hpp"
+#include "tradehall/base/kit/views/entry/EXAlert.hpp"
 #include "tradehall/markets/detail/EXKlineETFViews.hpp"
 
 namespace Tradehall {

@@ -9,8 +9,8 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/base/market/EXETFNetValueModel.hpp"
-#include "tradehall/base/views/EXTableView.hpp"
+#include "tradehall/base/core/market/EXETFNetValueModel.hpp"
+#include "tradehall/base/kit/views/EXTableView.hpp"
 #include "tradehall/markets/detail/EXEtfAdjustmentsVm.hpp"
 #include "tradehall/markets/detail/EXKlineDetailNewViewModel.hpp"
 

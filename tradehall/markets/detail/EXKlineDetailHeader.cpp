@@ -8,10 +8,10 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/EXEventBusConst.hpp"
-#include "tradehall/base/market/EXMenuSelectionModel.hpp"
-#include "tradehall/base/stores/XUserDefault.hpp"
-#include "tradehall/base/views/EXKlineDetailStyle.hpp"
+#include "tradehall/base/core/events/EXEventBusConst.hpp"
+#include "tradehall/base/core/market/EXMenuSelectionModel.hpp"
+#include "tradehall/base/core/stores/XUserDefault.hpp"
+#include "tradehall/base/kit/views/EXKlineDetailStyle.hpp"
 
 namespace Tradehall {
 

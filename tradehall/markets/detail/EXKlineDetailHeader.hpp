@@ -8,7 +8,7 @@
 #include "libs/eventbus/EventBus.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/views/base/EXView.hpp"
+#include "tradehall/base/kit/views/base/EXView.hpp"
 #include "tradehall/markets/detail/EXKlineDetailNewViewModel.hpp"
 #include "tradehall/markets/detail/EXKlineDetailTableHeader.hpp"
 

@@ -5,9 +5,9 @@
 
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/models/EXAppMarketModel.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/stores/CoinDetailsEntity.hpp"
+#include "tradehall/base/core/models/EXAppMarketModel.hpp"
+#include "tradehall/base/core/stores/CoinDetailsEntity.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
 #include "tradehall/markets/detail/EXKlineDetailNewView.hpp"
 #include "tradehall/markets/detail/EXKlineDetailNewViewModel.hpp"
 #include "tradehall/markets/detail/EXMarketDetailHolzontalVc.hpp"

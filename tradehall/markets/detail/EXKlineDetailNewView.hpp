@@ -10,8 +10,8 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/views/EXTableView.hpp"
-#include "tradehall/base/views/base/EXView.hpp"
+#include "tradehall/base/kit/views/EXTableView.hpp"
+#include "tradehall/base/kit/views/base/EXView.hpp"
 #include "tradehall/markets/detail/EXKlineDetailHeader.hpp"
 #include "tradehall/markets/detail/EXKlineDetailNewViewModel.hpp"
 

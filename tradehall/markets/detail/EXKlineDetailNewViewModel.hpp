@@ -10,14 +10,14 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/PublishSubject.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "tradehall/base/market/ContractWsDepthModel.hpp"
-#include "tradehall/base/market/EXETFNetValueModel.hpp"
-#include "tradehall/base/market/EXMarketKlineService.hpp"
-#include "tradehall/base/market/KLineChartItem.hpp"
-#include "tradehall/base/market/UserSymbolsVM.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
-#include "tradehall/base/models/TickItem.hpp"
-#include "tradehall/base/network/EXTracking.hpp"
+#include "tradehall/base/core/market/ContractWsDepthModel.hpp"
+#include "tradehall/base/core/market/EXETFNetValueModel.hpp"
+#include "tradehall/base/core/market/EXMarketKlineService.hpp"
+#include "tradehall/base/core/market/KLineChartItem.hpp"
+#include "tradehall/base/core/market/UserSymbolsVM.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/models/TickItem.hpp"
+#include "tradehall/base/core/network/EXTracking.hpp"
 
 namespace platform {
 class Timer;

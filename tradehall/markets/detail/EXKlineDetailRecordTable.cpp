@@ -1,7 +1,7 @@
 #include "tradehall/markets/detail/EXKlineDetailRecordTable.hpp"
 
 #include "keelbase/foundation/LocalizedText.hpp"
-#include "tradehall/base/views/EXKlineDetailStyle.hpp"
+#include "tradehall/base/kit/views/EXKlineDetailStyle.hpp"
 
 namespace Tradehall {
 

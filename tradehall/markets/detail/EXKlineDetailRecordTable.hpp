@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
 #include "tradehall/markets/detail/EXKlineDetailDealView.hpp"
 
 namespace Tradehall {

@@ -3,8 +3,8 @@
 #include "platform/animation/UIViewAnimation.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/market/EXMenuSelectionModel.hpp"
-#include "tradehall/base/views/EXKlineDetailStyle.hpp"
+#include "tradehall/base/core/market/EXMenuSelectionModel.hpp"
+#include "tradehall/base/kit/views/EXKlineDetailStyle.hpp"
 
 namespace Tradehall {
 

@@ -8,8 +8,8 @@
 
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
-#include "tradehall/base/models/TickItem.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/models/TickItem.hpp"
 #include "tradehall/markets/detail/EXKLineView.hpp"
 #include "tradehall/markets/detail/EXKlineDepthView.hpp"
 #include "tradehall/markets/detail/EXKlineETFViews.hpp"

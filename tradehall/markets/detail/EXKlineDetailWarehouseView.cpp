@@ -2,7 +2,7 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
-#include "tradehall/base/views/EXKlineDetailStyle.hpp"
+#include "tradehall/base/kit/views/EXKlineDetailStyle.hpp"
 #include "tradehall/markets/detail/EXKlineETFViews.hpp"
 
 namespace Tradehall {

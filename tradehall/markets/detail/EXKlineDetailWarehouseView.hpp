@@ -7,8 +7,8 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
 #include "platform/ui/UIScrollView.hpp"
-#include "tradehall/base/views/EXTableView.hpp"
-#include "tradehall/base/views/controls/JXSegmentedCustomDataSource.hpp"
+#include "tradehall/base/kit/views/EXTableView.hpp"
+#include "tradehall/base/kit/views/controls/JXSegmentedCustomDataSource.hpp"
 #include "tradehall/markets/detail/EXKlineDetailExtraPages.hpp"
 #include "tradehall/markets/detail/EXKlineDetailNewViewModel.hpp"
 

@@ -10,8 +10,8 @@
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "platform/text/NSStringDrawing.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/views/EXKlineDetailStyle.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/views/EXKlineDetailStyle.hpp"
 
 namespace Tradehall {
 

@@ -7,8 +7,8 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/base/market/EXETFNetValueModel.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/market/EXETFNetValueModel.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
 #include "tradehall/markets/detail/EXKlineDetailExtraPages.hpp"
 
 namespace Tradehall {

@@ -7,8 +7,8 @@
 
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/market/EXMenuSelectionModel.hpp"
-#include "tradehall/base/views/base/NibBaseView.hpp"
+#include "tradehall/base/core/market/EXMenuSelectionModel.hpp"
+#include "tradehall/base/kit/views/base/NibBaseView.hpp"
 #include "tradehall/markets/detail/EXKlineEnum.hpp"
 
 namespace Tradehall {

@@ -5,8 +5,8 @@
 
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
-#include "tradehall/base/models/TickItem.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/models/TickItem.hpp"
 
 namespace Tradehall {
 

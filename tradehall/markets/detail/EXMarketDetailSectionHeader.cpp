@@ -7,7 +7,7 @@
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIBezierPath.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
-#include "tradehall/base/views/EXKlineDetailStyle.hpp"
+#include "tradehall/base/kit/views/EXKlineDetailStyle.hpp"
 
 namespace Tradehall {
 

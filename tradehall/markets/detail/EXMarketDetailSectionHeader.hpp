@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/views/base/NibBaseView.hpp"
+#include "tradehall/base/kit/views/base/NibBaseView.hpp"
 #include "tradehall/markets/deals/TransactionDetailsTC.hpp"
 #include "tradehall/markets/detail/KLineDepthView.hpp"
 

@@ -11,7 +11,7 @@
 #include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/views/controls/EXTagView.hpp"
+#include "tradehall/base/kit/views/controls/EXTagView.hpp"
 
 namespace Tradehall {
 

@@ -1,9 +1,9 @@
 #include "tradehall/markets/detail/EXScaleDropView.hpp"
 
 #include "keelbase/foundation/ThemeFont.hpp"
-#include "tradehall/base/market/EXMenuSelectionModel.hpp"
-#include "tradehall/base/views/EXKlineDetailStyle.hpp"
-#include "tradehall/base/views/buttons/EXTextButton.hpp"
+#include "tradehall/base/core/market/EXMenuSelectionModel.hpp"
+#include "tradehall/base/kit/views/EXKlineDetailStyle.hpp"
+#include "tradehall/base/kit/views/buttons/EXTextButton.hpp"
 #include "tradehall/markets/detail/EXKlineFilterMenu.hpp"
 
 namespace Tradehall {

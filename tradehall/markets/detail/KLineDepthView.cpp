@@ -6,7 +6,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "platform/foundation/NumberText.hpp"
 #include "platform/graphics/UIFont.hpp"
-#include "tradehall/base/views/EXKlineDetailStyle.hpp"
+#include "tradehall/base/kit/views/EXKlineDetailStyle.hpp"
 #include "tradehall/markets/detail/EXKlineDetailChartStyle.hpp"
 
 namespace Tradehall {

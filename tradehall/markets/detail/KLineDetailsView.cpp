@@ -5,7 +5,7 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "platform/graphics/UIFont.hpp"
-#include "tradehall/base/views/EXKlineDetailStyle.hpp"
+#include "tradehall/base/kit/views/EXKlineDetailStyle.hpp"
 #include "tradehall/markets/detail/EXKlineFilterMenu.hpp"
 
 namespace Tradehall {

@@ -8,7 +8,7 @@
 #include "platform/graphics/UIFont.hpp"
 #include "swap/chart/COChartAlgorithm.hpp"
 #include "swap/chart/COChartModel.hpp"
-#include "tradehall/base/views/EXKlineDetailStyle.hpp"
+#include "tradehall/base/kit/views/EXKlineDetailStyle.hpp"
 #include "tradehall/markets/detail/EXKlineDetailChartStyle.hpp"
 
 namespace Tradehall {

@@ -8,7 +8,7 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UIView.hpp"
 #include "swap/chart/COKLineChartView.hpp"
-#include "tradehall/base/market/KLineChartItem.hpp"
+#include "tradehall/base/core/market/KLineChartItem.hpp"
 
 namespace Tradehall {
 

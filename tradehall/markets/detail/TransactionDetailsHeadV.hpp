@@ -7,7 +7,7 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/market/TransacionEntity.hpp"
+#include "tradehall/base/core/market/TransacionEntity.hpp"
 #include "tradehall/markets/detail/KLineDepthView.hpp"
 #include "tradehall/markets/detail/KLineDetailsView.hpp"
 

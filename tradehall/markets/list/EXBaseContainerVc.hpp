@@ -6,7 +6,7 @@
 
 #include "libs/segmentedtitle/SegmentedTitleDataSource.hpp"
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
 
 namespace Tradehall {
 

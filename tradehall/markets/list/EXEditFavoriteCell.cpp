@@ -9,9 +9,9 @@
 #include "keelbase/ui/extensions/UILabelEx.hpp"
 #include "keelbase/ui/extensions/UITableViewEx.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/fields/SvgIconImage.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/fields/SvgIconImage.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
 

@@ -7,7 +7,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/base/fields/EXCheckBox.hpp"
+#include "tradehall/base/kit/fields/EXCheckBox.hpp"
 
 namespace Tradehall {
 

@@ -12,8 +12,8 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "swap/markets/EXContractUserVm.hpp"
-#include "tradehall/base/market/UserSymbolsVM.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/market/UserSymbolsVM.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
 #include "tradehall/markets/list/EXBaseContainerVc.hpp"
 
 namespace platform {

@@ -7,8 +7,8 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "swap/markets/EXCoFavoriteVc.hpp"
 #include "swap/models/EXStoreData.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/stores/XUserDefault.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/stores/XUserDefault.hpp"
 #include "tradehall/markets/list/EXEditFavoriteContainer.hpp"
 #include "tradehall/markets/list/EXFavoritesMarketVC.hpp"
 

@@ -10,14 +10,14 @@
 #include "platform/core/Log.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/base/fields/SvgIconImage.hpp"
-#include "tradehall/base/market/EXFavoriteRecommend.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
-#include "tradehall/base/market/HomePageTC.hpp"
-#include "tradehall/base/navigation/EXScreenNavigator.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/stores/XUserDefault.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/stores/XUserDefault.hpp"
+#include "tradehall/base/kit/fields/SvgIconImage.hpp"
+#include "tradehall/base/kit/navigation/EXScreenNavigator.hpp"
 #include "tradehall/markets/detail/EXKlineDetailNewVC.hpp"
+#include "tradehall/markets/list/EXFavoriteRecommend.hpp"
+#include "tradehall/markets/list/HomePageTC.hpp"
 
 namespace Tradehall {
 

@@ -15,9 +15,9 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UIViewController.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
-#include "tradehall/base/market/UserSymbolsVM.hpp"
-#include "tradehall/base/models/EXMarketWsModel.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
+#include "tradehall/base/core/market/UserSymbolsVM.hpp"
+#include "tradehall/base/core/models/EXMarketWsModel.hpp"
 #include "tradehall/markets/list/EXMarketSortType.hpp"
 #include "tradehall/markets/list/HomePageHV.hpp"
 

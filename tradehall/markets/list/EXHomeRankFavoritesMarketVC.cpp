@@ -6,13 +6,13 @@
 
 #include "keelbase/ui/lists/EXRecommendView.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
-#include "tradehall/base/market/EXFavoriteRecommend.hpp"
-#include "tradehall/base/market/EXHomeIndexModel.hpp"
-#include "tradehall/base/market/HomePageTC.hpp"
-#include "tradehall/base/navigation/EXScreenNavigator.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/views/EXHomeSectionView.hpp"
+#include "tradehall/base/core/market/EXHomeIndexModel.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/navigation/EXScreenNavigator.hpp"
+#include "tradehall/base/kit/views/EXHomeSectionView.hpp"
+#include "tradehall/markets/list/EXFavoriteRecommend.hpp"
+#include "tradehall/markets/list/HomePageTC.hpp"
 
 namespace Tradehall {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "tradehall/base/market/EXHomeTicker.hpp"
-#include "tradehall/base/models/TickItem.hpp"
+#include "tradehall/base/core/market/EXHomeTicker.hpp"
+#include "tradehall/base/core/models/TickItem.hpp"
 
 namespace Tradehall {
 

@@ -12,9 +12,9 @@
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UIButton.hpp"
-#include "tradehall/base/navigation/EXTradeCmdProtocal.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/kit/navigation/EXTradeCmdProtocal.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
 

@@ -1,7 +1,7 @@
 #include "tradehall/markets/list/EXMarketListContainer.hpp"
 
-#include "tradehall/base/market/EXMarketReqVm.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/market/EXMarketReqVm.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/markets/list/EXMarketSpotPages.hpp"
 
 namespace Tradehall {

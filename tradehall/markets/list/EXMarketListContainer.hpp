@@ -9,8 +9,8 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/foundation/Value.hpp"
-#include "tradehall/base/navigation/EXTradeCmdProtocal.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/kit/navigation/EXTradeCmdProtocal.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
 
 namespace Tradehall {
 

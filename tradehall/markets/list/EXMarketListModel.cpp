@@ -6,7 +6,7 @@
 
 #include "keelbase/foundation/Decimal.hpp"
 #include "keelbase/foundation/NSStringCaculateValues.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/foundation/Value.hpp"
-#include "tradehall/base/models/EXMarketWsModel.hpp"
-#include "tradehall/base/stores/CoinDetailsEntity.hpp"
+#include "tradehall/base/core/models/EXMarketWsModel.hpp"
+#include "tradehall/base/core/stores/CoinDetailsEntity.hpp"
 #include "tradehall/markets/EXMarketsDataHandler.hpp"
 #include "tradehall/markets/list/EXMarketSortType.hpp"
 

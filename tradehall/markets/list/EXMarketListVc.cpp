@@ -14,13 +14,13 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/base/EXAppNoti.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
-#include "tradehall/base/market/HomePageTC.hpp"
-#include "tradehall/base/network/EXTracking.hpp"
-#include "tradehall/base/stores/EXAppCache.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
+#include "tradehall/base/core/network/EXTracking.hpp"
+#include "tradehall/base/core/stores/EXAppCache.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/markets/detail/EXKlineDetailNewVC.hpp"
+#include "tradehall/markets/list/HomePageTC.hpp"
 
 namespace Tradehall {
 

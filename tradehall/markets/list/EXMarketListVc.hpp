@@ -9,7 +9,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UIViewController.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/markets/list/EXMarketListModel.hpp"
 #include "tradehall/markets/list/HomePageHV.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tradehall/base/views/controls/EXDirectionButton.hpp"
+#include "tradehall/base/kit/views/controls/EXDirectionButton.hpp"
 #include "tradehall/markets/EXMarketsDataHandler.hpp"
 
 namespace Tradehall {

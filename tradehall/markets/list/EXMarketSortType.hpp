@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tradehall/base/stores/CoinDetailsEntity.hpp"
+#include "tradehall/base/core/stores/CoinDetailsEntity.hpp"
 
 namespace Tradehall {
 

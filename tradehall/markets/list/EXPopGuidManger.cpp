@@ -7,7 +7,7 @@
 #include "platform/core/AppContext.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
-#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/views/controls/EXDirectionButton.hpp"
+#include "tradehall/base/kit/views/controls/EXDirectionButton.hpp"
 #include "tradehall/markets/list/EXMarketSortType.hpp"
 
 namespace Tradehall {

@@ -9,7 +9,7 @@
 
 #include "libs/rx/PublishSubject.hpp"
 #include "platform/core/Seam.hpp"
-#include "tradehall/base/models/EXMarketWsModel.hpp"
+#include "tradehall/base/core/models/EXMarketWsModel.hpp"
 
 namespace platform {
 class UIViewController;

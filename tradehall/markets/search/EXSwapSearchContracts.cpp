@@ -32,7 +32,6 @@ Swap::EXSwapItemModel swapItemOf(const EXSearchContractItem& item) {
 
 EXSwapSearchContracts::~EXSwapSearchContracts() {
     forwarding_.dispose();
-    if (auto manager = forwarded_.lock()) manager->subscribeTickers(std::nullopt, true, this);
 }
 
 std::optional<std::vector<EXSearchContractItem>> EXSwapSearchContracts::itemsWithKeyWord(const std::string& keyWord) {
@@ -51,8 +50,8 @@ void EXSwapSearchContracts::subscribeTickers(const std::vector<EXSearchContractI
     auto manager = Swap::EXSwapSocketManager::shared();
     if (!manager) return;
     // Only the search's own holds end: the lists and the trading screen stay live.
-    if (cancel && contracts.empty()) {
-        manager->subscribeTickers(std::nullopt, true, this);
+    if (cancel) {
+        tickers_.end();
         return;
     }
     const auto stored = Swap::EXSwapPublicInfo::shared().getAllSwapInfo();
@@ -70,8 +69,8 @@ void EXSwapSearchContracts::subscribeTickers(const std::vector<EXSearchContractI
         }
         models.push_back(std::move(model));
     }
-    if (!cancel) forwardTickers();
-    manager->subscribeTickers(models, cancel, this);
+    forwardTickers();
+    tickers_ = manager->subscribeTickers(models);
 }
 
 void EXSwapSearchContracts::forwardTickers() {

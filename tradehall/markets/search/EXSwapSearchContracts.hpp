@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "keelbase/stream/MarketStream.hpp"
 #include "libs/rx/Disposable.hpp"
 #include "swap/markets/EXContractUserVm.hpp"
 #include "tradehall/markets/search/EXSearchContracts.hpp"
@@ -34,6 +35,8 @@ private:
     std::shared_ptr<Swap::EXContractUserVm> favourites_ = Swap::EXContractUserVm::create();
     std::weak_ptr<Swap::EXSwapSocketManager> forwarded_;
     rx::Disposable forwarding_;
+    // The search's own ticker batch: the lists and the trading screen hold theirs.
+    Keelbase::MarketSubscription tickers_;
 };
 
 }  // namespace Tradehall

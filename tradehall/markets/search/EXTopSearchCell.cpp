@@ -13,8 +13,8 @@
 #include "keelbase/ui/extensions/UILabelEx.hpp"
 #include "keelbase/ui/extensions/UITableViewEx.hpp"
 #include "platform/graphics/UIColor.hpp"
-#include "tradehall/base/fields/SvgIconImage.hpp"
-#include "tradehall/base/models/EXMarketWsModel.hpp"
+#include "tradehall/base/core/models/EXMarketWsModel.hpp"
+#include "tradehall/base/kit/fields/SvgIconImage.hpp"
 
 namespace Tradehall {
 

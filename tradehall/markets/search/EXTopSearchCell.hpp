@@ -9,8 +9,8 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/base/market/EXHomeTicker.hpp"
-#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/core/market/EXHomeTicker.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 #include "tradehall/markets/search/EXSearchContracts.hpp"
 
 namespace Tradehall {

@@ -7,9 +7,9 @@
 #include "libs/emptydata/EmptyDataSet.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
-#include "tradehall/base/market/UserSymbolsVM.hpp"
-#include "tradehall/base/stores/XUserDefault.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
+#include "tradehall/base/core/market/UserSymbolsVM.hpp"
+#include "tradehall/base/core/stores/XUserDefault.hpp"
 #include "tradehall/markets/detail/EXKlineDetailNewVC.hpp"
 #include "tradehall/markets/search/EXTopSearchCell.hpp"
 

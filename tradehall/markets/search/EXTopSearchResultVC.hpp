@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
 #include "tradehall/markets/search/EXTopSearchResultListVC.hpp"
 
 namespace Tradehall {

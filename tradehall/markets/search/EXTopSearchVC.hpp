@@ -11,9 +11,9 @@
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/market/EXHomeTicker.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/core/market/EXHomeTicker.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
 #include "tradehall/markets/search/EXTopSearchCell.hpp"
 #include "tradehall/markets/search/EXTopSearchHistoryV.hpp"
 

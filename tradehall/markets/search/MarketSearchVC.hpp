@@ -4,8 +4,8 @@
 #include <string>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/fields/EXPasteField.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/fields/EXPasteField.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/markets/search/EXTopSearchResultVC.hpp"
 #include "tradehall/markets/search/EXTopSearchVC.hpp"
 

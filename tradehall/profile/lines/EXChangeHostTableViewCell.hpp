@@ -8,7 +8,7 @@
 #include "platform/ui/UIControl.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableViewCell.hpp"
-#include "tradehall/base/network/EXHostEntity.hpp"
+#include "tradehall/base/core/network/EXHostEntity.hpp"
 
 namespace Tradehall {
 

@@ -10,9 +10,9 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Status.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/profile/lines/EXChangeHostTableViewCell.hpp"
 
 #ifndef TRADEHALL_NETWORK_DIAGNOSIS_URL

@@ -12,9 +12,9 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UIViewController.hpp"
-#include "tradehall/base/fields/EXSwitch.hpp"
-#include "tradehall/base/network/EXHostEntity.hpp"
-#include "tradehall/base/network/EXPing.hpp"
+#include "tradehall/base/core/network/EXHostEntity.hpp"
+#include "tradehall/base/core/network/EXPing.hpp"
+#include "tradehall/base/kit/fields/EXSwitch.hpp"
 
 namespace Tradehall {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tradehall/base/models/EXBaseModel.hpp"
+#include "tradehall/base/core/models/EXBaseModel.hpp"
 
 namespace Tradehall {
 

@@ -8,8 +8,8 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/fields/SvgIconImage.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/kit/fields/SvgIconImage.hpp"
 
 namespace Tradehall {
 

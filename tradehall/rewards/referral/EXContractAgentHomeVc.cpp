@@ -16,14 +16,14 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "swap/models/EXSTools.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/redpacket/EXRedPacketButton.hpp"
-#include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
-#include "tradehall/base/views/EXSetTC.hpp"
-#include "tradehall/base/web/WebVC.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/services/EXRedPacketFormScreens.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/safety/EXOTCSafetyCheckVm.hpp"
+#include "tradehall/base/kit/views/EXSetTC.hpp"
+#include "tradehall/base/kit/web/WebVC.hpp"
 #include "tradehall/rewards/referral/EXContractAgentHeader.hpp"
 #include "tradehall/rewards/referral/EXContractAgentInfoCell.hpp"
 #include "tradehall/rewards/referral/EXInvitationDetailVC.hpp"
@@ -193,21 +193,14 @@ void EXContractAgentHomeVc::openWebPage(const std::string& address) {
     if (auto nav = navigationController()) nav->pushViewController(page, true);
 }
 
-const std::shared_ptr<EXRedPacketButton>& EXContractAgentHomeVc::redPacketBtn() {
-    if (!redPacketBtn_) {
-        redPacketBtn_ = EXRedPacketButton::create();
-        std::weak_ptr<EXContractAgentHomeVc> weak =
-            std::static_pointer_cast<EXContractAgentHomeVc>(shared_from_this());
-        redPacketBtn_->clickBtnBlock = [weak](int value) {
-            auto self = weak.lock();
-            if (self) EXRedPacketButton::handleTap(value, self, self->redPacketBtn_, EXOTCSafetyCheckVm::shared());
-        };
-    }
+const std::shared_ptr<platform::UIView>& EXContractAgentHomeVc::redPacketBtn() {
+    if (!redPacketBtn_) redPacketBtn_ = EXRedPacketFormScreens::shared().showEnvelope(nullptr, nullptr, nullptr);
     return redPacketBtn_;
 }
 
 void EXContractAgentHomeVc::updateRedPacketButton() {
-    EXRedPacketButton::updateIn(redPacketBtn(), view());
+    redPacketBtn_ = EXRedPacketFormScreens::shared().showEnvelope(
+        redPacketBtn(), shared_from_this(), []() -> EXOTCSafetyCheckVm& { return EXOTCSafetyCheckVm::shared(); });
 }
 
 void EXContractAgentHomeVc::openInvitationDetails() {

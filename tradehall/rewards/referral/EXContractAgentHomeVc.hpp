@@ -7,8 +7,8 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/screens/EXNavigation.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/EXNavigation.hpp"
 #include "tradehall/rewards/referral/EXAgentModels.hpp"
 #include "tradehall/rewards/referral/EXInvitationInfoTableViewCell.hpp"
 #include "tradehall/rewards/referral/EXInvitationModels.hpp"
@@ -17,7 +17,6 @@
 namespace Tradehall {
 
 class EXContractAgentHeader;
-class EXRedPacketButton;
 
 enum class EXContractCellType { contract, spot, inviteDetail, inviteLink };
 
@@ -52,7 +51,8 @@ public:
     const std::shared_ptr<platform::UITableView>& agentTable();
     const std::shared_ptr<EXContractAgentHeader>& agentHeader();
     // The screen's own floating envelope; once closed it stays hidden here.
-    const std::shared_ptr<EXRedPacketButton>& redPacketBtn();
+    // The floating red-packet envelope of this page.
+    const std::shared_ptr<platform::UIView>& redPacketBtn();
 
     void viewDidLoad() override;
     void loginSuccess() { loadAgentData(); }
@@ -87,7 +87,7 @@ private:
     std::shared_ptr<EXNavigation> navigation_;
     std::shared_ptr<platform::UITableView> agentTable_;
     std::shared_ptr<EXContractAgentHeader> agentHeader_;
-    std::shared_ptr<EXRedPacketButton> redPacketBtn_;
+    std::shared_ptr<platform::UIView> redPacketBtn_;
     rx::DisposeBag disposeBag_;
 };
 

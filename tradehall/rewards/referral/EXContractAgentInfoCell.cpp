@@ -5,9 +5,9 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/views/layout/EXThreeColumnView.hpp"
-#include "tradehall/base/views/layout/EXTwoByTwoContainer.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/kit/views/layout/EXThreeColumnView.hpp"
+#include "tradehall/base/kit/views/layout/EXTwoByTwoContainer.hpp"
 #include "tradehall/rewards/referral/EXRebateRatioAlert.hpp"
 
 namespace Tradehall {

@@ -8,8 +8,8 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "libs/segmentedtitle/SegmentedIndicator.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
 #include "tradehall/rewards/referral/EXInvitationInfoTableViewCell.hpp"
 
 namespace Tradehall {

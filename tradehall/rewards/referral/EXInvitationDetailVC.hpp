@@ -9,7 +9,7 @@
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/rewards/referral/EXInvitationModels.hpp"
 #include "tradehall/rewards/referral/EXReferralVm.hpp"
 

@@ -11,10 +11,10 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/views/buttons/EXCopyInfoView.hpp"
-#include "tradehall/base/views/layout/EXThreeColumnView.hpp"
-#include "tradehall/base/views/layout/EXTwoByTwoContainer.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/kit/views/buttons/EXCopyInfoView.hpp"
+#include "tradehall/base/kit/views/layout/EXThreeColumnView.hpp"
+#include "tradehall/base/kit/views/layout/EXTwoByTwoContainer.hpp"
 #include "tradehall/rewards/referral/EXInvitationPosterView.hpp"
 
 namespace Tradehall {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/base/models/EXBaseModel.hpp"
+#include "tradehall/base/core/models/EXBaseModel.hpp"
 
 namespace Tradehall {
 

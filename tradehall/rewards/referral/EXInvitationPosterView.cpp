@@ -19,10 +19,10 @@
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/fields/SvgIconImage.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
-#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/fields/SvgIconImage.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
 

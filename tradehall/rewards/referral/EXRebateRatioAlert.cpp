@@ -9,7 +9,7 @@
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/graphics/UIBezierPath.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 namespace Tradehall {
 

@@ -7,7 +7,7 @@
 
 #include "platform/ui/UICollectionView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/views/base/EXCustomBaseView.hpp"
+#include "tradehall/base/kit/views/base/EXCustomBaseView.hpp"
 #include "tradehall/rewards/referral/EXAgentModels.hpp"
 
 namespace Tradehall {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
 
 namespace platform {
 class UIViewController;

@@ -4,11 +4,11 @@
 
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/base/network/EXLinkAlarm.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/stores/EXAppCache.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/views/entry/EXAlert.hpp"
+#include "tradehall/base/core/network/EXLinkAlarm.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/core/stores/EXAppCache.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/base/models/EXAppMarketModel.hpp"
+#include "tradehall/base/core/models/EXAppMarketModel.hpp"
 #include "tradehall/shell/devhub/VrDebugListVC.hpp"
 
 namespace Tradehall {

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "platform/ui/UIViewController.hpp"
-#include "tradehall/base/fields/EXCheckBox.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
-#include "tradehall/base/views/controls/EXDirectionButton.hpp"
+#include "tradehall/base/kit/fields/EXCheckBox.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/views/controls/EXDirectionButton.hpp"
 
 namespace Tradehall {
 

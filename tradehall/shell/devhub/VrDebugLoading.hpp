@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/ui/UIViewController.hpp"
-#include "tradehall/base/fields/CheckMarkView.hpp"
-#include "tradehall/base/views/hud/LoadingView.hpp"
+#include "tradehall/base/kit/fields/CheckMarkView.hpp"
+#include "tradehall/base/kit/views/hud/LoadingView.hpp"
 
 namespace Tradehall {
 

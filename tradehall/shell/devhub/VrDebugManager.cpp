@@ -2,7 +2,7 @@
 
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/EXAppNoti.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/shell/devhub/VrDebugHubController.hpp"
 
 namespace Tradehall {

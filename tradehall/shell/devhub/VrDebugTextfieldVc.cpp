@@ -2,7 +2,7 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/core/Log.hpp"
-#include "tradehall/base/views/entry/EXAlert.hpp"
+#include "tradehall/base/kit/views/entry/EXAlert.hpp"
 
 namespace Tradehall {
 

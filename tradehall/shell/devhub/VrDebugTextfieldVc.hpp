@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "platform/ui/UIViewController.hpp"
-#include "tradehall/base/fields/EXTextField.hpp"
-#include "tradehall/base/sheets/EXActionSheetView.hpp"
-#include "tradehall/base/sheets/EXSelectionField.hpp"
+#include "tradehall/base/kit/fields/EXTextField.hpp"
+#include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/kit/sheets/EXSelectionField.hpp"
 
 namespace Tradehall {
 

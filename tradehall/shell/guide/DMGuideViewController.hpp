@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/ui/UIScrollView.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
 
 namespace platform {
 class UIButton;

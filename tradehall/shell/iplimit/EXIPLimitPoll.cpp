@@ -2,7 +2,7 @@
 
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/entrykit/EntryAttributes.hpp"
-#include "tradehall/base/views/alerts/EXLimitUserAlert.hpp"
+#include "tradehall/base/kit/views/alerts/EXLimitUserAlert.hpp"
 
 namespace Tradehall {
 

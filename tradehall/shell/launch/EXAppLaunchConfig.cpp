@@ -4,7 +4,7 @@
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "platform/graphics/UIImage.hpp"
-#include "tradehall/base/fields/SvgIconImage.hpp"
+#include "tradehall/base/kit/fields/SvgIconImage.hpp"
 
 namespace Tradehall {
 

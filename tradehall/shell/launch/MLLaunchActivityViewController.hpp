@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
 
 namespace platform {
 class UIImageView;

@@ -5,7 +5,7 @@
 
 #include "tradehall/account/login/EXLoginAndRegisterVC.hpp"
 #include "tradehall/account/login/EXReLoginVC.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/security/GestureValidationVC.hpp"
 
 namespace Tradehall {

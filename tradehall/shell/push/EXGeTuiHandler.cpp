@@ -4,11 +4,11 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/foundation/RecordMapper.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/EXVoidModel.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/shell/routing/EXRouter.hpp"
 
 namespace Tradehall {

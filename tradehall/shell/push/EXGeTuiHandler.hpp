@@ -6,7 +6,7 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/services/DeviceServices.hpp"
-#include "tradehall/base/models/EXBaseModel.hpp"
+#include "tradehall/base/core/models/EXBaseModel.hpp"
 
 namespace Tradehall {
 

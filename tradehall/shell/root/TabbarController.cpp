@@ -14,21 +14,21 @@
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/data/EXAccountBalanceManager.hpp"
-#include "tradehall/base/data/EXAssetsManager.hpp"
-#include "tradehall/base/market/EXMarketReqVm.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/network/EXTracking.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/redpacket/EXRedPacketButton.hpp"
-#include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/stores/EXAppCache.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/stores/XUserDefault.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
+#include "tradehall/base/core/data/EXAssetsManager.hpp"
+#include "tradehall/base/core/market/EXMarketReqVm.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/network/EXTracking.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/services/EXRedPacketFormScreens.hpp"
+#include "tradehall/base/core/stores/EXAppCache.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/stores/XUserDefault.hpp"
+#include "tradehall/base/kit/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/home/EXCustomConfigVm.hpp"
 #include "tradehall/home/page/EXHomeWsDataVm.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
@@ -232,7 +232,7 @@ EXHomepageManagers homepageManagersOfThisRun() {
     managers.api = NetWorkService<AppAPIEndPoint>::shared();
     managers.lines = EXNetworkDoctor::shared();
     managers.balances = EXAccountBalanceManager::shared();
-    managers.redPacketButton = EXRedPacketButton::shared();
+    managers.redPacketButton = EXRedPacketFormScreens::shared().makeEnvelope();
     managers.contractMarkets = Swap::EXContractMarketReqVm::shared();
     managers.contractStream = Swap::EXSwapSocketManager::shared();
     managers.cache = &EXAppCache::shared();

@@ -7,7 +7,7 @@
 
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITabBarController.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
 #include "tradehall/home/page/EXHomepageVc.hpp"
 
 namespace Tradehall {

@@ -39,29 +39,29 @@
 #include "tradehall/account/wallet/ExWalletManager.hpp"
 #include "tradehall/assets/EXAssetFeatureScreens.hpp"
 #include "tradehall/assets/EXRedPacketAssetScreens.hpp"
-#include "tradehall/base/EXAppNoti.hpp"
-#include "tradehall/base/EXEventBusConst.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/config/EXAppConfigVM.hpp"
-#include "tradehall/base/data/EXAccountBalanceManager.hpp"
-#include "tradehall/base/data/EXHomeIndexViewModel.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
-#include "tradehall/base/market/UserSymbolsVM.hpp"
-#include "tradehall/base/network/EXLinkAlarm.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/network/EXTracking.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/screens/NavController.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/services/EXAuthenticManagerTool.hpp"
-#include "tradehall/base/services/EXGameJumpManager.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/sheets/SheetUI.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
-#include "tradehall/base/web/EXZenDeskManger.hpp"
-#include "tradehall/base/web/WebCacheCleaner.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/config/EXAppConfigVM.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
+#include "tradehall/base/core/data/EXHomeIndexViewModel.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
+#include "tradehall/base/core/events/EXEventBusConst.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
+#include "tradehall/base/core/market/UserSymbolsVM.hpp"
+#include "tradehall/base/core/network/EXLinkAlarm.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/network/EXTracking.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/services/EXAuthenticManagerTool.hpp"
+#include "tradehall/base/core/services/EXGameJumpManager.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/screens/NavController.hpp"
+#include "tradehall/base/kit/sheets/SheetUI.hpp"
+#include "tradehall/base/kit/web/EXZenDeskManger.hpp"
+#include "tradehall/base/kit/web/WebCacheCleaner.hpp"
 #include "tradehall/fiat/EXFiatFeatureScreens.hpp"
 #include "tradehall/margin/EXLeverageAssetsListVc.hpp"
 #include "tradehall/margin/EXMarginTradeScreens.hpp"
@@ -71,6 +71,7 @@
 #include "tradehall/otc/OTCPulbicManager.hpp"
 #include "tradehall/profile/EXProfileFeatureScreens.hpp"
 #include "tradehall/redpacket/EXRedPacketFeatureScreens.hpp"
+#include "tradehall/rewards/EXTaskCenterFeatureScreens.hpp"
 #include "tradehall/rewards/referral/EXContractAgentHomeVc.hpp"
 #include "tradehall/security/EXSecurityCenterVC.hpp"
 #include "tradehall/shell/guide/DMGuideViewController.hpp"
@@ -459,7 +460,7 @@ public:
     void connectContractSocket(const std::string& url) override {
         Swap::EXSwapSocketManager::shared()->connectServer(url);
     }
-    void disconnectContractSocket() override { Swap::EXSwapSocketManager::shared()->disconnectServer(); }
+    void disconnectContractSocket() override { Swap::EXSwapSocketManager::shared()->disconnect(); }
     void startContractFramework(const std::string& appName, std::function<void()> finish) override {
         // A failed start is reported too; the framework asks again when the network returns.
         Swap::RERorezezuVAZ::ex_start(appName, Swap::EXSwapPrivateConfig::shared(),
@@ -542,6 +543,7 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.captcha = std::make_unique<ScopedCaptchaService>(std::make_shared<StandInCaptchaService>());
     seams.accountScreens = std::make_unique<ScopedAccountScreens>(std::make_shared<EXAccountFeatureScreens>());
     seams.profileScreens = std::make_unique<ScopedProfileScreens>(std::make_shared<EXProfileFeatureScreens>());
+    seams.taskCenter = std::make_unique<ScopedTaskCenterScreens>(std::make_shared<EXTaskCenterFeatureScreens>());
     seams.marketsScreens = std::make_unique<ScopedMarketsScreens>(std::make_shared<EXMarketsFeatureScreens>());
     platform::checkSeamsInstalled();
     return seams;

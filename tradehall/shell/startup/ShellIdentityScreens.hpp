@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "tradehall/base/services/EXGameJumpManager.hpp"
-#include "tradehall/base/services/EXIdentityScreens.hpp"
+#include "tradehall/base/core/services/EXGameJumpManager.hpp"
+#include "tradehall/base/core/services/EXIdentityScreens.hpp"
 
 namespace Tradehall {
 

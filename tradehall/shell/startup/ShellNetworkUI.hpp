@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
 
 namespace Tradehall {
 

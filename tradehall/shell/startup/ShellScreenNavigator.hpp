@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tradehall/base/navigation/EXScreenNavigator.hpp"
+#include "tradehall/base/kit/navigation/EXScreenNavigator.hpp"
 #include "tradehall/shell/commands/EXNavigationHandler.hpp"
 
 namespace Tradehall {

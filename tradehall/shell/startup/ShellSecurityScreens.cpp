@@ -1,7 +1,7 @@
 #include "tradehall/shell/startup/ShellSecurityScreens.hpp"
 
 #include "tradehall/account/identity/EXRealNameCertificationChooseVC.hpp"
-#include "tradehall/base/services/EXGameJumpManager.hpp"
+#include "tradehall/base/core/services/EXGameJumpManager.hpp"
 #include "tradehall/otc/EXOTCSupportPaymentMethodVc.hpp"
 #include "tradehall/profile/EXMyInfoVC.hpp"
 #include "tradehall/security/EXChangeOTCPWVC.hpp"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "tradehall/account/login/EXLoginFlowUI.hpp"
-#include "tradehall/base/safety/EXOTCSafetyCheckVm.hpp"
+#include "tradehall/base/kit/safety/EXOTCSafetyCheckVm.hpp"
 
 namespace Tradehall {
 

@@ -8,12 +8,12 @@
 #include "platform/foundation/URL.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/services/DeviceServices.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/network/NetManager.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
-#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/network/NetManager.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
+#include "tradehall/base/kit/views/alerts/EXNormalAlert.hpp"
 
 namespace Tradehall {
 

@@ -7,7 +7,7 @@
 #include "tests/tradehall/base/language/ScopedLanguageToolsTexts.hpp"
 #include "tradehall/account/identity/EXGameAuthorVc.hpp"
 #include "tradehall/account/identity/EXIDAuthenticModel.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 
 using namespace Tradehall;
 

@@ -6,9 +6,9 @@
 
 #include "tests/tradehall/base/language/ScopedLanguageToolsTexts.hpp"
 #include "tradehall/account/identity/EXRealNameModels.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/models/EXAppConfigModel.hpp"
-#include "tradehall/base/region/RegionVC.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/models/EXAppConfigModel.hpp"
+#include "tradehall/base/kit/region/RegionVC.hpp"
 
 using namespace Tradehall;
 using namespace Tradehall::EXRealNameRules;

@@ -12,11 +12,11 @@
 #include "tradehall/account/identity/EXRealNameOneVC.hpp"
 #include "tradehall/account/identity/EXRealNameThreeVC.hpp"
 #include "tradehall/account/identity/EXRealNameTwoVC.hpp"
-#include "tradehall/base/EXAppNoti.hpp"
-#include "tradehall/base/config/CountryList.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
-#include "tradehall/base/web/WebVC.hpp"
+#include "tradehall/base/core/config/CountryList.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/web/WebVC.hpp"
 
 using namespace Tradehall;
 

@@ -5,8 +5,8 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/network/EXAccountContext.hpp"
-#include "tradehall/base/views/EXAccountInfoInputView.hpp"
+#include "tradehall/base/core/network/EXAccountContext.hpp"
+#include "tradehall/base/kit/views/EXAccountInfoInputView.hpp"
 
 namespace Tradehall {
 namespace {

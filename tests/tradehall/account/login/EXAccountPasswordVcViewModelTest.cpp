@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/tradehall/account/login/LoginTestSupport.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
 
 using namespace Tradehall;
 using logintest::waitFor;

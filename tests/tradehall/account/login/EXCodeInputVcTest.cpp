@@ -8,9 +8,9 @@
 #include "tests/tradehall/account/login/LoginTestSupport.hpp"
 #include "tradehall/account/login/EXCodeInputVc.hpp"
 #include "tradehall/account/login/EXLoginAndRegisterVM.hpp"
-#include "tradehall/base/screens/NavController.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/screens/NavController.hpp"
 
 namespace Tradehall {
 namespace {

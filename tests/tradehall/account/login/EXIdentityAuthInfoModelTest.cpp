@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/data/EXIdentityAuthInfoModel.hpp"
+#include "tradehall/assets/deposits/EXIdentityAuthInfoModel.hpp"
 
 namespace Tradehall {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "tests/tradehall/account/login/LoginTestSupport.hpp"
 #include "tradehall/account/login/EXLoginAndRegisterVM.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
 
 using namespace Tradehall;
 using logintest::waitFor;

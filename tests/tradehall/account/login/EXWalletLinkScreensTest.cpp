@@ -7,7 +7,7 @@
 #include "tradehall/account/login/EXThirdPartyAccountBindListVC.hpp"
 #include "tradehall/account/login/EXThirdPartyLoginWithAssociateVC.hpp"
 #include "tradehall/account/wallet/ExWalletApp.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
 
 using namespace Tradehall;
 

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "tradehall/base/config/CountryList.hpp"
-#include "tradehall/base/region/RegionVM.hpp"
+#include "tradehall/base/core/config/CountryList.hpp"
+#include "tradehall/base/kit/region/RegionVM.hpp"
 
 using namespace Tradehall;
 

@@ -3,7 +3,7 @@
 #include "tests/tradehall/assets/deposits/WalletTestSupport.hpp"
 #include "tradehall/assets/deposits/EXCoinAddNewAddressVc.hpp"
 #include "tradehall/assets/deposits/EXCoinAddressListVc.hpp"
-#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/base/kit/views/alerts/EXNormalAlert.hpp"
 
 using namespace Tradehall;
 

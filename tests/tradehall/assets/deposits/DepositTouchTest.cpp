@@ -7,9 +7,9 @@
 #include "tests/support/GoldenImage.hpp"
 #include "tests/tradehall/assets/deposits/WalletTestSupport.hpp"
 #include "tradehall/assets/deposits/EXCoinRechageVc.hpp"
-#include "tradehall/base/services/EXAuthenticManagerTool.hpp"
-#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
-#include "tradehall/base/views/buttons/EXTextButton.hpp"
+#include "tradehall/base/core/services/EXAuthenticManagerTool.hpp"
+#include "tradehall/base/kit/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/base/kit/views/buttons/EXTextButton.hpp"
 
 using namespace Tradehall;
 

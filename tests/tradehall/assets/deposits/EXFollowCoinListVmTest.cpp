@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/tradehall/assets/deposits/WalletTestSupport.hpp"
-#include "tradehall/base/models/EXAssetToolBarAction.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/models/EXAssetToolBarAction.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 using namespace Tradehall;
 

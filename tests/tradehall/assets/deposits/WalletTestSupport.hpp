@@ -9,10 +9,10 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tests/tradehall/assets/TransferTestSupport.hpp"
-#include "tradehall/base/fields/EXCountField.hpp"
-#include "tradehall/base/sheets/EXActionSheetView.hpp"
-#include "tradehall/base/sheets/EXInputFieldsSheet.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/fields/EXCountField.hpp"
+#include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/kit/sheets/EXInputFieldsSheet.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 namespace wallettest {
 

@@ -7,9 +7,9 @@
 #include "tradehall/assets/deposits/EXCoinWithdrawVc.hpp"
 #include "tradehall/assets/deposits/EXCoinWithdrawVerifyVc.hpp"
 #include "tradehall/assets/deposits/EXConfirmOrderSheet.hpp"
-#include "tradehall/base/data/EXAccountBalanceManager.hpp"
-#include "tradehall/base/services/EXAuthenticManagerTool.hpp"
-#include "tradehall/base/views/buttons/EXTextButton.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
+#include "tradehall/base/core/services/EXAuthenticManagerTool.hpp"
+#include "tradehall/base/kit/views/buttons/EXTextButton.hpp"
 
 using namespace Tradehall;
 

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/assetpage/EXLeverageTransferRecordCell.hpp"
+#include "tradehall/base/kit/assetpage/EXLeverageTransferRecordCell.hpp"
 
 namespace Tradehall {
 namespace {

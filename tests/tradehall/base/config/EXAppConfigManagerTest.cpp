@@ -17,9 +17,9 @@
 #include "tests/tradehall/base/config/FakeAppConfigUI.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/stores/EXAppCache.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/stores/EXAppCache.hpp"
 
 using namespace Tradehall;
 using M = EXAppConfigModules;

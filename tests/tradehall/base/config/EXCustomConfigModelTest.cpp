@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/config/EXCustomConfigModel.hpp"
+#include "tradehall/base/core/config/EXCustomConfigModel.hpp"
 
 using namespace Tradehall;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/support/QuietSeams.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
 
 namespace configtest {
 

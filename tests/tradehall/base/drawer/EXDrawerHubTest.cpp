@@ -6,13 +6,13 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tests/tradehall/markets/MarketTestSupport.hpp"
-#include "tradehall/base/drawer/EXDrawerHub.hpp"
-#include "tradehall/base/drawer/EXTransactionDrawerTC.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/market/EXMarketReqVm.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
-#include "tradehall/base/stores/XUserDefault.hpp"
-#include "tradehall/base/views/controls/EXTagView.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/market/EXMarketReqVm.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
+#include "tradehall/base/core/stores/XUserDefault.hpp"
+#include "tradehall/base/kit/drawer/EXDrawerHub.hpp"
+#include "tradehall/base/kit/drawer/EXTransactionDrawerTC.hpp"
+#include "tradehall/base/kit/views/controls/EXTagView.hpp"
 
 using namespace Tradehall;
 

@@ -9,9 +9,9 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/fields/EXCoinTextField.hpp"
-#include "tradehall/base/fields/EXWithDrawAmountField.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/fields/EXCoinTextField.hpp"
+#include "tradehall/base/kit/fields/EXWithDrawAmountField.hpp"
 
 using namespace Tradehall;
 

@@ -7,7 +7,7 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "tests/support/FakeTexts.hpp"
-#include "tradehall/base/fields/CMLocalizedControls.hpp"
+#include "tradehall/base/kit/fields/CMLocalizedControls.hpp"
 
 using namespace Tradehall;
 using namespace platform;

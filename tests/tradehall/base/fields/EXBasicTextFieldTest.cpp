@@ -8,7 +8,7 @@
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/fields/EXBasicTextField.hpp"
+#include "tradehall/base/kit/fields/EXBasicTextField.hpp"
 
 using namespace Tradehall;
 using platform::NSRange;

@@ -5,7 +5,7 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/fields/EXCommonTextField.hpp"
+#include "tradehall/base/kit/fields/EXCommonTextField.hpp"
 
 using namespace Tradehall;
 

@@ -8,8 +8,8 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/FakeTexts.hpp"
-#include "tradehall/base/fields/EXCountField.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/kit/fields/EXCountField.hpp"
 
 using namespace Tradehall;
 using platform::RunLoop;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/fields/EXInputRule.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/fields/EXInputRule.hpp"
 
 using namespace Tradehall;
 using platform::NSRange;

@@ -10,7 +10,7 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/host/ScreenRenderer.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/fields/EXPersentageField.hpp"
+#include "tradehall/base/kit/fields/EXPersentageField.hpp"
 
 using namespace Tradehall;
 

@@ -8,7 +8,7 @@
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIPasteboard.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/fields/EXPinCodeField.hpp"
+#include "tradehall/base/kit/fields/EXPinCodeField.hpp"
 
 using namespace Tradehall;
 

@@ -10,7 +10,7 @@
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/base/fields/FieldIcons.hpp"
-#include "tradehall/base/fields/EXStepField.hpp"
+#include "tradehall/base/kit/fields/EXStepField.hpp"
 
 using namespace Tradehall;
 

@@ -12,8 +12,8 @@
 #include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/FakeTexts.hpp"
-#include "tradehall/base/fields/EXTextField.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/kit/fields/EXTextField.hpp"
 
 using namespace Tradehall;
 using platform::UIKeyboardType;

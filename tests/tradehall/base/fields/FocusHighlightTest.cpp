@@ -7,8 +7,8 @@
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/fields/EXTextFieldStyle.hpp"
-#include "tradehall/base/fields/EXViewStateUpdater.hpp"
+#include "tradehall/base/kit/fields/EXTextFieldStyle.hpp"
+#include "tradehall/base/kit/fields/EXViewStateUpdater.hpp"
 
 using namespace Tradehall;
 using platform::UITextField;

@@ -11,9 +11,9 @@
 #include "platform/ui/UIPasteboard.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/FakeTexts.hpp"
-#include "tradehall/base/fields/EXBasicTextField.hpp"
-#include "tradehall/base/fields/EXPasteField.hpp"
-#include "tradehall/base/fields/EXTextField.hpp"
+#include "tradehall/base/kit/fields/EXBasicTextField.hpp"
+#include "tradehall/base/kit/fields/EXPasteField.hpp"
+#include "tradehall/base/kit/fields/EXTextField.hpp"
 
 using namespace Tradehall;
 

@@ -10,9 +10,9 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/base/fields/FieldIcons.hpp"
-#include "tradehall/base/fields/CheckMarkView.hpp"
-#include "tradehall/base/fields/EXCheckBox.hpp"
-#include "tradehall/base/fields/EXSwitch.hpp"
+#include "tradehall/base/kit/fields/CheckMarkView.hpp"
+#include "tradehall/base/kit/fields/EXCheckBox.hpp"
+#include "tradehall/base/kit/fields/EXSwitch.hpp"
 
 using namespace Tradehall;
 using platform::CGPoint;

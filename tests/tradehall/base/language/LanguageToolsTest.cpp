@@ -14,8 +14,8 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "tests/support/FreshRun.hpp"
 #include "tests/support/TestSupport.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/stores/EXAppCache.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/stores/EXAppCache.hpp"
 
 using namespace Tradehall;
 using platform::Value;

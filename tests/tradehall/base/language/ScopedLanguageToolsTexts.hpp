@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tests/support/FakeTexts.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 
 namespace languagetest {
 

@@ -6,8 +6,8 @@
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "tests/support/TestSupport.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/models/CoinEntity.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/models/CoinEntity.hpp"
 
 using namespace Tradehall;
 

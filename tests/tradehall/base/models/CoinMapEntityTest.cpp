@@ -4,7 +4,7 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "tests/support/FakeTexts.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
 
 using namespace Tradehall;
 

@@ -3,7 +3,7 @@
 #include <regex>
 
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/models/EXAppConfigModel.hpp"
+#include "tradehall/base/core/models/EXAppConfigModel.hpp"
 
 using namespace Tradehall;
 

@@ -3,7 +3,7 @@
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/models/EXAppMarketModel.hpp"
+#include "tradehall/base/core/models/EXAppMarketModel.hpp"
 
 using namespace Tradehall;
 

@@ -8,8 +8,8 @@
 #include <tuple>
 
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/models/EXBaseModel.hpp"
-#include "tradehall/base/models/SuperEntity.hpp"
+#include "tradehall/base/core/models/EXBaseModel.hpp"
+#include "tradehall/base/core/models/SuperEntity.hpp"
 
 using platform::Value;
 using namespace Tradehall;

@@ -7,7 +7,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tests/support/ColorCompare.hpp"
-#include "tradehall/base/models/EXMarketWsModel.hpp"
+#include "tradehall/base/core/models/EXMarketWsModel.hpp"
 
 using namespace Tradehall;
 

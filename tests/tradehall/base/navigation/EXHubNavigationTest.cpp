@@ -17,14 +17,14 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/GoldenImage.hpp"
 #include "tests/tradehall/base/config/FakeAppConfigUI.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
-#include "tradehall/base/navigation/EXHubNavigation.hpp"
-#include "tradehall/base/navigation/EXTradeHeaderView.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/navigation/EXHubNavigation.hpp"
+#include "tradehall/base/kit/navigation/EXTradeHeaderView.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 
 using namespace Tradehall;
 using namespace platform;

@@ -14,7 +14,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/navigation/EXTradeHeaderView.hpp"
+#include "tradehall/base/kit/navigation/EXTradeHeaderView.hpp"
 
 using namespace Tradehall;
 using namespace platform;

@@ -4,8 +4,8 @@
 #include "platform/foundation/Bundle.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tests/support/TestSupport.hpp"
-#include "tradehall/base/network/DLService.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/network/DLService.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
 
 using namespace Tradehall;
 

@@ -2,8 +2,8 @@
 
 #include "exchange-sim/Server.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
-#include "tradehall/base/network/EXImageUploader.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/network/EXImageUploader.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
 
 using namespace Tradehall;
 namespace bjson = boost::json;

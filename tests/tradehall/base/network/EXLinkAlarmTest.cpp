@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/FreshRun.hpp"
-#include "tradehall/base/network/EXLinkAlarm.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/network/EXLinkAlarm.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
 
 using namespace Tradehall;
 

@@ -2,7 +2,7 @@
 
 #include "platform/foundation/UserDefaults.hpp"
 #include "tests/tradehall/base/network/FakeNetworkDoctorHost.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
 
 using Tradehall::EXNetworkDoctor;
 using Tradehall::rewriteUrlDomain;

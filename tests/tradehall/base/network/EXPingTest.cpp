@@ -13,10 +13,10 @@
 #include "tests/support/ColorCompare.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
-#include "tradehall/base/network/EXDomainSpeedTestEndPoint.hpp"
-#include "tradehall/base/network/EXLoadingPlugin.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/network/EXPing.hpp"
+#include "tradehall/base/core/network/EXDomainSpeedTestEndPoint.hpp"
+#include "tradehall/base/core/network/EXLoadingPlugin.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/network/EXPing.hpp"
 
 using namespace Tradehall;
 

@@ -6,11 +6,11 @@
 #include <type_traits>
 #include <vector>
 
-#include "tradehall/base/network/EXAccountContext.hpp"
-#include "tradehall/base/network/EXTaskCenterApiEndpoint.hpp"
-#include "tradehall/base/network/Endpoint.hpp"
-#include "tradehall/base/network/OTCAPIEndPoint.hpp"
-#include "tradehall/base/wallet/ExWalletModels.hpp"
+#include "tradehall/base/core/network/EXAccountContext.hpp"
+#include "tradehall/base/core/network/Endpoint.hpp"
+#include "tradehall/base/core/network/OTCAPIEndPoint.hpp"
+#include "tradehall/base/core/wallet/ExWalletModels.hpp"
+#include "tradehall/rewards/EXTaskCenterApiEndpoint.hpp"
 
 namespace endpoint_probe {
 

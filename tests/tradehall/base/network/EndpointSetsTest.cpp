@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/network/ContractAPIEndPoint.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/network/EXTaskCenterApiEndpoint.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/OTCAPIEndPoint.hpp"
-#include "tradehall/base/network/RedPacketAPIEndPoint.hpp"
-#include "tradehall/base/network/Web3APIEndpoint.hpp"
+#include "tradehall/base/core/network/ContractAPIEndPoint.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/OTCAPIEndPoint.hpp"
+#include "tradehall/base/core/network/Web3APIEndpoint.hpp"
+#include "tradehall/redpacket/RedPacketAPIEndPoint.hpp"
+#include "tradehall/rewards/EXTaskCenterApiEndpoint.hpp"
 
 using namespace Tradehall;
 using platform::Value;

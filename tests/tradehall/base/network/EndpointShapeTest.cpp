@@ -6,12 +6,12 @@
 #include "keelbase/api/ApiTable.hpp"
 #include "tests/support/ApiRowExpect.hpp"
 #include "tests/tradehall/base/network/EndpointProbe.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/ContractAPIEndPoint.hpp"
-#include "tradehall/base/network/EXDomainSpeedTestEndPoint.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/network/RedPacketAPIEndPoint.hpp"
-#include "tradehall/base/network/Web3APIEndpoint.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/ContractAPIEndPoint.hpp"
+#include "tradehall/base/core/network/EXDomainSpeedTestEndPoint.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/network/Web3APIEndpoint.hpp"
+#include "tradehall/redpacket/RedPacketAPIEndPoint.hpp"
 
 using namespace Tradehall;
 using Keelbase::ApiHost;

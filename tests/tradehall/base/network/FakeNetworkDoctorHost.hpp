@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
 
 namespace doctortest {
 

@@ -2,8 +2,8 @@
 
 #include <thread>
 
-#include "tradehall/base/market/EXMarketService.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 namespace {
 

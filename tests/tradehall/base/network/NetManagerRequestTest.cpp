@@ -3,11 +3,11 @@
 #include "exchange-sim/Server.hpp"
 #include "keelbase/net/ReplyRows.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
-#include "tradehall/base/network/EXLoadingPlugin.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/network/NetDefine.hpp"
-#include "tradehall/base/network/NetManager.hpp"
-#include "tradehall/base/stores/XUserDefault.hpp"
+#include "tradehall/base/core/network/EXLoadingPlugin.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/network/NetDefine.hpp"
+#include "tradehall/base/core/network/NetManager.hpp"
+#include "tradehall/base/core/stores/XUserDefault.hpp"
 
 using namespace Tradehall;
 using platform::Value;

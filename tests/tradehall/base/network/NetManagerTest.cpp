@@ -5,8 +5,8 @@
 #include "platform/foundation/Digest.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/UserDefaults.hpp"
-#include "tradehall/base/network/NetManager.hpp"
-#include "tradehall/base/stores/XUserDefault.hpp"
+#include "tradehall/base/core/network/NetManager.hpp"
+#include "tradehall/base/core/stores/XUserDefault.hpp"
 
 using platform::Value;
 using Tradehall::HeaderSources;

@@ -9,13 +9,13 @@
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
-#include "tradehall/base/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/network/EXVoidModel.hpp"
-#include "tradehall/base/network/NetManager.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
-#include "tradehall/base/stores/XUserDefault.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
+#include "tradehall/base/core/network/NetManager.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
+#include "tradehall/base/core/stores/XUserDefault.hpp"
 
 using namespace Tradehall;
 using platform::Value;

@@ -12,8 +12,8 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tests/support/FakeTexts.hpp"
-#include "tradehall/base/network/EXLinkAlarm.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/core/network/EXLinkAlarm.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
 
 namespace nettest {
 

@@ -4,10 +4,10 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
-#include "tradehall/base/models/EXBaseModel.hpp"
-#include "tradehall/base/network/EXVoidModel.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
-#include "tradehall/base/stores/XUserDefault.hpp"
+#include "tradehall/base/core/models/EXBaseModel.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
+#include "tradehall/base/core/stores/XUserDefault.hpp"
 
 using platform::Value;
 using namespace Tradehall;

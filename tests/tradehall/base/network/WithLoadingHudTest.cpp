@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
-#include "tradehall/base/network/EXVoidModel.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
 
 using namespace Tradehall;
 

@@ -1,4 +1,4 @@
-#include "tradehall/base/network/XWebSocketManager.hpp"
+#include "tradehall/base/core/network/XWebSocketManager.hpp"
 
 #include <gtest/gtest.h>
 

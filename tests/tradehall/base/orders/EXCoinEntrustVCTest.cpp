@@ -8,12 +8,12 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/tradehall/base/orders/OrdersTestSupport.hpp"
-#include "tradehall/base/orders/EXCoinEntrustVC.hpp"
-#include "tradehall/base/orders/EXCurrentEntrustVC.hpp"
-#include "tradehall/base/orders/EXEntrustmentMenus.hpp"
-#include "tradehall/base/orders/EXHistoryEntrustVC.hpp"
-#include "tradehall/base/orders/EXOrderNames.hpp"
-#include "tradehall/base/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/kit/orders/EXCoinEntrustVC.hpp"
+#include "tradehall/base/kit/orders/EXCurrentEntrustVC.hpp"
+#include "tradehall/base/kit/orders/EXEntrustmentMenus.hpp"
+#include "tradehall/base/kit/orders/EXHistoryEntrustVC.hpp"
+#include "tradehall/base/kit/orders/EXOrderNames.hpp"
+#include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
 
 using namespace Tradehall;
 

@@ -7,10 +7,10 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tests/tradehall/base/orders/OrdersTestSupport.hpp"
-#include "tradehall/base/orders/EXCurrentEntrustTC.hpp"
-#include "tradehall/base/orders/EXCurrentEntrustView.hpp"
-#include "tradehall/base/orders/EXOrderListViews.hpp"
-#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/base/kit/orders/EXCurrentEntrustTC.hpp"
+#include "tradehall/base/kit/orders/EXCurrentEntrustView.hpp"
+#include "tradehall/base/kit/orders/EXOrderListViews.hpp"
+#include "tradehall/base/kit/views/alerts/EXNormalAlert.hpp"
 
 using namespace Tradehall;
 

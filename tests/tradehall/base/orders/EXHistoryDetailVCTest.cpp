@@ -6,9 +6,9 @@
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tests/tradehall/base/orders/OrdersTestSupport.hpp"
-#include "tradehall/base/orders/EXCurrentEntrustTC.hpp"
-#include "tradehall/base/orders/EXHistoryDetailVC.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/kit/orders/EXCurrentEntrustTC.hpp"
+#include "tradehall/base/kit/orders/EXHistoryDetailVC.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
 
 using namespace Tradehall;
 

@@ -6,8 +6,8 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/tradehall/base/orders/OrdersTestSupport.hpp"
-#include "tradehall/base/orders/EXHistoryDetailVC.hpp"
-#include "tradehall/base/orders/EXHistoryEntrustVC.hpp"
+#include "tradehall/base/kit/orders/EXHistoryDetailVC.hpp"
+#include "tradehall/base/kit/orders/EXHistoryEntrustVC.hpp"
 
 using namespace Tradehall;
 

@@ -10,14 +10,14 @@
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "tests/tradehall/base/orders/OrdersTestSupport.hpp"
 #include "tests/tradehall/trade/SpotTradingTouchSupport.hpp"
-#include "tradehall/base/orders/EXCoinEntrustVC.hpp"
-#include "tradehall/base/orders/EXCurrentEntrustVC.hpp"
-#include "tradehall/base/orders/EXEntrustmentMenus.hpp"
-#include "tradehall/base/orders/EXHistoryDetailVC.hpp"
-#include "tradehall/base/orders/EXHistoryEntrustVC.hpp"
-#include "tradehall/base/orders/EXOrderListViews.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
-#include "tradehall/base/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/kit/orders/EXCoinEntrustVC.hpp"
+#include "tradehall/base/kit/orders/EXCurrentEntrustVC.hpp"
+#include "tradehall/base/kit/orders/EXEntrustmentMenus.hpp"
+#include "tradehall/base/kit/orders/EXHistoryDetailVC.hpp"
+#include "tradehall/base/kit/orders/EXHistoryEntrustVC.hpp"
+#include "tradehall/base/kit/orders/EXOrderListViews.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
+#include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
 
 using namespace Tradehall;
 using platform::RunLoop;

@@ -13,8 +13,8 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 using namespace Tradehall;
 using namespace platform;

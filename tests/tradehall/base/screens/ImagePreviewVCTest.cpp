@@ -19,12 +19,12 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/screens/ImagePreviewVC.hpp"
-#include "tradehall/base/screens/NavController.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
-#include "tradehall/base/views/preview/ImagePreviewCell.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/ImagePreviewVC.hpp"
+#include "tradehall/base/kit/screens/NavController.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
+#include "tradehall/base/kit/views/preview/ImagePreviewCell.hpp"
 
 using namespace Tradehall;
 using platform::CGFloat;

@@ -4,8 +4,8 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITabBarController.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/screens/EXPresentContainer.hpp"
-#include "tradehall/base/screens/NavController.hpp"
+#include "tradehall/base/kit/screens/EXPresentContainer.hpp"
+#include "tradehall/base/kit/screens/NavController.hpp"
 
 using namespace Tradehall;
 using namespace platform;

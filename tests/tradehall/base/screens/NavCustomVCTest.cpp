@@ -6,12 +6,12 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/screens/NavController.hpp"
-#include "tradehall/base/screens/NavCustomVC.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
-#include "tradehall/base/views/base/EXAppUIDefines.hpp"
-#include "tradehall/base/views/empty/EmptyPageView.hpp"
-#include "tradehall/base/views/hud/XHUDManager.hpp"
+#include "tradehall/base/kit/screens/NavController.hpp"
+#include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/kit/views/empty/EmptyPageView.hpp"
+#include "tradehall/base/kit/views/hud/XHUDManager.hpp"
 
 using namespace Tradehall;
 using namespace platform;

@@ -4,7 +4,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
 
 using namespace Tradehall;
 using namespace platform;

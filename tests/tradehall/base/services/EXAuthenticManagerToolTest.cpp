@@ -10,9 +10,9 @@
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/services/EXAuthenticManagerTool.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/services/EXAuthenticManagerTool.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
 
 using namespace Tradehall;
 using platform::RunLoop;

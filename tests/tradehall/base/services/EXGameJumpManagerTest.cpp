@@ -2,10 +2,10 @@
 
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
 #include "tests/tradehall/shell/tools/FakeBusinessToolsUI.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/services/EXGameJumpManager.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
-#include "tradehall/base/stores/XUserDefault.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/services/EXGameJumpManager.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/stores/XUserDefault.hpp"
 
 using namespace Tradehall;
 using Params = std::map<std::string, std::string>;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "swap/maths/EXSDecimalText.hpp"
-#include "tradehall/base/services/MillisText.hpp"
+#include "tradehall/base/core/services/MillisText.hpp"
 
 using namespace Tradehall;
 

@@ -7,7 +7,7 @@
 #include "platform/foundation/Folders.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
 
 using namespace Tradehall;
 using platform::UserDefaults;

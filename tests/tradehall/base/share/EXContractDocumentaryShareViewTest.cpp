@@ -17,8 +17,8 @@
 #include "tests/support/ColorCompare.hpp"
 #include "tests/support/ShownView.hpp"
 #include "tests/tradehall/base/share/ShareViewsFixture.hpp"
-#include "tradehall/base/share/EXContractDocumentaryShareView.hpp"
-#include "tradehall/base/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/kit/share/EXContractDocumentaryShareView.hpp"
+#include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "tests/support/ColorCompare.hpp"
 #include "tests/support/ShownView.hpp"
 #include "tests/tradehall/base/share/ShareViewsFixture.hpp"
-#include "tradehall/base/share/EXShareSheet.hpp"
-#include "tradehall/base/share/EXShareView.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/share/EXShareSheet.hpp"
+#include "tradehall/base/kit/share/EXShareView.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 namespace {
 

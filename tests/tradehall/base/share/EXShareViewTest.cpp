@@ -15,7 +15,7 @@
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "tests/support/ColorCompare.hpp"
 #include "tests/tradehall/base/share/ShareViewsFixture.hpp"
-#include "tradehall/base/share/EXShareView.hpp"
+#include "tradehall/base/kit/share/EXShareView.hpp"
 
 namespace {
 

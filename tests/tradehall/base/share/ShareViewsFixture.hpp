@@ -21,7 +21,7 @@
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
 #include "tests/support/TestSupport.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
 namespace sharetest {

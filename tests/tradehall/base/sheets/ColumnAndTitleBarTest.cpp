@@ -2,8 +2,8 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/sheets/EXSelectionTitleBar.hpp"
-#include "tradehall/base/views/layout/EXThreeColumnView.hpp"
+#include "tradehall/base/kit/sheets/EXSelectionTitleBar.hpp"
+#include "tradehall/base/kit/views/layout/EXThreeColumnView.hpp"
 
 using namespace Tradehall;
 using namespace platform;

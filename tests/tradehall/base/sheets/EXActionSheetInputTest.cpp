@@ -6,11 +6,11 @@
 #include "platform/ui/UIPasteboard.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tests/tradehall/base/sheets/SheetTestSupport.hpp"
-#include "tradehall/base/fields/EXCountField.hpp"
-#include "tradehall/base/fields/EXPasteField.hpp"
-#include "tradehall/base/sheets/EXActionSheetView.hpp"
-#include "tradehall/base/sheets/EXInputFieldsSheet.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/fields/EXCountField.hpp"
+#include "tradehall/base/kit/fields/EXPasteField.hpp"
+#include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/kit/sheets/EXInputFieldsSheet.hpp"
 
 using namespace Tradehall;
 using namespace platform;

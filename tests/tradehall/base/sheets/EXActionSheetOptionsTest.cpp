@@ -3,7 +3,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tests/tradehall/base/sheets/SheetTestSupport.hpp"
-#include "tradehall/base/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
 
 using namespace Tradehall;
 using namespace platform;

@@ -2,7 +2,7 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "tests/tradehall/base/sheets/SheetTestSupport.hpp"
-#include "tradehall/base/sheets/EXCoinMapSheet.hpp"
+#include "tradehall/base/kit/sheets/EXCoinMapSheet.hpp"
 
 using namespace Tradehall;
 using namespace platform;

@@ -2,7 +2,7 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "tests/tradehall/base/sheets/SheetTestSupport.hpp"
-#include "tradehall/base/sheets/EXContractPositionSheet.hpp"
+#include "tradehall/base/kit/sheets/EXContractPositionSheet.hpp"
 
 using namespace Tradehall;
 using namespace platform;

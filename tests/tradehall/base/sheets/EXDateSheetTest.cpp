@@ -6,8 +6,8 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tests/tradehall/base/sheets/SheetTestSupport.hpp"
-#include "tradehall/base/sheets/EXDatePicker.hpp"
-#include "tradehall/base/sheets/EXFilterCells.hpp"
+#include "tradehall/base/kit/sheets/EXDatePicker.hpp"
+#include "tradehall/base/kit/sheets/EXFilterCells.hpp"
 
 using namespace Tradehall;
 using namespace platform;

@@ -3,9 +3,9 @@
 #include <map>
 
 #include "tests/tradehall/base/sheets/SheetTestSupport.hpp"
-#include "tradehall/base/sheets/EXFilterDataModel.hpp"
-#include "tradehall/base/sheets/SheetUI.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/sheets/EXFilterDataModel.hpp"
+#include "tradehall/base/kit/sheets/SheetUI.hpp"
 
 using namespace Tradehall;
 

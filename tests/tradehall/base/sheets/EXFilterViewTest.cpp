@@ -7,9 +7,9 @@
 #include "platform/ui/UIResponder.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tests/tradehall/base/sheets/SheetTestSupport.hpp"
-#include "tradehall/base/sheets/EXDatePicker.hpp"
-#include "tradehall/base/sheets/EXFilterCells.hpp"
-#include "tradehall/base/sheets/EXFilterView.hpp"
+#include "tradehall/base/kit/sheets/EXDatePicker.hpp"
+#include "tradehall/base/kit/sheets/EXFilterCells.hpp"
+#include "tradehall/base/kit/sheets/EXFilterView.hpp"
 
 using namespace Tradehall;
 using namespace platform;

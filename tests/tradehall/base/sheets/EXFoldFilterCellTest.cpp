@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tradehall/base/sheets/EXFilterCells.hpp"
+#include "tradehall/base/kit/sheets/EXFilterCells.hpp"
 
 using namespace Tradehall;
 

@@ -11,8 +11,8 @@
 #include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/TestSupport.hpp"
-#include "tradehall/base/sheets/EXImagePicker.hpp"
-#include "tradehall/base/sheets/SheetUI.hpp"
+#include "tradehall/base/kit/sheets/EXImagePicker.hpp"
+#include "tradehall/base/kit/sheets/SheetUI.hpp"
 
 using namespace Tradehall;
 using namespace platform;

@@ -3,7 +3,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tests/tradehall/base/sheets/SheetTestSupport.hpp"
-#include "tradehall/base/sheets/EXSelectionField.hpp"
+#include "tradehall/base/kit/sheets/EXSelectionField.hpp"
 
 using namespace Tradehall;
 using namespace platform;

@@ -5,9 +5,9 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/sheets/EXActionSheetView.hpp"
-#include "tradehall/base/sheets/EXSelectionField.hpp"
-#include "tradehall/base/sheets/SheetUI.hpp"
+#include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/kit/sheets/EXSelectionField.hpp"
+#include "tradehall/base/kit/sheets/SheetUI.hpp"
 
 using namespace Tradehall;
 using namespace platform;

@@ -4,17 +4,17 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "tests/tradehall/base/sheets/SheetTestSupport.hpp"
-#include "tradehall/base/sheets/EXActionSheetView.hpp"
-#include "tradehall/base/sheets/EXCoinMapSheet.hpp"
-#include "tradehall/base/sheets/EXContractPositionSheet.hpp"
-#include "tradehall/base/sheets/EXDatePicker.hpp"
-#include "tradehall/base/sheets/EXFiatFilterView.hpp"
-#include "tradehall/base/sheets/EXFilterCells.hpp"
-#include "tradehall/base/sheets/EXFilterView.hpp"
-#include "tradehall/base/sheets/EXInputFieldsSheet.hpp"
-#include "tradehall/base/sheets/EXSelectionField.hpp"
-#include "tradehall/base/sheets/EXSelectionTitleBar.hpp"
-#include "tradehall/base/views/layout/EXThreeColumnView.hpp"
+#include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
+#include "tradehall/base/kit/sheets/EXCoinMapSheet.hpp"
+#include "tradehall/base/kit/sheets/EXContractPositionSheet.hpp"
+#include "tradehall/base/kit/sheets/EXDatePicker.hpp"
+#include "tradehall/base/kit/sheets/EXFilterCells.hpp"
+#include "tradehall/base/kit/sheets/EXFilterView.hpp"
+#include "tradehall/base/kit/sheets/EXInputFieldsSheet.hpp"
+#include "tradehall/base/kit/sheets/EXSelectionField.hpp"
+#include "tradehall/base/kit/sheets/EXSelectionTitleBar.hpp"
+#include "tradehall/base/kit/views/layout/EXThreeColumnView.hpp"
+#include "tradehall/otc/EXFiatFilterView.hpp"
 
 using namespace Tradehall;
 using namespace platform;

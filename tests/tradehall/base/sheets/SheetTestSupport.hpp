@@ -9,7 +9,7 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UIView.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/sheets/SheetUI.hpp"
+#include "tradehall/base/kit/sheets/SheetUI.hpp"
 
 namespace sheettest {
 

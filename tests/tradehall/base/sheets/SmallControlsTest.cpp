@@ -8,8 +8,8 @@
 #include "platform/ui/UICollectionView.hpp"
 #include "platform/ui/UIPageControl.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/sheets/EXDropMenuBtn.hpp"
-#include "tradehall/base/views/preview/ImagePreviewPaging.hpp"
+#include "tradehall/base/kit/sheets/EXDropMenuBtn.hpp"
+#include "tradehall/base/kit/views/preview/ImagePreviewPaging.hpp"
 
 using namespace Tradehall;
 using namespace platform;

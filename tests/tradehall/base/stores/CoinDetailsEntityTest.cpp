@@ -16,7 +16,7 @@
 #include "swap/models/EXSCoinMapEntity.hpp"
 #include "tests/support/ColorCompare.hpp"
 #include "tests/tradehall/markets/MarketTestSupport.hpp"
-#include "tradehall/base/stores/CoinDetailsEntity.hpp"
+#include "tradehall/base/core/stores/CoinDetailsEntity.hpp"
 
 using namespace Tradehall;
 

@@ -3,7 +3,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "tests/support/FreshRun.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
-#include "tradehall/base/stores/EXAppCache.hpp"
+#include "tradehall/base/core/stores/EXAppCache.hpp"
 
 using namespace Tradehall;
 

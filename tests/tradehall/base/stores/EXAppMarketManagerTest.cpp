@@ -15,9 +15,9 @@
 #include "tests/support/FreshRun.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/stores/EXAppCache.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/stores/EXAppCache.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 using namespace Tradehall;
 

@@ -11,8 +11,8 @@
 #include "tests/support/FakeTexts.hpp"
 #include "tests/support/QuietSeams.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
-#include "tradehall/base/stores/XUserDefault.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/stores/XUserDefault.hpp"
 
 using namespace Tradehall;
 using platform::CredentialStore;

@@ -8,9 +8,9 @@
 #include "tests/support/FakeTexts.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
-#include "tradehall/base/stores/XUserDefault.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/stores/XUserDefault.hpp"
 
 using namespace Tradehall;
 using platform::UserDefaults;

@@ -4,9 +4,9 @@
 #include "platform/foundation/Json.hpp"
 #include "tradehall/account/login/EXWalletLoginEntry.hpp"
 #include "tradehall/account/login/ExWalletHttpClient.hpp"
-#include "tradehall/base/sheets/EXInputFieldsSheet.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
-#include "tradehall/base/wallet/ExWalletModels.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/core/wallet/ExWalletModels.hpp"
+#include "tradehall/base/kit/sheets/EXInputFieldsSheet.hpp"
 
 using namespace Tradehall;
 

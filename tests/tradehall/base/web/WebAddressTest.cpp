@@ -9,13 +9,13 @@
 #include "platform/foundation/URL.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/settings/XUserDefault.hpp"
-#include "tradehall/base/web/EXExchangeAddress.hpp"
-#include "tradehall/base/web/EXJsApiMethod.hpp"
-#include "tradehall/base/web/WebCacheCleaner.hpp"
-#include "tradehall/base/web/WebVC.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/kit/web/EXExchangeAddress.hpp"
+#include "tradehall/base/kit/web/EXJsApiMethod.hpp"
+#include "tradehall/base/kit/web/WebCacheCleaner.hpp"
+#include "tradehall/base/kit/web/WebVC.hpp"
 
 namespace Tradehall {
 namespace {

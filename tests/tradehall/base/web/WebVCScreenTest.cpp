@@ -18,13 +18,13 @@
 #include "tests/support/QuietSeams.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
-#include "tradehall/base/screens/NavController.hpp"
-#include "tradehall/base/screens/NavCustomView.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
-#include "tradehall/base/web/WebVC.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/NavController.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
+#include "tradehall/base/kit/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/base/kit/web/WebVC.hpp"
 
 namespace Tradehall {
 namespace {

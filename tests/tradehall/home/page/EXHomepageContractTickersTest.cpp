@@ -49,7 +49,7 @@ protected:
             [&] { return manager()->webSocket() && manager()->webSocket()->isConnected(); }, testsupport::kWait));
     }
     void TearDown() override {
-        manager()->disconnectServer();
+        manager()->disconnect();
         stream.reset();
         exchange.stop();
     }
@@ -82,7 +82,7 @@ TEST_F(HomeContractTickers, OneHoldHoweverOftenThePageAsksAndLeavingEndsOnlyItsO
     // Appearing again and futures loading again ask each time.
     for (int i = 0; i < 4; ++i) page->subscribeTickers();
     ASSERT_TRUE(waitChannels(3));
-    EXPECT_EQ(manager()->batchHolderCount("market_e_btcusdt_ticker"), 1u);
+    EXPECT_EQ(manager()->channelHolds("market_e_btcusdt_ticker"), 1u);
 
     // Each channel's first ticker reaches every list's row of its contract.
     const auto& rows = page->homePageModel.home_recommend_list;
@@ -91,9 +91,8 @@ TEST_F(HomeContractTickers, OneHoldHoweverOftenThePageAsksAndLeavingEndsOnlyItsO
     EXPECT_EQ(rows[0].list[0]->close, rows[1].list[1]->close);
 
     // The trading screen records the ticker of the contract it shows.
-    int tradeScreen = 0;
     manager()->currentItemModel = Swap::EXSwapItemModel{3, ""};
-    manager()->getCurrentTicker(&tradeScreen);
+    auto tradeScreen = manager()->getCurrentTicker();
     page->viewWillDisappear(false);
     ASSERT_TRUE(waitChannels(1));
     EXPECT_EQ(stream->subscribedChannels(), std::vector<std::string>{"market_e_solusdt_ticker"});
@@ -104,9 +103,8 @@ TEST_F(HomeContractTickers, OneHoldHoweverOftenThePageAsksAndLeavingEndsOnlyItsO
     page->subscribeTickers();
     page->subscribeTickers();
     ASSERT_TRUE(waitChannels(3));
-    EXPECT_EQ(manager()->batchHolderCount("market_e_ethusdt_ticker"), 1u);
+    EXPECT_EQ(manager()->channelHolds("market_e_ethusdt_ticker"), 1u);
     EXPECT_EQ(batchesSent(), 2);
-    manager()->releaseRecords(&tradeScreen);
 }
 
 TEST_F(HomeContractTickers, TheLaterListsContractIdIsTheOneRemembered) {

@@ -5,7 +5,7 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
 #include "tradehall/account/login/EXWebLoginVC.hpp"
-#include "tradehall/base/screens/EXPresentContainer.hpp"
+#include "tradehall/base/kit/screens/EXPresentContainer.hpp"
 #include "tradehall/home/page/EXHomepageVc.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 

@@ -4,8 +4,8 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/QuietSeams.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
-#include "tradehall/base/navigation/EXScreenNavigator.hpp"
-#include "tradehall/base/screens/BaseVC.hpp"
+#include "tradehall/base/kit/navigation/EXScreenNavigator.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
 #include "tradehall/home/sections/EXHomeFuncTiles.hpp"
 
 using namespace Tradehall;

@@ -2,7 +2,7 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/graphics/UIColor.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/markets/deals/TransactionDetailsTC.hpp"
 
 using namespace Tradehall;

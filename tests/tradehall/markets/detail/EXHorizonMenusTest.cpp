@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/tradehall/markets/detail/MarketDetailTestSupport.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/markets/detail/EXHorizonMenus.hpp"
 #include "tradehall/markets/detail/EXKlineFilterMenu.hpp"
 

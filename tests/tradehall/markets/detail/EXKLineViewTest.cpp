@@ -3,7 +3,7 @@
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tests/tradehall/markets/detail/MarketDetailTestSupport.hpp"
-#include "tradehall/base/EXEventBusConst.hpp"
+#include "tradehall/base/core/events/EXEventBusConst.hpp"
 #include "tradehall/markets/detail/EXKLineView.hpp"
 
 using namespace Tradehall;

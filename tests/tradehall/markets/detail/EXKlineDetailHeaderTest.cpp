@@ -3,8 +3,8 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "tests/tradehall/markets/detail/MarketDetailTestSupport.hpp"
-#include "tradehall/base/market/EXMenuSelectionModel.hpp"
-#include "tradehall/base/stores/XUserDefault.hpp"
+#include "tradehall/base/core/market/EXMenuSelectionModel.hpp"
+#include "tradehall/base/core/stores/XUserDefault.hpp"
 #include "tradehall/markets/detail/EXKlineDetailHeader.hpp"
 #include "tradehall/markets/detail/EXMarketDetailHolzontalVc.hpp"
 

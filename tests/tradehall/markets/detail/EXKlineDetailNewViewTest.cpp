@@ -6,7 +6,7 @@
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tests/tradehall/markets/detail/MarketDetailTestSupport.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/markets/detail/EXKlineDetailDealView.hpp"
 #include "tradehall/markets/detail/EXKlineDetailExtraPages.hpp"
 #include "tradehall/markets/detail/EXKlineDetailNewView.hpp"

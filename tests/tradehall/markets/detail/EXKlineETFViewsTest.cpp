@@ -9,7 +9,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "tests/tradehall/markets/detail/MarketDetailTestSupport.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/markets/detail/EXKlineDetailHeader.hpp"
 #include "tradehall/markets/detail/EXKlineDetailTableHeader.hpp"
 #include "tradehall/markets/detail/EXKlineDetailWarehouseView.hpp"

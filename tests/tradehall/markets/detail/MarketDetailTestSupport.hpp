@@ -5,9 +5,9 @@
 
 #include "platform/foundation/UserDefaults.hpp"
 #include "tests/tradehall/markets/MarketTestSupport.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
-#include "tradehall/base/market/KLineChartItem.hpp"
-#include "tradehall/base/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
+#include "tradehall/base/core/market/KLineChartItem.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
 
 namespace detailtest {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/tradehall/markets/list/FavouritesListSupport.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/markets/list/EXEditFavoriteCell.hpp"
 #include "tradehall/markets/list/EXEditFavoriteContainer.hpp"
 

@@ -6,8 +6,8 @@
 
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/markets/list/FavouritesListSupport.hpp"
-#include "tradehall/base/market/HomePageTC.hpp"
 #include "tradehall/markets/list/EXFavoritesMarketVC.hpp"
+#include "tradehall/markets/list/HomePageTC.hpp"
 
 using namespace Tradehall;
 using namespace favouritestest;

@@ -5,8 +5,8 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tests/tradehall/markets/MarketTestSupport.hpp"
-#include "tradehall/base/market/EXMarketReqVm.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
+#include "tradehall/base/core/market/EXMarketReqVm.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/markets/list/EXMarketListContainer.hpp"
 #include "tradehall/markets/list/EXMarketListVc.hpp"
 

@@ -6,7 +6,7 @@
 #include "keelbase/foundation/EXTheme.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tests/tradehall/markets/MarketTestSupport.hpp"
-#include "tradehall/base/views/controls/EXDirectionButton.hpp"
+#include "tradehall/base/kit/views/controls/EXDirectionButton.hpp"
 #include "tradehall/markets/list/EXMarketListModel.hpp"
 
 using namespace Tradehall;

@@ -10,10 +10,10 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/markets/MarketTestSupport.hpp"
-#include "tradehall/base/EXAppNoti.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
-#include "tradehall/base/market/HomePageTC.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/markets/list/EXMarketListVc.hpp"
+#include "tradehall/markets/list/HomePageTC.hpp"
 
 using namespace Tradehall;
 

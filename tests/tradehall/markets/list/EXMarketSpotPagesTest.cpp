@@ -5,7 +5,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tests/tradehall/markets/MarketTestSupport.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/markets/list/EXMarketSpotPages.hpp"
 
 using namespace Tradehall;

@@ -7,7 +7,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/views/EXPopMenuView.hpp"
+#include "tradehall/base/kit/views/EXPopMenuView.hpp"
 #include "tradehall/markets/list/EXPopGuidManger.hpp"
 
 using namespace Tradehall;

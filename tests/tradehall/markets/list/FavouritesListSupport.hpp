@@ -13,9 +13,9 @@
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/markets/MarketTestSupport.hpp"
-#include "tradehall/base/market/EXMarketService.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/stores/XUserDefault.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/stores/XUserDefault.hpp"
 
 namespace favouritestest {
 

@@ -13,9 +13,8 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/ShownView.hpp"
 #include "tests/tradehall/markets/list/FavouritesListSupport.hpp"
-#include "tradehall/base/market/HomePageTC.hpp"
-#include "tradehall/base/stores/EXAppCache.hpp"
-#include "tradehall/base/views/EXPopMenuView.hpp"
+#include "tradehall/base/core/stores/EXAppCache.hpp"
+#include "tradehall/base/kit/views/EXPopMenuView.hpp"
 #include "tradehall/markets/list/EXEditFavoriteCell.hpp"
 #include "tradehall/markets/list/EXEditFavoriteContainer.hpp"
 #include "tradehall/markets/list/EXFavoritesContainerVC.hpp"
@@ -24,6 +23,7 @@
 #include "tradehall/markets/list/EXMarketListContainer.hpp"
 #include "tradehall/markets/list/EXMarketListVc.hpp"
 #include "tradehall/markets/list/EXPopGuidManger.hpp"
+#include "tradehall/markets/list/HomePageTC.hpp"
 
 using namespace Tradehall;
 using namespace favouritestest;

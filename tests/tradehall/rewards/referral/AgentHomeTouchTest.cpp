@@ -7,14 +7,14 @@
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "tests/tradehall/assets/TransferTestSupport.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/redpacket/EXRedPacketButton.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
-#include "tradehall/base/views/buttons/EXCopyInfoView.hpp"
-#include "tradehall/base/views/layout/EXThreeColumnView.hpp"
-#include "tradehall/base/views/layout/EXTwoByTwoContainer.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/views/buttons/EXCopyInfoView.hpp"
+#include "tradehall/base/kit/views/layout/EXThreeColumnView.hpp"
+#include "tradehall/base/kit/views/layout/EXTwoByTwoContainer.hpp"
+#include "tradehall/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/rewards/referral/EXContractAgentHeader.hpp"
 #include "tradehall/rewards/referral/EXContractAgentHomeVc.hpp"
 #include "tradehall/rewards/referral/EXContractAgentInfoCell.hpp"
@@ -148,7 +148,7 @@ TEST_F(AgentHomeTouch, AnActiveAgentShowsFiguresAndTheLevelTable) {
     EXPECT_FALSE(findView<EXRebateRatioAlert>([](const EXRebateRatioAlert&) { return true; }));
 
     // A closed envelope stays hidden when the configuration comes again.
-    tap(*home->redPacketBtn()->cancelBtn());
+    tap(*std::dynamic_pointer_cast<EXRedPacketButton>(home->redPacketBtn())->cancelBtn());
     EXPECT_TRUE(home->redPacketBtn()->isHidden());
     configure("1", "1");
     settle(0.3);

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "tradehall/base/navigation/EXCommonJumpAction.hpp"
+#include "tradehall/base/kit/navigation/EXCommonJumpAction.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
 
 namespace Tradehall {

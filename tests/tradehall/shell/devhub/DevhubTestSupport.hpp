@@ -16,7 +16,7 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/keelbase/foundation/ThemeTestSupport.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
-#include "tradehall/base/stores/EXAppCache.hpp"
+#include "tradehall/base/core/stores/EXAppCache.hpp"
 
 namespace devhubtest {
 

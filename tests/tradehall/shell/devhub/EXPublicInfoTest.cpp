@@ -11,8 +11,8 @@
 #include "platform/foundation/Json.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/shell/devhub/DevhubTestSupport.hpp"
-#include "tradehall/base/network/EXLinkAlarm.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/core/network/EXLinkAlarm.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 using namespace Tradehall;
 using devhubtest::Row;

@@ -9,7 +9,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/keelbase/foundation/ThemeTestSupport.hpp"
-#include "tradehall/base/EXAppNoti.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/shell/devhub/VrDebugHubController.hpp"
 
 using namespace Tradehall;

@@ -2,7 +2,7 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "tests/tradehall/shell/devhub/DevhubTestSupport.hpp"
-#include "tradehall/base/sheets/SheetUI.hpp"
+#include "tradehall/base/kit/sheets/SheetUI.hpp"
 #include "tradehall/shell/devhub/VrDebugLoading.hpp"
 #include "tradehall/shell/devhub/VrDebugTextfieldVc.hpp"
 

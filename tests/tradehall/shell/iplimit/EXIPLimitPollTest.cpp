@@ -10,9 +10,9 @@
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/views/alerts/EXLimitUserAlert.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/kit/views/alerts/EXLimitUserAlert.hpp"
 #include "tradehall/shell/iplimit/EXIPLimitPoll.hpp"
 
 using namespace Tradehall;

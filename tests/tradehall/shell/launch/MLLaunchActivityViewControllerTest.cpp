@@ -9,7 +9,7 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
 
 namespace Tradehall {

@@ -14,10 +14,10 @@
 #include "platform/ui/UILabel.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/stores/EXAppCache.hpp"
-#include "tradehall/base/stores/XUserDefault.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/stores/EXAppCache.hpp"
+#include "tradehall/base/core/stores/XUserDefault.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
 
 namespace Tradehall {

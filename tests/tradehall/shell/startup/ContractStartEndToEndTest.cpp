@@ -21,10 +21,10 @@
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/shell/startup/StartUpExpect.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/stores/XUserDefault.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/stores/XUserDefault.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
 namespace Tradehall {
@@ -87,7 +87,7 @@ TEST_F(ContractStartEndToEnd, TheFrameworkStartsTakesTheLoginAndClearsItAtLogout
         },
         10));
     EXPECT_TRUE(Swap::EXSwapPlatformSDK::shared().lauchSuccess);
-    socket->subscribeTickers();
+    auto batch = socket->subscribeTickers();
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return contractStream->subscribedChannels().size() == 4; }, 10));
 
     // A login hands the account over; the contract host takes its token.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/ui/UINavigationController.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
 #include "tradehall/markets/detail/EXKlineDetailNewVC.hpp"
 #include "tradehall/shell/commands/EXNavigationHandler.hpp"
 

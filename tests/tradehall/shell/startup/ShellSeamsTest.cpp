@@ -9,10 +9,10 @@
 #include "platform/core/Seam.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "tests/support/ScriptedAppServices.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
-#include "tradehall/base/sheets/SheetUI.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/kit/sheets/SheetUI.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
 namespace Tradehall {

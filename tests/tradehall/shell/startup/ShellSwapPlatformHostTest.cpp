@@ -18,12 +18,12 @@
 #include "tradehall/account/identity/EXRealNameCertificationChooseVC.hpp"
 #include "tradehall/assets/deposits/EXCoinRechageVc.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
-#include "tradehall/base/EXAppNoti.hpp"
-#include "tradehall/base/config/EXAppConfigManager.hpp"
-#include "tradehall/base/navigation/EXScreenNavigator.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/views/tabsheet/EXTradingTabSheetItemView.hpp"
-#include "tradehall/base/web/WebVC.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/navigation/EXScreenNavigator.hpp"
+#include "tradehall/base/kit/views/tabsheet/EXTradingTabSheetItemView.hpp"
+#include "tradehall/base/kit/web/WebVC.hpp"
 
 namespace Tradehall {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/support/QuietSeams.hpp"
-#include "tradehall/base/services/BusinessTools.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
 
 namespace toolstest {
 

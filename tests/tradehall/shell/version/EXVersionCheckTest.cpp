@@ -17,11 +17,11 @@
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/FakeTexts.hpp"
 #include "tests/support/TestSupport.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/stores/EXAppCache.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/core/stores/EXAppCache.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/shell/version/EXVersionCheck.hpp"
 
 using namespace Tradehall;

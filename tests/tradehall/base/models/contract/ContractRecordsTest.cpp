@@ -16,12 +16,12 @@
 #include "tests/support/FakeTexts.hpp"
 #include "tests/support/FreshRun.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
-#include "tradehall/base/models/contract/ContractPublicInfoManager.hpp"
-#include "tradehall/base/models/contract/ContractWs24HourModel.hpp"
-#include "tradehall/base/network/ContractAPIEndPoint.hpp"
-#include "tradehall/base/network/EXNetworkDoctor.hpp"
-#include "tradehall/base/network/NetWorkService.hpp"
-#include "tradehall/base/network/ResponseMapping.hpp"
+#include "tradehall/base/core/models/contract/ContractPublicInfoManager.hpp"
+#include "tradehall/base/core/models/contract/ContractWs24HourModel.hpp"
+#include "tradehall/base/core/network/ContractAPIEndPoint.hpp"
+#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
 
 using namespace Tradehall;
 using platform::Value;

@@ -2,8 +2,8 @@
 
 #include "platform/ui/UILabel.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
-#include "tradehall/base/fields/CMLocalizedControls.hpp"
-#include "tradehall/base/views/alerts/EOSAlert.hpp"
+#include "tradehall/base/kit/fields/CMLocalizedControls.hpp"
+#include "tradehall/base/kit/views/alerts/EOSAlert.hpp"
 
 using namespace Tradehall;
 

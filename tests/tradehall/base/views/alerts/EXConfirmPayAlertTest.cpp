@@ -4,8 +4,8 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIStackView.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
-#include "tradehall/base/views/alerts/EXConfirmPayAlert.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/views/alerts/EXConfirmPayAlert.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 using namespace Tradehall;
 using Keelbase::KeelbaseAlert;

@@ -5,8 +5,8 @@
 #include "platform/ui/UILabel.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
 #include "tests/support/FakeTexts.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/views/alerts/EXFullScreenAlertVc.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/kit/views/alerts/EXFullScreenAlertVc.hpp"
 
 using namespace Tradehall;
 

@@ -8,8 +8,8 @@
 #include "platform/ui/UITextView.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
 #include "tests/support/FakeTexts.hpp"
-#include "tradehall/base/network/NetworkUI.hpp"
-#include "tradehall/base/views/alerts/EXLimitUserAlert.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/kit/views/alerts/EXLimitUserAlert.hpp"
 
 using namespace Tradehall;
 

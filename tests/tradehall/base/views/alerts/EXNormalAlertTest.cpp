@@ -7,7 +7,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
-#include "tradehall/base/views/alerts/EXNormalAlert.hpp"
+#include "tradehall/base/kit/views/alerts/EXNormalAlert.hpp"
 
 using namespace Tradehall;
 using Keelbase::KeelbaseAlert;

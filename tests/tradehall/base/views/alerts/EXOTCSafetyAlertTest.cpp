@@ -23,12 +23,12 @@
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
 #include "tests/support/GoldenImage.hpp"
 #include "tests/tradehall/base/language/ScopedLanguageToolsTexts.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/stores/UserInfoEntity.hpp"
-#include "tradehall/base/views/alerts/EXDashLineView.hpp"
-#include "tradehall/base/views/alerts/EXOTCSafetyAlert.hpp"
-#include "tradehall/base/views/alerts/EXScrollAlertView.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/views/alerts/EXDashLineView.hpp"
+#include "tradehall/base/kit/views/alerts/EXOTCSafetyAlert.hpp"
+#include "tradehall/base/kit/views/alerts/EXScrollAlertView.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 using namespace Tradehall;
 using platform::CGRect;

@@ -4,7 +4,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
-#include "tradehall/base/views/alerts/PopUpView.hpp"
+#include "tradehall/base/kit/views/alerts/PopUpView.hpp"
 
 using namespace Tradehall;
 

@@ -6,10 +6,10 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/views/base/EXBaseCell.hpp"
-#include "tradehall/base/views/base/EXView.hpp"
-#include "tradehall/base/views/base/NSDictionaryExAdd.hpp"
-#include "tradehall/base/views/base/NibBaseView.hpp"
+#include "tradehall/base/kit/views/base/EXBaseCell.hpp"
+#include "tradehall/base/kit/views/base/EXView.hpp"
+#include "tradehall/base/kit/views/base/NSDictionaryExAdd.hpp"
+#include "tradehall/base/kit/views/base/NibBaseView.hpp"
 
 using namespace Tradehall;
 using platform::CGRect;

@@ -12,8 +12,8 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/FreshRun.hpp"
 #include "tests/support/TestSupport.hpp"
-#include "tradehall/base/EXAppNoti.hpp"
-#include "tradehall/base/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 
 using namespace Tradehall;
 

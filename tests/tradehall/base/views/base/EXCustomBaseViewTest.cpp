@@ -5,8 +5,8 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tests/support/ColorCompare.hpp"
-#include "tradehall/base/views/base/EXCustomBaseView.hpp"
-#include "tradehall/base/views/hud/EXCustomToast.hpp"
+#include "tradehall/base/kit/views/base/EXCustomBaseView.hpp"
+#include "tradehall/base/kit/views/hud/EXCustomToast.hpp"
 
 using namespace Tradehall;
 

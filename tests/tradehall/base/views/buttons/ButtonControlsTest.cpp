@@ -13,13 +13,13 @@
 #include "platform/ui/UIPasteboard.hpp"
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
 #include "tests/tradehall/base/language/ScopedLanguageToolsTexts.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/views/buttons/EXCopyInfoView.hpp"
-#include "tradehall/base/views/buttons/EXFlatBtn.hpp"
-#include "tradehall/base/views/buttons/EXIndicatorBtn.hpp"
-#include "tradehall/base/views/buttons/EXSingleBtnFooter.hpp"
-#include "tradehall/base/views/buttons/EXTitleBarItem.hpp"
-#include "tradehall/base/views/buttons/EXTopIconBtn.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/kit/views/buttons/EXCopyInfoView.hpp"
+#include "tradehall/base/kit/views/buttons/EXFlatBtn.hpp"
+#include "tradehall/base/kit/views/buttons/EXIndicatorBtn.hpp"
+#include "tradehall/base/kit/views/buttons/EXSingleBtnFooter.hpp"
+#include "tradehall/base/kit/views/buttons/EXTitleBarItem.hpp"
+#include "tradehall/base/kit/views/buttons/EXTopIconBtn.hpp"
 
 using namespace Tradehall;
 using platform::CGRect;

@@ -2,7 +2,7 @@
 
 #include "platform/graphics/UIColor.hpp"
 #include "platform/host/ScreenRenderer.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 using namespace Tradehall;
 

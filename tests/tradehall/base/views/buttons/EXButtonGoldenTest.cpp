@@ -11,8 +11,8 @@
 #include "platform/graphics/UIGraphics.hpp"
 #include "tests/keelbase/foundation/ThemeTestSupport.hpp"
 #include "tests/support/GoldenImage.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
-#include "tradehall/base/views/buttons/EXFlatBtn.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/views/buttons/EXFlatBtn.hpp"
 
 using namespace Tradehall;
 using platform::CGRect;

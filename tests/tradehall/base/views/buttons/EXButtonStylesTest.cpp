@@ -10,7 +10,7 @@
 #include "keelbase/foundation/UIColorHex.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "tests/keelbase/foundation/ThemeTestSupport.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 using namespace Tradehall;
 using platform::UIColorPtr;

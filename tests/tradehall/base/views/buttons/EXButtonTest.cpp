@@ -6,7 +6,7 @@
 #include "keelbase/foundation/UIColorHex.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "tests/support/ColorCompare.hpp"
-#include "tradehall/base/views/buttons/EXButton.hpp"
+#include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
 using namespace Tradehall;
 using platform::UIControlStateDisabled;

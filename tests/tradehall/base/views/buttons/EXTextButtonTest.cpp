@@ -8,7 +8,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "tests/support/ColorCompare.hpp"
-#include "tradehall/base/views/buttons/EXTextButton.hpp"
+#include "tradehall/base/kit/views/buttons/EXTextButton.hpp"
 
 using namespace Tradehall;
 using platform::UIControlStateDisabled;

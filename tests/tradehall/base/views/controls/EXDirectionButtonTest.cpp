@@ -9,8 +9,8 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/views/controls/EXDirectionButton.hpp"
-#include "tradehall/base/views/controls/EXDirectionSelector.hpp"
+#include "tradehall/base/kit/views/controls/EXDirectionButton.hpp"
+#include "tradehall/base/kit/views/controls/EXDirectionSelector.hpp"
 
 using namespace Tradehall;
 using platform::CGPoint;

@@ -7,7 +7,7 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/views/controls/EXExpandTextView.hpp"
+#include "tradehall/base/kit/views/controls/EXExpandTextView.hpp"
 
 using namespace Tradehall;
 

@@ -5,7 +5,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/views/controls/EXMarqueenView.hpp"
+#include "tradehall/base/kit/views/controls/EXMarqueenView.hpp"
 
 using namespace Tradehall;
 

@@ -3,7 +3,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/views/controls/EXPhotoUploadView.hpp"
+#include "tradehall/base/kit/views/controls/EXPhotoUploadView.hpp"
 
 using namespace Tradehall;
 

@@ -5,7 +5,7 @@
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/views/controls/EXTagView.hpp"
+#include "tradehall/base/kit/views/controls/EXTagView.hpp"
 
 using namespace Tradehall;
 

@@ -3,7 +3,7 @@
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/views/controls/JXSegmentedCustomDataSource.hpp"
+#include "tradehall/base/kit/views/controls/JXSegmentedCustomDataSource.hpp"
 
 using namespace Tradehall;
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
-#include "tradehall/base/views/controls/XSHLineChartView.hpp"
+#include "tradehall/base/kit/views/controls/XSHLineChartView.hpp"
 
 using namespace Tradehall;
 using platform::CGPoint;

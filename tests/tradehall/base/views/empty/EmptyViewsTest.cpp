@@ -6,8 +6,8 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/views/empty/EXTransactionEmptyTC.hpp"
-#include "tradehall/base/views/empty/EmptyPageView.hpp"
+#include "tradehall/base/kit/views/empty/EXTransactionEmptyTC.hpp"
+#include "tradehall/base/kit/views/empty/EmptyPageView.hpp"
 
 using namespace Tradehall;
 using namespace platform;

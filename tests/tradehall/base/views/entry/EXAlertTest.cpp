@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/keelbase/ui/presenter/PresenterFixture.hpp"
-#include "tradehall/base/views/entry/EXAlert.hpp"
+#include "tradehall/base/kit/views/entry/EXAlert.hpp"
 
 using namespace Tradehall;
 

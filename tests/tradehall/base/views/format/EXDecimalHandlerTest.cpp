@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/views/format/EXDecimalHandler.hpp"
+#include "tradehall/base/core/format/EXDecimalHandler.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 using namespace Tradehall;
 

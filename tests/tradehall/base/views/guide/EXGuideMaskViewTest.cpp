@@ -19,9 +19,9 @@
 #include "tests/keelbase/foundation/ThemeTestSupport.hpp"
 #include "tests/support/GoldenImage.hpp"
 #include "tests/tradehall/base/language/ScopedLanguageToolsTexts.hpp"
-#include "tradehall/base/language/LanguageTools.hpp"
-#include "tradehall/base/views/guide/EXGuideMaskView.hpp"
-#include "tradehall/base/views/guide/EXHomeGuideBase.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/kit/views/guide/EXGuideMaskView.hpp"
+#include "tradehall/base/kit/views/guide/EXHomeGuideBase.hpp"
 
 using namespace Tradehall;
 using platform::CGPoint;

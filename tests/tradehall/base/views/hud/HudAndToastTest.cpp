@@ -8,11 +8,11 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/views/base/EXAppUIDefines.hpp"
-#include "tradehall/base/views/hud/EXCustomToast.hpp"
-#include "tradehall/base/views/hud/LoadingView.hpp"
-#include "tradehall/base/views/hud/UIViewLoadingHud.hpp"
-#include "tradehall/base/views/hud/XHUDManager.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/kit/views/hud/EXCustomToast.hpp"
+#include "tradehall/base/kit/views/hud/LoadingView.hpp"
+#include "tradehall/base/kit/views/hud/UIViewLoadingHud.hpp"
+#include "tradehall/base/kit/views/hud/XHUDManager.hpp"
 
 using namespace Tradehall;
 using platform::RunLoop;

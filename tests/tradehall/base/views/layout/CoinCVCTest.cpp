@@ -8,8 +8,8 @@
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tests/support/ColorCompare.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/views/layout/CoinCVC.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/views/layout/CoinCVC.hpp"
 
 using namespace Tradehall;
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/views/layout/ConstraintArrayDSL.hpp"
+#include "tradehall/base/kit/views/layout/ConstraintArrayDSL.hpp"
 
 using namespace Tradehall;
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/views/layout/EXCollectionCenterFlowLayout.hpp"
+#include "tradehall/base/kit/views/layout/EXCollectionCenterFlowLayout.hpp"
 
 using namespace Tradehall;
 

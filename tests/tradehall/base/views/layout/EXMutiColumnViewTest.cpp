@@ -5,7 +5,7 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/views/layout/EXMutiColumnView.hpp"
+#include "tradehall/base/kit/views/layout/EXMutiColumnView.hpp"
 
 using namespace Tradehall;
 

@@ -4,7 +4,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/views/layout/EXTwoByTwoContainer.hpp"
+#include "tradehall/base/kit/views/layout/EXTwoByTwoContainer.hpp"
 
 using namespace Tradehall;
 

@@ -8,9 +8,9 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/ColorCompare.hpp"
-#include "tradehall/base/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/views/layout/CoinCVC.hpp"
-#include "tradehall/base/views/layout/ScreeningCollectionView.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/views/layout/CoinCVC.hpp"
+#include "tradehall/base/kit/views/layout/ScreeningCollectionView.hpp"
 
 using namespace Tradehall;
 using platform::CGFloat;

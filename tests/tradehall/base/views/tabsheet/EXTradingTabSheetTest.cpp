@@ -9,8 +9,8 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/FreshRun.hpp"
-#include "tradehall/base/views/tabsheet/EXTradingTabSheetSettings.hpp"
-#include "tradehall/base/views/tabsheet/EXTradingTabSheetView.hpp"
+#include "tradehall/base/kit/views/tabsheet/EXTradingTabSheetSettings.hpp"
+#include "tradehall/base/kit/views/tabsheet/EXTradingTabSheetView.hpp"
 
 using namespace Tradehall;
 using namespace platform;

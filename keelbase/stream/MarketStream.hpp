@@ -1,0 +1,300 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "keelbase/foundation/StreamChannels.hpp"
+#include "keelbase/stream/StreamCore.hpp"
+#include "keelbase/stream/StreamRecordTable.hpp"
+#include "libs/eventbus/EventBus.hpp"
+#include "libs/rx/PublishSubject.hpp"
+#include "platform/foundation/Value.hpp"
+#include "platform/net/WebSocket.hpp"
+
+namespace Keelbase {
+
+// One recorded subscription or request of a market stream, keyed
+// channels#event#cbid.
+struct MarketStreamRecord {
+    // A negative page size or end index means "none", as does nothing.
+    MarketStreamRecord(std::string event, std::string channels, std::string cbid, std::string asks, std::string bids,
+                       std::string top, std::optional<int> pageSize, std::optional<std::int64_t> endIdx);
+
+    std::string recordKey;
+    std::string event;
+    std::string cbid;
+    std::string channels;
+    std::string asks;
+    std::string bids;
+    std::string top;
+    std::optional<int> pageSize;
+    // A bar id (a stamp in seconds): 64 bits, past 2038 too.
+    std::optional<std::int64_t> endIdx;
+
+    // The subscription message.
+    platform::ValueObject toDict() const;
+};
+
+// A raw frame of a recorded channel: the whole frame dictionary.
+struct MarketFrameMessage {
+    StreamEvent event;
+    platform::ValueObject frame;
+    std::string symbol;
+    // The frame's whole channel: a pair has several of one kind (a K-line per
+    // interval), so a subscriber takes only the channels it asked for.
+    std::string channel;
+};
+
+// What sets one market stream apart from another: its names, the channels
+// that carry a whole book, its notifications and how long it retries at once.
+struct MarketStreamKind {
+    // Names the stream in the log.
+    std::string name = "market stream";
+    // The part of a book channel's name after the symbol ("depth_step").
+    std::string depthChannel = "depth_step";
+    // Posted when the stream opens for the first time, when it opens again
+    // after a retry, and when retries keep failing.
+    std::string connectedNotification;
+    std::string reconnectedNotification;
+    std::string reconnectFailedNotification;
+    // The event bus event of the network's return.
+    std::string networkReturnEvent = "onNetworkConnected";
+    // Quick retries before the host is told and the delay grows.
+    int quickRetries = 3;
+    // The upgrade names the address it was made for (origin checks of the host).
+    bool sendsOriginHeader = false;
+};
+
+class MarketStream;
+
+// A screen's or a model's hold on market-stream channels: while it lives the
+// channels stay subscribed (and are asked for again after a reconnect);
+// dropping it, or `end`, ends them, leaving channels another hold still
+// names. Move it to hand it on; assigning one ends what it held before.
+class MarketSubscription {
+public:
+    MarketSubscription() = default;
+    MarketSubscription(const MarketSubscription&) = delete;
+    MarketSubscription& operator=(const MarketSubscription&) = delete;
+    MarketSubscription(MarketSubscription&& other) noexcept;
+    MarketSubscription& operator=(MarketSubscription&& other) noexcept;
+    ~MarketSubscription();
+
+    bool holds() const { return !channels_.empty() || !recordKeys_.empty(); }
+    void end();
+
+private:
+    friend class MarketStream;
+    std::weak_ptr<MarketStream> service_;
+    // A task subscription ("sub", "sub_batch") of these channels...
+    std::string event_;
+    std::string channels_;
+    std::string cbid_;
+    // ...or recorded subscriptions and requests, by their keys.
+    std::vector<std::string> recordKeys_;
+};
+
+// A market stream client, spot or contract alike (the kind and the host tell
+// them apart): one socket kept alive with a heartbeat and retries, the
+// subscriptions its holders own, and every pushed frame inflated and routed.
+// Frames of recorded channels go out raw on `onwskLineEventCallback`; every
+// other frame goes to the stream's own `routeUnrecorded`, which knows its
+// models. Used on the main thread; only `networkDidReturn` may be called
+// from others.
+class MarketStream : public StreamCore::Owner, public std::enable_shared_from_this<MarketStream> {
+public:
+    // What the client reaches outside the stream: the address of the
+    // selected line, analytics, link reporting and the alarm once the quick
+    // retries are used up.
+    class Host {
+    public:
+        virtual ~Host() = default;
+        // The stream address of the selected line.
+        virtual std::string marketHost() = 0;
+        // An analytics event with its parameters.
+        virtual void track(const std::string& event, const std::map<std::string, std::string>& params) = 0;
+        // An interface timing record: page, action, duration in ms, error type.
+        virtual void reportInterfaceData(const std::string& page, const std::string& action,
+                                         const std::string& duration, const std::string& errorType) = 0;
+        // The quick retries are used up (once per outage).
+        virtual void raiseWsAlarm() = 0;
+    };
+    // No address, and nothing tracked, reported or raised.
+    class QuietHost : public Host {
+    public:
+        std::string marketHost() override { return {}; }
+        void track(const std::string&, const std::map<std::string, std::string>&) override {}
+        void reportInterfaceData(const std::string&, const std::string&, const std::string&,
+                                 const std::string&) override {}
+        void raiseWsAlarm() override {}
+    };
+
+    static constexpr double kHeartbeatInterval = 10.0;
+    static constexpr double kRecoveryDelay = 1.0;
+    // Past this many retries every further one tells the screens the stream is down.
+    static constexpr int kRetryLimit = 3;
+    // The most one frame may inflate to: the largest real frames (a depth of
+    // 150 asks and 150 bids, a 300-bar K-line page, a review of every pair)
+    // are well under a tenth of it.
+    static constexpr std::size_t kMaxFrameBytes = 2u * 1024u * 1024u;
+    // The levels a side a book frame keeps: the 150 its subscriptions ask for.
+    static constexpr std::size_t kMaxBookLevels = 150;
+    // Once the quick retries are used up, the client keeps trying after a
+    // delay that doubles from the first to the last and then stays there.
+    static constexpr double kGivenUpFirstDelay = 2.0;
+    static constexpr double kGivenUpMaxDelay = 60.0;
+
+    // What a stream of this kind speaks: its beat, ping answer, frame bound and back-off.
+    static StreamPolicy streamPolicy(const MarketStreamKind& kind);
+
+    explicit MarketStream(MarketStreamKind kind);
+    ~MarketStream() override;
+
+    const MarketStreamKind& kind() const { return kind_; }
+
+    // Hands in what the client reaches outside the stream (null: a quiet one).
+    void setHost(std::shared_ptr<Host> host);
+    bool hasHost() const { return handedHost_; }
+
+private:
+    MarketStreamKind kind_;
+    StreamCore core_;
+    StreamRecordTable<MarketStreamRecord> records_;
+
+public:
+    std::optional<double> startTime;
+    std::optional<double> endTime;
+    int retryTime = 0;
+    // The core's replayed subscriptions and their cancellations.
+    std::vector<std::string>& resumeTasks;
+    std::vector<std::string>& suspendTasks;
+    rx::PublishSubject<MarketFrameMessage> onwskLineEventCallback;
+    // Wall-clock seconds of the last `connect` (cleared once reported) and of
+    // the last successful connection.
+    std::optional<double> track_begin;
+    std::optional<double> track_end;
+
+    const std::shared_ptr<platform::WebSocket>& webSocket() const { return core_.socket(); }
+    const std::map<std::string, MarketStreamRecord>& recordItemMap() const { return records_.items(); }
+    // The delay before the next retry once the quick retries are used up; none before that.
+    std::optional<double> givenUpRetryDelay() const { return core_.backoffDelay(); }
+    bool isHeartbeatRunning() const { return core_.isHeartbeatRunning(); }
+    bool isOpen() const { return core_.isOpen(); }
+    // Frames waiting between the socket and the main queue.
+    std::optional<StreamInbox::Counts> waitingFrames() const { return core_.inboxCounts(); }
+
+    void connect(const std::string& url);
+    // Connects to the host's address and follows the network's return.
+    void connectToMarketHost();
+    // Reconnects a stream that is down when the network comes back.
+    void followNetworkReturn();
+    // Moves an existing stream to the host's address (a line was chosen).
+    virtual void reconnectToMarketHost();
+    void disconnect();
+    void stopReconnecting() { disconnect(); }
+    // Ends the stream for good at exit: no heartbeat, no reconnect, the
+    // socket detached and closed.
+    void close();
+
+    // A subscription its owner holds: ended when the hold is dropped.
+    [[nodiscard]] MarketSubscription hold(const std::string& event, const std::string& channels,
+                                          const std::string& cbid = {});
+    // Recorded subscriptions and requests its owner holds, likewise.
+    [[nodiscard]] MarketSubscription holdRecords(const std::vector<MarketStreamRecord>& items);
+
+    // What the holds are made of, driven directly only by the stream's own
+    // tests and by requests nobody holds: a screen or a model holds its
+    // channels instead.
+    void subscribe(const std::string& event, const std::string& channel, const std::string& cbid);
+    // Ends one subscription made with `subscribe` and forgets it, leaving
+    // every channel another subscription or record still names.
+    void withdraw(const std::string& event, const std::string& channel, const std::string& cbid);
+    void sendText(const std::string& text);
+    void sendRecord(const MarketStreamRecord& item);
+    void unsubscribeRecord(const std::string& channel);
+    void unsubscribeAll();
+    // Ends one owner's records by key. A channel another record still names
+    // stays subscribed on the wire; only the owner's record is forgotten.
+    void cancelOwnRecords(const std::vector<std::string>& recordKeys);
+    // Ends every task subscription on the wire and forgets them (a logout);
+    // their holds end quietly later.
+    void cancelTasks();
+    // How many holds name a record, and how many task holds a channel.
+    std::size_t recordHolds(const std::string& recordKey) const;
+    std::size_t channelHolds(const std::string& channel) const;
+    // Whether a task subscription (not a record) names the channel.
+    bool taskNames(const std::string& channel) const { return taskChannels_.contains(channel); }
+
+    void requestReconnect();
+    void changeLine();
+    void startHeartbeat();
+    void sendHeartbeat();
+
+    void handleConnected();
+    void handleDisconnected(const std::optional<platform::NetworkError>& error);
+    void handleTextFrame(const std::string& text);
+    // Inflates, parses and routes one frame here and now.
+    void handleBinaryFrame(std::span<const std::uint8_t> data);
+    // Routes one inflated and parsed frame.
+    void routeFrame(platform::ValueObject frame);
+
+    // The network came back. Safe from any thread: the reconnect runs on the main queue.
+    void networkDidReturn();
+
+protected:
+    // A frame of a recorded channel before it goes out; false drops it.
+    virtual bool acceptRecorded(const std::string& /*channel*/, const StreamChannelRoute& /*route*/,
+                                const platform::ValueObject& /*frame*/) {
+        return true;
+    }
+    // A frame no record names: the stream's reviews and tickers.
+    virtual void routeUnrecorded(const std::string& channel, platform::ValueObject frame) = 0;
+    // Hands a routed frame back to be freed where it was decoded.
+    void release(platform::ValueObject frame) { core_.release(std::move(frame)); }
+    Host& host() const { return *host_; }
+
+private:
+    // StreamCore::Owner
+    void streamDidOpen() override { handleConnected(); }
+    std::vector<std::string> streamRecordedSubscriptions() const override;
+    void streamDidDrop(const StreamDrop& drop) override;
+    void streamNeedsRecovery(const StreamDrop& drop) override;
+    void streamBeatFoundDown() override { requestReconnect(); }
+    void streamRetryDue() override { requestReconnect(); }
+    void streamDidReceiveText(const std::string& text) override { handleTextFrame(text); }
+
+    void routeRecorded(const std::string& channel, platform::ValueObject frame);
+    void reconnectIfDown();
+    // Tells the user and schedules the next try of a client that has given up.
+    void retryLater();
+    void reportConnectTiming();
+    void track(const std::string& event) const;
+    void write(const std::string& text) const { core_.send(text); }
+    void writeRecord(const MarketStreamRecord& item) const;
+    void post(const std::string& notification) const;
+    // Reads the channels the task subscriptions name again.
+    void renewTaskChannels();
+    // A hold dropped: what it named ends once no other hold names it too.
+    friend class MarketSubscription;
+    void release(MarketSubscription& held);
+
+    std::shared_ptr<Host> host_ = std::make_shared<QuietHost>();
+    bool handedHost_ = false;
+    eventbus::Subscription networkReturn_;
+    // How many holds name each subscription text and each record key.
+    std::map<std::string, int> holdCounts_;
+    // How many task holds name each channel.
+    std::map<std::string, int> heldChannels_;
+    // The channels the task subscriptions name.
+    std::set<std::string> taskChannels_;
+};
+
+}  // namespace Keelbase

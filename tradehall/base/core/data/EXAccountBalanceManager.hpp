@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "keelbase/foundation/LatestRequest.hpp"
+#include "libs/rx/DisposeBag.hpp"
+#include "libs/rx/BehaviorSubject.hpp"
+#include "libs/rx/PublishSubject.hpp"
+#include "libs/rx/Unit.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/core/data/EXLeverageAccountListModel.hpp"
+#include "tradehall/base/core/models/EXContractAccountModel.hpp"
+
+namespace platform {
+class UIViewController;
+}
+
+namespace Tradehall {
+
+// What a spot coin must be open for; the coin picker's source types.
+enum class EXBalanceActionType : std::uint8_t { sourceForDeposit, sourceForWithdraw, internalTransfer, sourceForAll };
+// What a coin is picked for in the coin search.
+using RADovuVearchSourceType = EXBalanceActionType;
+
+// The one place that loads the user's balances and keeps the last spot, OTC
+// and contract results for the screens that read them. Every load is started
+// by a caller; each result slot holds one callback, the last one assigned.
+// Main thread only.
+class EXAccountBalanceManager : public std::enable_shared_from_this<EXAccountBalanceManager> {
+public:
+    static std::shared_ptr<EXAccountBalanceManager> shared();
+    static std::shared_ptr<EXAccountBalanceManager> create();
+
+    rx::DisposeBag disposeBag;
+    std::shared_ptr<EXAccountBalanceModel> accountModel = std::make_shared<EXAccountBalanceModel>();
+    std::shared_ptr<EXOTCAccountListModel> otcAccountModel = std::make_shared<EXOTCAccountListModel>();
+    std::vector<EXContractAccountModel> swapAccountModels;
+    std::function<void()> doRequestCompleted;
+    std::function<void(const std::shared_ptr<EXAccountBalanceModel>&)> accountCallback;
+    std::function<void(const std::shared_ptr<EXOTCAccountListModel>&)> otcAccountCallback;
+    std::function<void(const std::vector<EXContractAccountModel>&)> swapAccountCallback;
+    std::function<void(const EXLeverageAccountListModel&)> leverAccountModelCallback;
+
+    // The current contract account: the first of the list, none when empty.
+    const EXContractAccountModel* contractAccountModel() const;
+
+    // The spot account. `answered` runs once the load has ended, either
+    // way, after its figures have landed; so do the others' below.
+    void requestBalance(std::function<void(bool)> answered = {});
+    // True once the user's latest spot load failed or its reply was refused,
+    // false again once one is taken (and for a new user).
+    rx::BehaviorSubject<bool> balanceFailed{false};
+    void loadOtcAccountList(std::function<void(bool)> answered = {});
+    void fetchLeverBalance();
+    // The margin accounts for one caller: `completion` runs on the main queue
+    // with this request's reply, or none after a failure, and the shared
+    // callback fields are left alone.
+    void fetchLeverBalance(std::function<void(const EXLeverageAccountListModel*)> completion);
+    // Loads the spot account and answers whether a coin is open for the action.
+    void fetchBalance(EXBalanceActionType type, std::function<void(bool)> completion);
+    bool hasOpenCoin(EXBalanceActionType type) const;
+    // With a contract account: loads its assets and rebuilds the list.
+    void requestSwapAccounts(bool hasContractAccount, std::function<void(bool)> answered = {});
+    void rebuildSwapAccounts();
+
+    // Forgets every balance of the user, and drops the replies of loads that
+    // were running, so the next user never sees them. Callbacks stay;
+    // `onUserDataCleared` tells the screens that show balances to forget theirs.
+    void clearUserData();
+    rx::PublishSubject<rx::Unit> onUserDataCleared;
+
+private:
+    // Keeps the contract accounts whose margin coin is a spot coin, when the
+    // spot list is known.
+    std::vector<EXContractAccountModel> filteredBySpotCoins(std::vector<EXContractAccountModel> accounts) const;
+    // One generation per user: a load's reply is taken only while its user stays.
+    Keelbase::LatestRequest user_;
+};
+
+}  // namespace Tradehall

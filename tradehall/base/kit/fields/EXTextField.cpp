@@ -1,0 +1,112 @@
+#include "tradehall/base/kit/fields/EXTextField.hpp"
+
+#include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/extensions/FieldInput.hpp"
+#include "keelbase/ui/extensions/UITextFieldEx.hpp"
+
+namespace Tradehall {
+
+using platform::NSLayoutConstraint;
+
+std::shared_ptr<EXTextField> EXTextField::create(const platform::CGRect& frame) {
+    return make<EXTextField>(frame);
+}
+
+EXTextField::EXTextField(const platform::CGRect& frame)
+    : EXInputField({.layout = EXInputFieldConfig::Layout::own}, frame),
+      privacyBtn(platform::UIButton::create()),
+      extraLabel(std::make_shared<platform::UILabel>()) {}
+
+void EXTextField::placeParts() {
+    // The layout the interface file would give: title on top, the input
+    // area below it, the line under the input and the extra text under that.
+    for (const auto& view :
+         std::initializer_list<platform::UIViewPtr>{titleLabel, input_, privacyBtn, baseLine_, extraLabel}) {
+        view->setTranslatesAutoresizingMaskIntoConstraints(false);
+        addSubview(view);
+    }
+    topMarginConsaint = input_->topAnchor().constraintEqualToAnchor(topAnchor(), topMargin);
+    inputRightMargin = rightAnchor().constraintEqualToAnchor(input_->rightAnchor(), rightMargin);
+    NSLayoutConstraint::activateConstraints({
+        titleLabel->topAnchor().constraintEqualToAnchor(topAnchor()),
+        titleLabel->leftAnchor().constraintEqualToAnchor(leftAnchor()),
+        titleLabel->rightAnchor().constraintEqualToAnchor(rightAnchor()),
+        titleLabel->heightAnchor().constraintEqualToConstant(20),
+        topMarginConsaint,
+        input_->leftAnchor().constraintEqualToAnchor(leftAnchor()),
+        inputRightMargin,
+        input_->heightAnchor().constraintEqualToConstant(40),
+        privacyBtn->rightAnchor().constraintEqualToAnchor(rightAnchor()),
+        privacyBtn->centerYAnchor().constraintEqualToAnchor(input_->centerYAnchor()),
+        privacyBtn->widthAnchor().constraintEqualToConstant(20),
+        privacyBtn->heightAnchor().constraintEqualToConstant(20),
+        baseLine_->topAnchor().constraintEqualToAnchor(input_->bottomAnchor()),
+        baseLine_->leftAnchor().constraintEqualToAnchor(leftAnchor()),
+        baseLine_->rightAnchor().constraintEqualToAnchor(rightAnchor()),
+        baseLine_->heightAnchor().constraintEqualToConstant(1),
+        extraLabel->topAnchor().constraintEqualToAnchor(baseLine_->bottomAnchor(), 4),
+        extraLabel->leftAnchor().constraintEqualToAnchor(leftAnchor()),
+        extraLabel->rightAnchor().constraintEqualToAnchor(rightAnchor()),
+    });
+}
+
+void EXTextField::onCreate() {
+    EXInputField::onCreate();
+    titleLabel->setAdjustsFontSizeToFitWidth(true);
+    titleLabel->setFont(Keelbase::ThemeFont::BodyRegular());
+    titleLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
+    setBackgroundColor(platform::UIColor::clearColor());
+    input_->setBackgroundColor(platform::UIColor::clearColor());
+    topMarginConsaint->setConstant(0);
+    inputRightMargin->setConstant(0);
+    // The eye shows only on a field that hides its text: on any other it reveals nothing.
+    privacyBtn->setHidden(true);
+    extraLabel->setBackgroundColor(platform::UIColor::clearColor());
+    extraLabel->setFont(Keelbase::ThemeFont::SecondaryRegular());
+    extraLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
+    privacyBtn->setImage(Keelbase::UIImageTheme::themeImageNamed("assets_Invisible"), platform::UIControlStateNormal);
+    privacyBtn->setImage(Keelbase::UIImageTheme::themeImageNamed("assets_visible"), platform::UIControlStateSelected);
+    std::weak_ptr<EXTextField> weakSelf = std::static_pointer_cast<EXTextField>(shared_from_this());
+    privacyBtn->addTarget(
+        [weakSelf](platform::UIControl& sender, const platform::UIEvent*) {
+            if (auto self = weakSelf.lock()) self->privacyDidTap(static_cast<platform::UIButton&>(sender));
+        },
+        platform::UIControlEventTouchUpInside);
+    baseLine_->setBackgroundColor(Keelbase::ThemeView::seperator());
+    Keelbase::setModifyClearButton(*input_, false);
+}
+
+void EXTextField::setEnableTitleModel(bool enabled) {
+    titleModel_ = enabled;
+    topMarginConsaint->setConstant(enabled ? topMargin : 0);
+}
+
+void EXTextField::setEnablePrivacyModel(bool enabled) {
+    privacyModel_ = enabled;
+    applyPrivacyMode();
+}
+
+void EXTextField::applyPrivacyMode() {
+    inputRightMargin->setConstant(privacyModel_ ? rightMargin : 0);
+    privacyBtn->setSelected(!privacyModel_);
+    privacyBtn->setHidden(!privacyModel_);
+    if (privacyModel_) input_->setSecureTextEntry(true);
+}
+
+void EXTextField::privacyDidTap(platform::UIButton& sender) {
+    if (!privacyModel_) return;
+    sender.setSelected(!sender.isSelected());
+    input_->setSecureTextEntry(!sender.isSelected());
+}
+
+void EXTextField::setExtraText(const std::string& text) {
+    extraLabel->setText(text);
+}
+
+void EXTextField::setInputText(const std::string& text) {
+    Keelbase::setTextAsTyped(*input_, text);
+}
+
+}  // namespace Tradehall

@@ -1,0 +1,132 @@
+#include "tradehall/base/kit/orders/EXTradeOrderHandler.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+// The check fails when value − minimum comes out negative; empty texts count as 0.
+bool orderBelowMinimum(const std::string& value, const std::string& minimum) {
+    const auto difference =
+        Keelbase::stringBySubtracting(value.empty() ? "0" : value, minimum.empty() ? "0" : minimum, 18);
+    return difference.find('-') != std::string::npos;
+}
+
+std::string orderSymbolOf(const EXCurrentEntrustEntity& order) {
+    std::string symbol = order.baseCoin + order.countCoin;
+    std::transform(symbol.begin(), symbol.end(), symbol.begin(), [](unsigned char c) { return std::tolower(c); });
+    return symbol;
+}
+
+}  // namespace
+
+std::shared_ptr<EXTradeOrderHandler> EXTradeOrderHandler::create(Keelbase::MoneyAction::Refresh refresh) {
+    return std::make_shared<EXTradeOrderHandler>(std::move(refresh));
+}
+
+EXTradeOrderHandler::EXTradeOrderHandler(Keelbase::MoneyAction::Refresh refresh)
+    // The pair's orders, named at each order.
+    : refresh_(std::move(refresh)), create_(newAction(Keelbase::MoneyConcern::of("spot-orders"))) {}
+
+std::shared_ptr<Keelbase::MoneyAction> EXTradeOrderHandler::newAction(Keelbase::MoneyConcern concern) const {
+    return Keelbase::MoneyAction::create(std::move(concern), refresh_,
+                                         [](const std::string& text) { NetworkUI::shared().showFail(text); });
+}
+
+bool EXTradeOrderHandler::isCancelling(const std::string& orderId) const {
+    const auto found = cancels_.find(orderId);
+    return found != cancels_.end() && found->second->busy();
+}
+
+std::optional<std::string> EXTradeOrderHandler::minimumFailure(const std::string& side, const std::string& type,
+                                                               const std::string& volume, const std::string& price,
+                                                               const CoinMapEntity& entity) {
+    const auto message = [](const char* key, const std::string& minimum) {
+        return Keelbase::localized(key) + " " + Keelbase::DecimalString(minimum.empty() ? "0" : minimum, 18);
+    };
+    const auto priceFailure = [&](const std::string& value) -> std::optional<std::string> {
+        if (orderBelowMinimum(value, entity.limitPriceMin))
+            return message("common_tip_limitMinTransactionPrice", entity.limitPriceMin);
+        return std::nullopt;
+    };
+    const auto volumeFailure = [&]() -> std::optional<std::string> {
+        if (orderBelowMinimum(volume, entity.limitVolumeMin))
+            return message("common_tip_limitMaxTransactionVolume", entity.limitVolumeMin);
+        return std::nullopt;
+    };
+    if (type == "1") {
+        if (auto failed = priceFailure(price)) return failed;
+        return volumeFailure();
+    }
+    // A market buy is held to the minimum price and a market sell to the
+    // minimum volume, as the exchange's clients always have.
+    return side == "BUY" ? priceFailure(volume) : volumeFailure();
+}
+
+void EXTradeOrderHandler::createOrder(const std::string& side, const std::string& type, const std::string& volume,
+                                      const std::string& price, const CoinMapEntity& entity, bool isLever) {
+    if (auto failed = minimumFailure(side, type, volume, price, entity)) {
+        NetworkUI::shared().showFail(*failed);
+        return;
+    }
+    // An order whose outcome is unknown holds every form on the pair, this one or another.
+    create_->setConcern(Keelbase::MoneyConcern::of(isLever ? "margin-orders" : "spot-orders", entity.symbol));
+    const auto endpoint = isLever ? AppAPIEndPoint::creatLeverOrder(side, type, volume, price, entity.symbol)
+                                  : AppAPIEndPoint::createOrder(side, type, volume, price, entity.symbol);
+    std::weak_ptr<EXTradeOrderHandler> weak = weak_from_this();
+    const bool sent = create_->run<EXCurrentEntrustEntity>(
+        mapModel<EXCurrentEntrustEntity>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
+        [weak](const EXCurrentEntrustEntity& order) {
+            auto self = weak.lock();
+            if (!self) return;
+            NetworkUI::shared().showSuccess(Keelbase::localized("contract_tip_submitSuccess"));
+            if (self->onCreateSuccessCallback) self->onCreateSuccessCallback(order);
+        },
+        [weak](const rx::Error&) {
+            auto self = weak.lock();
+            if (self && self->onErrorCallback) self->onErrorCallback();
+        });
+    if (!sent) return;
+    NetworkUI::shared().track(
+        isLever ? "LeverCreate" : "OrderCreate",
+        {{"side", side}, {"type", type}, {"volume", volume}, {"price", price}, {"symbol", entity.symbol}});
+}
+
+void EXTradeOrderHandler::cancelOrder(const EXCurrentEntrustEntity& order, bool isLever) {
+    if (!order.isCancellable()) return;
+    auto& action = cancels_[order.id];
+    // The order's cancel, held with any other screen's cancel of it.
+    if (!action) action = newAction(Keelbase::MoneyConcern::of(isLever ? "margin-order" : "spot-order", order.id));
+    const std::string symbol = orderSymbolOf(order);
+    const auto endpoint =
+        isLever ? AppAPIEndPoint::cancelLeverOrder(order.id, symbol) : AppAPIEndPoint::cancelOrder(order.id, symbol);
+    std::weak_ptr<EXTradeOrderHandler> weak = weak_from_this();
+    const bool sent = action->run<EXVoidModel>(
+        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
+        [weak, order](const EXVoidModel&) {
+            auto self = weak.lock();
+            if (!self) return;
+            NetworkUI::shared().showSuccess(Keelbase::localized("common_tip_cancelSuccess"));
+            if (self->onCancelSuccessCallback) self->onCancelSuccessCallback(order);
+        },
+        [weak](const rx::Error&) {
+            auto self = weak.lock();
+            if (self && self->onErrorCallback) self->onErrorCallback();
+        });
+    if (sent)
+        NetworkUI::shared().track(isLever ? "LeverCancel" : "OrderCancel", {{"orderId", order.id}, {"symbol", symbol}});
+}
+
+}  // namespace Tradehall

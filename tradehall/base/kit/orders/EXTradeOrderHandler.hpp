@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "keelbase/net/MoneyAction.hpp"
+#include "libs/rx/DisposeBag.hpp"
+#include "tradehall/base/core/models/EXCurrentEntrustEntity.hpp"
+
+namespace Swap {
+struct EXSCoinMapEntity;
+}  // namespace Swap
+
+namespace Tradehall {
+
+using CoinMapEntity = Swap::EXSCoinMapEntity;
+
+// The one place where a spot or margin order is held against the pair's
+// minimums, sent, reported to analytics, and where an open order is
+// cancelled. Creates and each order's cancel are money actions: a second
+// create while one is out is dropped, and so is a second cancel of an order
+// whose cancel is out. A reply that never came may have placed or cancelled
+// the order: the screen's refresh of its orders and balances runs, and the
+// action stays held until that refresh has brought them back. Replies after
+// the handler is gone do nothing.
+class EXTradeOrderHandler : public std::enable_shared_from_this<EXTradeOrderHandler> {
+public:
+    // `refresh` reloads what an order concerns (open orders, balances) and
+    // tells whether it came back.
+    static std::shared_ptr<EXTradeOrderHandler> create(Keelbase::MoneyAction::Refresh refresh);
+
+    rx::DisposeBag disposeBag;
+    std::function<void(const EXCurrentEntrustEntity&)> onCreateSuccessCallback;
+    std::function<void(const EXCurrentEntrustEntity&)> onCancelSuccessCallback;
+    std::function<void()> onErrorCallback;
+    // A create is out, or its outcome is unknown until a refresh comes back.
+    bool requesting() const { return create_->busy(); }
+
+    void createOrder(const std::string& side, const std::string& type, const std::string& volume,
+                     const std::string& price, const CoinMapEntity& entity, bool isLever);
+    void cancelOrder(const EXCurrentEntrustEntity& order, bool isLever);
+
+    // The message of the first minimum the order falls below, if any.
+    static std::optional<std::string> minimumFailure(const std::string& side, const std::string& type,
+                                                     const std::string& volume, const std::string& price,
+                                                     const CoinMapEntity& entity);
+    bool isCancelling(const std::string& orderId) const;
+
+    explicit EXTradeOrderHandler(Keelbase::MoneyAction::Refresh refresh);
+
+private:
+    std::shared_ptr<Keelbase::MoneyAction> newAction(Keelbase::MoneyConcern concern) const;
+
+    Keelbase::MoneyAction::Refresh refresh_;
+    std::shared_ptr<Keelbase::MoneyAction> create_;
+    // Each open order's cancel, by its id; other orders are cancelled meanwhile.
+    std::map<std::string, std::shared_ptr<Keelbase::MoneyAction>> cancels_;
+};
+
+}  // namespace Tradehall

@@ -1,0 +1,41 @@
+#include "tradehall/base/kit/views/hud/UIViewLoadingHud.hpp"
+
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "libs/progresshud/ProgressHUD.hpp"
+#include "platform/core/DispatchQueue.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/kit/views/hud/LoadingView.hpp"
+
+namespace Tradehall {
+
+void showLoadingHud(const std::shared_ptr<platform::UIView>& view) {
+    if (!view) return;
+    // Ends editing inside the view: the keyboard goes while the request runs.
+    if (auto* responder = dynamic_cast<platform::UIView*>(platform::UIResponder::current());
+        responder && responder->isDescendantOfView(view.get()))
+        responder->resignFirstResponder();
+    auto hud = progresshud::ProgressHUD::HUDForView(view);
+    if (!hud) hud = progresshud::ProgressHUD::create(view);
+    hud->setMode(progresshud::ProgressHUDMode::customView);
+    hud->removeFromSuperViewOnHide = true;
+    hud->bezelView()->setStyle(progresshud::ProgressHUDBackgroundStyle::solidColor);
+    hud->bezelView()->setColor(platform::UIColor::clearColor());
+    auto icon = platform::UIImageView::create(svgIconImage("loading", true));
+    icon->layer()->addAnimation(makeRotationAnimation(), "rotate");
+    hud->setCustomView(icon);
+    if (hud->superview() != view) view->addSubview(hud);
+    hud->showAnimated(true);
+}
+
+void hideLoadingHud(const std::shared_ptr<platform::UIView>& view) {
+    std::weak_ptr<platform::UIView> weak = view;
+    platform::DispatchQueue::main().asyncAfter(0.1, [weak] {
+        auto target = weak.lock();
+        if (!target) return;
+        if (auto hud = progresshud::ProgressHUD::HUDForView(target)) hud->hideAnimated(true);
+    });
+}
+
+}  // namespace Tradehall

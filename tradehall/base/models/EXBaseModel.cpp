@@ -1,9 +1,0 @@
-#include "tradehall/base/models/EXBaseModel.hpp"
-
-namespace Tradehall {
-
-CommonStringModel CommonStringModel::fromDictionary(const platform::Value::Object& d) {
-    return makeRecord<CommonStringModel>(d).value_or(CommonStringModel{});
-}
-
-}  // namespace Tradehall

@@ -1,9 +1,0 @@
-#include "tradehall/base/models/EXQRLoginModel.hpp"
-
-namespace Tradehall {
-
-EXQRLoginModel EXQRLoginModel::fromDictionary(const platform::Value::Object& d) {
-    return *makeRecord<EXQRLoginModel>(d);
-}
-
-}  // namespace Tradehall

@@ -1,5 +1,0 @@
-#pragma once
-
-// The settings wrapper lives below the network layer now; this keeps code
-// that includes it from the stores building.
-#include "tradehall/base/settings/XUserDefault.hpp"

@@ -1,0 +1,94 @@
+#include "tradehall/otc/OTCTalkEntity.hpp"
+
+#include "keelbase/foundation/DateTools.hpp"
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/TextMeasure.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "platform/text/NSStringDrawing.hpp"
+#include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
+
+namespace Tradehall {
+
+namespace {
+
+std::string chatText(const platform::Value::Object& d, std::string_view key) {
+    const platform::Value* v = d.find(key);
+    if (!v || v->isNull()) return {};
+    return v->toText();
+}
+
+}  // namespace
+
+namespace OTCChatRows {
+
+platform::CGFloat textWidth() {
+    return EXAppUIDefines::screenWidth() - 120;
+}
+
+platform::CGFloat rowHeight(const std::string& text) {
+    // Wrapped to as many lines as the text needs.
+    return Keelbase::textSizeWithFont(text, Keelbase::ThemeFont::BodyRegular(), textWidth(),
+                                      platform::NSStringDrawingUsesLineFragmentOrigin)
+               .height +
+           54;
+}
+
+std::string displayTime(const std::string& stamp) {
+    const std::string seconds = stamp.size() > 10 ? Keelbase::stringByDividingBy(stamp, "1000", 0) : stamp;
+    return Keelbase::DateTools::strToTimeString(seconds, "yyyy-MM-dd HH:mm:ss");
+}
+
+}  // namespace OTCChatRows
+
+void OTCTalkEntity::setEntityWithDict(const platform::Value::Object& d) {
+    SuperEntity::setEntityWithDict(d);
+    config(d);
+    message = {};
+    if (const platform::Value* m = d.find("message"); m && m->object()) {
+        message = *m->object();
+        setEWD(message);
+    }
+    type = dictContains("type", "");
+    chatId = dictContains("chatId", "");
+}
+
+void OTCTalkEntity::setEWD(const platform::Value::Object& d) {
+    from = chatText(d, "from");
+    to = chatText(d, "to");
+    content = chatText(d, "content");
+    time = OTCChatRows::displayTime(chatText(d, "time"));
+    orderId = chatText(d, "orderId");
+    setHeight();
+}
+
+void OTCTalkEntity::setUserTalkEntity(const platform::Value::Object& d) {
+    from = chatText(d, "fromId");
+    to = chatText(d, "toId");
+    content = chatText(d, "content");
+    time = OTCChatRows::displayTime(chatText(d, "ctime"));
+    orderId = chatText(d, "orderId");
+    chatId = chatText(d, "chatId");
+    setHeight();
+}
+
+void OTCTalkEntity::setHeight() {
+    cellHeight = OTCChatRows::rowHeight(content);
+}
+
+void OTCServiceEntity::setEntityWithDict(const platform::Value::Object& d) {
+    SuperEntity::setEntityWithDict(d);
+    config(d);
+    id = dictContains("id", "");
+    rqId = dictContains("rqId", "");
+    replayContent = dictContains("replayContent", "");
+    contentType = dictContains("contentType", "");
+    userType = dictContains("userType", "");
+    ctime = OTCChatRows::displayTime(dictContains("ctime", ""));
+    setHeight();
+}
+
+void OTCServiceEntity::setHeight() {
+    cellHeight = contentType == "1" ? OTCChatRows::rowHeight(replayContent) : kImageRowHeight;
+}
+
+}  // namespace Tradehall
