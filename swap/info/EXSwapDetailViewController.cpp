@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UITableViewEx.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/info/EXSwapInsuranceFundViewController.hpp"
 #include "swap/info/EXSwapNewFundsRateViewController.hpp"
@@ -20,14 +18,7 @@ namespace Swap {
 
 namespace {
 
-constexpr const char* kDeliveryKinds[] = {"cp_extra_text121", "cp_extra_text122", "cp_extra_text123",
-                                          "cp_extra_text124", "cp_extra_text125"};
 constexpr const char* kTabKeys[] = {"cp_contract_info_text2", "cp_overview_text26", "cp_contract_info_text4"};
-
-std::string deliveryKindText(const std::string& kind) {
-    if (kind.size() != 1 || kind[0] < '0' || kind[0] > '4') return {};
-    return EXLanguageTools::getString(kDeliveryKinds[kind[0] - '0']);
-}
 
 std::string contractTitle(const std::optional<EXSwapItemModel>& item) {
     if (!item) return {};
@@ -43,9 +34,7 @@ std::shared_ptr<EXContractInfoTableViewController> EXContractInfoTableViewContro
     return std::make_shared<EXContractInfoTableViewController>();
 }
 
-EXContractInfoTableViewController::EXContractInfoTableViewController() {
-    marginRateInfo.name = EXLanguageTools::getString("cp_contract_info_text11");
-}
+EXContractInfoTableViewController::EXContractInfoTableViewController() = default;
 
 const std::shared_ptr<platform::UIView>& EXContractInfoTableViewController::header() {
     if (!header_) {
@@ -75,42 +64,14 @@ void EXContractInfoTableViewController::viewDidLoad() {
 }
 
 void EXContractInfoTableViewController::setCurrentItemModel(const std::optional<EXSwapItemModel>& item) {
-    const std::int64_t id = item ? item->instrument_id : 0;
-    // Another contract's rate must not show under this one.
-    if (!currentItemModel_ || currentItemModel_->instrument_id != id) marginRateInfo.describe.clear();
-    if ((currentItemModel_ ? currentItemModel_->instrument_id : 0) != id) shownContract_.drop();
-    currentItemModel_ = item;
     std::weak_ptr<EXContractInfoTableViewController> weak =
         std::dynamic_pointer_cast<EXContractInfoTableViewController>(shared_from_this());
-    EXContractNetwork::getLadderInfo(
-        id,
-        [weak, ticket = shownContract_.latest()](const EXContractLadderInfo& ladder) {
-            auto self = weak.lock();
-            // A reply for a contract no longer shown is dropped.
-            if (!self || !ticket.current()) return;
-            if (const auto rate = ladder.marginRateText()) self->marginRateInfo.describe = *rate;
-            if (self->contentTableView_) self->contentTableView_->reloadData();
-        },
-        [](const std::optional<EXSError>&) {});
-    if (contentTableView_) contentTableView_->reloadData();
-}
-
-std::vector<EXContractInfo> EXContractInfoTableViewController::infoList() const {
-    if (!currentItemModel_) return {};
-    const auto contract = currentItemModel_->ex_contractInfo();
-    if (!contract) return {};
-    auto text = [](const char* key) { return EXLanguageTools::getString(key); };
-    return {
-        {text("cp_contract_info_text5"), contract->showName()},
-        {text("cp_contract_info_text6"), deliveryKindText(contract->deliveryKind)},
-        {text("cp_contract_info_text7"), currentItemModel_->symbol + text("cp_contract_info_text13")},
-        {text("cp_contract_info_text8"), contract->marginCoin},
-        {text("cp_contract_info_text9"), Keelbase::joinedText(contract->face_value, contract->base_coin)},
-        {text("cp_contract_info_text10"), Keelbase::joinedText(contract->px_unit, contract->quote_coin)},
-        {marginRateInfo.name, marginRateInfo.describe},
-        {text("cp_contract_info_text12"),
-         Keelbase::joinedText(contract->settlementFrequency, text("cp_contract_info_text14"))},
+    vm->onChange = [weak] {
+        auto self = weak.lock();
+        if (self && self->contentTableView_) self->contentTableView_->reloadData();
     };
+    vm->setContract(item);
+    if (contentTableView_) contentTableView_->reloadData();
 }
 
 platform::UITableViewCellPtr EXContractInfoTableViewController::cellForRowAtIndexPath(

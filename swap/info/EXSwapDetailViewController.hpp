@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "keelbase/foundation/LatestRequest.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UIViewController.hpp"
-#include "swap/calculator/EXSwapDataViewModel.hpp"
-#include "swap/models/EXContractInfoRecords.hpp"
+#include "swap/info/EXContractInfoVm.hpp"
 
 namespace platform {
 class UIButton;
@@ -24,7 +22,7 @@ class EXSwapNewFundsRateViewController;
 class EXSwapInsuranceFundViewController;
 
 // The information tab of the contract information hub: eight label and
-// value rows of one contract, the margin rate from its first tier.
+// value rows of one contract, the margin rate from its first tier, over its model.
 class EXContractInfoTableViewController : public platform::UIViewController,
                                           public platform::UITableViewDataSource,
                                           public platform::UITableViewDelegate {
@@ -32,15 +30,15 @@ public:
     static std::shared_ptr<EXContractInfoTableViewController> create();
     EXContractInfoTableViewController();
 
-    EXContractInfo marginRateInfo;
+    const std::shared_ptr<EXContractInfoVm> vm = EXContractInfoVm::create();
+    EXContractInfo& marginRateInfo = vm->marginRateInfo;
     const std::string cellReUseID = "cellReUseID";
 
-    const std::optional<EXSwapItemModel>& currentItemModel() const { return currentItemModel_; }
+    const std::optional<EXSwapItemModel>& currentItemModel() const { return vm->contract(); }
     // Also asks for the contract's tiers.
     void setCurrentItemModel(const std::optional<EXSwapItemModel>& item);
 
-    // Built afresh on every read: eight rows, or none without a contract.
-    std::vector<EXContractInfo> infoList() const;
+    std::vector<EXContractInfo> infoList() const { return vm->infoList(); }
 
     const std::shared_ptr<platform::UITableView>& contentTableView();
     const std::shared_ptr<platform::UIView>& header();
@@ -56,9 +54,6 @@ public:
     }
 
 private:
-    std::optional<EXSwapItemModel> currentItemModel_;
-    // One generation per contract shown: another one drops the replies asked before.
-    Keelbase::LatestRequest shownContract_;
     std::shared_ptr<platform::UITableView> contentTableView_;
     std::shared_ptr<platform::UIView> header_;
 };

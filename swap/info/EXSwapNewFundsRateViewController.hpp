@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "keelbase/foundation/LatestRequest.hpp"
 #include "platform/ui/UIViewController.hpp"
-#include "swap/info/EXContractInfoDetailCellModel.hpp"
+#include "swap/info/EXSwapFundsRateVm.hpp"
 #include "swap/models/EXContractInfoRecords.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 
@@ -19,14 +18,16 @@ class EXSwapInfoDetailListView;
 
 // The funding-rate tab of the contract information hub: one page of the
 // shown contract's funding-rate history as a per-cent chart, oldest to
-// newest, over a list, newest first.
+// newest, over a list, newest first. The history and its figures are its model's.
 class EXSwapNewFundsRateViewController : public platform::UIViewController {
 public:
     static std::shared_ptr<EXSwapNewFundsRateViewController> create();
 
-    std::int64_t lastId = 0;
-    int page = 1;
-    int limit = 20;
+    const std::shared_ptr<EXSwapFundsRateVm> vm = EXSwapFundsRateVm::create();
+    // The model's state under the screen's own names.
+    std::int64_t& lastId = vm->lastId;
+    int& page = vm->page;
+    int& limit = vm->limit;
 
     // The hub's contract; each assignment runs the contract change.
     void setContractModel(const std::optional<EXContractsModel>& contract);
@@ -38,18 +39,10 @@ public:
 
     void viewDidLoad() override;
 
-    // The rate as per cent with exactly 5 decimals, further digits cut.
-    static std::string ratePercentText(const std::string& amount);
-    static std::vector<EXContractInfoDetailCellModel> fundRateHistoryCellData(
-        const std::vector<EXSFundingRateDetailModel>& list);
-    static std::vector<EXContractInfoDetailCellModel> lindeData(const std::vector<EXSFundingRateDetailModel>& list);
-
 private:
-    void requestFundingRateList(const EXSFundingRateModel& model);
+    void showHistory();
 
     std::optional<EXContractsModel> contractModel_;
-    // One generation per contract shown: another one drops the replies asked before.
-    Keelbase::LatestRequest shownContract_;
     std::shared_ptr<platform::UIView> tableHeaderView_;
     std::shared_ptr<EXSWaplineChartView> chartView_;
     std::shared_ptr<EXSwapInfoDetailListView> fundRateListView_;

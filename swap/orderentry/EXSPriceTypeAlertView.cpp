@@ -6,9 +6,8 @@
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/graphics/UIBezierPath.hpp"
-#include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
-#include "swap/models/EXStoreData.hpp"
+#include "swap/orderentry/EXSPriceTypeVm.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXCheckButton.hpp"
 #include "swap/ui/EXSUIKitExtensions.hpp"
@@ -19,10 +18,6 @@ using constraints::ConstraintMaker;
 using constraints::of;
 
 namespace {
-
-std::string explanation(bool latest) {
-    return EXLanguageTools::getString(latest ? "cl_roi_4" : "cl_roi_5");
-}
 
 // A sheet button's tap, reaching the sheet only while it lives.
 template <typename Body>
@@ -47,7 +42,7 @@ EXSPriceTypeAlertView::EXSPriceTypeAlertView(const platform::CGRect& frame) : pl
     titleLabel->setText(EXLanguageTools::getString("cl_roi_1"));
     titleLabel->setFont(Keelbase::ThemeFont::HeadBold());
     titleLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
-    contentLabel->setText(explanation(EXStoreData::storeBool(kNewPriceKey)));
+    contentLabel->setText(EXSPriceTypeVm::explanation(EXSPriceTypeVm::latestStored()));
     contentLabel->setFont(Keelbase::ThemeFont::SecondaryRegular());
     contentLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
     contentLabel->setNumberOfLines(0);
@@ -90,7 +85,7 @@ void EXSPriceTypeAlertView::build() {
     for (const auto& part : std::initializer_list<std::shared_ptr<platform::UIView>>{
              titleLabel, cancelButton(), newPriceButton(), tagPriceButton(), contentLabel, sureButton()})
         addSubview(part);
-    const bool latest = EXStoreData::storeBool(kNewPriceKey);
+    const bool latest = EXSPriceTypeVm::latestStored();
     newPriceButton_->setSelected(latest);
     tagPriceButton_->setSelected(!latest);
 
@@ -147,7 +142,7 @@ void EXSPriceTypeAlertView::updatePriceType(EXCheckButton& btn) {
     newPriceButton()->setSelected(false);
     tagPriceButton()->setSelected(false);
     btn.setSelected(true);
-    contentLabel->setText(explanation(&btn == newPriceButton_.get()));
+    contentLabel->setText(EXSPriceTypeVm::explanation(&btn == newPriceButton_.get()));
 }
 
 void EXSPriceTypeAlertView::clickCancelButton() {
@@ -159,10 +154,7 @@ void EXSPriceTypeAlertView::sure() {
     const auto contractId = positionModel->instrument_id;
     const bool latest = newPriceButton()->isSelected();
     EXAlert::dismiss();
-    // The setting follows the server: a refused save leaves the previous choice.
-    EXContractNetwork::editUserConfig(contractId, "", "", "", latest ? "0" : "1", [latest](bool success) {
-        if (success) EXStoreData::setStoreObjectAndKey(platform::Value(latest ? 1 : 0), kNewPriceKey);
-    });
+    EXSPriceTypeVm::save(contractId, latest);
 }
 
 }  // namespace Swap

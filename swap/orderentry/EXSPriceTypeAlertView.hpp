@@ -6,6 +6,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "swap/models/EXContractOrderRecords.hpp"
+#include "swap/orderentry/EXSPriceTypeVm.hpp"
 
 namespace Swap {
 
@@ -18,7 +19,7 @@ class EXCheckButton;
 class EXSPriceTypeAlertView : public platform::UIView {
 public:
     // The local setting: on for the latest price, off (or absent) for the mark price.
-    static constexpr const char* kNewPriceKey = "EXS_IS_NEWPRICE";
+    static constexpr const char* kNewPriceKey = EXSPriceTypeVm::kNewPriceKey;
 
     static std::shared_ptr<EXSPriceTypeAlertView> create(const platform::CGRect& frame);
     explicit EXSPriceTypeAlertView(const platform::CGRect& frame);

@@ -136,11 +136,19 @@ void EXStopProfitLossVc::viewDidLoad() {
 }
 
 void EXStopProfitLossVc::buildViews() {
-    using F = Keelbase::ThemeFont;
-    const auto content = contentView();
-    const platform::CGFloat width = Keelbase::Device_W();
-    std::weak_ptr<EXStopProfitLossVc> weak = self();
+    buildFrame();
+    buildPositionPanel();
+    buildTabStrip();
+    buildInputs();
+    buildOrdersLines();
+    buildStack();
+    bindInputs();
+    buildBottomBar();
+}
 
+void EXStopProfitLossVc::buildFrame() {
+    const platform::CGFloat width = Keelbase::Device_W();
+    const auto content = contentView();
     bottomBtnView = platform::UIView::create();
     bottomBtnView->setBackgroundColor(Keelbase::ThemeView::card1());
     scrollView = platform::UIScrollView::create();
@@ -157,8 +165,12 @@ void EXStopProfitLossVc::buildViews() {
         make.left().right().top().equalTo(content);
         make.bottom().equalTo(of(bottomBtnView).top());
     });
+}
 
-    // The position's panel.
+void EXStopProfitLossVc::buildPositionPanel() {
+    using F = Keelbase::ThemeFont;
+    const platform::CGFloat width = Keelbase::Device_W();
+    std::weak_ptr<EXStopProfitLossVc> weak = self();
     topView = platform::UIView::create();
     topView->setBackgroundColor(Keelbase::ThemeView::newbg());
     dealTypeLabel = tpslLabel(F::HeadMedium(), nullptr);
@@ -210,8 +222,12 @@ void EXStopProfitLossVc::buildViews() {
         make.right().equalTo(topView).offset(-15);
         make.height().equalTo(40);
     });
+}
 
-    // The tab strip: the two sides and the price type.
+void EXStopProfitLossVc::buildTabStrip() {
+    using F = Keelbase::ThemeFont;
+    const platform::CGFloat width = Keelbase::Device_W();
+    std::weak_ptr<EXStopProfitLossVc> weak = self();
     topBtnContaner = platform::UIView::create();
     topBtnContaner->setBackgroundColor(Keelbase::ThemeView::card1());
     topBtnContaner->layer()->setCornerRadius(15);
@@ -257,8 +273,10 @@ void EXStopProfitLossVc::buildViews() {
         make.height().equalTo(18);
         make.width().equalTo(68);
     });
+}
 
-    // The inputs.
+void EXStopProfitLossVc::buildInputs() {
+    using F = Keelbase::ThemeFont;
     profitTiggerInput = tpslPriceField("cp_overview_text15");
     profitExcutiveInput = tpslPriceField("cp_order_text36");
     lossTiggerInput = tpslPriceField("cp_overview_text16");
@@ -285,7 +303,11 @@ void EXStopProfitLossVc::buildViews() {
     volumeTextField->input->setAttributedPlaceholder(platform::NSAttributedString::create(
         tpslText("cp_overview_text8"), {.font = F::getFont(14, platform::UIFontWeight::regular),
                                         .foregroundColor = platform::UIColorPtr(Keelbase::ThemeLabel::colorDark())}));
-    // The orders already placed, one line a side, with its cancel-all button.
+}
+
+void EXStopProfitLossVc::buildOrdersLines() {
+    using F = Keelbase::ThemeFont;
+    std::weak_ptr<EXStopProfitLossVc> weak = self();
     revokeAllStopProfitOrderButton = EXSButton::create();
     revokeAllStopLossOrderButton = EXSButton::create();
     profitOrdersLabel = tpslLabel(F::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
@@ -313,6 +335,20 @@ void EXStopProfitLossVc::buildViews() {
     };
     profitOrdersView = ordersLine(profitOrdersLabel, revokeAllStopProfitOrderButton);
     lossOrdersView = ordersLine(lossOrdersLabel, revokeAllStopLossOrderButton);
+    revokeAllStopProfitOrderButton->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto screen = weak.lock()) screen->clickRevokeAllStopProfitOrderButton();
+        },
+        platform::UIControlEventTouchUpInside);
+    revokeAllStopLossOrderButton->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto screen = weak.lock()) screen->clickRevokeAllStopLossOrderButton();
+        },
+        platform::UIControlEventTouchUpInside);
+}
+
+void EXStopProfitLossVc::buildStack() {
+    const platform::CGFloat width = Keelbase::Device_W();
     container = platform::UIStackView::create();
     container->setAxis(platform::UILayoutConstraintAxis::vertical);
     container->setBackgroundColor(Keelbase::ThemeView::card1());
@@ -336,6 +372,10 @@ void EXStopProfitLossVc::buildViews() {
         make.left().equalTo(scrollView).offset(15);
         make.width().equalTo(width - 30);
     });
+}
+
+void EXStopProfitLossVc::bindInputs() {
+    std::weak_ptr<EXStopProfitLossVc> weak = self();
     for (const auto& field : {profitTiggerInput, profitExcutiveInput, lossTiggerInput, lossExcutiveInput}) {
         field->textfieldValueChangeBlock = [weak](const std::string&) {
             auto screen = weak.lock();
@@ -360,8 +400,11 @@ void EXStopProfitLossVc::buildViews() {
         screen->emptyLinesWhenInputsEmpty();
         screen->updateConfirmEnabled();
     };
+}
 
-    // The bottom bar.
+void EXStopProfitLossVc::buildBottomBar() {
+    using F = Keelbase::ThemeFont;
+    std::weak_ptr<EXStopProfitLossVc> weak = self();
     canCloseLabel = tpslLabel(F::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
     canCloseLabel->setText(tpslText("cp_order_text35") + " - -");
     confirmButton = EXSButton::create();
@@ -387,18 +430,8 @@ void EXStopProfitLossVc::buildViews() {
         make.right().equalTo(bottomBtnView).offset(-16);
         make.height().equalTo(44);
     });
-
-    revokeAllStopProfitOrderButton->addTarget(
-        [weak](platform::UIControl&, const platform::UIEvent*) {
-            if (auto screen = weak.lock()) screen->clickRevokeAllStopProfitOrderButton();
-        },
-        platform::UIControlEventTouchUpInside);
-    revokeAllStopLossOrderButton->addTarget(
-        [weak](platform::UIControl&, const platform::UIEvent*) {
-            if (auto screen = weak.lock()) screen->clickRevokeAllStopLossOrderButton();
-        },
-        platform::UIControlEventTouchUpInside);
 }
+
 
 void EXStopProfitLossVc::bindViewModel() {
     std::weak_ptr<EXStopProfitLossVc> weak = self();

@@ -112,6 +112,15 @@ public:
 
 private:
     void buildViews();
+    // The parts of the screen, built in this order.
+    void buildFrame();
+    void buildPositionPanel();
+    void buildTabStrip();
+    void buildInputs();
+    void buildOrdersLines();
+    void buildStack();
+    void bindInputs();
+    void buildBottomBar();
     // Shows or hides a view of the stack together with its row.
     void setShown(const std::shared_ptr<platform::UIView>& view, bool shown);
     void configProfitView();

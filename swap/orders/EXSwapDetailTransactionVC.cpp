@@ -8,7 +8,6 @@
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/graphics/UIBezierPath.hpp"
-#include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
@@ -140,19 +139,6 @@ std::vector<EXSwapHorThreeCellModel> EXSwapDetailTransactionVC::getStopCellModel
     return cards;
 }
 
-std::string EXSwapDetailTransactionVC::totalFee(const std::vector<EXContractTradeDetailItem>& fills) {
-    std::string total = "0";
-    long long precision = -1;
-    for (const auto& fill : fills) {
-        if (!exsStrictDouble(fill.fee)) continue;
-        total = bigAdd(total, fill.fee, 12, false);
-        precision = std::max(precision, fill.feeCoinPrecision);
-    }
-    // One cut at the end: cutting after each fill loses what the fills add up to.
-    if (precision >= 0) total = exs_decimalString(total, precision);
-    return total.empty() || isZero(total) ? "0" : total;
-}
-
 void EXSwapDetailTransactionVC::setNavCustomV() {
     navCustomView()->middleTitle()->setText(ex_localized("cp_order_text85"));
     navCustomView()->setBackgroundColor(Keelbase::ThemeView::bg());
@@ -189,20 +175,12 @@ void EXSwapDetailTransactionVC::initLayout() {
 }
 
 void EXSwapDetailTransactionVC::requestHistoryData(std::int64_t instrumentId, std::int64_t oid) {
-    if (!EXSwapPlatformSDK::shared().activeAccount || instrumentId == 0 || oid == 0) return;
     std::weak_ptr<EXSwapDetailTransactionVC> weak =
         std::dynamic_pointer_cast<EXSwapDetailTransactionVC>(shared_from_this());
-    EXContractNetwork::queryTradeDetailList(
-        instrumentId, oid,
-        [weak](const std::vector<EXContractTradeDetailItem>& fills) {
-            auto self = weak.lock();
-            if (!self) return;
-            // The total stays with this screen; the order record is the list's.
-            self->feeValue = totalFee(fills);
-            self->tableViewRowDatas = fills;
-            self->contentTableView()->reloadData();
-        },
-        [](const std::optional<EXSError>&) {});
+    fillsVm->onFills = [weak] {
+        if (auto self = weak.lock()) self->contentTableView()->reloadData();
+    };
+    fillsVm->load(instrumentId, oid);
 }
 
 std::size_t EXSwapDetailTransactionVC::listCount(EXHistoryDetailSectionType section) const {

@@ -12,6 +12,7 @@
 #include "swap/models/EXContractOrderRecords.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "swap/orders/EXSwapHorThreeCell.hpp"
+#include "swap/orders/EXSwapOrderFillsVm.hpp"
 #include "swap/ui/EXCOCustomBaseView.hpp"
 #include "swap/ui/EXSNavCustomVC.hpp"
 
@@ -59,15 +60,16 @@ public:
     std::optional<EXSwapItemModel> itemMdoel;
     std::optional<EXContractOrderModel> orderModel;
 
-    std::vector<EXContractTradeDetailItem> tableViewRowDatas;
+    // The fills' request, the fills and their total.
+    const std::shared_ptr<EXSwapOrderFillsVm> fillsVm = EXSwapOrderFillsVm::create();
+    std::vector<EXContractTradeDetailItem>& tableViewRowDatas = fillsVm->fills;
     const std::string cellReUseID = "EXDetailTransactionCell_ID1";
     const std::string cellHeaderReUseID = "EXDetailTransactionHeaderCell_ID1";
     const std::string stopPLReUseID = "EXSwapStopPLDetailCell";
     const std::string detailCellReUseID = "EXDetailTransactionCell_ID2";
     const std::string sectionHeaderId = "EXSHistorySectionHeaderView";
     const std::string emptyTCId = "EXSTransactionEmptyTC";
-    // The fills' total fee once they have come; empty until then.
-    std::string feeValue;
+    std::string& feeValue = fillsVm->feeValue;
     std::vector<EXHistoryDetailSectionType> sections;
     std::vector<EXSwapHorThreeCellModel> protiftAndLossData;
 
@@ -77,9 +79,6 @@ public:
     bool shouldShowStopPL() const;
     // The take-profit card, then the stop-loss card, of those attached.
     std::vector<EXSwapHorThreeCellModel> getStopCellModels() const;
-    // The fees of all fills added exactly (an empty fee adds nothing), cut
-    // once to the finest fee precision among them; "0" for none.
-    static std::string totalFee(const std::vector<EXContractTradeDetailItem>& fills);
 
     void viewDidLoad() override;
     void setNavCustomV() override;

@@ -11,7 +11,6 @@
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSThemeImage.hpp"
 #include "swap/formula/EXFormula.hpp"
@@ -52,7 +51,7 @@ std::shared_ptr<EXChangeMarginAmountSheet> EXChangeMarginAmountSheet::create(con
 EXChangeMarginAmountSheet::EXChangeMarginAmountSheet(const platform::CGRect& frame) : platform::UIView(frame) {}
 
 const EXContractsModel* EXChangeMarginAmountSheet::contract() const {
-    return positionModel_ ? positionModel_->ex_contractInfo() : nullptr;
+    return vm->contract();
 }
 
 // Amounts of an unknown contract go without a coin rather than a guessed one.
@@ -216,32 +215,53 @@ void EXChangeMarginAmountSheet::layoutSubviews() {
     Keelbase::roundCorners(*this, platform::UIRectCornerTopLeft | platform::UIRectCornerTopRight, 10);
 }
 
+void EXChangeMarginAmountSheet::bindVm() {
+    if (bound_) return;
+    bound_ = true;
+    std::weak_ptr<EXChangeMarginAmountSheet> weak =
+        std::static_pointer_cast<EXChangeMarginAmountSheet>(shared_from_this());
+    vm->onFail = [](const std::string& text) { EXAlert::showFail(text, false); };
+    vm->onChanged = [weak] {
+        auto self = weak.lock();
+        if (self && self->confimModelCallBack) self->confimModelCallBack();
+    };
+    vm->onPosition = [weak] {
+        if (auto self = weak.lock()) self->setPositionModel(self->vm->position);
+    };
+    // While the outcome is unknown the button still takes a tap, to say so.
+    vm->onState = [weak](Keelbase::MoneyAction::State state) {
+        if (auto self = weak.lock())
+            self->confirmButton->setUserInteractionEnabled(state != Keelbase::MoneyAction::State::inFlight);
+    };
+    confirmButton->setUserInteractionEnabled(vm->action().state() != Keelbase::MoneyAction::State::inFlight);
+}
+
 void EXChangeMarginAmountSheet::setPositionModel(std::optional<EXSwapPositionModel> position) {
     if (!position) return;
-    positionModel_ = std::move(position);
+    vm->position = std::move(position);
     // Opened while a change's outcome is unknown: held from the start, and said so.
-    (void)changeAction();
+    bindVm();
     const auto* info = contract();
     infoVaild->setDecail(info ? info->value_unit : "");
     volumeTextField->decimal = std::to_string(infoVaild->limetValue);
     volumeTextField->input->setDelegate(infoVaild);
     volumeTextField->symbolLabel->setText(info ? info->margin_coin : "");
-    setMarginValue(positionModel_->im);
+    setMarginValue(vm->position->im);
     leverValueView->rightLabel()->setText(
-        info ? leverageText(exs_decimalString(EXFormula::calculatePositionLeverage(*positionModel_, *info), 1)) : "");
-    setPriceValue(positionModel_->calculateReducePrice());
+        info ? leverageText(exs_decimalString(EXFormula::calculatePositionLeverage(*vm->position, *info), 1)) : "");
+    setPriceValue(vm->position->calculateReducePrice());
     volumeTextField->input->setKeyboardType(platform::UIKeyboardType::decimalPad);
     if (info && info->area == BTContract_Block_Type::CONTRACT_BLOCK_SIMULATION) transferBtn->setEnabled(false);
 }
 
 void EXChangeMarginAmountSheet::setMarginValue(const std::string& value) {
-    const std::int64_t id = positionModel_ ? positionModel_->instrument_id : 0;
+    const std::int64_t id = vm->position ? vm->position->instrument_id : 0;
     marginValueView->rightLabel()->setText(
         Keelbase::joinedText(toValuePrecision(value, id, true), unitOf(contract() ? contract()->margin_coin : "")));
 }
 
 void EXChangeMarginAmountSheet::setPriceValue(const std::string& value) {
-    const std::int64_t id = positionModel_ ? positionModel_->instrument_id : 0;
+    const std::int64_t id = vm->position ? vm->position->instrument_id : 0;
     priceValueView->rightLabel()->setText(
         Keelbase::joinedText(toPricePrecision(value, id), unitOf(contract() ? contract()->quote_coin : "")));
 }
@@ -264,6 +284,7 @@ void EXChangeMarginAmountSheet::clickDecreaseButton() {
 }
 
 void EXChangeMarginAmountSheet::switchDirection(bool add) {
+    vm->add = add;
     of(availableValueLabel).updateConstraints([&](ConstraintMaker& make) {
         make.right().equalTo(shared_from_this()).offset(add ? -30 : -16);
     });
@@ -280,11 +301,7 @@ void EXChangeMarginAmountSheet::switchDirection(bool add) {
 
 void EXChangeMarginAmountSheet::configAdd() {
     const auto* info = contract();
-    const std::int64_t id = positionModel_ ? positionModel_->instrument_id : 0;
-    std::string available = "0";
-    if (info)
-        if (const auto* asset = EXSwapPersonInfo::shared().getSwapAssetItem(info->margin_coin))
-            available = toValuePrecision(asset->canUseAmount, id, true);
+    const std::string available = vm->available();
     if (info) {
         availableLabel->setText(marginSheetText("cp_overview_text19"));
         availableValueLabel->setText(Keelbase::joinedText(available, info->margin_coin));
@@ -294,9 +311,7 @@ void EXChangeMarginAmountSheet::configAdd() {
 
 void EXChangeMarginAmountSheet::configDecrease() {
     const auto* info = contract();
-    std::string available = "0";
-    if (positionModel_)
-        available = toValuePrecision(positionModel_->canSubMarginAmount, positionModel_->instrument_id, true);
+    const std::string available = vm->available();
     if (info) {
         availableLabel->setText(marginSheetText("cp_order_text23"));
         availableValueLabel->setText(Keelbase::joinedText(available, info->margin_coin));
@@ -307,89 +322,18 @@ void EXChangeMarginAmountSheet::configDecrease() {
 void EXChangeMarginAmountSheet::textFieldValueHasChanged() {
     const std::string typed = volumeTextField->input->text();
     confirmButton->setEnabled(!typed.empty());
-    if (!positionModel_) return;
-    const std::string amount = typed.empty() ? "0" : typed;
-    const bool add = currentIndex == 0;
-    const std::string margin =
-        add ? bigAdd(positionModel_->im, amount, 12, false) : bigSub(positionModel_->im, amount, 12, false);
-    EXSwapPositionModel after;
-    after.instrument_id = positionModel_->instrument_id;
-    after.cur_qty = positionModel_->cur_qty;
-    after.index_px = positionModel_->index_px;
-    after.side = positionModel_->side;
-    after.keepRate = positionModel_->keepRate;
-    after.maxFeeRate = positionModel_->maxFeeRate;
-    after.realizedAmount = positionModel_->realizedAmount;
-    after.unRealizedAmount = positionModel_->unRealizedAmount;
-    after.exContractInfo = positionModel_->exContractInfo;
-    after.marginRate = positionModel_->marginRate;
-    after.im = margin;
-    const auto* info = contract();
-    leverValueView->rightLabel()->setText(
-        info ? leverageText(exs_decimalString(EXFormula::calculatePositionLeverage(after, *info), 1)) : "");
-    if (positionModel_->openType() == BTPositionOpenType::allType) return;
-    setPriceValue(after.calculateReducePrice());
-    setMarginValue(margin);
+    if (!vm->position) return;
+    vm->add = currentIndex == 0;
+    const auto after = vm->after(typed);
+    leverValueView->rightLabel()->setText(after.leverage);
+    if (after.reducePrice) setPriceValue(*after.reducePrice);
+    if (after.margin) setMarginValue(*after.margin);
 }
 
 void EXChangeMarginAmountSheet::clickConfirmButton() {
-    if (!positionModel_) return;
-    const std::int64_t id = positionModel_->instrument_id;
-    const std::string held = toValuePrecision(positionModel_->im, id, true);
-    const std::string typed = volumeTextField->input->text();
-    if (typed.empty()) {
-        EXAlert::showFail(marginSheetText("redpacket_send_inputAmount"), false);
-        return;
-    }
-    const bool add = currentIndex == 0;
-    const std::string margin = add ? bigAdd(held, typed, 12, false) : bigSub(held, typed, 12, false);
-    const std::string change = toValuePrecision(bigSub(margin, held, 12, false), id, true);
-    std::weak_ptr<EXChangeMarginAmountSheet> weak =
-        std::static_pointer_cast<EXChangeMarginAmountSheet>(shared_from_this());
-    EXContractNetwork::changePositionMargin(changeAction(), id, positionModel_->pid, change, add ? "1" : "2",
-                                            [weak](bool ok) {
-                                                auto self = weak.lock();
-                                                if (ok && self && self->confimModelCallBack)
-                                                    self->confimModelCallBack();
-                                            });
-}
-
-Keelbase::MoneyAction& EXChangeMarginAmountSheet::changeAction() {
-    if (!change_) {
-        std::weak_ptr<EXChangeMarginAmountSheet> weak =
-            std::static_pointer_cast<EXChangeMarginAmountSheet>(shared_from_this());
-        change_ = Keelbase::MoneyAction::create(
-            Keelbase::MoneyConcern::of("contract-positions"),
-            [weak](Keelbase::MoneyAction::Answered answered) {
-                if (auto self = weak.lock()) return self->reloadPosition(std::move(answered));
-                answered(false);
-            },
-            [](const std::string& text) { EXAlert::showFail(text); });
-        // While the outcome is unknown the button still takes a tap, to say so.
-        change_->onChange = [weak](Keelbase::MoneyAction::State state) {
-            if (auto self = weak.lock())
-                self->confirmButton->setUserInteractionEnabled(state != Keelbase::MoneyAction::State::inFlight);
-        };
-        confirmButton->setUserInteractionEnabled(change_->state() != Keelbase::MoneyAction::State::inFlight);
-    }
-    return *change_;
-}
-
-void EXChangeMarginAmountSheet::reloadPosition(Keelbase::MoneyAction::Answered answered) {
-    std::weak_ptr<EXChangeMarginAmountSheet> weak =
-        std::static_pointer_cast<EXChangeMarginAmountSheet>(shared_from_this());
-    EXContractNetwork::getUserPositionOrAsset(
-        false, std::nullopt, false,
-        [weak, answered](const EXSPositionOrAssetModel& model) {
-            if (auto self = weak.lock(); self && self->positionModel_) {
-                for (const auto& object : model.positionList) {
-                    auto position = EXSwapPositionModel::fromDictionary(object);
-                    if (position.pid == self->positionModel_->pid) self->setPositionModel(std::move(position));
-                }
-            }
-            answered(true);
-        },
-        [answered](const std::optional<EXSError>&) { answered(false); });
+    if (!vm->position) return;
+    vm->add = currentIndex == 0;
+    (void)vm->submit(volumeTextField->input->text());
 }
 
 void EXChangeMarginAmountSheet::clickCancelButton() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "keelbase/net/MoneyAction.hpp"
 #include <functional>
 #include <memory>
 #include <optional>
@@ -9,6 +8,7 @@
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
 #include "platform/ui/UIView.hpp"
 #include "swap/models/EXSwapPositionModel.hpp"
+#include "swap/positions/EXChangeMarginVm.hpp"
 
 namespace platform {
 class UIButton;
@@ -39,7 +39,9 @@ public:
     std::function<void()> confimModelCallBack;
     // 0 adds margin, 1 takes it out.
     int currentIndex = 0;
-    const std::optional<EXSwapPositionModel>& positionModel() const { return positionModel_; }
+    // The figures, the change and its money action.
+    const std::shared_ptr<EXChangeMarginVm> vm = EXChangeMarginVm::create();
+    const std::optional<EXSwapPositionModel>& positionModel() const { return vm->position; }
     void setPositionModel(std::optional<EXSwapPositionModel> position);
 
     std::shared_ptr<EXSInputLimitDelegate> infoVaild;
@@ -75,12 +77,8 @@ private:
     void switchDirection(bool add);
     const EXContractsModel* contract() const;
     std::string unitOf(const std::string& coin) const;
-    std::optional<EXSwapPositionModel> positionModel_;
-    // The change is a money action: after a lost reply the position is read
-    // again and shown as the exchange has it.
-    Keelbase::MoneyAction& changeAction();
-    void reloadPosition(Keelbase::MoneyAction::Answered answered);
-    std::shared_ptr<Keelbase::MoneyAction> change_;
+    void bindVm();
+    bool bound_ = false;
 };
 
 }  // namespace Swap

@@ -12,7 +12,6 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSThemeImage.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
@@ -354,24 +353,19 @@ void EXContractHomeHeaderView::setPositionType(SLPositionMode mode) {
 void EXContractHomeHeaderView::submitOrder(const EXContractOrderModel& order,
                                            const std::optional<std::string>& /*password*/, int isCheckLiq) {
     if (!viewModel) return;
-    if (!submit_) submit_ = viewModel->makeMoneyAction(Keelbase::MoneyConcern::of("contract-orders"));
-    // An order whose outcome is unknown holds every form on the contract.
-    submit_->setConcern(Keelbase::MoneyConcern::of("contract-orders", std::to_string(order.instrument_id)));
     EXContractOrderModel sent = order;
     sent.isCheckLiq = isCheckLiq;
     std::weak_ptr<EXContractHomeHeaderView> weak = self();
-    EXContractNetwork::creatOrder(
-        *submit_, EXContractOrderRequests::generateOrderBy(sent),
+    viewModel->submitOrder(
+        EXContractOrderRequests::generateOrderBy(sent),
         [weak] {
             auto header = weak.lock();
             if (!header) return;
             EXAlert::showSuccess(hdrText("cp_extra_text109"));
             header->handleSubmitSuccess();
         },
-        [weak, sent](const std::optional<EXSError>& error) {
-            auto header = weak.lock();
-            if (!header || !error || error->custom != EXSCustomNetworkError::openOrderTipError) return;
-            header->baocangAlert(sent);
+        [weak, sent] {
+            if (auto header = weak.lock()) header->baocangAlert(sent);
         });
 }
 

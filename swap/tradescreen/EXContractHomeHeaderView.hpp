@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 
-#include "keelbase/net/MoneyAction.hpp"
 #include "swap/models/EXContractAccountRecords.hpp"
 #include "swap/models/EXContractOrderRecords.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
@@ -101,7 +100,6 @@ private:
     void layoutTradingArea();
     void reportHeight();
     // The order placed from the form; made with the screen's model.
-    std::shared_ptr<Keelbase::MoneyAction> submit_;
 
     SLPositionMode positionType_ = SLPositionMode::both;
     std::optional<EXSwapItemModel> _itemModel;

@@ -697,6 +697,21 @@ void EXContractHomeViewModel::handleCancelOrder(const EXContractOrderModel& orde
         [](const std::optional<EXSError>&) { EXAlert::showFail(EXLanguageTools::getString("cp_content_text4")); });
 }
 
+void EXContractHomeViewModel::submitOrder(const EXContractCreatOrder& order, std::function<void()> placed,
+                                          std::function<void()> liquidationRisk) {
+    if (!submit_) submit_ = makeMoneyAction(Keelbase::MoneyConcern::of("contract-orders"));
+    submit_->setConcern(Keelbase::MoneyConcern::of("contract-orders", std::to_string(order.contractId)));
+    EXContractNetwork::creatOrder(
+        *submit_, order,
+        [placed = std::move(placed)] {
+            if (placed) placed();
+        },
+        [risk = std::move(liquidationRisk)](const std::optional<EXSError>& error) {
+            if (!error || error->custom != EXSCustomNetworkError::openOrderTipError) return;
+            if (risk) risk();
+        });
+}
+
 void EXContractHomeViewModel::oneKeyAllClose() {
     if (positionDatas.empty()) return;
     using Keelbase::BtnStyle;

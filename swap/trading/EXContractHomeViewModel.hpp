@@ -16,6 +16,7 @@
 #include "swap/models/EXCOStreamRecords.hpp"
 #include "swap/models/EXContractAccountRecords.hpp"
 #include "swap/models/EXContractOrderRecords.hpp"
+#include "swap/models/EXContractRequestRecords.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "swap/trading/EXContractEvent.hpp"
@@ -138,6 +139,12 @@ public:
     std::shared_ptr<Keelbase::MoneyAction> makeMoneyAction(Keelbase::MoneyConcern concern);
     void refreshPosition(const std::vector<EXPricelistModel>& priceList);
     void handleCancelOrder(const EXContractOrderModel& order, bool isConditionOrder);
+    // Places an order through the contract orders' money action: an order
+    // whose outcome is unknown holds every form on its contract. `placed`
+    // follows an order the exchange took; `liquidationRisk` a refusal that
+    // asks to confirm an order close to liquidation.
+    void submitOrder(const EXContractCreatOrder& order, std::function<void()> placed,
+                     std::function<void()> liquidationRisk);
     void oneKeyAllClose();
     void closeAllPosition();
 
@@ -177,6 +184,7 @@ private:
     // Each open order's cancel, by its id, and closing every position.
     std::map<std::int64_t, std::shared_ptr<Keelbase::MoneyAction>> cancels_;
     std::shared_ptr<Keelbase::MoneyAction> closeAll_;
+    std::shared_ptr<Keelbase::MoneyAction> submit_;
     bool notesSet_ = false;
     // What the last full reload was for, and when the timers last fetched.
     bool loaded_ = false;

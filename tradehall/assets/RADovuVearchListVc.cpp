@@ -13,8 +13,6 @@
 #include "tradehall/assets/deposits/EXCoinWithdrawVc.hpp"
 #include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
 #include "tradehall/base/core/models/EXAccountType.hpp"
-#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/core/network/NetWorkService.hpp"
 #include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/core/services/EXFiatScreens.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
@@ -146,31 +144,27 @@ void RADovuVearchListVc::reloadList(const std::string& text) {
 }
 
 void RADovuVearchListVc::fetchHotCoins() {
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
     std::weak_ptr<RADovuVearchListVc> weak = std::static_pointer_cast<RADovuVearchListVc>(shared_from_this());
-    mapModel<EXHotCoinModel>(service->request(AppAPIEndPoint::commonHotCoin()))
-        .subscribe(
-            [weak](const EXHotCoinModel& model) {
-                if (auto self = weak.lock()) self->showHotCoins(model);
-            },
-            [](const rx::Error&) {})
-        .disposed(disposeBag_);
+    hotCoins->onLoaded = [weak] {
+        if (auto self = weak.lock()) self->drawHotCoins();
+    };
+    hotCoins->load();
 }
 
 void RADovuVearchListVc::showHotCoins(const EXHotCoinModel& model) {
-    hotPieces_ = hotCoinPieces(model.hotCoin);
-    if (hotPieces_.empty()) return;
-    const auto& catalogue = *EXAppMarketManager::shared()->marketVm;
-    std::vector<std::string> names;
-    for (const auto& piece : hotPieces_) names.push_back(catalogue.coinDisplayName(piece));
+    hotCoins->take(model);
+    drawHotCoins();
+}
+
+void RADovuVearchListVc::drawHotCoins() {
+    if (hotCoins->codes.empty()) return;
     const platform::CGFloat width = view()->bounds().size.width;
-    hotCoinView_ = EXHotCoinView::create(platform::CGRect{0, 0, width, hotCoinHeaderHeight(hotPieces_.size())});
+    hotCoinView_ = EXHotCoinView::create(platform::CGRect{0, 0, width, hotCoinHeaderHeight(hotCoins->codes.size())});
     std::weak_ptr<RADovuVearchListVc> weak = std::static_pointer_cast<RADovuVearchListVc>(shared_from_this());
     hotCoinView_->selectedIndex = [weak](int index) {
         if (auto self = weak.lock()) self->openHotCoinDeposit(index);
     };
-    hotCoinView_->setCoins(names);
+    hotCoinView_->setCoins(hotCoins->names);
     if (list_.searchKey().empty()) searchTable->setTableHeaderView(hotCoinView_);
 }
 
@@ -182,8 +176,8 @@ std::optional<EXAccountCoinMapItem> RADovuVearchListVc::heldCoin(const std::stri
 }
 
 void RADovuVearchListVc::openHotCoinDeposit(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= hotPieces_.size()) return;
-    const auto coin = heldCoin(hotPieces_[static_cast<std::size_t>(index)]);
+    if (index < 0 || static_cast<std::size_t>(index) >= hotCoins->codes.size()) return;
+    const auto coin = heldCoin(hotCoins->codes[static_cast<std::size_t>(index)]);
     auto nav = navigationController();
     if (!coin || !nav) return;
     auto deposit = EXCoinRechageVc::create();

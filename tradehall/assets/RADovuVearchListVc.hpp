@@ -10,6 +10,7 @@
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
 #include "tradehall/assets/EXCoinSearchList.hpp"
+#include "tradehall/assets/EXHotCoinsVm.hpp"
 #include "tradehall/assets/RADovuVearchVm.hpp"
 #include "tradehall/base/core/models/B2CCoinMapItem.hpp"
 #include "tradehall/base/kit/fields/EXPasteField.hpp"
@@ -82,6 +83,8 @@ public:
     void reloadList(const std::string& text);
     void fetchHotCoins();
     void showHotCoins(const EXHotCoinModel& model);
+    // The popular coins' requests and names.
+    const std::shared_ptr<EXHotCoinsVm> hotCoins = EXHotCoinsVm::create();
     void openHotCoinDeposit(int index);
     void customBack();
     // A fiat currency picked: handed back, or its deposit or withdrawal opened.
@@ -112,8 +115,8 @@ private:
     // The spot coin of that name in the balance store, when it lists one.
     static std::optional<EXAccountCoinMapItem> heldCoin(const std::string& name);
 
+    void drawHotCoins();
     EXCoinSearchList list_;
-    std::vector<std::string> hotPieces_;
     std::shared_ptr<EXHotCoinView> hotCoinView_;
     std::shared_ptr<EXNavigation> navigation_;
     rx::DisposeBag disposeBag_;

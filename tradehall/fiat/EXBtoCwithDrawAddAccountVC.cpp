@@ -306,7 +306,7 @@ void EXBtoCwithDrawAddAccountV::clickAddBtn() {
 }
 
 void EXBtoCwithDrawAddAccountV::sendSms() {
-    EXFiatSecuritySheet::sendSmsCode(type_ == EXBtoCwithDrawAddAccountType::add ? "30" : "31");
+    EXFiatSecurityCodesVm(type_ == EXBtoCwithDrawAddAccountType::add ? "30" : "31").sendSmsCode();
 }
 
 void EXBtoCwithDrawAddAccountV::sendSave(const std::string& smsCode, const std::string& googleCode) {

@@ -183,6 +183,16 @@ void EXLeverageReturnVc::viewWillAppear(bool animated) {
 }
 
 void EXLeverageReturnVc::buildViews() {
+    buildFrame();
+    buildPairRow();
+    buildSideRow();
+    buildFigureRows();
+    buildAmountAndButton();
+    bindVm();
+    layoutForm();
+}
+
+void EXLeverageReturnVc::buildFrame() {
     scrollView = platform::UIScrollView::create();
     view()->addSubview(scrollView);
     constraints::makeConstraints(scrollView, [this](ConstraintMaker& make) {
@@ -198,8 +208,10 @@ void EXLeverageReturnVc::buildViews() {
         make.width().equalTo(view());
         make.height().equalTo(kFormHeight);
     });
-    std::weak_ptr<EXLeverageReturnVc> weak = std::static_pointer_cast<EXLeverageReturnVc>(shared_from_this());
+}
 
+void EXLeverageReturnVc::buildPairRow() {
+    std::weak_ptr<EXLeverageReturnVc> weak = std::static_pointer_cast<EXLeverageReturnVc>(shared_from_this());
     topBackView = std::make_shared<EXLeverageReturnRow>(44, false);
     topLab = returnLabel(Keelbase::ThemeLabel::colorLite());
     topLab->setFont(Keelbase::ThemeFont::HeadMedium());
@@ -215,7 +227,10 @@ void EXLeverageReturnVc::buildViews() {
     topBackView->addSubview(topLab);
     topBackView->addSubview(arrow);
     topBackView->addSubview(topTap);
+}
 
+void EXLeverageReturnVc::buildSideRow() {
+    std::weak_ptr<EXLeverageReturnVc> weak = std::static_pointer_cast<EXLeverageReturnVc>(shared_from_this());
     bottomBackView = std::make_shared<EXLeverageReturnRow>(44, true);
     shortBtn = EXIndicatorBtn::create();
     longBtn = EXIndicatorBtn::create();
@@ -236,7 +251,9 @@ void EXLeverageReturnVc::buildViews() {
             if (auto screen = weak.lock()) screen->onShortLongAction(false);
         },
         platform::UIControlEventTouchUpInside);
+}
 
+void EXLeverageReturnVc::buildFigureRows() {
     const auto medium = Keelbase::ThemeLabel::colorMedium();
     const auto lite = Keelbase::ThemeLabel::colorLite();
     leverageTitleLab = returnLabel(medium);
@@ -252,7 +269,10 @@ void EXLeverageReturnVc::buildViews() {
     returnStackView = platform::UIStackView::create({returnRow(returnSymbolTitleLab, returnSymbolLab)});
     returnStackView->setAxis(platform::UILayoutConstraintAxis::vertical);
     returnStackView->setAlignment(platform::UIStackViewAlignment::fill);
+}
 
+void EXLeverageReturnVc::buildAmountAndButton() {
+    std::weak_ptr<EXLeverageReturnVc> weak = std::static_pointer_cast<EXLeverageReturnVc>(shared_from_this());
     amountField = EXWithDrawAmountField::create();
     amountField->textfieldValueChangeBlock = [weak](const std::string& text) {
         if (auto screen = weak.lock()) screen->onTextChanged(text);
@@ -269,8 +289,9 @@ void EXLeverageReturnVc::buildViews() {
             if (auto screen = weak.lock()) screen->submitAction();
         },
         platform::UIControlEventTouchUpInside);
-    bindVm();
+}
 
+void EXLeverageReturnVc::layoutForm() {
     auto amountBox = std::make_shared<EXLeverageReturnBox>(100);
     amountBox->addSubview(amountField);
     auto stack = platform::UIStackView::create({topBackView, bottomBackView, returnRow(leverageTitleLab, leverageLab),
@@ -295,6 +316,7 @@ void EXLeverageReturnVc::buildViews() {
             -(EXAppUIDefines::bottomSafeAreaInset() > 0 ? EXAppUIDefines::bottomSafeAreaInset() + 10 : 30));
     });
 }
+
 
 void EXLeverageReturnVc::bindVm() {
     std::weak_ptr<EXLeverageReturnVc> weak = std::static_pointer_cast<EXLeverageReturnVc>(shared_from_this());

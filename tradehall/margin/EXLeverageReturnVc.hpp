@@ -107,6 +107,13 @@ public:
 
 private:
     void buildViews();
+    // The parts of the form, built in this order.
+    void buildFrame();
+    void buildPairRow();
+    void buildSideRow();
+    void buildFigureRows();
+    void buildAmountAndButton();
+    void layoutForm();
     void onTextChanged(const std::string& text);
     void updateButton();
     void leaveAfter(double delay);

@@ -12,8 +12,6 @@
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/ui/UIPasteboard.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
-#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/core/network/NetWorkService.hpp"
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
 #include "tradehall/base/kit/sheets/EXInputFieldsSheet.hpp"
@@ -226,13 +224,10 @@ void EXMyInfoVC::viewDidLoad() {
 
 void EXMyInfoVC::viewWillAppear(bool animated) {
     NavCustomVC::viewWillAppear(animated);
-    NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
     std::weak_ptr<EXMyInfoVC> weak = std::static_pointer_cast<EXMyInfoVC>(shared_from_this());
-    UserInfoEntity::sharedInstance()->getUserInfo(
-        [weak] {
-            if (auto self = weak.lock()) self->mainView()->reloadRows();
-        },
-        nullptr);
+    EXMyInfoVm::refreshUser([weak] {
+        if (auto self = weak.lock()) self->mainView()->reloadRows();
+    });
 }
 
 }  // namespace Tradehall

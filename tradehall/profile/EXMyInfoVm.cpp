@@ -13,6 +13,11 @@
 
 namespace Tradehall {
 
+void EXMyInfoVm::refreshUser(std::function<void()> done) {
+    NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
+    UserInfoEntity::sharedInstance()->getUserInfo(std::move(done), nullptr);
+}
+
 void EXMyInfoVm::saveNickname(const std::string& nickname, std::function<void()> saved,
                               std::function<void(const std::string& message)> refused) {
     MapOptions options;

@@ -10,7 +10,6 @@
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "tradehall/base/core/config/EXAppConfigManager.hpp"
 #include "tradehall/base/core/events/EXAppNoti.hpp"
@@ -20,6 +19,7 @@
 #include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 #include "tradehall/base/kit/views/hud/UIViewLoadingHud.hpp"
 #include "tradehall/profile/EXProfileHost.hpp"
+#include "tradehall/profile/EXSetLanguageVm.hpp"
 
 namespace Tradehall {
 
@@ -27,11 +27,6 @@ namespace {
 
 std::string hyphened(std::string code) {
     std::replace(code.begin(), code.end(), '_', '-');
-    return code;
-}
-
-std::string underscored(std::string code) {
-    std::replace(code.begin(), code.end(), '-', '_');
     return code;
 }
 
@@ -126,17 +121,12 @@ void EXSetLanguageV::setup() {
 void EXSetLanguageV::select(const AppCfgLanListItem& item) {
     if (item.id == LanguageTools::shareInstance().selectedLan.id) return;
     currentLan = item;
-    Keelbase::LanguageHandler::shareInstance().setLanguage(item.id);
     reload_app();
     showLoadingHud(shared_from_this());
 }
 
 void EXSetLanguageV::reload_app() {
-    LanguageTools::shareInstance().selectedLan = currentLan;
-    Swap::EXLanguageTools::shareInstance().setLanguage(currentLan.id);
-    LanguageTools::shareInstance().changeLan(underscored(currentLan.id));
-    Swap::EXContractNetwork::queryPublicInfo([](const Swap::EXPublicInfoModel&) {},
-                                             [](const std::optional<Swap::EXSError>&) {}, false);
+    EXSetLanguageVm::speak(currentLan);
     EXProfileHost::shared().fillUiDatasource();
     // The whole interface is made again, this card too: once its window has
     // gone, so the program's window gets the new root.
@@ -145,7 +135,6 @@ void EXSetLanguageV::reload_app() {
 
 void EXSetLanguageV::handleError() {
     hideLoadingHud(shared_from_this());
-    Keelbase::LanguageHandler::shareInstance().setLanguage(currentLan.id);
     reload_app();
 }
 

@@ -11,8 +11,6 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
-#include "tradehall/base/core/network/NetWorkService.hpp"
-#include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/core/services/EXRedPacketScreens.hpp"
 #include "tradehall/base/kit/screens/NavController.hpp"
 #include "tradehall/base/kit/screens/NavCustomView.hpp"
@@ -22,7 +20,6 @@
 #include "tradehall/redpacket/EXReceivedRedPacketDetailVC.hpp"
 #include "tradehall/redpacket/EXRedPacketListCells.hpp"
 #include "tradehall/redpacket/EXSendOutRedPacketDetailVC.hpp"
-#include "tradehall/redpacket/RedPacketAPIEndPoint.hpp"
 
 namespace Tradehall {
 
@@ -116,6 +113,7 @@ void EXRedPacketRecordListView::onBind() {
     tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     tableView->setTableHeaderView(headView());
+    bindModel();
     std::weak_ptr<EXRedPacketRecordListView> weak = self;
     Keelbase::attachPagerPulls(
         *tableView,
@@ -150,28 +148,26 @@ void EXSendOutRedPacketListView::registerCells(platform::UITableView& table) {
     });
 }
 
+void EXSendOutRedPacketListView::bindModel() {
+    std::weak_ptr<EXSendOutRedPacketListView> weak =
+        std::static_pointer_cast<EXSendOutRedPacketListView>(shared_from_this());
+    vm->onHead = [weak] {
+        if (auto s = weak.lock()) s->sendOutRedPacketListHeadView->setData(*s->vm->head);
+    };
+    vm->list.onRows = [weak] {
+        if (auto s = weak.lock()) s->tableView->reloadData();
+    };
+    vm->list.onSettled = [weak] {
+        if (auto s = weak.lock()) Keelbase::settlePagerPulls(*s->tableView, s->vm->pages);
+    };
+}
+
 void EXSendOutRedPacketListView::loadHead() {
-    std::weak_ptr<platform::UIView> weak = shared_from_this();
-    mapModel<EXSendOutRedPacketHeadEntity>(
-        NetWorkService<RedPacketAPIEndPoint>::shared()->request(RedPacketAPIEndPoint::grantRecord()))
-        .subscribe(
-            [weak](const EXSendOutRedPacketHeadEntity& head) {
-                if (auto s = std::static_pointer_cast<EXSendOutRedPacketListView>(weak.lock()))
-                    s->sendOutRedPacketListHeadView->setData(head);
-            },
-            [](const rx::Error&) {})
-        .disposed(disposeBag_);
+    vm->loadHead();
 }
 
 void EXSendOutRedPacketListView::loadList(bool fromStart) {
-    Keelbase::loadPagedRows(
-        pages, tableView, fromStart,
-        [](int page) {
-            return mapModel<EXSendOutRedPacketListEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(
-                RedPacketAPIEndPoint::grantRecordList(std::to_string(kPageSize), std::to_string(page))));
-        },
-        [](const EXSendOutRedPacketListEntity& reply) { return reply.redPacketList; })
-        .disposed(disposeBag_);
+    vm->loadList(fromStart);
 }
 
 platform::UITableViewCellPtr EXSendOutRedPacketListView::cellForRowAtIndexPath(platform::UITableView& table,
@@ -207,28 +203,26 @@ void EXReceivedRedPacketListView::registerCells(platform::UITableView& table) {
     });
 }
 
+void EXReceivedRedPacketListView::bindModel() {
+    std::weak_ptr<EXReceivedRedPacketListView> weak =
+        std::static_pointer_cast<EXReceivedRedPacketListView>(shared_from_this());
+    vm->onHead = [weak] {
+        if (auto s = weak.lock()) s->receivedRedPacketListHeadView->setData(*s->vm->head);
+    };
+    vm->list.onRows = [weak] {
+        if (auto s = weak.lock()) s->tableView->reloadData();
+    };
+    vm->list.onSettled = [weak] {
+        if (auto s = weak.lock()) Keelbase::settlePagerPulls(*s->tableView, s->vm->pages);
+    };
+}
+
 void EXReceivedRedPacketListView::loadHead() {
-    std::weak_ptr<platform::UIView> weak = shared_from_this();
-    mapModel<EXReceivedRedPacketEntity>(
-        NetWorkService<RedPacketAPIEndPoint>::shared()->request(RedPacketAPIEndPoint::receiveRecord()))
-        .subscribe(
-            [weak](const EXReceivedRedPacketEntity& head) {
-                if (auto s = std::static_pointer_cast<EXReceivedRedPacketListView>(weak.lock()))
-                    s->receivedRedPacketListHeadView->setData(head);
-            },
-            [](const rx::Error&) {})
-        .disposed(disposeBag_);
+    vm->loadHead();
 }
 
 void EXReceivedRedPacketListView::loadList(bool fromStart) {
-    Keelbase::loadPagedRows(
-        pages, tableView, fromStart,
-        [](int page) {
-            return mapModel<EXReceivedRedPacketListEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(
-                RedPacketAPIEndPoint::receiveRecordList(std::to_string(kPageSize), std::to_string(page))));
-        },
-        [](const EXReceivedRedPacketListEntity& reply) { return reply.mapList; })
-        .disposed(disposeBag_);
+    vm->loadList(fromStart);
 }
 
 platform::UITableViewCellPtr EXReceivedRedPacketListView::cellForRowAtIndexPath(

@@ -6,12 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "keelbase/net/Pager.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/base/kit/views/base/EXView.hpp"
-#include "tradehall/redpacket/EXRedPacketModels.hpp"
+#include "tradehall/redpacket/EXRedPacketRecordsVm.hpp"
 
 namespace platform {
 class UIButton;
@@ -47,9 +46,9 @@ protected:
     void onCreate() override;
 };
 
-// A record list under its totals: 75-point rows, 20 a page, pulled down
-// from page 1, pulled up for the next page until a short one ends it. Both
-// requests go out as soon as the view exists.
+// A record list under its totals, over its model: 75-point rows, pulled down
+// from page 1, pulled up for the next page. Both requests go out as soon as
+// the view exists.
 class EXRedPacketRecordListView : public EXView,
                                   public platform::UITableViewDataSource,
                                   public platform::UITableViewDelegate {
@@ -57,7 +56,7 @@ public:
     using EXView::EXView;
     static constexpr double kRowHeight = 75;
     static constexpr double kHeadHeight = 72;
-    static constexpr int kPageSize = 20;
+    static constexpr int kPageSize = EXSentRedPacketRecordsVm::kPageSize;
     std::shared_ptr<platform::UITableView> tableView;
 
     virtual void loadHead() = 0;
@@ -73,6 +72,8 @@ protected:
     void onBind() override;
     virtual std::shared_ptr<platform::UIView> headView() = 0;
     virtual void registerCells(platform::UITableView& table) = 0;
+    // The model's totals, rows and pulls onto the view.
+    virtual void bindModel() = 0;
     void pushFromHere(const std::shared_ptr<platform::UIViewController>& screen);
     rx::DisposeBag disposeBag_;
 };
@@ -80,7 +81,8 @@ protected:
 class EXSendOutRedPacketListView : public EXRedPacketRecordListView {
 public:
     using EXRedPacketRecordListView::EXRedPacketRecordListView;
-    Keelbase::PagedRows<EXSendOutRedPacketListDetailEntity> pages{kPageSize};
+    const std::shared_ptr<EXSentRedPacketRecordsVm> vm = sentRedPacketRecords();
+    Keelbase::PagedRows<EXSendOutRedPacketListDetailEntity>& pages = vm->pages;
     std::shared_ptr<EXSendOutRedPacketListHeadView> sendOutRedPacketListHeadView;
 
     void loadHead() override;
@@ -94,12 +96,14 @@ public:
 protected:
     std::shared_ptr<platform::UIView> headView() override;
     void registerCells(platform::UITableView& table) override;
+    void bindModel() override;
 };
 
 class EXReceivedRedPacketListView : public EXRedPacketRecordListView {
 public:
     using EXRedPacketRecordListView::EXRedPacketRecordListView;
-    Keelbase::PagedRows<EXReceivedRedPacketListDetailEntity> pages{kPageSize};
+    const std::shared_ptr<EXReceivedRedPacketRecordsVm> vm = receivedRedPacketRecords();
+    Keelbase::PagedRows<EXReceivedRedPacketListDetailEntity>& pages = vm->pages;
     std::shared_ptr<EXReceivedRedPacketListHeadView> receivedRedPacketListHeadView;
 
     void loadHead() override;
@@ -113,6 +117,7 @@ public:
 protected:
     std::shared_ptr<platform::UIView> headView() override;
     void registerCells(platform::UITableView& table) override;
+    void bindModel() override;
 };
 
 // A record list's screen: the title and a menu of both lists. Picking the

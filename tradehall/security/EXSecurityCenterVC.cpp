@@ -24,6 +24,7 @@
 #include "tradehall/security/EXGoogleBindingVC.hpp"
 #include "tradehall/security/EXMoblieBindingVC.hpp"
 #include "tradehall/security/EXMoblieOneVC.hpp"
+#include "tradehall/security/EXSecuritySwitchesVm.hpp"
 #include "tradehall/security/FingerPrintVerify.hpp"
 #include "tradehall/security/SecurityText.hpp"
 
@@ -163,7 +164,7 @@ std::shared_ptr<EXSecurityView> EXSecurityView::create() {
     return view;
 }
 
-EXSecurityView::EXSecurityView() : vm(EXOTCSafetyCheckVm::create()) {}
+EXSecurityView::EXSecurityView() : vm(EXOTCSafetyCheckVm::create()), switches(EXSecuritySwitchesVm::create()) {}
 
 int EXSecurityView::securityLevel() {
     const auto user = UserInfoEntity::sharedInstance();
@@ -229,6 +230,7 @@ std::vector<EXSecurityEntity> EXSecurityView::rowsFor(const std::vector<std::str
 
 void EXSecurityView::setUp() {
     auto self = std::static_pointer_cast<EXSecurityView>(shared_from_this());
+    bindSwitches();
     tableViewNameDatas = initialKeys();
     header = EXView::create<EXSecurityProgressView>(platform::CGRect{0, 0, EXAppUIDefines::screenWidth(), 45});
     tableView = platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::plain);

@@ -20,6 +20,7 @@ namespace Tradehall {
 
 class EXAccountDeleteViewModel;
 class EXOTCSafetyCheckVm;
+class EXSecuritySwitchesVm;
 class EXSwitch;
 
 // The level header: a text and a bar of 1 to 3 thirds.
@@ -60,6 +61,8 @@ public:
     EXSecurityView();
 
     std::shared_ptr<EXOTCSafetyCheckVm> vm;
+    // The switches' requests and what they change.
+    std::shared_ptr<EXSecuritySwitchesVm> switches;
     // The row keys in display order (their texts are the rows' names).
     std::vector<std::string> tableViewNameDatas;
     std::vector<EXSecurityEntity> tableViewRowDatas;
@@ -97,8 +100,9 @@ public:
 private:
     void setUp();
     void pushWithWarning(const std::shared_ptr<platform::UIViewController>& screen, bool warn);
-    void submitGestureSheet(const std::map<std::string, std::string>& form);
-    rx::DisposeBag bag_;
+    void bindSwitches();
+    // The exchange opened a gesture registration: the pattern, then the pattern again.
+    void pushGestureScreens(const std::string& token);
 };
 
 class EXSecurityCenterVC : public NavCustomVC {

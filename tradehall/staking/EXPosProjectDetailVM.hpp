@@ -28,8 +28,10 @@ public:
     // Fetches a project's record (the protocol or the position record); the
     // failure closure is optional, the network layer reports the failure.
     template <typename Record>
+    // `quiet`: behind a shown page, with no loading cover.
     void loadProjectInfo(const std::string& projectId, std::function<void(const Record&)> success,
-                         std::function<void(const rx::Error&)> failure = {}) {
+                         std::function<void(const rx::Error&)> failure = {}, bool quiet = false) {
+        if (quiet) NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
         disposBag.insert(mapModel<Record>(NetWorkService<AppAPIEndPoint>::shared()->request(
                                               AppAPIEndPoint::freeStaking_projectInfo(projectId)))
                              .subscribe([success = std::move(success)](const Record& record) { success(record); },

@@ -143,14 +143,13 @@ void EXPosProtocolDetailVC::loadDetailInfo() {
 
 void EXPosProtocolDetailVC::loadDetailInfo(Keelbase::MoneyAction::Answered answered) {
     std::weak_ptr<EXPosProtocolDetailVC> weak = std::static_pointer_cast<EXPosProtocolDetailVC>(shared_from_this());
-    NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
     infoVM->loadProjectInfo<EXPosDetailProtocolEnity>(
         projectID,
         [weak, answered](const EXPosDetailProtocolEnity& record) {
             if (auto self = weak.lock()) self->onProjectLoaded(record);
             answered(true);
         },
-        [answered](const rx::Error&) { answered(false); });
+        [answered](const rx::Error&) { answered(false); }, true);
 }
 
 void EXPosProtocolDetailVC::onProjectLoaded(const EXPosDetailProtocolEnity& record) {

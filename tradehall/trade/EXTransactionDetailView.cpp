@@ -20,9 +20,6 @@
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "tradehall/base/core/market/EXETFNetValueModel.hpp"
-#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/core/network/NetWorkService.hpp"
 #include "tradehall/base/core/network/NetworkUI.hpp"
 #include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
@@ -196,6 +193,12 @@ EXTransactionTradingV::EXTransactionTradingV(const platform::CGRect& frame)
 
 void EXTransactionTradingV::build() {
     setBackgroundColor(Keelbase::ThemeView::bg());
+    buildPriceTypeRow();
+    buildFields();
+    layoutForm();
+}
+
+void EXTransactionTradingV::buildPriceTypeRow() {
     std::weak_ptr<EXTransactionTradingV> weak = std::static_pointer_cast<EXTransactionTradingV>(shared_from_this());
     auto action = [weak](void (EXTransactionTradingV::*method)()) {
         return [weak, method](platform::UIControl&, const platform::UIEvent*) {
@@ -227,6 +230,15 @@ void EXTransactionTradingV::build() {
     networthBtn->setHidden(true);
     networthBtn->addTarget([](platform::UIControl&, const platform::UIEvent*) { showEtfNetWorthPrompt(); },
                            platform::UIControlEventTouchUpInside);
+}
+
+void EXTransactionTradingV::buildFields() {
+    std::weak_ptr<EXTransactionTradingV> weak = std::static_pointer_cast<EXTransactionTradingV>(shared_from_this());
+    auto action = [weak](void (EXTransactionTradingV::*method)()) {
+        return [weak, method](platform::UIControl&, const platform::UIEvent*) {
+            if (auto form = weak.lock()) ((*form).*method)();
+        };
+    };
     upTextField = EXStepField::create();
     upTextField->setupLayout();
     upTextField->decimal = "2";
@@ -267,6 +279,9 @@ void EXTransactionTradingV::build() {
         }
         form->updateTurnover();
     };
+}
+
+void EXTransactionTradingV::layoutForm() {
     for (const std::shared_ptr<platform::UIView>& view : std::initializer_list<std::shared_ptr<platform::UIView>>{
              chargeBtn, lockSellBtn, networthLabel, networthBtn, upTextField, upLabel, priceAboutLabel, downTextField,
              availableLabel, turnoverLabel, tradingBtn}) {
@@ -493,17 +508,11 @@ void EXTransactionTradingV::submit() {
 }
 
 void EXTransactionTradingV::refreshNetValue() {
-    if (entity.etfOpen != "1") return;
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
     std::weak_ptr<EXTransactionTradingV> weak = std::static_pointer_cast<EXTransactionTradingV>(shared_from_this());
-    mapModel<EXETFNetValueModel>(service->request(AppAPIEndPoint::etfNetValue(entity.coinName, entity.marketName)))
-        .subscribe(
-            [weak](const EXETFNetValueModel& value) {
-                if (auto form = weak.lock()) form->showNetWorth(value.price);
-            },
-            [](const rx::Error&) {})
-        .disposed(disposeBag_);
+    netValue->onValue = [weak] {
+        if (auto form = weak.lock()) form->showNetWorth(form->netValue->price);
+    };
+    netValue->refresh(entity);
 }
 
 void EXTransactionTradingV::startNetValueRefresh() {

@@ -12,6 +12,7 @@
 #include "tradehall/base/core/models/CoinMapEntity.hpp"
 #include "tradehall/base/core/models/EXCurrentEntrustEntity.hpp"
 #include "tradehall/trade/EXDepthEntity.hpp"
+#include "tradehall/trade/EXEtfNetValueVm.hpp"
 
 namespace platform {
 class Timer;
@@ -89,6 +90,8 @@ public:
     std::shared_ptr<EXButton> tradingBtn;
     // Refreshes the net value every 3 s once a host starts it.
     std::shared_ptr<platform::Timer> timer;
+    // The token's net value, asked while the form shows a token's pair.
+    const std::shared_ptr<EXEtfNetValueVm> netValue = EXEtfNetValueVm::create();
 
     void applySide();
     void applyPriceType();
@@ -109,6 +112,10 @@ public:
 
 private:
     void build();
+    // The parts of the form, built in this order.
+    void buildPriceTypeRow();
+    void buildFields();
+    void layoutForm();
     bool buyingAtMarket() const { return buy && price == 1; }
     rx::DisposeBag disposeBag_;
 };

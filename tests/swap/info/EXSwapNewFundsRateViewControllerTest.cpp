@@ -85,7 +85,7 @@ TEST(FundsRateText, RatesArePerCentWithFiveDecimalsCut) {
         {"0.00000001", "0.00000"}, {"0.0001239", "0.01239"}, {"abc", "0.00000"},
     };
     for (const auto& [amount, shown] : cases)
-        EXPECT_EQ(EXSwapNewFundsRateViewController::ratePercentText(amount), shown) << amount;
+        EXPECT_EQ(Swap::EXSwapFundsRateVm::ratePercentText(amount), shown) << amount;
 }
 
 TEST(FundsRateText, ListIsNewestFirstWhileTheChartKeepsTheReplyOrder) {
@@ -94,11 +94,11 @@ TEST(FundsRateText, ListIsNewestFirstWhileTheChartKeepsTheReplyOrder) {
                                                                 {"0.0002", "1700028800000", "C"},
                                                                 {"0.0003", "1700028800000", "C"},
                                                                 {"0.0004", "1700057600000", "C"}};
-    const auto rows = EXSwapNewFundsRateViewController::fundRateHistoryCellData(reply);
+    const auto rows = Swap::EXSwapFundsRateVm::fundRateHistoryCellData(reply);
     std::vector<std::string> rates;
     for (const auto& row : rows) rates.push_back(row.right);
     EXPECT_EQ(rates, (std::vector<std::string>{"0.04000", "0.02000", "0.03000", "0.01000"}));
-    const auto points = EXSwapNewFundsRateViewController::lindeData(reply);
+    const auto points = Swap::EXSwapFundsRateVm::lindeData(reply);
     ASSERT_EQ(points.size(), 4u);
     EXPECT_EQ(points[0].right, "0.01000");
     EXPECT_EQ(points[3].right, "0.04000");

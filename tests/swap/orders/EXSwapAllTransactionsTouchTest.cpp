@@ -209,7 +209,7 @@ TEST_F(AllOrdersTouch, AHistoryOrderOpensItsDetailWithItsFillsAndTotalFee) {
     settle();
     ASSERT_EQ(detail->tableViewRowDatas.size(), 3u);
     EXPECT_EQ(detail->contentTableView()->numberOfRowsInSection(1), 3);
-    const auto total = Swap::EXSwapDetailTransactionVC::totalFee(detail->tableViewRowDatas);
+    const auto total = Swap::EXSwapOrderFillsVm::totalFee(detail->tableViewRowDatas);
     EXPECT_NE(total, "0");
     auto header = std::dynamic_pointer_cast<Swap::EXSwapLimitOrderDetailCell>(
         detail->contentTableView()->cellForRowAtIndexPath({0, 0}));

@@ -38,7 +38,7 @@ TEST(EXSwapDetailTransactionVCFees, TheTotalIsExactAndCutOnce) {
         // The finest precision among the fills counts.
         {{fill("0.125", 3), fill("0.5", 1)}, "0.625"},
     };
-    for (const auto& c : cases) EXPECT_EQ(EXSwapDetailTransactionVC::totalFee(c.fills), c.total);
+    for (const auto& c : cases) EXPECT_EQ(Swap::EXSwapOrderFillsVm::totalFee(c.fills), c.total);
 }
 
 class OrderDetailScreen : public swapui::SwapUIFixture {};
@@ -98,7 +98,7 @@ TEST_F(OrderDetailAgainstSimulator, AnOrderFilledInLotsShowsEveryFillAndTheirTot
     const auto& table = screen->contentTableView();
     ASSERT_EQ(table->numberOfRowsInSection(1), 3);
     EXPECT_EQ(*screen->heightForRowAtIndexPath(*table, platform::NSIndexPath::indexPathForRow(0, 1)), 127);
-    const auto total = EXSwapDetailTransactionVC::totalFee(*fills.value);
+    const auto total = Swap::EXSwapOrderFillsVm::totalFee(*fills.value);
     EXPECT_NE(total, "0");
     EXPECT_EQ(screen->feeValue, total);
     auto header = std::dynamic_pointer_cast<Swap::EXSwapLimitOrderDetailCell>(table->cellForRowAtIndexPath({0, 0}));
@@ -109,3 +109,43 @@ TEST_F(OrderDetailAgainstSimulator, AnOrderFilledInLotsShowsEveryFillAndTheirTot
 }
 
 }  // namespace
+
+namespace orderfillsvm {
+
+using platform::RunLoop;
+
+// The fills' model asks only with an account, a contract and an order, and
+// then holds the exchange's fills and their total fee.
+TEST_F(OrderDetailAgainstSimulator, TheFillsModelAsksOnlyForAnOrderAndHoldsItsFillsAndFee) {
+    ASSERT_TRUE(users->setFillLot(orderssim::kBtc, "2"));
+    ASSERT_TRUE(place("BUY", 1, users->price(orderssim::kBtc), "5"));
+    const auto orders = history();
+    ASSERT_EQ(orders.size(), 1u);
+    const auto oid = orders.front().oid;
+    struct Case {
+        const char* what;
+        std::int64_t contract;
+        std::int64_t order;
+        bool asks;
+        std::size_t fills;
+    };
+    const Case cases[] = {
+        {"no contract", 0, oid, false, 0},
+        {"no order", orderssim::kBtc, 0, false, 0},
+        {"the order", orderssim::kBtc, oid, true, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto vm = Swap::EXSwapOrderFillsVm::create();
+        int came = 0;
+        vm->onFills = [&] { ++came; };
+        EXPECT_EQ(vm->load(c.contract, c.order), c.asks);
+        if (c.asks) ASSERT_TRUE(RunLoop::runUntil([&] { return came == 1; }, testsupport::kWait));
+        RunLoop::runUntilQuiet(0.2);
+        EXPECT_EQ(vm->fills.size(), c.fills);
+        EXPECT_EQ(vm->feeValue, c.asks ? Swap::EXSwapOrderFillsVm::totalFee(vm->fills) : std::string());
+        if (c.asks) EXPECT_NE(vm->feeValue, "0");
+    }
+}
+
+}  // namespace orderfillsvm

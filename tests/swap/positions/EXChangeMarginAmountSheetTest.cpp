@@ -160,3 +160,59 @@ TEST_F(MarginChangeAgainstSimulator, MarginIsAddedAndTakenOutOfAnIsolatedPositio
 }
 
 }  // namespace
+
+namespace changemarginvm {
+
+using ChangeMarginVm = positionstest::PositionsSimulatorFixture;
+
+// The model moves what was typed in its direction and nothing when nothing
+// was typed; the exchange's position follows each change it took.
+TEST_F(ChangeMarginVm, EachChangeMovesTheTypedAmountInItsDirection) {
+    logInWithAccount("tok-margin-vm");
+    ASSERT_EQ(awaitCompletion<bool>(
+                  [](auto done) { Swap::EXContractNetwork::changeMarginMode(1, Swap::SLMarginMode::fixed, done); }),
+              true);
+    openLong("200");
+    auto position = firstPosition();
+    ASSERT_TRUE(position);
+    const std::string before = position->im;
+    struct Step {
+        const char* what;
+        bool add;
+        const char* typed;
+        bool sent;
+        const char* amount;  // as sent
+        const char* type;
+        const char* moved;   // the margin against the start
+    };
+    const Step steps[] = {
+        {"nothing typed", true, "", false, "", "", "0"},
+        {"add 10", true, "10", true, "10.0000", "1", "10"},
+        {"take 4 off", false, "4", true, "-4.0000", "2", "6"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        auto vm = Swap::EXChangeMarginVm::create();
+        vm->position = firstPosition();
+        vm->add = s.add;
+        std::vector<std::string> said;
+        vm->onFail = [&](const std::string& text) { said.push_back(text); };
+        int changed = 0;
+        vm->onChanged = [&] { ++changed; };
+        const auto asked = api->requestCount("position/change_position_margin");
+        EXPECT_EQ(vm->submit(s.typed), s.sent);
+        if (s.sent) ASSERT_TRUE(RunLoop::runUntil([&] { return changed == 1; }, testsupport::kWait));
+        settle();
+        EXPECT_EQ(api->requestCount("position/change_position_margin"), asked + (s.sent ? 1 : 0));
+        EXPECT_EQ(said.size(), s.sent ? 0u : 1u);
+        if (s.sent) {
+            EXPECT_EQ(vm->changeFor(s.typed), s.amount);
+            EXPECT_EQ(api->lastRequest("position/change_position_margin")->textParam("type"), s.type);
+        }
+        auto now = firstPosition();
+        ASSERT_TRUE(now);
+        EXPECT_EQ(Swap::bigSub(now->im, before, 12, false), s.moved);
+    }
+}
+
+}  // namespace changemarginvm

@@ -15,6 +15,7 @@
 #include "swap/models/EXStoreData.hpp"
 #include "swap/orderentry/EXSliderInputView.hpp"
 #include "swap/orderentry/EXSwapMarkOrderViewModel.hpp"
+#include "swap/orders/EXContractOrderRequests.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
 #include "swap/tradescreen/EXContractHomeHeaderView.hpp"
 #include "swap/ui/EXSButton.hpp"
@@ -197,6 +198,57 @@ TEST_F(HomeHeaderOrderTouchTest, NoLogLineCarriesTheToken) {
     tapIn(*header->makeOrderView()->buyBtn);
     EXPECT_FALSE(logs.linesWith("fail=").empty()) << "the failed transport was logged";
     EXPECT_TRUE(logs.linesWith(kToken).empty()) << logs.linesWith(kToken).front();
+}
+
+// The screen model's order placement: an order the exchange took is told
+// placed; one refused as close to liquidation is told for the warning, and
+// the same order without the check is placed.
+TEST_F(HomeHeaderOrderTouchTest, TheModelPlacesAnOrderOrHandsBackItsLiquidationRisk) {
+    auto vm = header->viewModel;
+    ASSERT_TRUE(vm);
+    const auto limit = [&](const std::string& price) {
+        Swap::EXContractOrderModel order;
+        order.instrument_id = kBtc;
+        order.position_type = 1;
+        order.leverage = "100";
+        order.side = Swap::BTContractOrderWay::buy_OpenLong;
+        order.category = Swap::BTContractOrderCategory::normal;
+        order.px = price;
+        order.qty = "5";
+        return order;
+    };
+    struct Case {
+        const char* what;
+        std::string price;
+        int check;
+        bool placed;
+        bool risk;
+        std::size_t resting;
+    };
+    const Case cases[] = {
+        {"below the mark", Swap::bigMul(mark, "0.95", 1, false), 1, true, false, 1},
+        {"close to liquidation, checked", above("2"), 1, false, true, 1},
+        // Above the mark a buy fills at once: nothing more rests.
+        {"the same without the check", above("2"), 0, true, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int placed = 0;
+        int risks = 0;
+        const auto sent = api->requestCount("order/order_create");
+        auto order = limit(c.price);
+        order.isCheckLiq = c.check;
+        vm->submitOrder(Swap::EXContractOrderRequests::generateOrderBy(order), [&] { ++placed; }, [&] { ++risks; });
+        ASSERT_TRUE(RunLoop::runUntil([&] { return placed + risks > 0; }, testsupport::kWait));
+        settle();
+        EXPECT_EQ(api->requestCount("order/order_create"), sent + 1);
+        const auto request = api->lastRequest("order/order_create");
+        EXPECT_EQ(request->numberParam("isCheckLiq", -1), c.check);
+        EXPECT_EQ(request->textParam("price"), c.price);
+        EXPECT_EQ(placed, c.placed ? 1 : 0);
+        EXPECT_EQ(risks, c.risk ? 1 : 0);
+        EXPECT_EQ(users->openOrderCount(kToken, kBtc), c.resting);
+    }
 }
 
 }  // namespace homeheadertouch

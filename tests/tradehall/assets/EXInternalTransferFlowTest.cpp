@@ -6,7 +6,7 @@
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "tests/tradehall/assets/TransferTestSupport.hpp"
-#include "tradehall/assets/transfer/EXInternalTransferForm.hpp"
+#include "tradehall/assets/transfer/EXInternalTransferVm.hpp"
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/base/kit/sheets/EXInputFieldsSheet.hpp"
 

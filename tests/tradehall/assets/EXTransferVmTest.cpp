@@ -13,15 +13,18 @@
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/Server.hpp"
+#include "keelbase/foundation/NSStringCaculate.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
+#include "tests/tradehall/assets/TransferTestSupport.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
 #include "tradehall/assets/transfer/EXTransferVm.hpp"
 #include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
 #include "tradehall/base/core/network/EXNetworkDoctor.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 
@@ -481,3 +484,32 @@ TEST_F(TransferVm, ALostReplyStaysHeldWhileItsRefreshesFail) {
 }
 
 }  // namespace
+
+namespace contractaccountsvm {
+
+using ContractAccountsReload = transfertest::TransferOnline;
+
+// The balance store's contract accounts are read anew from the exchange:
+// what was held before is dropped, and each margin coin comes back with
+// what the exchange says is free in it.
+TEST_F(ContractAccountsReload, TheContractAccountsAreTheExchangesAfterAReload) {
+    auto store = Tradehall::EXAccountBalanceManager::shared();
+    Tradehall::EXContractAccountModel stale;
+    stale.quoteSymbol = "STALE";
+    stale.canUseBalance = "123";
+    store->swapAccountModels = {stale};
+    Tradehall::EXTransferVm::reloadContractAccounts();
+    EXPECT_TRUE(store->swapAccountModels.empty()) << "dropped at once";
+    ASSERT_TRUE(waitFor([&] { return !store->swapAccountModels.empty(); }));
+    bool usdt = false;
+    for (const auto& account : store->swapAccountModels) {
+        EXPECT_NE(account.quoteSymbol, "STALE");
+        if (account.quoteSymbol != "USDT") continue;
+        usdt = true;
+        EXPECT_TRUE(Keelbase::isEqualValue(account.canUseBalance, contractUsers->available(token, "USDT")))
+            << account.canUseBalance;
+    }
+    EXPECT_TRUE(usdt);
+}
+
+}  // namespace contractaccountsvm

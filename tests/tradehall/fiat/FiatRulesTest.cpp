@@ -21,7 +21,7 @@
 #include "tradehall/fiat/EXBtoCwithDrawAddAccountVC.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawModel.hpp"
 #include "tradehall/fiat/EXBtoWithDrawCell.hpp"
-#include "tradehall/fiat/EXFiatSecuritySheet.hpp"
+#include "tradehall/fiat/EXFiatSecurityCodesVm.hpp"
 
 namespace Tradehall {
 namespace {
@@ -222,22 +222,22 @@ TEST_F(FiatRules, SecuritySheetRowsFollowTheFlagsAndGoogleIsCheckedFirst) {
         user.isOpenMobileCheck = c.sms;
         user.googleStatus = c.google;
         std::vector<std::string> keys;
-        for (const auto& row : EXFiatSecuritySheet::securityCodeRows(user)) keys.push_back(row->key);
+        for (const auto& row : EXFiatSecurityCodesVm::securityCodeRows(user)) keys.push_back(row->key);
         EXPECT_EQ(keys, c.keys) << c.sms << c.google;
     }
     user.isOpenMobileCheck = "1";
     user.googleStatus = "1";
-    auto checked = EXFiatSecuritySheet::checkCodes(user, {});
+    auto checked = EXFiatSecurityCodesVm::checkCodes(user, {});
     EXPECT_EQ(std::get<std::string>(checked), fiatT("common_tip_googleAuth"));
-    checked = EXFiatSecuritySheet::checkCodes(user, {{"googleCode", "246810"}});
+    checked = EXFiatSecurityCodesVm::checkCodes(user, {{"googleCode", "246810"}});
     EXPECT_EQ(std::get<std::string>(checked), fiatT("personal_tip_inputPhoneCode"));
-    checked = EXFiatSecuritySheet::checkCodes(user, {{"googleCode", "246810"}, {"mobile", "1234"}});
-    EXPECT_EQ(std::get<EXFiatSecuritySheet::Codes>(checked).sms, "1234");
+    checked = EXFiatSecurityCodesVm::checkCodes(user, {{"googleCode", "246810"}, {"mobile", "1234"}});
+    EXPECT_EQ(std::get<EXFiatSecurityCodesVm::Codes>(checked).sms, "1234");
     // Neither factor: nothing is asked, nothing is sent.
     user.isOpenMobileCheck = "0";
     user.googleStatus = "0";
-    checked = EXFiatSecuritySheet::checkCodes(user, {});
-    const auto codes = std::get<EXFiatSecuritySheet::Codes>(checked);
+    checked = EXFiatSecurityCodesVm::checkCodes(user, {});
+    const auto codes = std::get<EXFiatSecurityCodesVm::Codes>(checked);
     const auto withdraw = AppAPIEndPoint::fiatWithdraw("USD", "7", "100", codes.sms, codes.google);
     EXPECT_FALSE(withdraw.params.contains("smsAuthCode"));
     EXPECT_FALSE(withdraw.params.contains("googleCode"));

@@ -2,9 +2,6 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/core/network/NetWorkService.hpp"
-#include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/kit/screens/NavCustomView.hpp"
 
 namespace Tradehall {
@@ -41,19 +38,10 @@ platform::WKNavigationActionPolicy StatementVC::decidePolicyForNavigationAction(
 
 void StatementVC::getRegister() {
     std::weak_ptr<StatementVC> weak = std::static_pointer_cast<StatementVC>(shared_from_this());
-    mapModel<RegisterInfo>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getRegisterInfo()))
-        .subscribe(
-            [weak](const RegisterInfo& info) {
-                auto s = weak.lock();
-                if (!s) return;
-                s->registerInfo = info;
-                s->webView()->loadHTMLString(info.content);
-            },
-            [](const rx::Error&) {});
-}
-
-RegisterInfo RegisterInfo::fromDictionary(const platform::Value::Object& d) {
-    return *makeRecord<RegisterInfo>(d);
+    vm->onLoaded = [weak] {
+        if (auto s = weak.lock()) s->webView()->loadHTMLString(s->vm->registerInfo.content);
+    };
+    vm->load();
 }
 
 }  // namespace Tradehall

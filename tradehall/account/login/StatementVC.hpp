@@ -4,17 +4,11 @@
 #include <string>
 
 #include "platform/services/WKWebView.hpp"
+#include "tradehall/account/login/StatementVm.hpp"
 #include "tradehall/base/core/models/EXBaseModel.hpp"
 #include "tradehall/base/kit/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
-
-// The user agreement the exchange serves, as an HTML document.
-struct RegisterInfo : EXBaseModel {
-    std::string content;
-    static RegisterInfo fromDictionary(const platform::Value::Object& d);
-};
-BOOST_DESCRIBE_STRUCT(RegisterInfo, (EXBaseModel), (content))
 
 // A row of the security-binding lists: a switch row ("0") or a text row
 // with an arrow ("1").
@@ -32,7 +26,8 @@ class StatementVC : public NavCustomVC, public platform::WKNavigationDelegate {
 public:
     static std::shared_ptr<StatementVC> create() { return std::make_shared<StatementVC>(); }
 
-    RegisterInfo registerInfo;
+    const std::shared_ptr<StatementVm> vm = StatementVm::create();
+    RegisterInfo& registerInfo = vm->registerInfo;
     std::string titleStr;
     const std::shared_ptr<platform::WKWebView>& webView();
 

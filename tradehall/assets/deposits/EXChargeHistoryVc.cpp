@@ -11,9 +11,6 @@
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/assets/deposits/EXWalletSupport.hpp"
 #include "tradehall/assets/journal/EXJournalAccountDetailVc.hpp"
-#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/core/network/NetWorkService.hpp"
-#include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/core/services/BusinessTools.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
@@ -198,6 +195,12 @@ void EXChargeHistoryVc::viewDidLoad() {
     // Large title while the list rests at its top; the bar sizes itself.
     bar->setNavtype(NavType::list);
     Keelbase::attachPagerPulls(*historyTable, weak, &EXChargeHistoryVc::loadPage);
+    vm->list.onRows = [weak] {
+        if (auto self = weak.lock()) self->historyTable->reloadData();
+    };
+    vm->list.onSettled = [weak] {
+        if (auto self = weak.lock()) Keelbase::settlePagerPulls(*self->historyTable, self->pages);
+    };
     exEmptyDataSet(*historyTable, [] {
         return Keelbase::EXEmptyDataSetAttributes{
             {Keelbase::EXEmptyDataSetAttributeKeyType::verticalOffset, platform::CGFloat(0)}};
@@ -210,20 +213,7 @@ void EXChargeHistoryVc::viewWillAppear(bool animated) {
 }
 
 void EXChargeHistoryVc::loadPage(bool fromStart) {
-    const auto start = filterParam.find("startTime");
-    const auto end = filterParam.find("endTime");
-    const bool dated =
-        start != filterParam.end() && end != filterParam.end() && !start->second.empty() && !end->second.empty();
-    Keelbase::loadPagedRows(
-        pages, historyTable, fromStart,
-        [symbol = symbol, scene = std::string(rawValue(historyScene)),
-         from = dated ? std::optional(start->second) : std::nullopt,
-         to = dated ? std::optional(end->second) : std::nullopt](int page) {
-            return mapModel<EXJournalListModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                AppAPIEndPoint::transferList(symbol, scene, from, to, std::to_string(page))));
-        },
-        [](const EXJournalListModel& reply) { return reply.financeList; })
-        .disposed(bag_);
+    vm->load(fromStart);
 }
 
 void EXChargeHistoryVc::showFilter() {

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "keelbase/net/Pager.hpp"
 #include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
+#include "tradehall/assets/deposits/EXChargeHistoryVm.hpp"
 #include "tradehall/base/core/data/FinanceItem.hpp"
 #include "tradehall/base/kit/screens/BaseVC.hpp"
 #include "tradehall/base/kit/screens/EXNavigation.hpp"
@@ -40,9 +40,8 @@ public:
     void configure(const FinanceItem& item);
 };
 
-// The deposits, withdrawals or transfers of one coin, 20 a page, with a date
-// filter, pull-to-refresh and load-more. A page is asked for with the dates
-// of its moment.
+// The deposits, withdrawals or transfers of one coin over their model, with
+// a date filter, pull-to-refresh and load-more.
 class EXChargeHistoryVc : public BaseVC,
                           public NavigationPlugin,
                           public platform::UITableViewDataSource,
@@ -53,12 +52,15 @@ public:
     static std::shared_ptr<EXChargeHistoryVc> create() { return std::make_shared<EXChargeHistoryVc>(); }
     EXChargeHistoryVc();
 
-    static constexpr int kPageSize = 20;
-    std::string symbol;
+    static constexpr int kPageSize = EXChargeHistoryVm::kPageSize;
+    // The records' requests and pages.
+    const std::shared_ptr<EXChargeHistoryVm> vm = std::make_shared<EXChargeHistoryVm>();
+    // The model's state under the screen's own names.
+    std::string& symbol = vm->symbol;
     std::shared_ptr<EXFilterView> filter;
-    FilterParams filterParam;
-    EXJournalListSceneKey historyScene = EXJournalListSceneKey::none;
-    Keelbase::PagedRows<FinanceItem> pages{kPageSize};
+    FilterParams& filterParam = vm->filterParam;
+    EXJournalListSceneKey& historyScene = vm->scene;
+    Keelbase::PagedRows<FinanceItem>& pages = vm->list.pages;
     const std::shared_ptr<platform::UITableView> historyTable;
 
     std::shared_ptr<EXNavigation> navigation() override;

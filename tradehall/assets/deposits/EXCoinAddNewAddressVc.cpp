@@ -165,7 +165,6 @@ void EXCoinAddNewAddressVc::setupChainSelector() {
     chainSelector->selectCoinBlock = [weak](const CoinListEntity& chain) {
         if (auto self = weak.lock()) self->coinSymbol = chain.name;
     };
-    chainSelector->selectedFollowCoinName = coinSymbol;
     for (std::size_t i = 0; i < chainSelector->followCoinListArr.size(); ++i) {
         if (chainSelector->followCoinListArr[i] && chainSelector->followCoinListArr[i]->name == coinSymbol) {
             if (auto button = std::dynamic_pointer_cast<EXTextButton>(

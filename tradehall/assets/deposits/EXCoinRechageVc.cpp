@@ -24,7 +24,6 @@
 #include "tradehall/assets/deposits/EXChargeHistoryVc.hpp"
 #include "tradehall/assets/deposits/EXWalletSupport.hpp"
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/core/network/NetWorkService.hpp"
 #include "tradehall/base/core/network/NetworkUI.hpp"
 #include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/core/services/EXAuthenticManagerTool.hpp"
@@ -354,7 +353,7 @@ void EXCoinRechageVc::chainChosen(const CoinListEntity& chain) {
 
 void EXCoinRechageVc::fetchAddress() {
     // Every chain or coin chosen asks again: the address of one no longer chosen must never show.
-    const auto ticket = addressRequest_.begin();
+    addressVm->supersede();
     const auto& right = UserAuthInfo::shared().kycRight;
     std::weak_ptr<EXCoinRechageVc> weak = std::static_pointer_cast<EXCoinRechageVc>(shared_from_this());
     if (!right) {
@@ -368,24 +367,18 @@ void EXCoinRechageVc::fetchAddress() {
         return;
     }
     if (!right->allowsDeposit()) return;
-    clearAddress();
-    disposeBag_.insert(
-        mapModel<EXChargeAddressModel>(withLoadingHud(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                                          AppAPIEndPoint::getChargeAddress(followCoinName)),
-                                                      shared_from_this()))
-            .subscribe(
-                [weak, ticket](const EXChargeAddressModel& model) {
-                    auto self = weak.lock();
-                    if (self && ticket.current()) self->showAddress(model);
-                },
-                [weak, ticket](const rx::Error&) {
-                    auto self = weak.lock();
-                    if (self && ticket.current()) self->clearAddress();
-                }));
+    addressVm->loadingScreen = std::static_pointer_cast<platform::UIViewController>(shared_from_this());
+    addressVm->onAddress = [weak] {
+        if (auto self = weak.lock()) self->showAddress(self->addressVm->shown);
+    };
+    addressVm->onCleared = [weak] {
+        if (auto self = weak.lock()) self->clearAddress();
+    };
+    addressVm->fetch(followCoinName);
 }
 
 void EXCoinRechageVc::clearAddress() {
-    shownAddress = EXChargeAddressModel{};
+    addressVm->clear();
     qrCodeView->qrImage->setImage(nullptr);
     addressView->setAddress("");
     addressView->addressLabel->setText("");

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-#include "keelbase/foundation/LatestRequest.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
+#include "tradehall/assets/deposits/EXDepositAddressVm.hpp"
 #include "tradehall/assets/deposits/EXFollowCoinListView.hpp"
 #include "tradehall/assets/deposits/EXWalletModels.hpp"
 #include "tradehall/base/kit/screens/BaseVC.hpp"
@@ -82,7 +82,9 @@ public:
     std::shared_ptr<platform::UILabel> tipContentLabel;
     std::shared_ptr<EXFollowCoinListView> chainSelector;
     // The address shown now; empty while cleared.
-    EXChargeAddressModel shownAddress;
+    // The address's request and the address on show.
+    const std::shared_ptr<EXDepositAddressVm> addressVm = EXDepositAddressVm::create();
+    EXChargeAddressModel& shownAddress = addressVm->shown;
 
     std::shared_ptr<EXNavigation> navigation() override;
     void largeTitleValueChanged(platform::CGFloat height) override;
@@ -121,7 +123,6 @@ private:
     std::shared_ptr<constraints::Constraint> tagTipsHeight_;
     bool appeared_ = false;
     // Only the address asked for last may show.
-    Keelbase::LatestRequest addressRequest_;
     rx::DisposeBag disposeBag_;
 };
 

@@ -6,7 +6,7 @@
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/net/RequestOutcome.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "tradehall/assets/deposits/EXFollowCoinListView.hpp"
+#include "tradehall/assets/deposits/EXFollowCoinListVm.hpp"
 #include "tradehall/assets/deposits/EXWalletSupport.hpp"
 #include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"

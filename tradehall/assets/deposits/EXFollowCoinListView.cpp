@@ -6,51 +6,18 @@
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/extensions/UIImageEx.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
-#include "platform/core/AppContext.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/assets/deposits/EXWalletSupport.hpp"
-#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/core/network/NetWorkService.hpp"
-#include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/kit/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/base/kit/views/buttons/EXTextButton.hpp"
 
 namespace Tradehall {
 
-EXGetFollowCoinVm& EXGetFollowCoinVm::shared() {
-    return platform::AppContext::current().get<EXGetFollowCoinVm>();
-}
-
-void EXGetFollowCoinVm::fetchFollowCoins(const std::string& symbol,
-                                         std::function<void(std::optional<EXFollowCoinModel>)> completion) {
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
-    disposeBag.insert(mapModel<EXFollowCoinModel>(service->request(AppAPIEndPoint::getCost(symbol)))
-                          .subscribe(
-                              [completion](const EXFollowCoinModel& model) {
-                                  if (completion) completion(model);
-                              },
-                              [completion](const rx::Error&) {
-                                  if (completion) completion(std::nullopt);
-                              }));
-}
-
-std::string chainDisplayName(const CoinListEntity& chain) {
-    return chain.mainChainName.empty() ? std::string() : walletCoinName(chain.mainChainName);
-}
-
 std::shared_ptr<EXFollowCoinListView> EXFollowCoinListView::initWithSymbol(const std::vector<CoinListPtr>& chains,
                                                                            const std::string& symbol,
                                                                            const platform::CGRect& frame) {
-    auto view = std::make_shared<EXFollowCoinListView>(frame);
-    view->followCoinListArr = chains;
-    view->symbol = symbol;
-    std::weak_ptr<EXFollowCoinListView> weak = view;
-    EXGetFollowCoinVm::shared().fetchFollowCoins(symbol, [weak](std::optional<EXFollowCoinModel> model) {
-        auto self = weak.lock();
-        if (self && model) self->mainChainNameTip = model->mainChainNameTip;
-    });
+    auto view = std::make_shared<EXFollowCoinListView>(frame, EXFollowCoinListVm::create(chains, symbol));
+    view->vm->load();
     view->layoutButtons();
     return view;
 }
@@ -88,7 +55,8 @@ void EXFollowCoinListView::layoutButtons() {
     const platform::CGFloat buttonWidth = (width - 30 - 2 * gap) / 3;
     const platform::CGFloat top = labelFrame.origin.y + labelFrame.size.height + 15;
     platform::CGFloat bottom = questionBtn->frame().origin.y + questionBtn->frame().size.height;
-    for (std::size_t i = 0; i < followCoinListArr.size(); ++i) {
+    const auto titles = vm->titles();
+    for (std::size_t i = 0; i < titles.size(); ++i) {
         auto button = EXTextButton::create();
         button->titleLabel()->setFont(Keelbase::ThemeFont::BodyMedium());
         button->supportCheckHighlight = true;
@@ -99,8 +67,7 @@ void EXFollowCoinListView::layoutButtons() {
         // tells the chosen one.
         button->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateNormal);
         button->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateSelected);
-        button->setTitle(followCoinListArr[i] ? chainDisplayName(*followCoinListArr[i]) : std::string(),
-                         platform::UIControlStateNormal);
+        button->setTitle(titles[i], platform::UIControlStateNormal);
         button->setTag(baseNumber + static_cast<int>(i));
         button->addTarget(
             [weak](platform::UIControl& sender, const platform::UIEvent*) {
@@ -115,8 +82,7 @@ void EXFollowCoinListView::layoutButtons() {
     }
     if (!chainButtons.empty()) {
         currentBtn = chainButtons.front();
-        if (followCoinListArr.front()) selectFollowCoinEntity = *followCoinListArr.front();
-        if (selectCoinBlock) selectCoinBlock(selectFollowCoinEntity);
+        if (selectCoinBlock) selectCoinBlock(vm->chosen);
     }
     auto f = frame();
     f.size.height = bottom;
@@ -125,19 +91,17 @@ void EXFollowCoinListView::layoutButtons() {
 
 void EXFollowCoinListView::itemDidTapActionWithSender(EXTextButton& sender) {
     const auto index = sender.tag() - baseNumber;
-    if (index < 0 || static_cast<std::size_t>(index) >= followCoinListArr.size()) return;
+    if (index < 0 || !vm->choose(static_cast<std::size_t>(index))) return;
     if (currentBtn) currentBtn->setSelected(false);
-    currentBtn = chainButtons[static_cast<std::size_t>(index)];
+    currentBtn = chainButtons[vm->chosenIndex];
     currentBtn->setSelected(true);
-    if (followCoinListArr[static_cast<std::size_t>(index)])
-        selectFollowCoinEntity = *followCoinListArr[static_cast<std::size_t>(index)];
-    if (selectCoinBlock) selectCoinBlock(selectFollowCoinEntity);
+    if (selectCoinBlock) selectCoinBlock(vm->chosen);
 }
 
 void EXFollowCoinListView::describleDetail() {
-    if (mainChainNameTip.empty()) return;
+    if (vm->helpText.empty()) return;
     auto alert = EXNormalAlert::create();
-    alert->configAlert(Keelbase::localized("link_name"), mainChainNameTip, Keelbase::localized("alert_common_iknow"),
+    alert->configAlert(Keelbase::localized("link_name"), vm->helpText, Keelbase::localized("alert_common_iknow"),
                        2);
     Keelbase::KeelbaseAlert::showAlert(alert, 20, false);
 }

@@ -20,7 +20,6 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UITextField.hpp"
-#include "swap/core/EXContractNetwork.hpp"
 #include "swap/models/EXContractAccountRecords.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "tradehall/assets/deposits/EXChargeHistoryVc.hpp"
@@ -245,12 +244,7 @@ void EXAccountTransferVc::prepareForFlow() {
 
 void EXAccountTransferVc::reloadContractAccounts() {
     if (!offersAccount(EXAccountType::contract)) return;
-    auto store = EXAccountBalanceManager::shared();
-    store->swapAccountModels.clear();
-    std::weak_ptr<EXAccountBalanceManager> weakStore = store;
-    Swap::EXContractNetwork::queryUserHasOpenAccount([weakStore](Swap::EXSHasContractAccount answer) {
-        if (auto s = weakStore.lock()) s->requestSwapAccounts(answer == Swap::EXSHasContractAccount::yes);
-    });
+    EXTransferVm::reloadContractAccounts();
 }
 
 void EXAccountTransferVc::setupFlowState() {

@@ -6,7 +6,7 @@
 
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/assets/transfer/EXInternalTransferForm.hpp"
+#include "tradehall/assets/transfer/EXInternalTransferVm.hpp"
 #include "tradehall/base/core/data/EXAccountBalanceModel.hpp"
 #include "tradehall/base/kit/screens/BaseVC.hpp"
 #include "tradehall/base/kit/screens/EXNavigation.hpp"

@@ -7,6 +7,7 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
+#include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXSNetWorkService.hpp"
 #include "tradehall/base/core/config/EXAppConfigManager.hpp"
 #include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
@@ -34,6 +35,15 @@ std::string marginPairSymbol(const std::optional<std::string>& pair) {
 }
 
 }  // namespace
+
+void EXTransferVm::reloadContractAccounts() {
+    auto store = EXAccountBalanceManager::shared();
+    store->swapAccountModels.clear();
+    std::weak_ptr<EXAccountBalanceManager> weakStore = store;
+    Swap::EXContractNetwork::queryUserHasOpenAccount([weakStore](Swap::EXSHasContractAccount answer) {
+        if (auto s = weakStore.lock()) s->requestSwapAccounts(answer == Swap::EXSHasContractAccount::yes);
+    });
+}
 
 EXTransferVm::EXTransferVm()
     // The action is this model's own: its refresh never outlives it.

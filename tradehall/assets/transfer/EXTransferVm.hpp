@@ -85,6 +85,10 @@ public:
     // The whole text, with no leading blank, read as a number above zero.
     static bool isPositiveAmount(const std::string& text);
 
+    // The contract accounts of the balance store read anew: none until the
+    // exchange has said whether the user has opened one.
+    static void reloadContractAccounts();
+
     // The margin account of a pair ("btc/usdt"); a reply for a pair asked
     // for earlier never lands.
     void fetchMarginPairBalance(const std::string& pair, std::function<void(const EXLeverCoinBorrowRecord&)> done);

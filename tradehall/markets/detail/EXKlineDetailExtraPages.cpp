@@ -9,9 +9,6 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
-#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/core/network/NetWorkService.hpp"
-#include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/kit/views/EXKlineDetailStyle.hpp"
 #include "tradehall/base/kit/views/entry/EXAlert.hpp"
 #include "tradehall/markets/detail/EXKlineETFViews.hpp"
@@ -136,57 +133,16 @@ platform::UITableViewCellPtr EXKlineDetailETFInfoView::cellForRowAtIndexPath(pla
 void EXKlineDetailWarehouseRecordView::onCreate() {
     EXTableView::onCreate();
     tableView()->registerClass<EXKlineRowsCell>(kRowsCellId);
-}
-
-void EXKlineDetailWarehouseRecordView::listWillAppear() {
-    if (!recordList.empty()) return;
-    page = 1;
-    loadRecords(1);
-}
-
-void EXKlineDetailWarehouseRecordView::loadMore() {
-    if (noMoreData || isLoading) return;
-    loadRecords(page + 1);
-}
-
-void EXKlineDetailWarehouseRecordView::loadRecords(int wanted) {
-    if (!viewModel || !viewModel->entity) return;
-    isLoading = true;
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
     std::weak_ptr<EXKlineDetailWarehouseRecordView> weak =
         std::static_pointer_cast<EXKlineDetailWarehouseRecordView>(shared_from_this());
-    mapModel<EXETFRecordModel>(
-        service->request(AppAPIEndPoint::etfActRecord(viewModel->entity->symbol, pageSize, wanted)))
-        .subscribe(
-            [weak, wanted](const EXETFRecordModel& reply) {
-                auto self = weak.lock();
-                if (!self) return;
-                self->isLoading = false;
-                // The page counts only once its records are here.
-                self->page = wanted;
-                const auto& records = reply.etfPositionRecordList;
-                self->noMoreData = static_cast<int>(records.size()) < pageSize;
-                if (wanted <= 1) self->recordList.clear();
-                self->recordList.insert(self->recordList.end(), records.begin(), records.end());
-                std::weak_ptr<EXKlineDetailWarehouseRecordView> later = self;
-                platform::DispatchQueue::main().async([later] {
-                    auto view = later.lock();
-                    if (!view) return;
-                    view->tableView()->reloadData();
-                    if (view->listHeightChanged) view->listHeightChanged();
-                });
-            },
-            [weak](const rx::Error&) {
-                if (auto self = weak.lock()) self->isLoading = false;
-            })
-        .disposed(disposeBag_);
-}
-
-std::string EXKlineDetailWarehouseRecordView::adjustmentTitle(const EXETFRecordListItem& record) {
-    const std::string type = record.type.empty()  ? std::string("--")
-                             : record.type == "0" ? Keelbase::localized("market_tab_etf_type_auto_no")
-                                                  : Keelbase::localized("market_tab_etf_type_auto");
-    return record.adjustDate() + " " + type;
+    adjustments->onChange = [weak] {
+        platform::DispatchQueue::main().async([weak] {
+            auto view = weak.lock();
+            if (!view) return;
+            view->tableView()->reloadData();
+            if (view->listHeightChanged) view->listHeightChanged();
+        });
+    };
 }
 
 platform::UITableViewCellPtr EXKlineDetailWarehouseRecordView::cellForRowAtIndexPath(
@@ -194,15 +150,15 @@ platform::UITableViewCellPtr EXKlineDetailWarehouseRecordView::cellForRowAtIndex
     auto cell = std::static_pointer_cast<EXKlineRowsCell>(table.dequeueReusableCell(kRowsCellId, indexPath));
     const auto index = static_cast<std::size_t>(indexPath.row);
     if (index >= recordList.size()) return cell;
-    const auto& record = recordList[index];
-    auto title = EXTwofoldView::create(adjustmentTitle(record), EXTwofoldViewType::single);
+    const auto texts = EXEtfAdjustmentsVm::rowTexts(recordList[index]);
+    auto title = EXTwofoldView::create(texts[0], EXTwofoldViewType::single);
     title->titleLabel->setTextColor(klineColor("kline.labelcolorLite"));
     auto networth = EXTwofoldView::create(Keelbase::localized("market_tab_etf_tran"));
-    networth->subtitleLabel->setText(record.netValue + " " + record.quote);
+    networth->subtitleLabel->setText(texts[1]);
     auto before = EXTwofoldView::create(Keelbase::localized("market_tab_etf_before"));
-    before->subtitleLabel->setText(record.beforeLever);
+    before->subtitleLabel->setText(texts[2]);
     auto after = EXTwofoldView::create(Keelbase::localized("market_tab_etf_after"));
-    after->subtitleLabel->setText(record.afterLever);
+    after->subtitleLabel->setText(texts[3]);
     cell->setRows({title, networth, before, after});
     return cell;
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/UITableViewCell.hpp"
 #include "tradehall/base/core/market/EXETFNetValueModel.hpp"
 #include "tradehall/base/kit/views/EXTableView.hpp"
+#include "tradehall/markets/detail/EXEtfAdjustmentsVm.hpp"
 #include "tradehall/markets/detail/EXKlineDetailNewViewModel.hpp"
 
 namespace Tradehall {
@@ -68,24 +69,23 @@ private:
     rx::DisposeBag disposeBag_;
 };
 
-// The leveraged token's position adjustments, 20 a page, newest first.
+// The leveraged token's position adjustments, over their model: 20 a page,
+// newest first, the next page when pulled past the last.
 class EXKlineDetailWarehouseRecordView : public EXTableView {
 public:
-    static constexpr int pageSize = 20;
+    static constexpr int pageSize = EXEtfAdjustmentsVm::pageSize;
     explicit EXKlineDetailWarehouseRecordView(std::shared_ptr<EXKlineDetailNewViewModel> model)
-        : viewModel(std::move(model)) {}
-    int page = 1;
-    std::vector<EXETFRecordListItem> recordList;
-    bool noMoreData = false;
-    bool isLoading = false;
+        : viewModel(std::move(model)), adjustments(EXEtfAdjustmentsVm::create(viewModel)) {}
     std::shared_ptr<EXKlineDetailNewViewModel> viewModel;
+    const std::shared_ptr<EXEtfAdjustmentsVm> adjustments;
+    // The model's state under the page's own names.
+    int& page = adjustments->page;
+    std::vector<EXETFRecordListItem>& recordList = adjustments->records;
+    bool& noMoreData = adjustments->noMoreData;
+    bool& isLoading = adjustments->isLoading;
 
-    // The page after the last one shown; a failed load leaves the count as
-    // it was, so the same page is asked for again.
-    void loadMore();
-    void loadRecords(int wanted);
-    void listWillAppear() override;
-    static std::string adjustmentTitle(const EXETFRecordListItem& record);
+    void loadMore() { adjustments->loadMore(); }
+    void listWillAppear() override { adjustments->loadFirst(); }
 
     int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(recordList.size()); }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
@@ -98,9 +98,6 @@ public:
 
 protected:
     void onCreate() override;
-
-private:
-    rx::DisposeBag disposeBag_;
 };
 
 // The base coin's introduction: its facts, then the free text.

@@ -225,13 +225,13 @@ TEST_F(DetailPanesTest, AFailedRecordsPageIsAskedForAgainNotSkipped) {
 
 TEST_F(DetailPanesTest, AnAdjustmentReadsItsKindAndTime) {
     EXETFRecordListItem record;
-    EXPECT_EQ(EXKlineDetailWarehouseRecordView::adjustmentTitle(record), "-- --");
+    EXPECT_EQ(EXEtfAdjustmentsVm::adjustmentTitle(record), "-- --");
     record.type = "0";
-    EXPECT_EQ(EXKlineDetailWarehouseRecordView::adjustmentTitle(record),
+    EXPECT_EQ(EXEtfAdjustmentsVm::adjustmentTitle(record),
               "-- " + LanguageTools::getString("market_tab_etf_type_auto_no"));
     record.type = "1";
     record.adjustTime = "1700000000";
-    const auto title = EXKlineDetailWarehouseRecordView::adjustmentTitle(record);
+    const auto title = EXEtfAdjustmentsVm::adjustmentTitle(record);
     EXPECT_EQ(title.substr(0, 4), "2023");
     EXPECT_EQ(title.substr(title.size() - LanguageTools::getString("market_tab_etf_type_auto").size()),
               LanguageTools::getString("market_tab_etf_type_auto"));

@@ -1,4 +1,4 @@
-#include "tradehall/assets/transfer/EXInternalTransferForm.hpp"
+#include "tradehall/assets/transfer/EXInternalTransferVm.hpp"
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
