@@ -17,6 +17,7 @@
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/base/network/ScriptedExchangeTest.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
 #include "tradehall/base/core/network/EXNetworkDoctor.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
@@ -48,22 +49,18 @@ CoinMapEntity quantPair(const std::string& coin, const std::string& symbol) {
 
 // The grid tab's requests against a local exchange, logged in as "alice"
 // with USDT to start bots with.
-class QuantVm : public ::testing::Test {
+class QuantVm : public nettest::ScriptedExchangeTest {
 protected:
+    QuantVm() : ScriptedExchangeTest("quantvm") {}
     void SetUp() override {
-        storetest::freshDataFolder("quantvm");
-        ui.install();
-        ASSERT_TRUE(exchange.start());
-        api = simtest::held(exchange.api());
-        api->setValidToken("alice");
-        ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
-        EXNetworkDoctor::shared()->appApihost = exchange.server().httpUrl("/");
+        ScriptedExchangeTest::SetUp();
+        if (HasFatalFailure()) return;
         exchange.spot().setBalance("alice", "USDT", "1000000");
         vm->pair = quantPair("BTC", "btcusdt");
     }
     void TearDown() override {
         vm.reset();
-        exchange.stop();
+        ScriptedExchangeTest::TearDown();
     }
     // The exchange's own proposal for BTC/USDT, as a form to save.
     EXQuantSaveStrategyConfig proposal() {
@@ -95,10 +92,6 @@ protected:
         return id;
     }
 
-    nettest::UIRecorder ui;
-    ExchangeSim::Exchange exchange{
-        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
     std::shared_ptr<EXQuantTradeVm> vm = EXQuantTradeVm::create();
 };
 

@@ -15,6 +15,7 @@
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/base/network/ScriptedExchangeTest.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
 #include "tradehall/base/core/network/EXNetworkDoctor.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
@@ -32,21 +33,16 @@ constexpr const char* kReceivedList = "red_packet/receive_record_list";
 
 // The record lists' models against a local exchange, for the demo account (a
 // token no login opened acts for it).
-class RedPacketRecordsVm : public ::testing::Test {
+class RedPacketRecordsVm : public nettest::ScriptedExchangeTest {
 protected:
+    RedPacketRecordsVm() : ScriptedExchangeTest("redpacketrecordsvm") {}
     void SetUp() override {
-        storetest::freshDataFolder("redpacketrecordsvm");
-        ui.install();
-        ASSERT_TRUE(exchange.start());
-        api = simtest::held(exchange.api());
-        api->setValidToken("alice");
-        ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
-        EXNetworkDoctor::shared()->appApihost = exchange.server().httpUrl("/");
-        EXNetworkDoctor::shared()->redpackApi = exchange.server().httpUrl("/");
+        ScriptedExchangeTest::SetUp();
+        if (HasFatalFailure()) return;
+        EXNetworkDoctor::shared()->redpackApi = server.httpUrl("/");
         exchange.spot().setBalance(kDemo, "USDT", "1000");
         exchange.spot().setBalance(kPayee, "USDT", "1000");
     }
-    void TearDown() override { exchange.stop(); }
 
     // A paid identical packet of `count` shares of 1 USDT from `sender`.
     std::string sendPacket(const std::string& sender, int count) {
@@ -68,10 +64,6 @@ protected:
         vm.list.onSettled = nullptr;
     }
 
-    nettest::UIRecorder ui;
-    ExchangeSim::Exchange exchange{
-        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
 };
 
 // The sent list pages to the last of what the exchange holds, newest first,

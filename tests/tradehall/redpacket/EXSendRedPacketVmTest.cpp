@@ -18,6 +18,7 @@
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/base/network/ScriptedExchangeTest.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/network/EXNetworkDoctor.hpp"
@@ -35,20 +36,15 @@ const std::string kDemo(ExchangeSim::AccountEndpoints::kDemoEmail);
 
 // The sending form's model against a local exchange, for the demo account
 // (a token no login opened acts for it) holding 100 USDT.
-class SendRedPacketVm : public ::testing::Test {
+class SendRedPacketVm : public nettest::ScriptedExchangeTest {
 protected:
+    SendRedPacketVm() : ScriptedExchangeTest("sendpacketvm") {}
     void SetUp() override {
-        storetest::freshDataFolder("sendpacketvm");
-        ui.install();
-        ASSERT_TRUE(exchange.start());
-        api = simtest::held(exchange.api());
-        api->setValidToken("alice");
-        ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
-        EXNetworkDoctor::shared()->appApihost = exchange.server().httpUrl("/");
-        EXNetworkDoctor::shared()->redpackApi = exchange.server().httpUrl("/");
+        ScriptedExchangeTest::SetUp();
+        if (HasFatalFailure()) return;
+        EXNetworkDoctor::shared()->redpackApi = server.httpUrl("/");
         exchange.spot().setBalance(kDemo, "USDT", "100");
     }
-    void TearDown() override { exchange.stop(); }
 
     // A form of `type` on USDT, its balance read from the exchange as the screen reads it.
     std::shared_ptr<EXSendRedPacketVm> form(EXSendRedPacketType type) {
@@ -85,10 +81,6 @@ protected:
             [&] { return api->requestCount(kPay) == pays + 1 && !vm.submitAction()->busy(); }, testsupport::kWait);
     }
 
-    nettest::UIRecorder ui;
-    ExchangeSim::Exchange exchange{
-        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
     std::vector<std::string> said;
     // Whatever the person was told: by the form, or by the network layer's refusal.
     std::size_t told() const { return said.size() + ui.toasts.size(); }

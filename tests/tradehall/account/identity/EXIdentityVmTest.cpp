@@ -12,6 +12,7 @@
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/base/network/ScriptedExchangeTest.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
 #include "tradehall/account/identity/EXIdentityVm.hpp"
 #include "tradehall/base/core/network/EXNetworkDoctor.hpp"
@@ -22,23 +23,9 @@ using platform::RunLoop;
 
 namespace {
 
-class IdentityVm : public ::testing::Test {
+class IdentityVm : public nettest::ScriptedExchangeTest {
 protected:
-    void SetUp() override {
-        storetest::freshDataFolder("identityvm");
-        ui.install();
-        ASSERT_TRUE(exchange.start());
-        api = simtest::held(exchange.api());
-        api->setValidToken("alice");
-        ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
-        EXNetworkDoctor::shared()->appApihost = exchange.server().httpUrl("/");
-    }
-    void TearDown() override { exchange.stop(); }
-
-    nettest::UIRecorder ui;
-    ExchangeSim::Exchange exchange{
-        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
+    IdentityVm() : ScriptedExchangeTest("identityvm") {}
 };
 
 // The form's submission and the game's authorisation go once however often
