@@ -96,9 +96,10 @@ void EXCalculatorPageModel::calculateProftAndLoss() {
     const std::string value = EXFormula::calculateContractValueWithCoinVol(quantity, entry, &*contract);
     const std::string margin = EXFormula::initialMargin(value, viewModel->leverage, *contract);
     const std::string rate = EXFormula::returnRate(profit, margin);
+    // A figure and its coin apart, as the rows read before a result: "-- USDT".
     const auto shown = [&](const std::string& amount) {
-        if (amount == kNoValue) return amount + contract->margin_coin;
-        return toValuePrecision(amount, contract->instrument_id, true) + contract->margin_coin;
+        if (amount == kNoValue) return amount + " " + contract->margin_coin;
+        return toValuePrecision(amount, contract->instrument_id, true) + " " + contract->margin_coin;
     };
     if (resultdataLists.size() >= 3) {
         resultdataLists[0]->value = shown(margin);
@@ -135,7 +136,7 @@ std::optional<std::string> EXCalculatorPageModel::forceClose() {
     if (!transactionShowType && greaterThan(price, entry)) return "cp_extra_text38";
     if (transactionShowType && lessThan(price, entry)) return "cp_extra_text38";
     if (lessThanOrEqual(price, BTZERO)) return "cp_extra_text39";
-    if (!resultdataLists.empty()) resultdataLists[0]->value = price + (contract ? contract->quote_coin : "");
+    if (!resultdataLists.empty()) resultdataLists[0]->value = price + (contract ? " " + contract->quote_coin : "");
     return std::nullopt;
 }
 
@@ -147,7 +148,7 @@ std::optional<std::string> EXCalculatorPageModel::close() {
     const std::string price = EXFormula::calculateClosePrice(order, fraction, contract ? &*contract : nullptr);
     const std::string shown = toPricePrecision(price, contract ? contract->instrument_id : 0);
     if (lessThanOrEqual(shown, BTZERO)) return "cp_extra_text118";
-    if (!resultdataLists.empty()) resultdataLists[0]->value = shown + (contract ? contract->quote_coin : "");
+    if (!resultdataLists.empty()) resultdataLists[0]->value = shown + (contract ? " " + contract->quote_coin : "");
     return std::nullopt;
 }
 

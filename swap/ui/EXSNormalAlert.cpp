@@ -95,7 +95,9 @@ void registerNormalAlertFile() {
         of(buttons).makeConstraints([&](ConstraintMaker& make) {
             make.left().right().equalTo(alert.btnView).inset(kAlertInset);
             make.top().equalTo(alert.btnView);
-            make.bottom().equalTo(alert.btnView).offset(-kAlertInset);
+            // The row beneath the buttons gives way when the card's rows are
+            // fitted a point short of their measure; the buttons keep their height.
+            make.bottom().equalTo(alert.btnView).offset(-kAlertInset).priority(999);
             make.height().equalTo(44);
         });
         alert.marginView = margin;

@@ -145,11 +145,13 @@ bool hasTapRecogniser(const UIView& view) {
 std::vector<Control> controlsOnScreen() {
     // Every view shown that a touch can act on, with where it shows.
     std::vector<std::pair<std::shared_ptr<UIView>, CGRect>> candidates;
-    std::set<const UIView*> firstRows;
+    std::set<const UIView*> otherRows;
     std::function<void(const std::shared_ptr<UIView>&)> walk = [&](const std::shared_ptr<UIView>& view) {
         if (view->isHidden() || view->alpha() < 0.01) return;
-        // A list of records is tried by its first row; a menu (a few rows of
-        // words alone), a strip of tabs or a page of sections row by row.
+        // A list of records is tried by the first row of each kind it shows
+        // (rows told apart by their class and height: a record, a header, a
+        // fiat coin among the chain's); a menu (a few rows of words alone), a
+        // strip of tabs or a page of sections row by row.
         std::vector<std::shared_ptr<UIView>> cells;
         bool inOneLine = false;
         if (auto table = std::dynamic_pointer_cast<platform::UITableView>(view)) {
@@ -175,13 +177,19 @@ std::vector<Control> controlsOnScreen() {
             const bool sections = std::any_of(cells.begin(), cells.end(), [&](const auto& c) {
                 return platform::viewTypeName(c.get()) != firstKind;
             });
-            for (std::size_t i = 0; i < cells.size() && (inOneLine || menu || sections || i == 0); ++i)
-                firstRows.insert(cells[i].get());
+            std::set<std::string> kinds;
+            for (const auto& cell : cells) {
+                const std::string kind = platform::viewTypeName(cell.get()) + "/" +
+                                         std::to_string(static_cast<int>(cell->frame().size.height) / 8) + "/" +
+                                         (showsFigures(*cell) ? "#" : "");
+                if (!inOneLine && !menu && !sections && !kinds.insert(kind).second) otherRows.insert(cell.get());
+            }
         }
         const bool row = dynamic_cast<platform::UITableViewCell*>(view.get()) ||
                          dynamic_cast<platform::UICollectionViewCell*>(view.get());
-        // The other rows of a list are not tried, nor anything in them.
-        if (row && !firstRows.contains(view.get())) return;
+        // The other rows of a list are not tried, nor anything in them; a
+        // section's header, drawn as a row but no row of the list, is a control.
+        if (row && otherRows.contains(view.get())) return;
         // A list or a scrolling pane is not one control: what it holds is.
         const bool pane = dynamic_cast<platform::UIScrollView*>(view.get()) != nullptr;
         // A strip of titles takes the touch on its pane and picks the title

@@ -47,6 +47,8 @@ constexpr int kSheetChoices = 2;
 // Variants of one screen key a crawl meets anew, each showing content of another kind.
 constexpr int kVariants = 3;
 constexpr int kSheetVariants = 6;
+// Variants of one screen a choice on a sheet makes, each trying again the controls that lead elsewhere.
+constexpr int kChoiceVariants = 2;
 // However the clock runs, a run gives up after this long in real time, inside
 // the watchdog's bound for the crawls; on a machine of any load the clock's
 // budget ends a run first, so every run sees the same screens.
@@ -184,6 +186,16 @@ void ScreenCrawl::noteReached() {
 }
 bool ScreenCrawl::denied(const Control& control) const {
     const std::string words = wordsOf(*control.view);
+    // The security centre's row opens the account's deletion, whose own
+    // buttons delete; the settings' row opens the lines, each of which is
+    // another exchange.
+    static const std::set<std::string> openers{"Tradehall::EXSecurityCenterVC", "Tradehall::EXSetVC",
+                                               "Tradehall::EXMEVC"};
+    if (openers.contains(control.owner) &&
+        (words == Tradehall::LanguageTools::getString("account_destory_text1") ||
+         words == Tradehall::LanguageTools::getString("customSetting_action_changeHost")))
+        return false;
+    if (control.owner == "Tradehall::EXChangeHostVC" && !control.kind.ends_with("RepeatButton")) return true;
     if (denied_.contains(words)) return true;
     // The line switcher's lines: another line is another exchange.
     const std::string line = Tradehall::LanguageTools::getString("customSetting_action_host");
@@ -485,12 +497,22 @@ std::optional<std::vector<std::string>> ScreenCrawl::comeTo(const Reached& scree
     return std::nullopt;
 }
 
-bool ScreenCrawl::dismissPrompt() {
-    // A prompt that a touch beside does not close is put off by its own button, as a person would.
+namespace {
+
+// The words of the buttons that put a prompt off.
+std::set<std::string> dismissWords() {
     std::set<std::string> putOff;
     for (const char* key : {"kyc_common_button_later", "common_action_cancelUpgrade", "safety_action_faceIdNextTime",
-                            "common_action_cancel", "common_text_close"})
+                            "common_action_cancel", "common_text_close", "common_text_btnCancel"})
         putOff.insert(Tradehall::LanguageTools::getString(key));
+    return putOff;
+}
+
+}  // namespace
+
+bool ScreenCrawl::dismissPrompt() {
+    // A prompt that a touch beside does not close is put off by its own button, as a person would.
+    const auto putOff = dismissWords();
     for (const auto& c : controlsNow()) {
         if (c.field || !putOff.contains(wordsOf(*c.view))) continue;
         tapAt({c.frame.origin.x + c.frame.size.width / 2, c.frame.origin.y + c.frame.size.height / 2});
@@ -582,10 +604,12 @@ void ScreenCrawl::explore(const RunMode& mode) {
     std::deque<std::string> queue{stateKey()};
     std::map<std::string, Reached> met{{queue.front(), {queue.front(), {{}}, {}, wordsNow(), {}}}};
     std::map<std::string, int> variants;
+    std::map<std::string, int> chosen;
     lookOnce();
     noteReached();
     while (!queue.empty() && !outOfTime()) {
-        const Reached here = met.at(queue.front());
+        const std::string hereId = queue.front();
+        const Reached here = met.at(hereId);
         queue.pop_front();
         auto working = comeTo(here);
         if (!working) {
@@ -601,6 +625,9 @@ void ScreenCrawl::explore(const RunMode& mode) {
         // onto the screen beneath: the way back to the sheet is long.
         const bool sheet = here.key.starts_with("EntryKit::");
         std::map<std::string, int> choicesMade;
+        // Whether a button of the sheet leads on past it: a confirm, whose
+        // screen depends on which control opened the sheet.
+        bool leadsOn = false;
         int covered = 0;
         // A variant tries again what its screen's other content tried.
         const auto triedKey = [&](const Control& c) { return c.signature() + here.variant; };
@@ -608,7 +635,7 @@ void ScreenCrawl::explore(const RunMode& mode) {
             if (outOfTime()) break;
             std::optional<Control> next;
             for (auto& c : controlsNow())
-                if (!tried_.contains(triedKey(c)) && !denied(c) &&
+                if (!tried_.contains(triedKey(c)) && !denied(c) && (!here.choice || leadsAway_.contains(c.signature())) &&
                     !(sheet && choicesMade[c.owner + "|" + c.kind] >= kSheetChoices)) {
                     next = std::move(c);
                     break;
@@ -619,6 +646,7 @@ void ScreenCrawl::explore(const RunMode& mode) {
                 settle(1);
                 continue;
             }
+            if (!next && here.choice) break;
             if (!next) {
                 // Every control in sight tried: what runs off the side, then
                 // the rest of the screen, a page at a time.
@@ -662,6 +690,8 @@ void ScreenCrawl::explore(const RunMode& mode) {
             lookOnce();
             if (key == here.key) continue;
             if (sheet && key == here.from) ++choicesMade[next->owner + "|" + next->kind];
+            leadsAway_.insert(next->signature());
+            if (sheet && key != here.from && !key.starts_with("EntryKit::")) leadsOn = true;
             if (std::getenv("CRAWL_LOG")) std::fprintf(stderr, "crawl:   landed on %s\n", key.c_str());
             noteReached();
             static const int depth = static_cast<int>(budget("CRAWL_DEPTH", kMaxDepth));
@@ -682,6 +712,24 @@ void ScreenCrawl::explore(const RunMode& mode) {
                         id = key + "#" + std::to_string(++variants[key]);
                     else if (!like.empty())
                         id = like;
+                    // A choice on a sheet that closed it onto a screen met
+                    // before, now showing what was chosen (the futures account
+                    // as the transfer's To): its ways on are tried again.
+                    const bool putOff = dismissWords().contains(wordsOf(*next->view));
+                    if (sheet && !key.starts_with("EntryKit::") && !putOff && chosen[key] < kChoiceVariants &&
+                        std::none_of(met.begin(), met.end(), [&](const auto& m) {
+                            return m.second.key == key && m.second.words == words;
+                        })) {
+                        id = key + "%" + std::to_string(++chosen[key]);
+                        auto [at, fresh] = met.try_emplace(id, Reached{key, {way}, here.key, words, id.substr(key.size())});
+                        at->second.choice = true;
+                        if (fresh) queue.push_back(id);
+                        id.clear();
+                    }
+                }
+                if (id.empty()) {
+                    if (!returnTo(here)) break;
+                    continue;
                 }
                 auto [at, fresh] = met.try_emplace(
                     id, Reached{key, {}, here.key, std::move(words), id == key ? "" : id.substr(key.size())});
@@ -700,6 +748,18 @@ void ScreenCrawl::explore(const RunMode& mode) {
                 break;
             }
         }
+        // A confirm opened by other controls too (the same warning before the
+        // login password and the e-mail) leads on to another screen from
+        // each: it is met again by each of its other ways.
+        if (leadsOn && !here.choice && here.variant.find('<') == std::string::npos)
+            for (std::size_t i = 1; i < here.ways.size(); ++i) {
+                if (here.ways[i].empty() || here.ways[i].back() == here.ways.front().back()) continue;
+                const std::string id = hereId + "<" + std::to_string(i);
+                if (met.try_emplace(id, Reached{here.key, {here.ways[i]}, here.from, here.words,
+                                                here.variant + "<" + std::to_string(i)})
+                        .second)
+                    queue.push_back(id);
+            }
     }
     realBudgetSpent_ = std::chrono::steady_clock::now() - realStart_ >
                        std::chrono::duration<double>(budget("CRAWL_REAL_BUDGET", kRealBudget));

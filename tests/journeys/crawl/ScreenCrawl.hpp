@@ -31,6 +31,9 @@ struct Reached {
     // The words it showed, figures left out, and the variant of its key it is ("" the first).
     std::set<std::string> words;
     std::string variant;
+    // Met again after a choice on a sheet changed it: only the controls that
+    // led elsewhere are tried again, as the choice may lead them elsewhere now.
+    bool choice = false;
 };
 
 }  // namespace crawl
@@ -109,6 +112,8 @@ private:
     RunMode mode_{};
     std::set<std::string> denied_;
     std::set<std::string> tried_;
+    // Controls whose touch led to another screen or sheet.
+    std::set<std::string> leadsAway_;
     std::set<std::string> reachedClasses_;
     std::set<std::string> reachedTypes_;
     double startedAt_ = 0;

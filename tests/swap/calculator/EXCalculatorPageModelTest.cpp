@@ -72,13 +72,13 @@ TEST_F(EXCalculatorPageModelTest, ProfitAndLossInCoinsAndInContracts) {
     type(T::closePrice, "110");
     type(T::amount, "2");
     EXPECT_EQ(page.clickStartCarculateBtn(), std::nullopt);
-    EXPECT_EQ(result(0), "20.00USDT");
-    EXPECT_EQ(result(1), "20.00USDT");
+    EXPECT_EQ(result(0), "20.00 USDT");
+    EXPECT_EQ(result(1), "20.00 USDT");
     EXPECT_EQ(result(2), "100.00%");
 
     page.transactionShowType = true;
     page.clickStartCarculateBtn();
-    EXPECT_EQ(result(1), "-20.00USDT");
+    EXPECT_EQ(result(1), "-20.00 USDT");
     EXPECT_EQ(result(2), "-100.00%");
 
     // 200 contracts of 0.01 are the same 2 coins.
@@ -86,7 +86,7 @@ TEST_F(EXCalculatorPageModelTest, ProfitAndLossInCoinsAndInContracts) {
     page.transactionShowType = false;
     type(T::amount, "200");
     page.clickStartCarculateBtn();
-    EXPECT_EQ(result(0), "20.00USDT");
+    EXPECT_EQ(result(0), "20.00 USDT");
     EXPECT_EQ(result(2), "100.00%");
 
     // No margin: no return rather than the profit shown as a percentage.
@@ -103,11 +103,11 @@ TEST_F(EXCalculatorPageModelTest, LiquidationPriceAndItsFailures) {
     type(T::marginAmount, "20");
     // (20 - 200) / ((0.01 + 0.00075 - 1) x 2) = 90.978013646703
     EXPECT_EQ(page.clickStartCarculateBtn(), std::nullopt);
-    EXPECT_EQ(result(0), "90.978USDT");
+    EXPECT_EQ(result(0), "90.978 USDT");
 
     type(T::marginAmount, "300");
     EXPECT_EQ(page.clickStartCarculateBtn(), "cp_extra_text39");
-    EXPECT_EQ(result(0), "90.978USDT");
+    EXPECT_EQ(result(0), "90.978 USDT");
     type(T::marginAmount, "1");
     EXPECT_EQ(page.clickStartCarculateBtn(), "cp_extra_text38");
 
@@ -122,14 +122,14 @@ TEST_F(EXCalculatorPageModelTest, ClosePriceForATargetReturn) {
     type(T::openPrice, "100");
     type(T::reurnRate, "50");
     EXPECT_EQ(page.clickStartCarculateBtn(), std::nullopt);
-    EXPECT_EQ(result(0), "105.000USDT");
+    EXPECT_EQ(result(0), "105.000 USDT");
     page.transactionShowType = true;
     page.clickStartCarculateBtn();
-    EXPECT_EQ(result(0), "95.000USDT");
+    EXPECT_EQ(result(0), "95.000 USDT");
     page.transactionShowType = false;
     type(T::reurnRate, "-1000");
     EXPECT_EQ(page.clickStartCarculateBtn(), "cp_extra_text118");
-    EXPECT_EQ(result(0), "95.000USDT");
+    EXPECT_EQ(result(0), "95.000 USDT");
 }
 
 TEST_F(EXCalculatorPageModelTest, NothingRunsWithoutATickerItem) {

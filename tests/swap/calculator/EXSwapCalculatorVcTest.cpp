@@ -146,14 +146,14 @@ TEST_F(CalculatorScreenTest, ProfitTabComputesFromTypedRowsAfterTheLadderArrives
     ASSERT_TRUE(page(0)->startCarculateBtn()->isEnabled());
     tap(page(0)->startCarculateBtn());
     const auto& results = page(0)->resultValueLabels();
-    EXPECT_EQ(results[0]->text(), "20.00USDT");
-    EXPECT_EQ(results[1]->text(), "20.00USDT");
+    EXPECT_EQ(results[0]->text(), "20.00 USDT");
+    EXPECT_EQ(results[1]->text(), "20.00 USDT");
     EXPECT_EQ(results[2]->text(), "100.00%");
 
     tap(page(0)->topBtnView()->orderSellBtn);
     RunLoop::advance(1.1);  // the start button takes one tap a second
     tap(page(0)->startCarculateBtn());
-    EXPECT_EQ(results[1]->text(), "-20.00USDT");
+    EXPECT_EQ(results[1]->text(), "-20.00 USDT");
     EXPECT_EQ(results[2]->text(), "-100.00%");
     // Each tab keeps its own long/short choice.
     EXPECT_FALSE(page(1)->model().transactionShowType);
@@ -212,7 +212,7 @@ TEST_F(CalculatorScreenTest, LiquidationTabShowsThePriceOrAFailure) {
     type(fields[3], "20");
     tap(page(1)->startCarculateBtn());
     // The simulator's first tier (to 100000) holds 0.005: (20 - 200) / ((0.00575 - 1) x 2)
-    EXPECT_EQ(page(1)->resultValueLabels()[0]->text(), "90.52USDT");
+    EXPECT_EQ(page(1)->resultValueLabels()[0]->text(), "90.52 USDT");
     const std::string before = page(1)->resultValueLabels()[0]->text();
     clearAndType(fields[3], "300");
     RunLoop::advance(1.1);  // the start button takes one tap a second

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
+#include "platform/core/Log.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "swap/models/EXContractOrderRecords.hpp"
@@ -112,20 +114,34 @@ TEST_F(NormalAlertTest, TheAlertClosesFirstAndReportsTheButtonLater) {
     }
 }
 
+// Shown, the card's rows fit it with no layout warning: a tip with its title
+// and one button, as the futures equity's, and a choice of two.
 TEST_F(NormalAlertTest, TheCardIsInsetByTheOffsetWithRoundedCorners) {
-    auto alert = EXSNormalAlert::create();
-    alert->configSigleAlert(std::string("Notice"), "Your leverage was changed to 20x.", "I know", std::nullopt);
-    EXAlert::showAlert(alert, 20, false);
-    RunLoop::advance(1);
-    window->layoutIfNeeded();
-    for (const auto& shown : platform::UIApplication::shared().windows()) shown->layoutIfNeeded();
-    const auto frame = alert->convertRectToView(alert->bounds(), nullptr);
-    EXPECT_NEAR(frame.size.width, 335, 0.5);
-    EXPECT_GT(frame.size.height, 100);
-    EXPECT_EQ(alert->positiveBtn->frame().height(), 44);
-    EXPECT_EQ(alert->positiveBtn->frame().width(), 295) << "alone, the main button takes the row";
-    EXAlert::dismiss();
-    RunLoop::advance(1);
+    std::vector<std::string> warnings;
+    auto previous = platform::setLogSink([&](platform::LogLevel, std::string_view text) {
+        if (text.find("unable to satisfy") != std::string_view::npos) warnings.emplace_back(text);
+    });
+    for (const bool two : {false, true}) {
+        SCOPED_TRACE(two ? "two buttons" : "one button");
+        auto alert = EXSNormalAlert::create();
+        if (two)
+            alert->configAlert(std::string("Close"), "Close all positions?", "Cancel", "Confirm");
+        else
+            alert->configSigleAlert(std::string("Notice"), "Your leverage was changed to 20x.", "I know", std::nullopt);
+        EXAlert::showAlert(alert, 20, false);
+        RunLoop::advance(1);
+        window->layoutIfNeeded();
+        for (const auto& shown : platform::UIApplication::shared().windows()) shown->layoutIfNeeded();
+        const auto frame = alert->convertRectToView(alert->bounds(), nullptr);
+        EXPECT_NEAR(frame.size.width, 335, 0.5);
+        EXPECT_GT(frame.size.height, 100);
+        EXPECT_EQ(alert->positiveBtn->frame().height(), 44);
+        if (!two) EXPECT_EQ(alert->positiveBtn->frame().width(), 295) << "alone, the main button takes the row";
+        EXAlert::dismiss();
+        RunLoop::advance(1);
+    }
+    platform::setLogSink(previous);
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
 TEST_F(NormalAlertTest, TheCodeBuiltVariantReportsOnlyItsConfirm) {
