@@ -105,6 +105,10 @@ EXSwapSettingTC::EXSwapSettingTC(platform::UITableViewCellStyle style, const std
     typeLabel_->setTextColor(Keelbase::themeColor("text2"));
     typeLabel_->setFont(Keelbase::UIFontEx::medium(14));
     typeLabel_->setTextAlignment(platform::NSTextAlignment::right);
+    for (const auto& label : {nameLabel_, typeLabel_}) {
+        label->setAdjustsFontSizeToFitWidth(true);
+        label->setMinimumScaleFactor(0.6);
+    }
     arrowView_ = platform::UIImageView::create();
     arrowView_->setImage(svg_themeImageNamed("contract_positions_thedropdown", platform::CGSize{15, 20}));
     switchV_ = platform::UIButton::create();
@@ -143,12 +147,21 @@ void EXSwapSettingTC::openClose(platform::UIButton& btn) {
 void EXSwapSettingTC::layoutSubviews() {
     platform::UITableViewCell::layoutSubviews();
     const auto b = contentView()->bounds();
-    nameLabel_->setFrame({16, 16.5, nameLabel_->intrinsicContentSize().width, 19});
+    arrowView_->setFrame({b.width() - 16 - 15, (b.height() - 20) / 2, 15, 20});
+    // A long name and a long value share the row: the value keeps up to
+    // about half of it, the name the rest, each shrinking to fit its part.
+    const double valueEnd = (typeLabel_->isHidden() ? b.width() - 16 : arrowView_->frame().minX() - 4);
+    const double room = std::max(0.0, valueEnd - 16 - 15);
+    const double nameWanted = nameLabel_->intrinsicContentSize().width;
+    const double valueWanted = typeLabel_->isHidden() ? 0.0 : typeLabel_->intrinsicContentSize().width;
+    double valueWidth = std::min(valueWanted, std::max(room * 0.45, room - nameWanted));
+    const double nameWidth = std::min(nameWanted, room - valueWidth);
+    valueWidth = room - nameWidth;
+    nameLabel_->setFrame({16, 16.5, nameWidth, 19});
     nameDescLabel_->setFrame({16, nameLabel_->frame().maxY() + 4, b.width() - 32,
                               nameDescLabel_->intrinsicContentSize().height});
-    arrowView_->setFrame({b.width() - 16 - 15, (b.height() - 20) / 2, 15, 20});
     const double typeX = nameLabel_->frame().maxX() + 15;
-    typeLabel_->setFrame({typeX, (b.height() - 16) / 2, std::max(0.0, arrowView_->frame().minX() - 4 - typeX), 16});
+    typeLabel_->setFrame({typeX, (b.height() - 16) / 2, std::max(0.0, valueWidth), 16});
     const auto switchSize = switchV_->intrinsicContentSize();
     switchV_->setFrame({b.width() - 16 - switchSize.width, (b.height() - switchSize.height) / 2, switchSize.width,
                         switchSize.height});

@@ -8,6 +8,7 @@
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/account/Accounts.hpp"
+#include "exchange-sim/contract/ContractUserState.hpp"
 #include "exchange-sim/otc/OtcDesk.hpp"
 #include "exchange-sim/otc/OtcOrders.hpp"
 #include "exchange-sim/quant/QuantBots.hpp"
@@ -64,6 +65,10 @@ void giveDemoARecord(Journey& journey) {
     };
     const auto sent = send(demo);
     EXPECT_FALSE(sent.empty());
+    // A packet another holder sent, opened by the demo account: its detail is a record of what it received.
+    const auto received = send(payee);
+    EXPECT_FALSE(received.empty());
+    if (!received.empty()) EXPECT_EQ(packets.claim(received, demo).code, "");
     // A grid over a span wide enough to hold the price.
     ExchangeSim::QuantBots::Params grid;
     grid.symbol = "BTC/USDT";
@@ -90,9 +95,23 @@ void giveDemoARecord(Journey& journey) {
     advert.maxTrade = "3000";
     advert.payments = {payment};
     const auto advertId = desk.add(advert);
-    const auto placed =
-        exchange.otcOrders().place(exchange.accounts().model().uidOf(demo), advertId, "buy", "100", "14.4927", "6.90");
+    const auto demoUid = exchange.accounts().model().uidOf(demo);
+    const auto placed = exchange.otcOrders().place(demoUid, advertId, "buy", "100", "14.4927", "6.90");
     EXPECT_EQ(placed.code, "") << placed.msg;
+    // A second, marked paid: by the time the crawl opens it, its appeal is open.
+    const auto paid = exchange.otcOrders().place(demoUid, advertId, "buy", "100", "14.4927", "6.90");
+    if (paid.code.empty()) EXPECT_TRUE(exchange.otcOrders().markPaid(demoUid, paid.sequence, payment).ok());
+}
+
+void giveDemoAPosition(Journey& journey) {
+    const auto token = Tradehall::savedLoginToken();
+    ASSERT_TRUE(token.has_value());
+    auto& futures = journey.exchange().contractUsers();
+    futures.openAccount(*token);
+    ASSERT_TRUE(futures.transfer(*token, "USDT", "500"));
+    // A long bought at the market on the first contract: a position with its
+    // stops to set, and a filled order with its detail.
+    EXPECT_TRUE(futures.openAtMarket(*token, 1, true, "100"));
 }
 
 void rememberDemoByFace(Journey& journey) {

@@ -14,10 +14,16 @@ namespace journey::crawl {
 void equipDemoAccount(Journey& journey, bool authenticator);
 
 // What the demo account did before the crawl, through the exchange as a
-// person would: a red packet sent, a grid started, a P2P
-// order bought from another holder's advert; their records and details are
-// then screens to reach.
+// person would: a red packet sent and one received, a grid started, a P2P
+// order bought from another holder's advert and a second marked paid; their
+// records and details are then screens to reach.
 void giveDemoARecord(Journey& journey);
+
+// The demo account's futures account opened, paid into and holding a long
+// bought at the market, through the exchange as the person would have: the
+// position's stops and the filled order's detail are then screens to reach.
+// The runs that leave the futures account closed reach its opening instead.
+void giveDemoAPosition(Journey& journey);
 
 // A visitor whose phone remembers the demo account's quick login by face,
 // once logged in and out again, and whose quick login the exchange now

@@ -216,6 +216,12 @@ std::vector<Control> controlsOnScreen() {
             continue;
         const bool row = dynamic_cast<platform::UITableViewCell*>(view.get()) ||
                          dynamic_cast<platform::UICollectionViewCell*>(view.get());
+        // A row whose middle is a button of its own (a section's header that
+        // opens and closes) is that button: touched twice, it would close again.
+        if (row && hit.get() != view.get() && dynamic_cast<platform::UIControl*>(hit.get()) &&
+            candidates.end() != std::find_if(candidates.begin(), candidates.end(),
+                                             [&](const auto& c) { return c.first == hit; }))
+            continue;
         std::string words = row ? std::string("row") : withoutFigures(wordsOf(*view));
         if (words.empty()) words = pictureOf(*view);
         words += sideMark(*view);

@@ -73,6 +73,8 @@ void ScreenCrawl::enterMode(const RunMode& mode) {
         // By night with the authenticator, by day with the phone: each binding is reached by one.
         // Its records first: a packet paid before any second factor asked for a code.
         giveDemoARecord(*this);
+        // By day with a futures position; by night the futures account is opened on its screen.
+        if (!mode.night) giveDemoAPosition(*this);
         equipDemoAccount(*this, mode.night);
         // The program reads the account afresh at its start.
         restartProgram(false);

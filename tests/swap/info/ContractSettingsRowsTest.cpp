@@ -98,3 +98,29 @@ TEST_F(ContractScreenTexts, FundAmountsAreCutToTheMarginCoinsDecimals) {
     EXPECT_EQ(points[0].right, "1.0000");
     EXPECT_EQ(rows[0].right, "250.0000");
 }
+
+// Each row's name and value read whole side by side on a phone's width, in
+// both languages: the chart's long name beside its longest value included.
+TEST_F(ContractScreenTexts, EachRowsNameAndValueShowWholeSideBySide) {
+    for (const char* language : {"en-US", "zh-CN"}) {
+        Swap::EXLanguageTools::shareInstance().setLanguage(language);
+        auto rows = EXSContractSetItem::getSetDatalist();
+        for (const char* value : {"cp_set_1", "cp_set_2", "cp_set_3"}) {
+            auto chart = rows[3];
+            chart.contentValue = text(value);
+            rows.push_back(chart);
+        }
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(language) + ": " + row.title + " / " + row.contentValue);
+            auto cell = std::make_shared<Swap::EXSwapSettingTC>(platform::UITableViewCellStyle::defaultStyle, "row");
+            cell->setFrame({0, 0, 375, 52});
+            cell->setSetItem(row);
+            cell->layoutIfNeeded();
+            EXPECT_FALSE(cell->nameLabel()->isTextCut());
+            if (cell->typeLabel()->isHidden()) continue;
+            EXPECT_FALSE(cell->typeLabel()->isTextCut());
+            EXPECT_LE(cell->nameLabel()->frame().maxX(), cell->typeLabel()->frame().minX());
+        }
+    }
+    Swap::EXLanguageTools::shareInstance().setLanguage("en-US");
+}
