@@ -153,7 +153,8 @@ public:
     void tap(std::string_view text, bool part = false);
     // Taps the middle of a view as shown (it must take the touch there).
     void tap(const platform::UIView& view);
-    void tapAt(platform::CGPoint screenPoint);
+    // `rest`: the clock let run after the lift.
+    void tapAt(platform::CGPoint screenPoint, double rest = 0.5);
     // How many taps the journey has made.
     std::size_t taps() const { return taps_; }
     // The same tap with one step of the clock after the lift: what shows then
@@ -175,9 +176,9 @@ public:
     // A finger held still at a point for `seconds`, then lifted (a long press).
     void hold(platform::CGPoint screenPoint, double seconds = 1);
     void type(std::string_view text);
-    void press(platform::UIKey key);
+    void press(platform::UIKey key, double rest = 0.5);
     // Escape: back from the screen in front.
-    void back();
+    void back(double rest = 0.5);
     // From now on, every message shown over the screen (a toast) at a step
     // of the clock goes into `messagesSeen`, however briefly it stayed.
     void watchMessages();

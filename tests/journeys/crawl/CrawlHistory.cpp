@@ -66,6 +66,8 @@ void giveDemoARecord(Journey& journey) {
     const auto sent = send(demo);
     EXPECT_FALSE(sent.empty());
     // A packet another holder sent, opened by the demo account: its detail is a record of what it received.
+    // That holder goes by a nickname too, the same in every language.
+    EXPECT_TRUE(std::holds_alternative<Accounts::Done>(exchange.accounts().model().setNicknameOf(payee, "P2026")));
     const auto received = send(payee);
     EXPECT_FALSE(received.empty());
     if (!received.empty()) EXPECT_EQ(packets.claim(received, demo).code, "");

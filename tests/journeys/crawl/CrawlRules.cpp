@@ -207,12 +207,19 @@ std::vector<Control> controlsOnScreen() {
     };
     for (const auto& window : platform::UIApplication::shared().windows()) walk(window);
 
+    // A form's button waits for its fields: it is tried too, the fields
+    // filled first, as a person fills a form before pressing its button.
+    std::set<std::string> forms;
+    for (const auto& [view, f] : candidates)
+        if (dynamic_cast<platform::UITextField*>(view.get())) forms.insert(ownerOf(*view));
     std::vector<Control> out;
     for (const auto& [view, f] : candidates) {
         // A touch at its middle must reach it: nothing covers it there.
         auto hit = viewTouchedAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
         if (!hit || !related(hit.get(), view.get())) continue;
-        if (auto control = std::dynamic_pointer_cast<platform::UIControl>(view); control && !control->isEnabled())
+        if (auto control = std::dynamic_pointer_cast<platform::UIControl>(view);
+            control && !control->isEnabled() &&
+            (!dynamic_cast<platform::UIButton*>(view.get()) || !forms.contains(ownerOf(*view))))
             continue;
         const bool row = dynamic_cast<platform::UITableViewCell*>(view.get()) ||
                          dynamic_cast<platform::UICollectionViewCell*>(view.get());

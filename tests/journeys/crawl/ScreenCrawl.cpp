@@ -53,6 +53,8 @@ constexpr int kChoiceVariants = 2;
 // the watchdog's bound for the crawls; on a machine of any load the clock's
 // budget ends a run first, so every run sees the same screens.
 constexpr double kRealBudget = 240;
+// The clock let run after a touch before the crawl watches the screen come to rest.
+constexpr double kTouchRest = 0.25;
 
 // CRAWL_BUDGET=<seconds of the clock>, CRAWL_REAL_BUDGET=<real seconds> and
 // CRAWL_DEPTH=<touches> set a deeper crawl by hand (with
@@ -220,7 +222,7 @@ void ScreenCrawl::fillEmptyFields(const Control& control) {
         auto field = std::static_pointer_cast<platform::UITextField>(c.view);
         if (!field->text().empty()) continue;
         const CGRect f = shownFrame(*field);
-        tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
+        tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2}, kTouchRest);
         if (field->text().empty()) type(valueFor(*field));
     }
 }
@@ -233,7 +235,7 @@ void ScreenCrawl::act(const Control& control) {
     if (!control.field && triedField != tried_.end() && triedField->starts_with(fieldTried)) fillEmptyFields(control);
     // The screen was read when the crawl came to it: a touch needs no second look.
     const CGRect f = shownFrame(*control.view);
-    tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
+    tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2}, kTouchRest);
     if (!control.field) return;
     auto field = std::static_pointer_cast<platform::UITextField>(control.view);
     if (!field->text().empty()) return;
@@ -290,12 +292,12 @@ bool ScreenCrawl::toRoot() {
             // Read once, as every state is; the touch needs no second look.
             lookOnce();
             const CGRect f = shownFrame(*tabs()->itemButtons()[0]);
-            tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
-            settle(1);
+            tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2}, kTouchRest);
+            comeToRest();
             continue;
         }
         if (!closeOverlay() && !dismissPrompt()) {
-            back();
+            back(kTouchRest);
             comeToRest();
         }
     }
@@ -517,7 +519,7 @@ bool ScreenCrawl::dismissPrompt() {
     const auto putOff = dismissWords();
     for (const auto& c : controlsNow()) {
         if (c.field || !putOff.contains(wordsOf(*c.view))) continue;
-        tapAt({c.frame.origin.x + c.frame.size.width / 2, c.frame.origin.y + c.frame.size.height / 2});
+        tapAt({c.frame.origin.x + c.frame.size.width / 2, c.frame.origin.y + c.frame.size.height / 2}, kTouchRest);
         comeToRest();
         return true;
     }
@@ -544,7 +546,7 @@ bool ScreenCrawl::closeOverlay() {
         // The overlay itself, or the plain dimming laid in it.
         if (!hit || !related(hit.get(), overlay.get())) continue;
         if (hit != overlay && (hit->superview() != overlay || !hit->subviews().empty())) continue;
-        tapAt(p);
+        tapAt(p, kTouchRest);
         comeToRest();
         return true;
     }
@@ -560,7 +562,7 @@ bool ScreenCrawl::returnTo(const Reached& screen) {
     auto bar = tabs();
     auto window = app ? app->window() : nullptr;
     if (!(bar && window && window->frontViewController() == bar->selectedViewController())) {
-        back();
+        back(kTouchRest);
         comeToRest();
         if (isAt(screen)) return true;
     }
@@ -637,7 +639,7 @@ void ScreenCrawl::explore(const RunMode& mode) {
             if (outOfTime()) break;
             std::optional<Control> next;
             for (auto& c : controlsNow())
-                if (!tried_.contains(triedKey(c)) && !denied(c) && (!here.choice || leadsAway_.contains(c.signature())) &&
+                if (!tried_.contains(triedKey(c)) && !denied(c) && (!here.choice || leadsAway_.contains(c.signature()) || !tried_.contains(c.signature())) &&
                     !(sheet && choicesMade[c.owner + "|" + c.kind] >= kSheetChoices)) {
                     next = std::move(c);
                     break;

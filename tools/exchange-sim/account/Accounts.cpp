@@ -361,13 +361,22 @@ Accounts::Outcome<Accounts::Profile> Accounts::profile(const std::string& sessio
 }
 
 Accounts::Outcome<Accounts::Done> Accounts::setNickname(const std::string& sessionToken, const std::string& nickName) {
+    std::string account;
+    {
+        std::lock_guard lock(mutex_);
+        auto key = sessionAccount(sessionToken);
+        account = key ? *key : std::string(kDemoEmail);
+    }
+    return setNicknameOf(account, nickName);
+}
+
+Accounts::Outcome<Accounts::Done> Accounts::setNicknameOf(const std::string& account, const std::string& nickName) {
     std::size_t characters = 0;
     for (unsigned char c : nickName) characters += (c & 0xC0) != 0x80;
     if (characters == 0 || characters > 10) return accountRefusal("10001", "A nickname has 1 to 10 characters");
     if (nickName == "admin") return accountRefusal("60002", "This nickname is taken");
     std::lock_guard lock(mutex_);
-    auto key = sessionAccount(sessionToken);
-    auto it = accounts_.find(key ? *key : std::string(kDemoEmail));
+    auto it = accounts_.find(account);
     if (it == accounts_.end()) return accountRefusal(kLoginExpired, "login expired");
     it->second.nickName = nickName;
     return Done{};

@@ -214,6 +214,8 @@ public:
     // A phone number or e-mail address no other account holds.
     Outcome<Done> setMobile(const std::string& account, const std::string& country, const std::string& mobile);
     Outcome<Done> setEmail(const std::string& account, const std::string& email);
+    // The account's nickname, under the rules a signed-in user's is set by.
+    Outcome<Done> setNicknameOf(const std::string& account, const std::string& nickName);
     bool passwordIs(const std::string& account, const std::string& password) const;
     // A new login password; the account's sessions and quick logins end.
     Outcome<Done> changePassword(const std::string& account, const std::string& password);
