@@ -81,6 +81,10 @@ void giveDemoARecord(Journey& journey) {
     grid.fee = std::string(ExchangeSim::QuantBots::kMakerFee);
     std::string gridId;
     EXPECT_EQ(exchange.quant().save(demo, grid, gridId), ExchangeSim::QuantBots::Refusal::none);
+    // And one stopped: the grid records hold its row, whose detail tells its orders.
+    std::string stoppedId;
+    EXPECT_EQ(exchange.quant().save(demo, grid, stoppedId), ExchangeSim::QuantBots::Refusal::none);
+    EXPECT_EQ(exchange.quant().stop(demo, stoppedId), ExchangeSim::QuantBots::Refusal::none);
     // A P2P order bought from the payee's advert, left to pay.
     auto& desk = exchange.otc();
     const auto payeeUid = exchange.accounts().model().uidOf(payee);

@@ -10,6 +10,7 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/PagerView.hpp"
+#include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UICollectionView.hpp"
 #include "platform/ui/UIControl.hpp"
@@ -209,9 +210,20 @@ std::vector<Control> controlsOnScreen() {
 
     // A form's button waits for its fields: it is tried too, the fields
     // filled first, as a person fills a form before pressing its button.
+    // Only on a step pushed onto another (an identity check's, an editor's):
+    // a tab's own forms are tried field by field.
+    const auto pushedStep = [](const UIView& view) {
+        for (auto v = const_cast<UIView&>(view).shared_from_this(); v; v = v->superview())
+            if (auto controller = v->viewController()) {
+                auto navigation = controller->navigationController();
+                return navigation && navigation->viewControllers().size() > 1 &&
+                       navigation->viewControllers().front() != controller;
+            }
+        return false;
+    };
     std::set<std::string> forms;
     for (const auto& [view, f] : candidates)
-        if (dynamic_cast<platform::UITextField*>(view.get())) forms.insert(ownerOf(*view));
+        if (dynamic_cast<platform::UITextField*>(view.get()) && pushedStep(*view)) forms.insert(ownerOf(*view));
     std::vector<Control> out;
     for (const auto& [view, f] : candidates) {
         // A touch at its middle must reach it: nothing covers it there.

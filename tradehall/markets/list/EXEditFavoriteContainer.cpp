@@ -183,7 +183,8 @@ void EXEditFavoritesVC::applySelection() {
     const bool all = any && checkedSymbols.size() == marketCoins.size();
     auto& box = *footer_->selectedAllBtn();
     box.setSelected(all);
-    box.checkLabel->setTextColor(all ? box.checkColor : Keelbase::ThemeLabel::colorMedium());
+    // The brand's text shade: its face colour reads at under 2:1 as text on the bar.
+    box.checkLabel->setTextColor(all ? Keelbase::ThemeLabel::colorHighlight() : Keelbase::ThemeLabel::colorMedium());
     updateDeleteTitle();
 }
 
@@ -193,6 +194,8 @@ void EXEditFavoritesVC::updateDeleteTitle() {
     const auto text = Keelbase::localized("address_action_delete");
     button->setTitle(n > 0 ? text + "(" + std::to_string(n) + ")" : text, platform::UIControlStateNormal);
     if (n == 0) button->setEnabled(false);
+    // The button is as wide as its title: a count makes it wider.
+    editFooter()->setNeedsLayout();
 }
 
 void EXEditFavoritesVC::deleteFavorites() {

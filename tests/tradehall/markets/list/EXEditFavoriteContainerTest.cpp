@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/ThemeColorTables.hpp"
 #include "tests/tradehall/markets/list/FavouritesListSupport.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/markets/list/EXEditFavoriteCell.hpp"
@@ -67,6 +68,11 @@ TEST_F(FavouritesEditorTest, RowChecksAndSelectAllFollowEachOther) {
     tapCheck(1);
     tapCheck(3);
     EXPECT_TRUE(selectAllChecked());
+    // The bar is laid out again for the count: the title shows whole, and
+    // "All" takes the brand's text shade, not its face colour.
+    page->editFooter()->layoutIfNeeded();
+    EXPECT_FALSE(page->editFooter()->deleteBtn()->titleLabel()->isTextCut()) << deleteTitle();
+    EXPECT_TRUE(page->editFooter()->selectedAllBtn()->checkLabel->textColor() == Keelbase::ThemeLabel::colorHighlight());
     // Unchecking one row unchecks select-all and keeps the other marks.
     tapCheck(3);
     EXPECT_FALSE(selectAllChecked());
