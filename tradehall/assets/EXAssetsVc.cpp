@@ -308,7 +308,10 @@ void EXAssetsVc::viewDidLoad() {
     const double top = Keelbase::getStatusHeight2() + 10;
     if (!isTabRoot()) {
         backButton = platform::UIButton::create();
-        backButton->setImage(Keelbase::UIImageTheme::themeImageNamed("public_return"), platform::UIControlStateNormal);
+        // On the brand-coloured header, as the eye beside it: the header's text colour.
+        backButton->setImage(Keelbase::UIImageTheme::themeImageNamed("public_return")->withTintColor(
+                                 Keelbase::UIColorEx().named("bText4")),
+                             platform::UIControlStateNormal);
         Keelbase::setEnlargeEdgeWithTop(*backButton, 20, 10, 20, 20);
         backButton->addTarget(
             [weak](platform::UIControl&, const platform::UIEvent*) {

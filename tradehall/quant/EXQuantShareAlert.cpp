@@ -8,6 +8,7 @@
 #include "keelbase/foundation/ShareHandler.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
@@ -131,7 +132,8 @@ void EXQuantShareAlert::build() {
     shareBtn = platform::UIButton::create({0, banner + 286, w, 44});
     shareBtn->setBackgroundColor(Keelbase::ThemeView::highlight());
     shareBtn->setTitle(LanguageTools::getString("common_share_confirm"), platform::UIControlStateNormal);
-    shareBtn->setTitleColor(ThemeLabel::colorLite(), platform::UIControlStateNormal);
+    // The brand face with the theme's text on it: the light text reads at 1.5:1 there by night.
+    shareBtn->setTitleColor(Keelbase::UIColorEx().bText4(), platform::UIControlStateNormal);
     shareBtn->layer()->setCornerRadius(4);
     shareBtn->addTarget([this](platform::UIControl&, const platform::UIEvent*) { shareAction(); },
                         platform::UIControlEventTouchUpInside);

@@ -53,7 +53,9 @@ constexpr int kChoiceVariants = 2;
 // the watchdog's bound for the crawls; on a machine of any load the clock's
 // budget ends a run first, so every run sees the same screens.
 constexpr double kRealBudget = 240;
-// The clock let run after a touch before the crawl watches the screen come to rest.
+// The clock let run after a touch on a way back, or one that puts a screen
+// away, before the crawl watches the screen come to rest; a touch whose
+// outcome is looked at rests as a journey's does.
 constexpr double kTouchRest = 0.25;
 
 // CRAWL_BUDGET=<seconds of the clock>, CRAWL_REAL_BUDGET=<real seconds> and
@@ -227,7 +229,7 @@ void ScreenCrawl::fillEmptyFields(const Control& control) {
     }
 }
 
-void ScreenCrawl::act(const Control& control) {
+void ScreenCrawl::act(const Control& control, double rest) {
     // Once a field of the screen was tried, its form is filled first: the
     // tried signatures are sorted, so the first at or after the prefix tells.
     const std::string fieldTried = control.owner + "|platform::UITextField|";
@@ -235,7 +237,7 @@ void ScreenCrawl::act(const Control& control) {
     if (!control.field && triedField != tried_.end() && triedField->starts_with(fieldTried)) fillEmptyFields(control);
     // The screen was read when the crawl came to it: a touch needs no second look.
     const CGRect f = shownFrame(*control.view);
-    tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2}, kTouchRest);
+    tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2}, rest);
     if (!control.field) return;
     auto field = std::static_pointer_cast<platform::UITextField>(control.view);
     if (!field->text().empty()) return;
@@ -441,7 +443,7 @@ bool ScreenCrawl::follow(const std::vector<std::string>& path) {
             for (const auto& c : controlsNow()) std::fprintf(stderr, "crawl:    %s\n", c.signature().c_str());
         }
         if (!control) return false;
-        act(*control);
+        act(*control, kTouchRest);
         comeToRest();
         if (HasFatalFailure()) return false;
     }

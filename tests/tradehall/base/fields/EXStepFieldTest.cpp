@@ -7,6 +7,8 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIImage.hpp"
+#include "platform/text/NSAttributedString.hpp"
+#include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/tradehall/base/fields/FieldIcons.hpp"
@@ -119,4 +121,21 @@ TEST_F(StepField, FieldBorderTakesItsOwnStyleColourWhileEditing) {
     other->input()->becomeFirstResponder();
     EXPECT_EQ(field->layer()->borderColor(), Keelbase::ThemeView::border());
     EXPECT_NE(other->layer()->borderColor(), sell);
+}
+
+// Between its buttons the narrow order form's field (165 points wide) takes
+// each unit's placeholder whole, smaller where it must be.
+TEST_F(StepField, TheNarrowFormsPlaceholdersFitBetweenTheButtons) {
+    field->setFrame({0, 100, 165, 40});
+    for (const char* placeholder : {"Amount(BTC)", "Amount(USDT)", "Price(USDT)", "数量(USDT)"}) {
+        SCOPED_TRACE(placeholder);
+        field->setPlaceholderText(placeholder, 14);
+        window->layoutIfNeeded();
+        const auto& input = *field->input();
+        const auto room = input.placeholderRectForBounds(input.bounds()).size.width;
+        ASSERT_TRUE(input.attributedPlaceholder());
+        const auto& shown = *input.attributedPlaceholder();
+        const auto drawn = platform::sizeWithAttributes(shown.string(), shown.attributesAtIndex(0)).width;
+        EXPECT_LE(drawn, room + 1);
+    }
 }
