@@ -8,7 +8,6 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIViewController.hpp"
-#include "swap/core/EXContractNetworkPerform.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/info/EXSTransactionEmptyTC.hpp"
@@ -415,63 +414,19 @@ bool EXContactHomeOrderListView::handleCloseOrder(const std::string& price, EXSw
     return true;
 }
 
-Keelbase::MoneyAction& EXContactHomeOrderListView::closeAction() {
-    if (!close_) close_ = viewModel->makeMoneyAction(Keelbase::MoneyConcern::of("contract-positions"));
-    return *close_;
-}
-
-Keelbase::MoneyAction& EXContactHomeOrderListView::speedCloseAction() {
-    if (!speedClose_) speedClose_ = viewModel->makeMoneyAction(Keelbase::MoneyConcern::of("contract-positions"));
-    return *speedClose_;
-}
-
 void EXContactHomeOrderListView::submit(const EXContractOrderModel& orderModel) {
-    if (!viewModel) return;
-    std::weak_ptr<EXContactHomeOrderListView> weak =
-        std::static_pointer_cast<EXContactHomeOrderListView>(shared_from_this());
-    EXContractNetwork::creatOrder(
-        closeAction(), EXContractOrderRequests::generateOrderBy(orderModel),
-        [weak] {
-            EXAlert::showSuccess(EXLanguageTools::getString("cp_extra_text109"));
-            if (auto self = weak.lock()) self->updateData();
-        },
-        nullptr);
+    if (viewModel) viewModel->closePosition(orderModel);
 }
 
 bool EXContactHomeOrderListView::speedClosePosition() {
     if (!alertModel_ || !viewModel) return false;
-    const auto& position = *alertModel_;
-    std::weak_ptr<EXContactHomeOrderListView> weak =
-        std::static_pointer_cast<EXContactHomeOrderListView>(shared_from_this());
-    EXContractNetwork::speedCloseOrder(
-        speedCloseAction(), position.instrument_id, position.side == BTPositionType::openMore ? "SELL" : "BUY",
-        position.positionType,
-        [weak] {
-            EXAlert::showSuccess(EXLanguageTools::getString("cp_extra_text109"));
-            if (auto self = weak.lock()) self->updateData();
-        },
-        nullptr);
+    viewModel->speedClosePosition(*alertModel_);
     return true;
 }
 
 void EXContactHomeOrderListView::closeSheet() {
     removeFromWindow();
     closeAlert.reset();
-}
-
-void EXContactHomeOrderListView::updateData() {
-    std::weak_ptr<EXContactHomeOrderListView> weak =
-        std::static_pointer_cast<EXContactHomeOrderListView>(shared_from_this());
-    platform::DispatchQueue::main().asyncAfter(0.5, [weak] {
-        auto self = weak.lock();
-        if (!self || !self->viewModel) return;
-        const auto& model = self->viewModel;
-        model->requestPositionData(true, false);
-        model->requestPositionData(false, true);
-        const std::int64_t id = model->currentItemModel() ? model->currentItemModel()->instrument_id : 0;
-        model->requestCurrentTransactionData(id);
-        model->requestPlanTransactionData(id);
-    });
 }
 
 }  // namespace Swap

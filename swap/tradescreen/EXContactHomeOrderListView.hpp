@@ -1,6 +1,5 @@
 #pragma once
 
-#include "keelbase/net/MoneyAction.hpp"
 #include <functional>
 #include <memory>
 #include <optional>
@@ -83,9 +82,8 @@ public:
                                                       const std::string& volume) const;
     // Sends the flash close of the open position; nothing without one.
     bool speedClosePosition();
+    // Hands the close order to the view model, which sends it.
     void submit(const EXContractOrderModel& orderModel);
-    // Positions, balances and both order lists again, half a second later.
-    void updateData();
     // The decimals of a price step: "0.01" gives 2, "1" gives 0.
     static int getDecimal(const std::string& unit);
 
@@ -109,11 +107,6 @@ private:
     std::optional<std::vector<platform::ValueObject>> shownOrders_;
     std::shared_ptr<platform::UIView> emptyHeader_;
     std::shared_ptr<EXSPositionShowAllView> showAllView_;
-    // Closing a position at a price or at the market; made with the screen's model.
-    Keelbase::MoneyAction& closeAction();
-    Keelbase::MoneyAction& speedCloseAction();
-    std::shared_ptr<Keelbase::MoneyAction> close_;
-    std::shared_ptr<Keelbase::MoneyAction> speedClose_;
     rx::DisposeBag disposeBag_;
 };
 

@@ -147,6 +147,22 @@ public:
                      std::function<void()> liquidationRisk);
     void oneKeyAllClose();
     void closeAllPosition();
+    // Closes one position by the close order built for it, or at the market
+    // in one go, through the positions' money action. A close the exchange
+    // took is announced and the lists are asked again (`refreshAfterClose`).
+    // False, with nothing sent, while an earlier close is still unanswered.
+    bool closePosition(const EXContractOrderModel& order);
+    bool speedClosePosition(const EXSwapPositionModel& position);
+    // Positions, balances and both order lists of the contract on show again, half a second later.
+    void refreshAfterClose();
+
+    // The account and the contract's settings on the exchange. Each settings
+    // change asks for the settings again once the exchange took it.
+    // `opened` follows an account the exchange opened.
+    void openContractAccount(std::function<void()> opened);
+    void changeMarginMode(SLMarginMode mode);
+    // `answered` hears whether the exchange took the leverage.
+    void changeLeverage(const std::string& level, std::function<void(bool)> answered);
 
     // Logins, logouts and the application's notices.
     void cleanDataWhenLogout();
@@ -184,6 +200,9 @@ private:
     // Each open order's cancel, by its id, and closing every position.
     std::map<std::int64_t, std::shared_ptr<Keelbase::MoneyAction>> cancels_;
     std::shared_ptr<Keelbase::MoneyAction> closeAll_;
+    // Closing one position at a price or at the market, and flash-closing one.
+    std::shared_ptr<Keelbase::MoneyAction> close_;
+    std::shared_ptr<Keelbase::MoneyAction> speedClose_;
     std::shared_ptr<Keelbase::MoneyAction> submit_;
     bool notesSet_ = false;
     // What the last full reload was for, and when the timers last fetched.
