@@ -371,19 +371,7 @@ std::optional<EXContractOrderModel> EXContactHomeOrderListView::closeOrderFor(co
                                                                               EXSwapMarketOrderPriceType priceType,
                                                                               const std::string& volume) const {
     if (!alertModel_) return std::nullopt;
-    const auto& position = *alertModel_;
-    auto order = EXContractOrderTexts::newContractCloseOrder(
-        position.instrument_id,
-        priceType == EXSwapMarketOrderPriceType::marketPrice ? BTContractOrderCategory::market
-                                                              : BTContractOrderCategory::normal,
-        position.side == BTPositionType::openMore ? BTContractOrderWay::sell_CloseLong
-                                                   : BTContractOrderWay::buy_CloseShort,
-        position.pid, price, volume);
-    order.priceType = priceType;
-    order.position_type = position.position_type;
-    order.leverage = position.leverageLevel;
-    order.closePosition = true;
-    return order;
+    return EXContractHomeViewModel::closeOrder(*alertModel_, price, priceType, volume);
 }
 
 bool EXContactHomeOrderListView::handleCloseOrder(const std::string& price, EXSwapMarketOrderPriceType priceType,

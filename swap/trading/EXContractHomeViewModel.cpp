@@ -19,6 +19,7 @@
 #include "swap/core/RERorezezuVAZ.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/orders/EXContractOrderRequests.hpp"
+#include "swap/orders/EXContractOrderTexts.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "swap/ui/EXAlert.hpp"
 
@@ -762,6 +763,23 @@ bool EXContractHomeViewModel::closePosition(const EXContractOrderModel& order) {
             if (auto self = weak.lock()) self->refreshAfterClose();
         },
         nullptr);
+}
+
+EXContractOrderModel EXContractHomeViewModel::closeOrder(const EXSwapPositionModel& position, const std::string& price,
+                                                         EXSwapMarketOrderPriceType priceType,
+                                                         const std::string& volume) {
+    auto order = EXContractOrderTexts::newContractCloseOrder(
+        position.instrument_id,
+        priceType == EXSwapMarketOrderPriceType::marketPrice ? BTContractOrderCategory::market
+                                                              : BTContractOrderCategory::normal,
+        position.side == BTPositionType::openMore ? BTContractOrderWay::sell_CloseLong
+                                                   : BTContractOrderWay::buy_CloseShort,
+        position.pid, price, volume);
+    order.priceType = priceType;
+    order.position_type = position.position_type;
+    order.leverage = position.leverageLevel;
+    order.closePosition = true;
+    return order;
 }
 
 bool EXContractHomeViewModel::speedClosePosition(const EXSwapPositionModel& position) {

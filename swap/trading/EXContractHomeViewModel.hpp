@@ -152,6 +152,9 @@ public:
     // took is announced and the lists are asked again (`refreshAfterClose`).
     // False, with nothing sent, while an earlier close is still unanswered.
     bool closePosition(const EXContractOrderModel& order);
+    // The order closing `volume` of a position at `price`, or at the market.
+    static EXContractOrderModel closeOrder(const EXSwapPositionModel& position, const std::string& price,
+                                           EXSwapMarketOrderPriceType priceType, const std::string& volume);
     bool speedClosePosition(const EXSwapPositionModel& position);
     // Positions, balances and both order lists of the contract on show again, half a second later.
     void refreshAfterClose();
