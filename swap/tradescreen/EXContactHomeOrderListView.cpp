@@ -26,6 +26,7 @@
 #include "swap/positions/EXSpeedClosePositionSheet.hpp"
 #include "swap/positions/EXSwapPositionCell.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
+#include "swap/tradescreen/EXPositionCloseVm.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXCOBaseContainerVc.hpp"
 #include "swap/ui/EXSBorderField.hpp"
@@ -56,7 +57,9 @@ std::shared_ptr<EXContactHomeOrderListView> EXContactHomeOrderListView::create(
 }
 
 EXContactHomeOrderListView::EXContactHomeOrderListView(const std::shared_ptr<EXViewModel>& model)
-    : EXTableView(platform::CGRect{}), viewModel(std::dynamic_pointer_cast<EXContractHomeViewModel>(model)) {}
+    : EXTableView(platform::CGRect{}), viewModel(std::dynamic_pointer_cast<EXContractHomeViewModel>(model)) {
+    if (viewModel) closes_ = std::make_unique<EXPositionCloseVm>(viewModel);
+}
 
 EXContactHomeOrderListView::~EXContactHomeOrderListView() = default;
 
@@ -371,7 +374,7 @@ std::optional<EXContractOrderModel> EXContactHomeOrderListView::closeOrderFor(co
                                                                               EXSwapMarketOrderPriceType priceType,
                                                                               const std::string& volume) const {
     if (!alertModel_) return std::nullopt;
-    return EXContractHomeViewModel::closeOrder(*alertModel_, price, priceType, volume);
+    return EXPositionCloseVm::closeOrder(*alertModel_, price, priceType, volume);
 }
 
 bool EXContactHomeOrderListView::handleCloseOrder(const std::string& price, EXSwapMarketOrderPriceType priceType,
@@ -403,12 +406,12 @@ bool EXContactHomeOrderListView::handleCloseOrder(const std::string& price, EXSw
 }
 
 void EXContactHomeOrderListView::submit(const EXContractOrderModel& orderModel) {
-    if (viewModel) viewModel->closePosition(orderModel);
+    if (closes_) closes_->close(orderModel);
 }
 
 bool EXContactHomeOrderListView::speedClosePosition() {
-    if (!alertModel_ || !viewModel) return false;
-    viewModel->speedClosePosition(*alertModel_);
+    if (!alertModel_ || !closes_) return false;
+    closes_->speedClose(*alertModel_);
     return true;
 }
 

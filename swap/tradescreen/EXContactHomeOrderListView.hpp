@@ -15,6 +15,7 @@ namespace Swap {
 
 class EXViewModel;
 class EXContractHomeViewModel;
+class EXPositionCloseVm;
 class EXSPositionShowAllView;
 struct EXContractEvent;
 
@@ -82,7 +83,7 @@ public:
                                                       const std::string& volume) const;
     // Sends the flash close of the open position; nothing without one.
     bool speedClosePosition();
-    // Hands the close order to the view model, which sends it.
+    // Hands the close order to the close model, which sends it.
     void submit(const EXContractOrderModel& orderModel);
     // The decimals of a price step: "0.01" gives 2, "1" gives 0.
     static int getDecimal(const std::string& unit);
@@ -107,6 +108,8 @@ private:
     std::optional<std::vector<platform::ValueObject>> shownOrders_;
     std::shared_ptr<platform::UIView> emptyHeader_;
     std::shared_ptr<EXSPositionShowAllView> showAllView_;
+    // Sends the closes of the page's positions; none without the page's view model.
+    std::unique_ptr<EXPositionCloseVm> closes_;
     rx::DisposeBag disposeBag_;
 };
 

@@ -18,8 +18,6 @@
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/core/RERorezezuVAZ.hpp"
 #include "swap/models/EXStoreData.hpp"
-#include "swap/orders/EXContractOrderRequests.hpp"
-#include "swap/orders/EXContractOrderTexts.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "swap/ui/EXAlert.hpp"
 
@@ -749,48 +747,6 @@ void EXContractHomeViewModel::closeAllPosition() {
             platform::DispatchQueue::main().asyncAfter(0.5, [weak] {
                 if (auto later = weak.lock()) later->requestPositionData(false, true);
             });
-        },
-        nullptr);
-}
-
-bool EXContractHomeViewModel::closePosition(const EXContractOrderModel& order) {
-    if (!close_) close_ = makeMoneyAction(Keelbase::MoneyConcern::of("contract-positions"));
-    std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
-    return EXContractNetwork::creatOrder(
-        *close_, EXContractOrderRequests::generateOrderBy(order),
-        [weak] {
-            EXAlert::showSuccess(EXLanguageTools::getString("cp_extra_text109"));
-            if (auto self = weak.lock()) self->refreshAfterClose();
-        },
-        nullptr);
-}
-
-EXContractOrderModel EXContractHomeViewModel::closeOrder(const EXSwapPositionModel& position, const std::string& price,
-                                                         EXSwapMarketOrderPriceType priceType,
-                                                         const std::string& volume) {
-    auto order = EXContractOrderTexts::newContractCloseOrder(
-        position.instrument_id,
-        priceType == EXSwapMarketOrderPriceType::marketPrice ? BTContractOrderCategory::market
-                                                              : BTContractOrderCategory::normal,
-        position.side == BTPositionType::openMore ? BTContractOrderWay::sell_CloseLong
-                                                   : BTContractOrderWay::buy_CloseShort,
-        position.pid, price, volume);
-    order.priceType = priceType;
-    order.position_type = position.position_type;
-    order.leverage = position.leverageLevel;
-    order.closePosition = true;
-    return order;
-}
-
-bool EXContractHomeViewModel::speedClosePosition(const EXSwapPositionModel& position) {
-    if (!speedClose_) speedClose_ = makeMoneyAction(Keelbase::MoneyConcern::of("contract-positions"));
-    std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
-    return EXContractNetwork::speedCloseOrder(
-        *speedClose_, position.instrument_id, position.side == BTPositionType::openMore ? "SELL" : "BUY",
-        position.positionType,
-        [weak] {
-            EXAlert::showSuccess(EXLanguageTools::getString("cp_extra_text109"));
-            if (auto self = weak.lock()) self->refreshAfterClose();
         },
         nullptr);
 }

@@ -147,15 +147,6 @@ public:
                      std::function<void()> liquidationRisk);
     void oneKeyAllClose();
     void closeAllPosition();
-    // Closes one position by the close order built for it, or at the market
-    // in one go, through the positions' money action. A close the exchange
-    // took is announced and the lists are asked again (`refreshAfterClose`).
-    // False, with nothing sent, while an earlier close is still unanswered.
-    bool closePosition(const EXContractOrderModel& order);
-    // The order closing `volume` of a position at `price`, or at the market.
-    static EXContractOrderModel closeOrder(const EXSwapPositionModel& position, const std::string& price,
-                                           EXSwapMarketOrderPriceType priceType, const std::string& volume);
-    bool speedClosePosition(const EXSwapPositionModel& position);
     // Positions, balances and both order lists of the contract on show again, half a second later.
     void refreshAfterClose();
 
@@ -203,9 +194,6 @@ private:
     // Each open order's cancel, by its id, and closing every position.
     std::map<std::int64_t, std::shared_ptr<Keelbase::MoneyAction>> cancels_;
     std::shared_ptr<Keelbase::MoneyAction> closeAll_;
-    // Closing one position at a price or at the market, and flash-closing one.
-    std::shared_ptr<Keelbase::MoneyAction> close_;
-    std::shared_ptr<Keelbase::MoneyAction> speedClose_;
     std::shared_ptr<Keelbase::MoneyAction> submit_;
     bool notesSet_ = false;
     // What the last full reload was for, and when the timers last fetched.

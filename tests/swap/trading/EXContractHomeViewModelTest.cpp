@@ -17,6 +17,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/models/EXStoreData.hpp"
+#include "swap/tradescreen/EXPositionCloseVm.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "tests/swap/core/ContractClientFixture.hpp"
 #include "tests/swap/core/FakeSwapPlatformHost.hpp"
@@ -644,6 +645,7 @@ TEST_F(HomeViewModelSends, OnePositionClosedAtMarketOrInOneGoReachesTheLedgerAnd
         {"more than it holds", How::market, 1, false},
         {"in one go", How::flash, 0, true},
     };
+    Swap::EXPositionCloseVm closes(vm);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (vm->positionDatas.empty() && fetchPositions().empty()) place("2", "0", "54");
@@ -658,13 +660,13 @@ TEST_F(HomeViewModelSends, OnePositionClosedAtMarketOrInOneGoReachesTheLedgerAnd
             const std::string volume =
                 Swap::volumeDisplay(*Swap::EXSwapPublicInfo::shared().contract(1),
                                     std::to_string(std::stoll(position.canCloseVolume) + c.extraVolume));
-            const auto order = EXContractHomeViewModel::closeOrder(
+            const auto order = Swap::EXPositionCloseVm::closeOrder(
                 position, "0", Swap::EXSwapMarketOrderPriceType::marketPrice, volume);
-            sent = vm->closePosition(order);
-            EXPECT_FALSE(vm->closePosition(order)) << "a second close while the first is unanswered";
+            sent = closes.close(order);
+            EXPECT_FALSE(closes.close(order)) << "a second close while the first is unanswered";
         } else {
-            sent = vm->speedClosePosition(position);
-            EXPECT_FALSE(vm->speedClosePosition(position)) << "a second close while the first is unanswered";
+            sent = closes.speedClose(position);
+            EXPECT_FALSE(closes.speedClose(position)) << "a second close while the first is unanswered";
         }
         ASSERT_TRUE(sent);
         settle();
