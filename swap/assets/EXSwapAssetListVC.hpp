@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "libs/rx/DisposeBag.hpp"
 #include "libs/segmentedtitle/ListContainerView.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
@@ -171,7 +170,6 @@ private:
     EXContractBlance assetModel_;
     std::shared_ptr<SLSwapTableHeader> toolbarHeader_;
     std::shared_ptr<platform::UITableView> table_;
-    rx::DisposeBag exs_disposeBag;
 };
 
 }  // namespace Swap
