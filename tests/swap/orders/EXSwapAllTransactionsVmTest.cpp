@@ -136,6 +136,32 @@ TEST_F(AllOrdersVm, EveryContractOrNoUserListsNoOrdersAndAsksNothing) {
     }
 }
 
+// "Every contract" holds only on the tab it was chosen on: another tab
+// lists the last real contract chosen, or every contract when none was.
+TEST_F(AllOrdersVm, AnotherTabLeavesEveryContractForTheLastOneChosen) {
+    struct Case {
+        const char* what;
+        std::int64_t opened;
+        std::vector<std::int64_t> chosen;
+        std::int64_t listed;
+    };
+    const Case cases[] = {
+        {"opened on one", orderssim::kBtc, {-1}, orderssim::kBtc},
+        {"another chosen first", orderssim::kBtc, {2, -1}, 2},
+        {"opened on every contract", -1, {}, -1},
+        {"a real one kept", orderssim::kBtc, {2}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open(c.opened);
+        for (const auto id : c.chosen) vm->chooseContract(Swap::EXSwapItemModel{id, "chosen"});
+        vm->selectTab(EXSwapAllTransactionsVm::kHistoryTab);
+        EXPECT_EQ(vm->contractId(), c.listed);
+        EXPECT_EQ(vm->orderType.parmDesc(), "") << "the order type is back to all";
+        settle();
+    }
+}
+
 // Three open orders each time; the lists are asked again after each cancel
 // the exchange took, and after one whose reply was lost.
 TEST_F(AllOrdersVm, WhatTheListsShowAfterACancel) {
