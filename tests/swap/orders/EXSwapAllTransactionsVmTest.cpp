@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -24,11 +23,6 @@ protected:
     void TearDown() override {
         vm.reset();
         OrdersSimFixture::TearDown();
-    }
-    std::string priceAt(double share) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.1f", std::stod(users->price(orderssim::kBtc)) * share);
-        return text;
     }
     // A model on the contract, told what it does.
     void open(std::int64_t contract = orderssim::kBtc, int tab = EXSwapAllTransactionsVm::kCurrentTab) {
