@@ -326,19 +326,7 @@ TEST_F(ContractSettingsTouchTest, EachEditSendsOnlyItsOwnFieldAndShowsTheStoredC
 
 TEST_F(ContractSettingsTouchTest, APositionModeTheServerLocksOnlyExplains) {
     // A resting order locks the mode on the server.
-    Swap::EXContractCreatOrder order;
-    order.contractId = 1;
-    order.open = "OPEN";
-    order.side = "BUY";
-    order.type = 1;
-    order.price = "100";
-    order.volume = "1";
-    order.leverageLevel = "20";
-    auto placed = await<bool>([&](auto success, auto failure) {
-        Swap::EXContractNetwork::creatOrder(
-            *testsupport::plainMoneyAction(), order, [success] { success(true); }, failure);
-    });
-    ASSERT_TRUE(placed.value);
+    ASSERT_TRUE(placeLimitBuy(1, "100", "1").value);
 
     auto screen = openSettings();
     EXPECT_FALSE(screen->model()->isPositionModeCanSwitch);

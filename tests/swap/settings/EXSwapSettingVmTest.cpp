@@ -8,7 +8,6 @@
 #include "platform/foundation/UserDefaults.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/models/EXStoreData.hpp"
-#include "tests/support/PlainMoneyAction.hpp"
 #include "tests/swap/core/ContractClientFixture.hpp"
 
 namespace {
@@ -43,20 +42,7 @@ protected:
     void signIn(const std::string& token, bool resting) {
         logIn(token);
         users->openAccount(token);
-        if (!resting) return;
-        Swap::EXContractCreatOrder order;
-        order.contractId = 1;
-        order.open = "OPEN";
-        order.side = "BUY";
-        order.type = 1;
-        order.price = "100";
-        order.volume = "1";
-        order.leverageLevel = "20";
-        auto placed = await<bool>([&](auto success, auto failure) {
-            Swap::EXContractNetwork::creatOrder(*testsupport::plainMoneyAction(), order, [success] { success(true); },
-                                                failure);
-        });
-        ASSERT_TRUE(placed.value);
+        if (resting) ASSERT_TRUE(placeLimitBuy(1, "100", "1").value);
     }
 };
 

@@ -767,18 +767,7 @@ TEST_F(HomeViewModelSends, AContractAccountOpensOnlyForAUserTheExchangeAdmits) {
         EXPECT_EQ(opened, c.opened);
         EXPECT_EQ(api->lastRequest("user/create_co_id").has_value(), true);
         // An order tells whether the exchange holds an account for the user now.
-        Swap::EXContractCreatOrder order;
-        order.contractId = 2;
-        order.open = "OPEN";
-        order.side = "BUY";
-        order.type = 1;
-        order.price = "100";
-        order.volume = "1";
-        order.leverageLevel = "20";
-        auto placed = await<bool>([&](auto success, auto failure) {
-            Swap::EXContractNetwork::creatOrder(
-                *testsupport::plainMoneyAction(), order, [success] { success(true); }, failure);
-        });
+        const auto placed = placeLimitBuy(2, "100", "1");
         EXPECT_EQ(placed.error.has_value(), !c.opened);
         if (placed.error) EXPECT_EQ(placed.error->message, "Open a contract account first");
         toast();
