@@ -380,12 +380,8 @@ std::optional<EXContractOrderModel> EXContactHomeOrderListView::closeOrderFor(co
 bool EXContactHomeOrderListView::handleCloseOrder(const std::string& price, EXSwapMarketOrderPriceType priceType,
                                                   const std::string& volume,
                                                   const std::optional<EXSwapPositionModel>&) {
-    if (priceType == EXSwapMarketOrderPriceType::limitPrice && lessThanOrEqual(price, "0.00")) {
-        EXAlert::showFail(EXLanguageTools::getString("cp_extra_text181"));
-        return false;
-    }
-    if (lessThanOrEqual(volume, "0.00")) {
-        EXAlert::showFail(EXLanguageTools::getString("cp_extra_text182"));
+    if (const auto refused = EXPositionCloseVm::refusal(price, priceType, volume)) {
+        EXAlert::showFail(*refused);
         return false;
     }
     const auto order = closeOrderFor(price, priceType, volume);

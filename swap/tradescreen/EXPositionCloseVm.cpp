@@ -2,6 +2,7 @@
 
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
+#include "swap/maths/EXSDecimalText.hpp"
 #include "swap/orders/EXContractOrderRequests.hpp"
 #include "swap/orders/EXContractOrderTexts.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
@@ -37,6 +38,14 @@ EXContractOrderModel EXPositionCloseVm::closeOrder(const EXSwapPositionModel& po
     order.leverage = position.leverageLevel;
     order.closePosition = true;
     return order;
+}
+
+std::optional<std::string> EXPositionCloseVm::refusal(const std::string& price, EXSwapMarketOrderPriceType priceType,
+                                                       const std::string& volume) {
+    if (priceType == EXSwapMarketOrderPriceType::limitPrice && lessThanOrEqual(price, "0.00"))
+        return EXLanguageTools::getString("cp_extra_text181");
+    if (lessThanOrEqual(volume, "0.00")) return EXLanguageTools::getString("cp_extra_text182");
+    return std::nullopt;
 }
 
 bool EXPositionCloseVm::close(const EXContractOrderModel& order) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "keelbase/net/MoneyAction.hpp"
@@ -23,6 +24,10 @@ public:
     // The order closing `volume` (in the unit the user chose) of a position at `price`, or at the market.
     static EXContractOrderModel closeOrder(const EXSwapPositionModel& position, const std::string& price,
                                            EXSwapMarketOrderPriceType priceType, const std::string& volume);
+    // Why a close with these values is refused before anything is built (a
+    // price not above zero at a price, a volume not above zero); none when it may go.
+    static std::optional<std::string> refusal(const std::string& price, EXSwapMarketOrderPriceType priceType,
+                                              const std::string& volume);
     // False, with nothing sent, while an earlier close of the same kind is unanswered.
     bool close(const EXContractOrderModel& order);
     bool speedClose(const EXSwapPositionModel& position);
