@@ -47,20 +47,24 @@ const char* storeKey(ContractSetType type) {
 std::vector<EXSContractSetItem> EXSContractSetItem::getSetDatalist() {
     auto& defaults = platform::UserDefaults::standard();
     std::vector<EXSContractSetItem> rows;
-    rows.push_back({ContractSetType::positonMode, settingText("cp_contract_setting_text14"), "",
-                    settingText(storedIndex(kHoldModeKey) != 0 ? "cp_contract_setting_text16" : "cp_contract_setting_text15"),
-                    false});
+    rows.push_back(
+        {ContractSetType::positonMode, settingText("cp_contract_setting_text14"), "",
+         settingText(storedIndex(kHoldModeKey) != 0 ? "cp_contract_setting_text16" : "cp_contract_setting_text15"),
+         false});
     rows.push_back({ContractSetType::unit, settingText("cp_contract_setting_text17"), "",
                     settingText(storedIndex(kUnitKey) != 0 ? "cp_extra_text82" : "cp_overview_text9"), false});
     rows.push_back({ContractSetType::confirmAgain, settingText("cp_contract_setting_text19"), "", "",
                     EXStoreData::getOnComfirmSwapAlert()});
     const bool chartOpen = defaults.boolean(EXCharSetAlert::kOpenKey);
-    const char* chartKey = chartOpen ? (defaults.boolean(EXCharSetAlert::kTopKey) ? "cp_set_1" : "cp_set_2") : "cp_set_3";
-    rows.push_back({ContractSetType::chart, settingText("cp_trading_area_chart_title"), "", settingText(chartKey), false});
+    const char* chartKey =
+        chartOpen ? (defaults.boolean(EXCharSetAlert::kTopKey) ? "cp_set_1" : "cp_set_2") : "cp_set_3";
+    rows.push_back(
+        {ContractSetType::chart, settingText("cp_trading_area_chart_title"), "", settingText(chartKey), false});
     const std::int64_t period = storedIndex(kPeriodKey);
-    rows.push_back({ContractSetType::time, settingText("cp_contract_setting_text21"), settingText("cp_tip_text26"),
-                    period >= 0 && period < 4 ? introduced(static_cast<EXSwapPlanOrderValidityPeriod>(period)) : std::string(),
-                    false});
+    rows.push_back(
+        {ContractSetType::time, settingText("cp_contract_setting_text21"), settingText("cp_tip_text26"),
+         period >= 0 && period < 4 ? introduced(static_cast<EXSwapPlanOrderValidityPeriod>(period)) : std::string(),
+         false});
     return rows;
 }
 

@@ -29,9 +29,9 @@ EXContractOrderModel EXPositionCloseVm::closeOrder(const EXSwapPositionModel& po
     auto order = EXContractOrderTexts::newContractCloseOrder(
         position.instrument_id,
         priceType == EXSwapMarketOrderPriceType::marketPrice ? BTContractOrderCategory::market
-                                                              : BTContractOrderCategory::normal,
+                                                             : BTContractOrderCategory::normal,
         position.side == BTPositionType::openMore ? BTContractOrderWay::sell_CloseLong
-                                                   : BTContractOrderWay::buy_CloseShort,
+                                                  : BTContractOrderWay::buy_CloseShort,
         position.pid, price, volume);
     order.priceType = priceType;
     order.position_type = position.position_type;
@@ -41,7 +41,7 @@ EXContractOrderModel EXPositionCloseVm::closeOrder(const EXSwapPositionModel& po
 }
 
 std::optional<std::string> EXPositionCloseVm::refusal(const std::string& price, EXSwapMarketOrderPriceType priceType,
-                                                       const std::string& volume) {
+                                                      const std::string& volume) {
     if (priceType == EXSwapMarketOrderPriceType::limitPrice && lessThanOrEqual(price, "0.00"))
         return EXLanguageTools::getString("cp_extra_text181");
     if (lessThanOrEqual(volume, "0.00")) return EXLanguageTools::getString("cp_extra_text182");

@@ -237,14 +237,11 @@ TEST_F(HomeOrderLists, OnlyAClosedAtAPriceNeedsAPriceAndEveryCloseAVolumeAboveZe
         const char* volume;
         const char* refusedKey;  // null: the close may go
     };
-    for (const Case& c : {Case{"0", PT::limitPrice, "5", "cp_extra_text181"},
-                          Case{"-3", PT::limitPrice, "5", "cp_extra_text181"},
-                          Case{"100", PT::limitPrice, "0", "cp_extra_text182"},
-                          Case{"100", PT::limitPrice, "-1", "cp_extra_text182"},
-                          Case{"0.01", PT::limitPrice, "0.5", nullptr},
-                          Case{"0", PT::marketPrice, "5", nullptr},
-                          Case{"", PT::oppositeSideOptimal, "5", nullptr},
-                          Case{"0", PT::marketPrice, "0", "cp_extra_text182"}}) {
+    for (const Case& c :
+         {Case{"0", PT::limitPrice, "5", "cp_extra_text181"}, Case{"-3", PT::limitPrice, "5", "cp_extra_text181"},
+          Case{"100", PT::limitPrice, "0", "cp_extra_text182"}, Case{"100", PT::limitPrice, "-1", "cp_extra_text182"},
+          Case{"0.01", PT::limitPrice, "0.5", nullptr}, Case{"0", PT::marketPrice, "5", nullptr},
+          Case{"", PT::oppositeSideOptimal, "5", nullptr}, Case{"0", PT::marketPrice, "0", "cp_extra_text182"}}) {
         SCOPED_TRACE(std::string(c.price) + " / " + c.volume);
         const auto refused = Swap::EXPositionCloseVm::refusal(c.price, c.priceType, c.volume);
         EXPECT_EQ(refused, c.refusedKey ? std::optional(Swap::EXLanguageTools::getString(c.refusedKey)) : std::nullopt);

@@ -5,20 +5,20 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/AppService.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "libs/entrykit/EntryDisplay.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
-#include "keelbase/foundation/AppService.hpp"
-#include "swap/formula/EXSAmountUnits.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/core/Timer.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/models/EXStoreData.hpp"
-#include "swap/tradescreen/EXPositionCloseVm.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
+#include "swap/tradescreen/EXPositionCloseVm.hpp"
 #include "tests/swap/core/ContractClientFixture.hpp"
 #include "tests/swap/core/FakeSwapPlatformHost.hpp"
 
