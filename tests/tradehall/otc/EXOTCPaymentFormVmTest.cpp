@@ -23,20 +23,21 @@ TEST_F(PaymentFormVm, OneSubmitAtATimeAndARefusalFreesTheForm) {
     int submitted = 0, refused = 0;
     vm->onSubmitted = [&] { ++submitted; };
     vm->onRefused = [&] { ++refused; };
-    const auto add = payBindSubmit("otc.payment.paypal", nullptr, {"Dana Demo", "dana@pay.example", {}, {}, {}}, {});
+    const auto add = payBindEntry({"Dana Demo", "dana@pay.example", {}, {}, {}});
+    const auto submit = [&] { return vm->submit("otc.payment.paypal", nullptr, add, {}); };
     const auto held = [&] { return exchange.otc().paymentMethods(demoUid(), false).size(); };
     const auto before = held();
 
     exchange.script({.path = "otc/payment/add", .code = "10005", .msg = "Wrong code"});
-    EXPECT_TRUE(vm->submit(add));
-    EXPECT_FALSE(vm->submit(add)) << "a second tap while the first is out";
+    EXPECT_TRUE(submit());
+    EXPECT_FALSE(submit()) << "a second tap while the first is out";
     ASSERT_TRUE(waitFor([&] { return refused == 1; }));
     EXPECT_FALSE(vm->submitting()) << "refused: the form takes another go";
 
-    EXPECT_TRUE(vm->submit(add));
+    EXPECT_TRUE(submit());
     ASSERT_TRUE(waitFor([&] { return submitted == 1; }));
     EXPECT_TRUE(vm->submitting()) << "through: held while the form leaves";
-    EXPECT_FALSE(vm->submit(add));
+    EXPECT_FALSE(submit());
     answered();
     EXPECT_EQ(sent("otc/payment/add"), 2u);
     EXPECT_EQ(held(), before + 1);
