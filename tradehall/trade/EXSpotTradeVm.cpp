@@ -1,7 +1,6 @@
 #include "tradehall/trade/EXSpotTradeVm.hpp"
 
 #include "tradehall/base/core/config/EXAppConfigManager.hpp"
-#include "tradehall/base/core/market/EXETFNetValueModel.hpp"
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/core/network/NetWorkService.hpp"
 #include "tradehall/base/core/network/ResponseMapping.hpp"
@@ -42,19 +41,15 @@ bool EXSpotTradeVm::loadTradeLimit(const std::string& symbol, Ticket ticket) {
 }
 
 bool EXSpotTradeVm::loadNetValue(const CoinMapEntity& pair, Ticket ticket) {
-    if (pair.etfOpen != "1") return false;
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
-    std::weak_ptr<EXSpotTradeVm> weak = weak_from_this();
-    mapModel<EXETFNetValueModel>(service->request(AppAPIEndPoint::etfNetValue(pair.coinName, pair.marketName)))
-        .subscribe(
-            [weak, ticket](const EXETFNetValueModel& value) {
-                auto self = weak.lock();
-                if (self && ticket.current() && self->onNetValue) self->onNetValue(value.price);
-            },
-            [](const rx::Error&) {})
-        .disposed(bag_);
-    return true;
+    if (!netValue_) {
+        netValue_ = EXEtfNetValueVm::create();
+        std::weak_ptr<EXSpotTradeVm> weak = weak_from_this();
+        netValue_->onValue = [weak] {
+            auto self = weak.lock();
+            if (self && self->onNetValue) self->onNetValue(self->netValue_->price);
+        };
+    }
+    return netValue_->refresh(pair, ticket);
 }
 
 }  // namespace Tradehall

@@ -9,6 +9,7 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/base/core/models/CoinMapEntity.hpp"
 #include "tradehall/base/core/models/EXCurrentEntrustEntity.hpp"
+#include "tradehall/trade/EXEtfNetValueVm.hpp"
 #include "tradehall/trade/EXTradeLimitInfoModel.hpp"
 
 namespace Tradehall {
@@ -34,6 +35,7 @@ public:
     bool loadNetValue(const CoinMapEntity& pair, Ticket ticket);
 
 private:
+    std::shared_ptr<EXEtfNetValueVm> netValue_;
     rx::DisposeBag bag_;
 };
 
