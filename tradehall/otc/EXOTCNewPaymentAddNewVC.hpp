@@ -10,9 +10,9 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/core/network/OTCAPIEndPoint.hpp"
 #include "tradehall/base/kit/views/base/EXBaseCell.hpp"
 #include "tradehall/otc/EXOTCPaymentFormScreen.hpp"
+#include "tradehall/otc/EXOTCPaymentFormVm.hpp"
 #include "tradehall/otc/EXOTCPaymentListModel.hpp"
 #include "tradehall/otc/EXPaymentUploadView.hpp"
 

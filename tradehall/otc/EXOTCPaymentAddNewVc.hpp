@@ -9,8 +9,8 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UIStackView.hpp"
-#include "tradehall/base/core/network/OTCAPIEndPoint.hpp"
 #include "tradehall/otc/EXOTCPaymentFormScreen.hpp"
+#include "tradehall/otc/EXOTCPaymentFormVm.hpp"
 #include "tradehall/otc/EXOTCPaymentListModel.hpp"
 #include "tradehall/otc/EXPaymentUploadView.hpp"
 

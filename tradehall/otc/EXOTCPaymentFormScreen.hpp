@@ -9,7 +9,6 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIScrollView.hpp"
-#include "tradehall/base/core/network/OTCAPIEndPoint.hpp"
 #include "tradehall/base/kit/screens/BaseVC.hpp"
 #include "tradehall/base/kit/screens/EXNavigation.hpp"
 #include "tradehall/base/kit/sheets/EXImagePicker.hpp"
