@@ -1,7 +1,5 @@
 #include "tradehall/assets/deposits/EXCoinWithdrawVerifyVc.hpp"
 
-#include <cctype>
-
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -25,7 +23,6 @@ namespace Tradehall {
 namespace {
 using constraints::ConstraintMaker;
 using Keelbase::localized;
-
 
 void colourFirst(platform::NSMutableAttributedString& text, const std::string& plain, const std::string& part,
                  const std::shared_ptr<platform::UIColor>& colour) {
@@ -200,7 +197,7 @@ void EXCoinWithdrawVerifyVc::showCheckError(const EXWithdrawVerifyVm::Verdict& v
         errorMsgView->setHidden(true);
         return;
     }
-    const std::string message = verdict.messageKey.empty() ? std::string() : localized(verdict.messageKey.c_str());
+    const std::string message = verdict.messageKey.empty() ? std::string() : localized(verdict.messageKey);
     NetworkUI::shared().showFail(message);
     if (!verdict.remaining) {
         errorMsgView->setHidden(true);
