@@ -81,7 +81,7 @@ public:
     // The close order for the open position, as it goes out.
     std::optional<EXContractOrderModel> closeOrderFor(const std::string& price, EXSwapMarketOrderPriceType priceType,
                                                       const std::string& volume) const;
-    // Sends the flash close of the open position; nothing without one.
+    // Hands the flash close of the open position to the close model; nothing without one.
     bool speedClosePosition();
     // Hands the close order to the close model, which sends it.
     void submit(const EXContractOrderModel& orderModel);
