@@ -1,0 +1,96 @@
+#include "tradehall/account/login/EXAccountEntryVm.hpp"
+
+#include "keelbase/foundation/StringValidation.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
+#include "tradehall/base/core/network/NetError.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+
+namespace Tradehall {
+
+EXAccountSignUpType EXAccountEntryVm::accountKind(const std::string& account) {
+    return account.size() > 3 && Keelbase::isNumber(account) ? EXAccountSignUpType::phone : EXAccountSignUpType::mail;
+}
+
+bool EXAccountEntryVm::signIn(const std::string& account, const std::string& password,
+                              const std::optional<std::string>& countryCode) {
+    if (inFlight_ || account.empty() || password.empty()) return false;
+    inFlight_ = true;
+    // The chosen country stays chosen; an address simply goes without it.
+    const bool phone = accountKind(account) == EXAccountSignUpType::phone;
+    EXAccountContext context{.type = EXAccountContextType::login};
+    context.account = account;
+    context.password = password;
+    context.countryCode = phone ? countryCode.value_or("") : std::string();
+    const auto sentCode = phone ? countryCode : std::nullopt;
+    std::weak_ptr<EXAccountEntryVm> weak = weak_from_this();
+    auto reply = mapModel<EXLoginEntity>(NetWorkService<AppAPIEndPoint>::shared()->request(
+        AppAPIEndPoint::loginOne(sentCode, account, password, std::nullopt)));
+    bag_.insert(withLoadingHud(reply, loadingScreen.lock())
+                    .subscribe(
+                        [weak, context, countryCode](const EXLoginEntity& entity) mutable {
+                            auto self = weak.lock();
+                            if (!self) return;
+                            self->inFlight_ = false;
+                            self->lastRefusal_ = Refusal::none;
+                            context.token = entity.token;
+                            if (entity.googleAuth != "1") {
+                                if (Keelbase::isEmail(context.account)) {
+                                    context.signType = EXAccountSignUpType::mail;
+                                } else {
+                                    context.signType = EXAccountSignUpType::phone;
+                                    context.countryCode = countryCode.value_or("");
+                                }
+                            }
+                            if (self->onCodeStep) self->onCodeStep(context, entity);
+                        },
+                        [weak](const rx::Error& error) {
+                            auto self = weak.lock();
+                            if (!self) return;
+                            self->inFlight_ = false;
+                            const auto* server = serverError(error);
+                            const auto code = server ? server->code : 0;
+                            self->lastRefusal_ = code == 10019   ? Refusal::password
+                                                 : code == 10011 ? Refusal::account
+                                                                 : Refusal::none;
+                            if (self->lastRefusal_ != Refusal::none && self->onSignInRefused)
+                                self->onSignInRefused(self->lastRefusal_);
+                        }));
+    return true;
+}
+
+bool EXAccountEntryVm::signUp(const std::string& phone, const std::string& mail, std::int64_t kind,
+                              const std::string& dialingCode) {
+    if (inFlight_ || (kind != 0 && kind != 1)) return false;
+    EXAccountContext context{.type = EXAccountContextType::regist};
+    const bool byMail = kind == 1;
+    context.account = byMail ? mail : phone;
+    context.countryCode = byMail ? std::string() : dialingCode;
+    context.signType = byMail ? EXAccountSignUpType::mail : EXAccountSignUpType::phone;
+    inFlight_ = true;
+    std::weak_ptr<EXAccountEntryVm> weak = weak_from_this();
+    auto reply = mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
+        AppAPIEndPoint::registerOne(byMail ? context.account : std::string(), byMail ? std::string() : context.account,
+                                    context.countryCode, std::nullopt)));
+    bag_.insert(withLoadingHud(reply, loadingScreen.lock())
+                    .subscribe(
+                        [weak, context](const EXVoidModel&) {
+                            auto self = weak.lock();
+                            if (!self) return;
+                            self->inFlight_ = false;
+                            if (self->onCodeStep) self->onCodeStep(context, std::nullopt);
+                        },
+                        [weak](const rx::Error& error) {
+                            auto self = weak.lock();
+                            if (!self) return;
+                            self->inFlight_ = false;
+                            const auto* server = serverError(error);
+                            if (!server || (server->code != 10013 && server->code != 10023)) return;
+                            if (self->onAlreadyRegistered) self->onAlreadyRegistered();
+                        }));
+    return true;
+}
+
+}  // namespace Tradehall

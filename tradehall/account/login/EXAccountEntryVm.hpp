@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "libs/rx/DisposeBag.hpp"
+#include "tradehall/base/core/data/EXLoginModels.hpp"
+#include "tradehall/base/core/network/EXAccountContext.hpp"
+
+namespace platform {
+class UIViewController;
+}
+
+namespace Tradehall {
+
+// The first step of the account entry's two pages: the sign-in's login with
+// the account and password (and the chosen dialling code for a phone number),
+// and the sign-up's registration of a phone number or an e-mail address. One
+// step is out at a time; a second tap meanwhile sends nothing. The page is
+// told where the step led: the code step with its context, or a refusal.
+class EXAccountEntryVm : public std::enable_shared_from_this<EXAccountEntryVm> {
+public:
+    static std::shared_ptr<EXAccountEntryVm> create() { return std::make_shared<EXAccountEntryVm>(); }
+
+    // More than three characters, all digits: a phone number; anything else an address.
+    static EXAccountSignUpType accountKind(const std::string& account);
+
+    // The row a refused sign-in points at.
+    enum class Refusal { none, account, password };
+
+    // The screen whose loading indicator covers a step.
+    std::weak_ptr<platform::UIViewController> loadingScreen;
+
+    // The step went through: the code step follows with this context (and,
+    // after a login, the first step's reply, which says which code it takes).
+    std::function<void(const EXAccountContext&, const std::optional<EXLoginEntity>&)> onCodeStep;
+    // The exchange refused the sign-in: the row it points at.
+    std::function<void(Refusal)> onSignInRefused;
+    // The sign-up's account is taken already.
+    std::function<void()> onAlreadyRegistered;
+
+    // The login's first step; false when nothing was sent.
+    bool signIn(const std::string& account, const std::string& password, const std::optional<std::string>& countryCode);
+    // The registration of `phone` with its dialling code (kind 0) or of `mail` (kind 1).
+    bool signUp(const std::string& phone, const std::string& mail, std::int64_t kind, const std::string& dialingCode);
+
+    bool inFlight() const { return inFlight_; }
+    // The last refusal of a sign-in, none after one that went through.
+    Refusal lastRefusal() const { return lastRefusal_; }
+
+private:
+    bool inFlight_ = false;
+    Refusal lastRefusal_ = Refusal::none;
+    rx::DisposeBag bag_;
+};
+
+}  // namespace Tradehall

@@ -1,0 +1,124 @@
+#include "tradehall/account/login/EXCodeInputVm.hpp"
+
+#include "tradehall/account/login/EXLoginFlowUI.hpp"
+#include "tradehall/base/core/data/EXLoginModels.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
+
+namespace Tradehall {
+
+std::string rawValue(EXCodeInputType type) {
+    switch (type) {
+        case EXCodeInputType::gooleCode:
+            return "1";
+        case EXCodeInputType::phoneCode:
+            return "2";
+        case EXCodeInputType::emailCode:
+            return "3";
+    }
+    return {};
+}
+
+std::optional<EXCodeInputType> codeInputTypeFromRaw(const std::string& raw) {
+    if (raw == "1") return EXCodeInputType::gooleCode;
+    if (raw == "2") return EXCodeInputType::phoneCode;
+    if (raw == "3") return EXCodeInputType::emailCode;
+    return std::nullopt;
+}
+
+namespace {
+
+template <typename T>
+rx::Single<T> codeStepRequest(const AppAPIEndPoint& endpoint) {
+    return mapModel<T>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint));
+}
+
+}  // namespace
+
+std::shared_ptr<EXCodeInputVm> EXCodeInputVm::create(std::optional<EXCodeInputType> kind,
+                                                     std::optional<EXAccountContext> context) {
+    return std::make_shared<EXCodeInputVm>(kind, std::move(context));
+}
+
+EXCodeInputVm::EXCodeInputVm(std::optional<EXCodeInputType> kind, std::optional<EXAccountContext> context)
+    : kind_(kind), context_(std::move(context)) {
+    if (!context_ || context_->type != EXAccountContextType::regist) return;
+    if (context_->signType == EXAccountSignUpType::phone) kind_ = EXCodeInputType::phoneCode;
+    if (context_->signType == EXAccountSignUpType::mail) kind_ = EXCodeInputType::emailCode;
+}
+
+bool EXCodeInputVm::requestCode() {
+    if (!context_ || !kind_ || !context_->type) return false;
+    const auto& c = *context_;
+    const bool regist = c.type == EXAccountContextType::regist;
+    if (c.type == EXAccountContextType::reset) return false;
+    std::optional<AppAPIEndPoint> endpoint;
+    if (kind_ == EXCodeInputType::phoneCode) {
+        const auto mobile = c.signType == EXAccountSignUpType::phone ? c.account : std::string();
+        endpoint = regist ? AppAPIEndPoint::registGetsmsValidCode(c.token, "1", c.countryCode, mobile)
+                          : AppAPIEndPoint::getsmsValidCode(c.token, "25", "", "");
+    } else if (kind_ == EXCodeInputType::emailCode) {
+        const auto mail = c.signType == EXAccountSignUpType::mail ? c.account : std::string();
+        endpoint = regist ? AppAPIEndPoint::registGetemailVallidCode(mail, "1", c.token)
+                          : AppAPIEndPoint::getemailVallidCode(mail, "4", c.token);
+    }
+    if (!endpoint) return false;
+    bag_.insert(codeStepRequest<EXVoidModel>(*endpoint).subscribe([](const EXVoidModel&) {}));
+    return true;
+}
+
+bool EXCodeInputVm::confirm(const std::string& code) {
+    if (confirming_) return false;
+    const auto context = context_.value_or(EXAccountContext{});
+    std::weak_ptr<EXCodeInputVm> weak = weak_from_this();
+    const auto failed = [weak](const rx::Error&) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->confirming_ = false;
+        if (self->onCodeRefused) self->onCodeRefused();
+    };
+    const auto screen = loadingScreen.lock();
+    confirming_ = true;
+    if (context.type == EXAccountContextType::regist) {
+        withLoadingHud(codeStepRequest<EXRegistTwoEntity>(AppAPIEndPoint::registerTwo(context.account, code)), screen)
+            .subscribe(
+                [weak](const EXRegistTwoEntity& reply) {
+                    auto self = weak.lock();
+                    if (!self) return;
+                    self->confirming_ = false;
+                    if (!self->context_) return;
+                    self->context_->invitationCode_required = reply.invitationCode_required;
+                    if (self->onPasswordStep) self->onPasswordStep(*self->context_);
+                },
+                failed)
+            .disposed(bag_);
+        return true;
+    }
+    const auto checkType = kind_ ? rawValue(*kind_) : std::string();
+    withLoadingHud(
+        codeStepRequest<EXLoginSuccessEntity>(AppAPIEndPoint::loginTwo(
+            context.token, checkType, code, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt)),
+        screen)
+        .subscribe(
+            [weak](const EXLoginSuccessEntity& reply) {
+                if (auto self = weak.lock()) self->confirmed(reply.quicktoken);
+            },
+            failed)
+        .disposed(bag_);
+    return true;
+}
+
+void EXCodeInputVm::confirmed(const std::string& quickToken) {
+    confirming_ = false;
+    const auto context = context_.value_or(EXAccountContext{});
+    if (!context.countryCode.empty())
+        (void)XUserDefault::setObject(platform::Value(context.countryCode), "countryNumber");
+    // The first step's token is the session; the confirmation's own is not used.
+    completeLogin(context.token, quickToken, context.account);
+}
+
+}  // namespace Tradehall
