@@ -1,7 +1,6 @@
 #include "tradehall/account/login/EXCodeInputVm.hpp"
 
 #include "tradehall/account/login/EXLoginFlowUI.hpp"
-#include "tradehall/base/core/data/EXLoginModels.hpp"
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/core/network/EXVoidModel.hpp"
 #include "tradehall/base/core/network/NetWorkService.hpp"
@@ -10,25 +9,6 @@
 #include "tradehall/base/kit/screens/BaseVC.hpp"
 
 namespace Tradehall {
-
-std::string rawValue(EXCodeInputType type) {
-    switch (type) {
-        case EXCodeInputType::gooleCode:
-            return "1";
-        case EXCodeInputType::phoneCode:
-            return "2";
-        case EXCodeInputType::emailCode:
-            return "3";
-    }
-    return {};
-}
-
-std::optional<EXCodeInputType> codeInputTypeFromRaw(const std::string& raw) {
-    if (raw == "1") return EXCodeInputType::gooleCode;
-    if (raw == "2") return EXCodeInputType::phoneCode;
-    if (raw == "3") return EXCodeInputType::emailCode;
-    return std::nullopt;
-}
 
 namespace {
 

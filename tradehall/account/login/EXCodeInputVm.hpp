@@ -6,6 +6,7 @@
 #include <string>
 
 #include "libs/rx/DisposeBag.hpp"
+#include "tradehall/base/core/data/EXLoginModels.hpp"
 #include "tradehall/base/core/network/EXAccountContext.hpp"
 
 namespace platform {
@@ -14,10 +15,11 @@ class UIViewController;
 
 namespace Tradehall {
 
-// The kind of code asked for; its raw value is the "checkType" sent.
-enum class EXCodeInputType { gooleCode, phoneCode, emailCode };
-std::string rawValue(EXCodeInputType type);
-std::optional<EXCodeInputType> codeInputTypeFromRaw(const std::string& raw);
+// The kind of code asked for, the login's own; its raw value is the "checkType" sent.
+using EXCodeInputType = EXAuthCodeType;
+inline std::optional<EXCodeInputType> codeInputTypeFromRaw(const std::string& raw) {
+    return authCodeTypeFromRaw(raw);
+}
 
 // The code step of the account sign-in and sign-up: the code it takes (a
 // registration's follows from its account's kind), the SMS or e-mail code's

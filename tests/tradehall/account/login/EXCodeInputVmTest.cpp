@@ -12,7 +12,6 @@
 #include "platform/core/RunLoop.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/account/login/LoginTestSupport.hpp"
-#include "tests/tradehall/base/network/ScriptedExchangeTest.hpp"
 #include "tradehall/account/login/EXAccountEntryVm.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 
@@ -28,17 +27,9 @@ constexpr const char* kSmsCode = "v4/common/smsValidCode";
 constexpr const char* kConfirmLogin = "user/confirm_login";
 constexpr const char* kConfirmRegistration = "user/valid_code";
 
-class CodeInputVm : public nettest::ScriptedExchangeTest {
+class CodeInputVm : public logintest::LoginModelTest {
 protected:
-    CodeInputVm() : ScriptedExchangeTest("codeinputvm") {}
-    void SetUp() override {
-        ScriptedExchangeTest::SetUp();
-        flow.install();
-    }
-    void TearDown() override {
-        logintest::answerWhatIsInFlight();
-        ScriptedExchangeTest::TearDown();
-    }
+    CodeInputVm() : LoginModelTest("codeinputvm") {}
 
     // The context the account entry hands on: a login after its first step,
     // or a registration of `account` after the exchange took it.
@@ -66,7 +57,6 @@ protected:
     }
     static std::string wrongOf(const std::string& code) { return code == "111111" ? "222222" : "111111"; }
 
-    logintest::FlowRecorder flow;
     std::vector<EXAccountContext> passwordSteps;
     int refused = 0;
 };

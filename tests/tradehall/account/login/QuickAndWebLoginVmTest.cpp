@@ -14,7 +14,6 @@
 #include "platform/core/RunLoop.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/account/login/LoginTestSupport.hpp"
-#include "tests/tradehall/base/network/ScriptedExchangeTest.hpp"
 #include "tradehall/account/login/EXWebLoginVm.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 
@@ -30,17 +29,9 @@ constexpr const char* kQuickPath = "app-auth/user/quick_login";
 constexpr const char* kQrInfoPath = "get_ip_by_qrcode";
 constexpr const char* kQrConfirmPath = "confirm_pc_login";
 
-class QuickAndWebLoginVm : public nettest::ScriptedExchangeTest {
+class QuickAndWebLoginVm : public logintest::LoginModelTest {
 protected:
-    QuickAndWebLoginVm() : ScriptedExchangeTest("quickwebloginvm") {}
-    void SetUp() override {
-        ScriptedExchangeTest::SetUp();
-        flow.install();
-    }
-    void TearDown() override {
-        logintest::answerWhatIsInFlight();
-        ScriptedExchangeTest::TearDown();
-    }
+    QuickAndWebLoginVm() : LoginModelTest("quickwebloginvm") {}
     // A session of the demo account opened on the exchange's side: the first
     // step's token is the session, the confirmation gives the quick token.
     ExchangeSim::Accounts::Session demoSession() {
@@ -54,7 +45,6 @@ protected:
         return {token, std::get<ExchangeSim::Accounts::Session>(confirmed).quickToken};
     }
 
-    logintest::FlowRecorder flow;
 };
 
 // The quick token the exchange takes logs in and keeps biometric login on;
