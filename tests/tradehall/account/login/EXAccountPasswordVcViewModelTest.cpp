@@ -215,8 +215,12 @@ TEST_F(PasswordStepVm, AReplyAfterTheStepIsGoneDoesNothing) {
 // Counts the loading indicator a step shows and hides.
 struct CountingHost : LoadingHudHost {
     int shown = 0, hidden = 0;
+    std::function<void()> onHide;
     void showLoadingHud() override { ++shown; }
-    void hideLoadingHud() override { ++hidden; }
+    void hideLoadingHud() override {
+        ++hidden;
+        if (onHide) onHide();
+    }
 };
 
 // A registration's password, after its account and code went through: the
@@ -251,6 +255,8 @@ TEST_F(PasswordStepVm, ARegistrationsPasswordHoldsTheStepUntilTheUserIsInOrItIsR
         auto step = make(EXAccountPasswordIntent::set, EXAccountContextType::regist);
         *step->accountContext = *confirmed;
         auto host = std::make_shared<CountingHost>();
+        std::optional<int> closedAtHide;
+        host->onHide = [&] { closedAtHide = flow.dismissals; };
         step->loadingHost = host;
         int refusals = 0;
         step->onPasswordRefused = [&] { ++refusals; };
@@ -262,7 +268,8 @@ TEST_F(PasswordStepVm, ARegistrationsPasswordHoldsTheStepUntilTheUserIsInOrItIsR
         ASSERT_TRUE(answered(*step));
         EXPECT_EQ(host->hidden, 1) << "the indicator goes with the step";
         EXPECT_EQ(refusals, c.refused ? 1 : 0);
-        EXPECT_EQ(flow.dismissals, c.refused ? 0 : 1) << "the step ends only once the user is in";
+        EXPECT_EQ(flow.dismissals, c.refused ? 0 : 1);
+        EXPECT_EQ(closedAtHide, c.refused ? 0 : 1) << "the indicator stays until the user is in";
         EXPECT_EQ(sent("user/confirm_pwd"), c.refused ? 1u : 2u);
         if (!c.refused) {
             EXPECT_FALSE(XUserDefault::string("quickToken").value_or("").empty());
