@@ -80,9 +80,6 @@ public:
 
     void showLoadingHud() override;
     void hideLoadingHud() override;
-
-private:
-    rx::DisposeBag bag_;
 };
 
 }  // namespace Tradehall

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "libs/rx/DisposeBag.hpp"
 #include "tradehall/account/login/EXAccountPasswordVcViewModel.hpp"
 #include "tradehall/account/login/EXPasswordRuleView.hpp"
 #include "tradehall/base/core/data/EXLoginModels.hpp"
@@ -50,7 +49,6 @@ private:
     std::shared_ptr<EXBasicTextField> referralCodeTF_;
     std::shared_ptr<EXPasswordRuleView> rule1V_, rule2V_;
     std::shared_ptr<EXButton> submitBtn_;
-    rx::DisposeBag bag_;
 };
 
 }  // namespace Tradehall

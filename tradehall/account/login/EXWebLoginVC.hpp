@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/account/login/EXWebLoginVm.hpp"
