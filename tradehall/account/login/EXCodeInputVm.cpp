@@ -1,7 +1,6 @@
 #include "tradehall/account/login/EXCodeInputVm.hpp"
 
 #include "tradehall/account/login/EXLoginFlowUI.hpp"
-#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/core/network/EXVoidModel.hpp"
 #include "tradehall/base/core/network/NetWorkService.hpp"
 #include "tradehall/base/core/network/ResponseMapping.hpp"
@@ -31,21 +30,25 @@ EXCodeInputVm::EXCodeInputVm(std::optional<EXCodeInputType> kind, std::optional<
     if (context_->signType == EXAccountSignUpType::mail) kind_ = EXCodeInputType::emailCode;
 }
 
-bool EXCodeInputVm::requestCode() {
-    if (!context_ || !kind_ || !context_->type) return false;
-    const auto& c = *context_;
+std::optional<AppAPIEndPoint> EXCodeInputVm::codeRequest(const EXAccountContext& c,
+                                                        std::optional<EXCodeInputType> kind) {
+    if (!kind || !c.type || c.type == EXAccountContextType::reset) return std::nullopt;
     const bool regist = c.type == EXAccountContextType::regist;
-    if (c.type == EXAccountContextType::reset) return false;
-    std::optional<AppAPIEndPoint> endpoint;
-    if (kind_ == EXCodeInputType::phoneCode) {
+    if (kind == EXCodeInputType::phoneCode) {
         const auto mobile = c.signType == EXAccountSignUpType::phone ? c.account : std::string();
-        endpoint = regist ? AppAPIEndPoint::registGetsmsValidCode(c.token, "1", c.countryCode, mobile)
-                          : AppAPIEndPoint::getsmsValidCode(c.token, "25", "", "");
-    } else if (kind_ == EXCodeInputType::emailCode) {
-        const auto mail = c.signType == EXAccountSignUpType::mail ? c.account : std::string();
-        endpoint = regist ? AppAPIEndPoint::registGetemailVallidCode(mail, "1", c.token)
-                          : AppAPIEndPoint::getemailVallidCode(mail, "4", c.token);
+        return regist ? AppAPIEndPoint::registGetsmsValidCode(c.token, "1", c.countryCode, mobile)
+                      : AppAPIEndPoint::getsmsValidCode(c.token, "25", "", "");
     }
+    if (kind == EXCodeInputType::emailCode) {
+        const auto mail = c.signType == EXAccountSignUpType::mail ? c.account : std::string();
+        return regist ? AppAPIEndPoint::registGetemailVallidCode(mail, "1", c.token)
+                      : AppAPIEndPoint::getemailVallidCode(mail, "4", c.token);
+    }
+    return std::nullopt;
+}
+
+bool EXCodeInputVm::requestCode() {
+    const auto endpoint = context_ ? codeRequest(*context_, kind_) : std::nullopt;
     if (!endpoint) return false;
     bag_.insert(codeStepRequest<EXVoidModel>(*endpoint).subscribe([](const EXVoidModel&) {}));
     return true;

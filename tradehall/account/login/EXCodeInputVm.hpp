@@ -7,6 +7,7 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/base/core/data/EXLoginModels.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/core/network/EXAccountContext.hpp"
 
 namespace platform {
@@ -42,6 +43,10 @@ public:
     // The exchange refused the code (or did not answer): the boxes open again.
     std::function<void()> onCodeRefused;
 
+    // The request that has the exchange send the context's SMS or e-mail
+    // code of `kind`: none for a reset, a context of no kind or the authenticator.
+    static std::optional<AppAPIEndPoint> codeRequest(const EXAccountContext& context,
+                                                     std::optional<EXCodeInputType> kind);
     // Asks the exchange to send the SMS or e-mail code; false when the step takes none.
     bool requestCode();
     // Confirms the six characters typed; false when nothing was sent.

@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/StringValidation.hpp"
+#include "tradehall/account/login/EXCodeInputVm.hpp"
 #include "tradehall/account/login/EXLoginFlowUI.hpp"
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/core/network/EXVoidModel.hpp"
@@ -123,26 +124,27 @@ void EXLoginAndRegisterVM::sendAuthCode() {
 }
 
 void EXLoginAndRegisterVM::sendSmsCode() {
-    std::optional<AppAPIEndPoint> endpoint;
-    if (currentType == EXLoginAndRegisterType::register_) {
-        if (!countryCode || !phone) return;
-        endpoint = AppAPIEndPoint::registGetsmsValidCode("", "1", *countryCode, *phone);
-    } else {
-        if (!loginEntity) return;
-        endpoint = AppAPIEndPoint::getsmsValidCode(loginEntity->token, "25", "", "");
-    }
-    bag_.insert(loginRequest<EXVoidModel>(*endpoint, nullptr).subscribe([](const EXVoidModel&) {}));
+    const bool regist = currentType == EXLoginAndRegisterType::register_;
+    if (regist ? (!countryCode || !phone) : !loginEntity) return;
+    sendCode(EXAuthCodeType::phoneCode, phone.value_or(""));
 }
 
 void EXLoginAndRegisterVM::sendEmailCode() {
-    std::optional<AppAPIEndPoint> endpoint;
-    if (currentType == EXLoginAndRegisterType::register_) {
-        if (!email) return;
-        endpoint = AppAPIEndPoint::registGetemailVallidCode(*email, "1", "");
-    } else {
-        if (!email || !loginEntity) return;
-        endpoint = AppAPIEndPoint::getemailVallidCode(*email, "4", loginEntity->token);
-    }
+    const bool regist = currentType == EXLoginAndRegisterType::register_;
+    if (!email || (!regist && !loginEntity)) return;
+    sendCode(EXAuthCodeType::emailCode, *email);
+}
+
+// The code goes out as the code step asks for it, for the mode's context.
+void EXLoginAndRegisterVM::sendCode(EXAuthCodeType kind, const std::string& target) {
+    const bool regist = currentType == EXLoginAndRegisterType::register_;
+    EXAccountContext context{.type = regist ? EXAccountContextType::regist : EXAccountContextType::login};
+    context.account = target;
+    context.signType = kind == EXAuthCodeType::phoneCode ? EXAccountSignUpType::phone : EXAccountSignUpType::mail;
+    context.countryCode = regist ? countryCode.value_or("") : std::string();
+    context.token = !regist && loginEntity ? loginEntity->token : std::string();
+    const auto endpoint = EXCodeInputVm::codeRequest(context, kind);
+    if (!endpoint) return;
     bag_.insert(loginRequest<EXVoidModel>(*endpoint, nullptr).subscribe([](const EXVoidModel&) {}));
 }
 

@@ -61,6 +61,7 @@ public:
 
 private:
     bool isPhoneMode() const { return currentInputType == EXLoginAndRegisterInputType::phone; }
+    void sendCode(EXAuthCodeType kind, const std::string& target);
 
     rx::DisposeBag bag_;
     bool confirming_ = false;

@@ -12,6 +12,7 @@
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tests/support/TestSupport.hpp"
+#include "tests/tradehall/account/login/LoginTestSupport.hpp"
 #include "tests/tradehall/base/network/ScriptedExchangeTest.hpp"
 
 namespace Tradehall {
@@ -20,8 +21,8 @@ namespace accountentryvm {
 using platform::RunLoop;
 using Refusal = EXAccountEntryVm::Refusal;
 
-const std::string kDemo(ExchangeSim::AccountEndpoints::kDemoEmail);
-const std::string kPassword(ExchangeSim::AccountEndpoints::kDemoPassword);
+using logintest::kDemo;
+using logintest::kPassword;
 constexpr const char* kLoginPath = "v6/user/login_in";
 constexpr const char* kRegisterPath = "user/register";
 

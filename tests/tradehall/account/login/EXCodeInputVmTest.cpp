@@ -20,8 +20,8 @@ namespace codeinputvm {
 
 using platform::RunLoop;
 
-const std::string kDemo(ExchangeSim::AccountEndpoints::kDemoEmail);
-const std::string kPassword(ExchangeSim::AccountEndpoints::kDemoPassword);
+using logintest::kDemo;
+using logintest::kPassword;
 constexpr const char* kMailCode = "v4/common/emailValidCode";
 constexpr const char* kSmsCode = "v4/common/smsValidCode";
 constexpr const char* kConfirmLogin = "user/confirm_login";

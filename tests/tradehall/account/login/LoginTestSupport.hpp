@@ -22,6 +22,10 @@
 
 namespace logintest {
 
+// The exchange's demo account.
+inline const std::string kDemo(ExchangeSim::AccountEndpoints::kDemoEmail);
+inline const std::string kPassword(ExchangeSim::AccountEndpoints::kDemoPassword);
+
 // Lets the replies still on their way arrive, so no request of a test (the
 // allowance a login asks for last) outlives its exchange into the next test.
 inline void answerWhatIsInFlight() {

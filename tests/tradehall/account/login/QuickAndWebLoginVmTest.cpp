@@ -22,8 +22,8 @@ namespace quickwebloginvm {
 
 using platform::RunLoop;
 
-const std::string kDemo(ExchangeSim::AccountEndpoints::kDemoEmail);
-const std::string kPassword(ExchangeSim::AccountEndpoints::kDemoPassword);
+using logintest::kDemo;
+using logintest::kPassword;
 const std::string kGoogle(ExchangeSim::AccountEndpoints::kGoogleCode);
 constexpr const char* kQuickPath = "app-auth/user/quick_login";
 constexpr const char* kQrInfoPath = "get_ip_by_qrcode";
