@@ -10,6 +10,7 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIPasteboard.hpp"
 #include "tradehall/account/login/EXLoginWidgets.hpp"
+#include "tradehall/base/kit/views/hud/UIViewLoadingHud.hpp"
 
 namespace Tradehall {
 
@@ -51,8 +52,8 @@ void EXCodeInputVc::viewDidLoad() {
 
     auto self = std::static_pointer_cast<EXCodeInputVc>(shared_from_this());
     std::weak_ptr<EXCodeInputVc> weak = self;
-    vm_->loadingScreen = self;
-    vm_->onCodeRefused = [weak] {
+    vm_->loadingHost = std::static_pointer_cast<LoadingHudHost>(self);
+    vm_->onCodeRefused = [weak](const rx::Error&) {
         if (auto s = weak.lock()) s->codeGroupView_->showError();
     };
     vm_->onPasswordStep = [weak](const EXAccountContext& confirmed) {
@@ -149,6 +150,14 @@ void EXCodeInputVc::showCountDown(int left) {
 void EXCodeInputVc::resend() {
     if (vm_) vm_->requestCode();
     startCountDown();
+}
+
+void EXCodeInputVc::showLoadingHud() {
+    Tradehall::showLoadingHud(view());
+}
+
+void EXCodeInputVc::hideLoadingHud() {
+    Tradehall::hideLoadingHud(view());
 }
 
 void EXCodeInputVc::paste() {

@@ -12,6 +12,7 @@
 #include "tradehall/account/login/EXCodeGroupView.hpp"
 #include "tradehall/account/login/EXCodeInputVm.hpp"
 #include "tradehall/base/core/network/EXAccountContext.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
 #include "tradehall/base/kit/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
@@ -20,7 +21,7 @@ namespace Tradehall {
 // the SMS or e-mail code; the screen offers a resend after a 90 second
 // count-down (or a paste for the authenticator code), and hands the code to
 // the model when its sixth character arrives.
-class EXCodeInputVc : public NavCustomVC {
+class EXCodeInputVc : public NavCustomVC, public LoadingHudHost {
 public:
     static constexpr int kCountDownSeconds = 90;
     // The password step a confirmed registration moves on to; the sign-up
@@ -45,6 +46,9 @@ public:
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+
+    void showLoadingHud() override;
+    void hideLoadingHud() override;
 
 private:
     void layOut();

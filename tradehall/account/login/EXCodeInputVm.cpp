@@ -5,7 +5,6 @@
 #include "tradehall/base/core/network/NetWorkService.hpp"
 #include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
-#include "tradehall/base/kit/screens/BaseVC.hpp"
 
 namespace Tradehall {
 
@@ -58,13 +57,13 @@ bool EXCodeInputVm::confirm(const std::string& code) {
     if (confirming_) return false;
     const auto context = context_.value_or(EXAccountContext{});
     std::weak_ptr<EXCodeInputVm> weak = weak_from_this();
-    const auto failed = [weak](const rx::Error&) {
+    const auto failed = [weak](const rx::Error& error) {
         auto self = weak.lock();
         if (!self) return;
         self->confirming_ = false;
-        if (self->onCodeRefused) self->onCodeRefused();
+        if (self->onCodeRefused) self->onCodeRefused(error);
     };
-    const auto screen = loadingScreen.lock();
+    const auto screen = loadingHost.lock();
     confirming_ = true;
     if (context.type == EXAccountContextType::regist) {
         withLoadingHud(codeStepRequest<EXRegistTwoEntity>(AppAPIEndPoint::registerTwo(context.account, code)), screen)
@@ -84,7 +83,7 @@ bool EXCodeInputVm::confirm(const std::string& code) {
     const auto checkType = kind_ ? rawValue(*kind_) : std::string();
     withLoadingHud(
         codeStepRequest<EXLoginSuccessEntity>(AppAPIEndPoint::loginTwo(
-            context.token, checkType, code, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt)),
+            context.token, checkType, code, std::nullopt, std::nullopt, std::nullopt, std::nullopt, bindCode)),
         screen)
         .subscribe(
             [weak](const EXLoginSuccessEntity& reply) {

@@ -6,15 +6,14 @@
 #include <string>
 
 #include "libs/rx/DisposeBag.hpp"
+#include "libs/rx/Error.hpp"
 #include "tradehall/base/core/data/EXLoginModels.hpp"
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/core/network/EXAccountContext.hpp"
 
-namespace platform {
-class UIViewController;
-}
-
 namespace Tradehall {
+
+class LoadingHudHost;
 
 // The kind of code asked for, the login's own; its raw value is the "checkType" sent.
 using EXCodeInputType = EXAuthCodeType;
@@ -37,11 +36,13 @@ public:
     const std::optional<EXAccountContext>& context() const { return context_; }
 
     // The screen whose loading indicator covers a confirmation.
-    std::weak_ptr<platform::UIViewController> loadingScreen;
+    std::weak_ptr<LoadingHudHost> loadingHost;
+    // The wallet's bind code a login's confirmation carries, when a wallet is linked on the way.
+    std::optional<std::string> bindCode;
     // The registration's code was right: its password step follows with this context.
     std::function<void(const EXAccountContext&)> onPasswordStep;
     // The exchange refused the code (or did not answer): the boxes open again.
-    std::function<void()> onCodeRefused;
+    std::function<void(const rx::Error&)> onCodeRefused;
 
     // The request that has the exchange send the context's SMS or e-mail
     // code of `kind`: none for a reset, a context of no kind or the authenticator.

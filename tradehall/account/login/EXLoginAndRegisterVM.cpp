@@ -45,6 +45,10 @@ std::int64_t serverCode(const rx::Error& error) {
 
 }  // namespace
 
+bool EXLoginAndRegisterVM::isConfirming() const {
+    return confirmStep_ && confirmStep_->confirming();
+}
+
 EXLoginAndRegisterVM::EXLoginAndRegisterVM() {
     if (auto stored = XUserDefault::string("countryNumber"); stored && !stored->empty()) countryCode = stored;
 }
@@ -150,40 +154,42 @@ void EXLoginAndRegisterVM::sendCode(EXAuthCodeType kind, const std::string& targ
 
 void EXLoginAndRegisterVM::requestLogin(const std::string& code, const std::optional<std::string>& bindCode,
                                         std::shared_ptr<LoadingHudHost> host) {
-    if (!loginEntity || !authCodeType || !account || confirming_) return;
-    confirming_ = true;
-    const auto endpoint = AppAPIEndPoint::loginTwo(loginEntity->token, rawValue(*authCodeType), code, std::nullopt,
-                                                   std::nullopt, std::nullopt, std::nullopt, bindCode);
+    if (!loginEntity || !authCodeType || !account || isConfirming()) return;
+    EXAccountContext context{.type = EXAccountContextType::login};
+    context.account = *account;
+    context.token = loginEntity->token;
+    auto step = EXCodeInputVm::create(authCodeType, context);
+    step->bindCode = bindCode;
+    step->loadingHost = host;
     std::weak_ptr<EXLoginAndRegisterVM> weak = weak_from_this();
-    loginRequest<EXLoginSuccessEntity>(endpoint, host)
-        .subscribe(
-            [weak](const EXLoginSuccessEntity& reply) {
-                auto self = weak.lock();
-                if (!self) return;
-                self->confirming_ = false;
-                // The first step's token is the session; the confirmation's own is not used.
-                completeLogin(self->loginEntity->token, reply.quicktoken, *self->account);
-            },
-            [weak](const rx::Error& error) {
-                auto self = weak.lock();
-                if (!self) return;
-                self->confirming_ = false;
-                self->loginTwoRefused.onNext(error);
-            });
+    step->onCodeRefused = [weak](const rx::Error& error) {
+        if (auto self = weak.lock()) self->loginTwoRefused.onNext(error);
+    };
+    confirmStep_ = step;
+    step->confirm(code);
 }
 
 void EXLoginAndRegisterVM::requestRegister(const std::string& code, std::shared_ptr<LoadingHudHost> host) {
     const auto registering = isPhoneMode() ? phone : email;
-    if (!registering) return;
+    if (!registering || isConfirming()) return;
+    EXAccountContext context{.type = EXAccountContextType::regist};
+    context.account = *registering;
+    context.signType = isPhoneMode() ? EXAccountSignUpType::phone : EXAccountSignUpType::mail;
+    auto step = EXCodeInputVm::create(std::nullopt, context);
+    step->loadingHost = host;
     std::weak_ptr<EXLoginAndRegisterVM> weak = weak_from_this();
-    loginRequest<EXRegistTwoEntity>(AppAPIEndPoint::registerTwo(*registering, code), host)
-        .subscribe(
-            [weak, registering](const EXRegistTwoEntity& reply) {
-                if (auto self = weak.lock()) self->registerTwoSubject.onNext({registering, reply, std::nullopt});
-            },
-            [weak](const rx::Error& error) {
-                if (auto self = weak.lock()) self->registerTwoSubject.onNext({std::nullopt, std::nullopt, error});
-            });
+    step->onPasswordStep = [weak, registering](const EXAccountContext& confirmed) {
+        auto self = weak.lock();
+        if (!self) return;
+        EXRegistTwoEntity entity;
+        entity.invitationCode_required = confirmed.invitationCode_required;
+        self->registerTwoSubject.onNext({registering, entity, std::nullopt});
+    };
+    step->onCodeRefused = [weak](const rx::Error& error) {
+        if (auto self = weak.lock()) self->registerTwoSubject.onNext({std::nullopt, std::nullopt, error});
+    };
+    confirmStep_ = step;
+    step->confirm(code);
 }
 
 }  // namespace Tradehall

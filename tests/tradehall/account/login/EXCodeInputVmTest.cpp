@@ -49,7 +49,7 @@ protected:
     std::shared_ptr<EXCodeInputVm> make(std::optional<EXCodeInputType> kind, EXAccountContext context) {
         auto vm = EXCodeInputVm::create(kind, std::move(context));
         vm->onPasswordStep = [this](const EXAccountContext& c) { passwordSteps.push_back(c); };
-        vm->onCodeRefused = [this] { ++refused; };
+        vm->onCodeRefused = [this](const rx::Error&) { ++refused; };
         return vm;
     }
     bool answered(const EXCodeInputVm& vm) {
