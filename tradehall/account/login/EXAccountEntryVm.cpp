@@ -6,7 +6,6 @@
 #include "tradehall/base/core/network/NetError.hpp"
 #include "tradehall/base/core/network/NetWorkService.hpp"
 #include "tradehall/base/core/network/ResponseMapping.hpp"
-#include "tradehall/base/kit/screens/BaseVC.hpp"
 
 namespace Tradehall {
 
@@ -14,21 +13,25 @@ EXAccountSignUpType EXAccountEntryVm::accountKind(const std::string& account) {
     return account.size() > 3 && Keelbase::isNumber(account) ? EXAccountSignUpType::phone : EXAccountSignUpType::mail;
 }
 
-bool EXAccountEntryVm::signIn(const std::string& account, const std::string& password,
-                              const std::optional<std::string>& countryCode) {
-    if (inFlight_ || account.empty() || password.empty()) return false;
-    inFlight_ = true;
+std::optional<std::string> EXAccountEntryVm::sentCode(const std::string& account,
+                                                     const std::optional<std::string>& chosen) {
     // The chosen country stays chosen; an address simply goes without it.
-    const bool phone = accountKind(account) == EXAccountSignUpType::phone;
+    return accountKind(account) == EXAccountSignUpType::phone ? chosen : std::nullopt;
+}
+
+bool EXAccountEntryVm::signIn(const std::string& account, const std::string& password,
+                              const std::optional<std::string>& sentCode, const std::optional<std::string>& bindCode) {
+    if (inFlight_) return false;
+    inFlight_ = true;
     EXAccountContext context{.type = EXAccountContextType::login};
     context.account = account;
     context.password = password;
-    context.countryCode = phone ? countryCode.value_or("") : std::string();
-    const auto sentCode = phone ? countryCode : std::nullopt;
+    context.countryCode = sentCode.value_or("");
+    const auto countryCode = sentCode;
     std::weak_ptr<EXAccountEntryVm> weak = weak_from_this();
     auto reply = mapModel<EXLoginEntity>(NetWorkService<AppAPIEndPoint>::shared()->request(
-        AppAPIEndPoint::loginOne(sentCode, account, password, std::nullopt)));
-    bag_.insert(withLoadingHud(reply, loadingScreen.lock())
+        AppAPIEndPoint::loginOne(sentCode, account, password, bindCode)));
+    bag_.insert(withLoadingHud(reply, loadingHost.lock())
                     .subscribe(
                         [weak, context, countryCode](const EXLoginEntity& entity) mutable {
                             auto self = weak.lock();
@@ -50,6 +53,7 @@ bool EXAccountEntryVm::signIn(const std::string& account, const std::string& pas
                             auto self = weak.lock();
                             if (!self) return;
                             self->inFlight_ = false;
+                            if (self->onFailed) self->onFailed(error);
                             const auto* server = serverError(error);
                             const auto code = server ? server->code : 0;
                             self->lastRefusal_ = code == 10019   ? Refusal::password
@@ -62,7 +66,7 @@ bool EXAccountEntryVm::signIn(const std::string& account, const std::string& pas
 }
 
 bool EXAccountEntryVm::signUp(const std::string& phone, const std::string& mail, std::int64_t kind,
-                              const std::string& dialingCode) {
+                              const std::string& dialingCode, const std::optional<std::string>& bindCode) {
     if (inFlight_ || (kind != 0 && kind != 1)) return false;
     EXAccountContext context{.type = EXAccountContextType::regist};
     const bool byMail = kind == 1;
@@ -73,8 +77,8 @@ bool EXAccountEntryVm::signUp(const std::string& phone, const std::string& mail,
     std::weak_ptr<EXAccountEntryVm> weak = weak_from_this();
     auto reply = mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
         AppAPIEndPoint::registerOne(byMail ? context.account : std::string(), byMail ? std::string() : context.account,
-                                    context.countryCode, std::nullopt)));
-    bag_.insert(withLoadingHud(reply, loadingScreen.lock())
+                                    context.countryCode, bindCode)));
+    bag_.insert(withLoadingHud(reply, loadingHost.lock())
                     .subscribe(
                         [weak, context](const EXVoidModel&) {
                             auto self = weak.lock();
@@ -86,6 +90,7 @@ bool EXAccountEntryVm::signUp(const std::string& phone, const std::string& mail,
                             auto self = weak.lock();
                             if (!self) return;
                             self->inFlight_ = false;
+                            if (self->onFailed) self->onFailed(error);
                             const auto* server = serverError(error);
                             if (!server || (server->code != 10013 && server->code != 10023)) return;
                             if (self->onAlreadyRegistered) self->onAlreadyRegistered();

@@ -15,6 +15,7 @@
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/base/kit/region/RegionVC.hpp"
+#include "tradehall/base/kit/views/hud/UIViewLoadingHud.hpp"
 
 namespace Tradehall {
 
@@ -30,7 +31,7 @@ void EXAccountSignInVc::viewDidLoad() {
     BaseVC::viewDidLoad();
     auto self = std::static_pointer_cast<EXAccountSignInVc>(shared_from_this());
     std::weak_ptr<EXAccountSignInVc> weak = self;
-    vm->loadingScreen = self;
+    vm->loadingHost = std::static_pointer_cast<LoadingHudHost>(self);
     vm->onCodeStep = [weak](const EXAccountContext& context, const std::optional<EXLoginEntity>& reply) {
         if (auto s = weak.lock()) pushAccountCodeStep(s->navigationController(), context, reply);
     };
@@ -91,6 +92,14 @@ void EXAccountSignInVc::viewWillDisappear(bool animated) {
         if (row && row->inputTextField->isFirstResponder()) row->inputTextField->resignFirstResponder();
 }
 
+void EXAccountSignInVc::showLoadingHud() {
+    Tradehall::showLoadingHud(view());
+}
+
+void EXAccountSignInVc::hideLoadingHud() {
+    Tradehall::hideLoadingHud(view());
+}
+
 void EXAccountSignInVc::fillCountry(const RegionEntity& region) {
     accountInputView->countryLabel->setText(LanguageTools::isHan() ? region.cnName : region.enName);
     accountInputView->codeLabel->setText(region.dialingCode);
@@ -124,7 +133,7 @@ void EXAccountSignInVc::submit(const std::string& account, const std::string& pa
 }
 
 void EXAccountSignInVc::makeSignInContext(const std::string& account, const std::string& password) {
-    vm->signIn(account, password, countryCode);
+    vm->signIn(account, password, EXAccountEntryVm::sentCode(account, countryCode));
 }
 
 void EXAccountSignInVc::signInFailed(EXAccountEntryVm::Refusal refusal) {

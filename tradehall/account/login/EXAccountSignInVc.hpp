@@ -11,6 +11,7 @@
 #include "tradehall/base/core/config/RegionEntity.hpp"
 #include "tradehall/base/core/data/EXLoginModels.hpp"
 #include "tradehall/account/login/EXAccountEntryVm.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
 #include "tradehall/base/kit/screens/BaseVC.hpp"
 #include "tradehall/base/kit/views/EXAccountInfoInputView.hpp"
 #include "tradehall/base/kit/views/buttons/EXButton.hpp"
@@ -20,7 +21,7 @@ namespace Tradehall {
 // The sign-in page of the account entry: a phone number (with its country)
 // or an e-mail address and the password, behind the captcha gate; the first
 // login step's token then goes on to the code step. Its model sends.
-class EXAccountSignInVc : public BaseVC {
+class EXAccountSignInVc : public BaseVC, public LoadingHudHost {
 public:
     static std::shared_ptr<EXAccountSignInVc> create() { return std::make_shared<EXAccountSignInVc>(); }
 
@@ -36,6 +37,8 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    void showLoadingHud() override;
+    void hideLoadingHud() override;
 
     void countryCodeAction();
     void onFogotPasswordAction();

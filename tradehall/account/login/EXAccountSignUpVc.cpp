@@ -20,6 +20,7 @@
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/kit/region/RegionVC.hpp"
 #include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/views/hud/UIViewLoadingHud.hpp"
 
 namespace Tradehall {
 
@@ -35,7 +36,7 @@ void EXAccountSignUpVc::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
     auto self = std::static_pointer_cast<EXAccountSignUpVc>(shared_from_this());
     std::weak_ptr<EXAccountSignUpVc> weak = self;
-    vm->loadingScreen = self;
+    vm->loadingHost = std::static_pointer_cast<LoadingHudHost>(self);
     vm->onCodeStep = [weak](const EXAccountContext& context, const std::optional<EXLoginEntity>&) {
         if (auto s = weak.lock()) pushAccountCodeStep(s->navigationController(), context, {});
     };
@@ -147,6 +148,14 @@ void EXAccountSignUpVc::viewDidLoad() {
                                       [](EXAccountSignUpVc& s) { s.onSegmentLeftButtonAction(); });
     loginui::onTap<EXAccountSignUpVc>(segmentRightButton, self,
                                       [](EXAccountSignUpVc& s) { s.onSegmentRightButtonAction(); });
+}
+
+void EXAccountSignUpVc::showLoadingHud() {
+    Tradehall::showLoadingHud(view());
+}
+
+void EXAccountSignUpVc::hideLoadingHud() {
+    Tradehall::hideLoadingHud(view());
 }
 
 void EXAccountSignUpVc::applyRegistTypes() {

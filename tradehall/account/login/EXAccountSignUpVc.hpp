@@ -14,6 +14,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/base/core/config/RegionEntity.hpp"
 #include "tradehall/account/login/EXAccountEntryVm.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
 #include "tradehall/base/kit/views/EXAccountInfoInputView.hpp"
 #include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
@@ -22,7 +23,7 @@ namespace Tradehall {
 // The sign-up page of the account entry: a phone number with its country,
 // or an e-mail address, as the configuration allows; behind the captcha
 // gate its model registers the account and the code step follows.
-class EXAccountSignUpVc : public platform::UIViewController {
+class EXAccountSignUpVc : public platform::UIViewController, public LoadingHudHost {
 public:
     static std::shared_ptr<EXAccountSignUpVc> create() { return std::make_shared<EXAccountSignUpVc>(); }
 
@@ -45,6 +46,8 @@ public:
     rx::BehaviorRelay<std::int64_t> signUpType{1};
 
     void viewDidLoad() override;
+    void showLoadingHud() override;
+    void hideLoadingHud() override;
     void onSegmentLeftButtonAction();
     void onSegmentRightButtonAction();
     void onCountryCodeAction();

@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/StringValidation.hpp"
+#include "tradehall/account/login/EXAccountEntryVm.hpp"
 #include "tradehall/account/login/EXCodeInputVm.hpp"
 #include "tradehall/account/login/EXLoginFlowUI.hpp"
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
@@ -38,18 +39,13 @@ rx::Single<T> loginRequest(const AppAPIEndPoint& endpoint, const std::shared_ptr
     return withLoadingHud(mapModel<T>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)), host);
 }
 
-std::int64_t serverCode(const rx::Error& error) {
-    const auto* net = netError(error);
-    return net ? net->code : 0;
-}
-
 }  // namespace
 
 bool EXLoginAndRegisterVM::isConfirming() const {
     return confirmStep_ && confirmStep_->confirming();
 }
 
-EXLoginAndRegisterVM::EXLoginAndRegisterVM() {
+EXLoginAndRegisterVM::EXLoginAndRegisterVM() : entry_(EXAccountEntryVm::create()) {
     if (auto stored = XUserDefault::string("countryNumber"); stored && !stored->empty()) countryCode = stored;
 }
 
@@ -65,55 +61,51 @@ void EXLoginAndRegisterVM::submit(const std::optional<std::string>& emailText,
     } else {
         account = email;
     }
-    if (!account) return;
+    // One first step at a time: a second tap while one is out sends nothing.
+    if (!account || entry_->inFlight()) return;
     std::weak_ptr<EXLoginAndRegisterVM> weak = weak_from_this();
+    entry_->loadingHost = host;
     if (currentType == EXLoginAndRegisterType::register_) {
+        entry_->onCodeStep = [weak, bindCode](const EXAccountContext&, const std::optional<EXLoginEntity>&) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->loginEntity.reset();
+            // The code goes where the person registers: the code step says so from its first picture.
+            self->authCodeType = self->isPhoneMode() ? EXAuthCodeType::phoneCode : EXAuthCodeType::emailCode;
+            self->loginOrRegisterOneSubject.onNext({self->currentType, std::nullopt, bindCode, std::nullopt});
+        };
+        entry_->onFailed = [weak](const rx::Error&) {
+            if (auto self = weak.lock()) self->loginEntity.reset();
+        };
+        entry_->onAlreadyRegistered = [weak] {
+            EXLoginFlowUI::shared().confirmAlreadyRegistered([weak] {
+                if (auto vm = weak.lock()) vm->autoChangeChannelSubject.onNext(std::nullopt);
+            });
+        };
         // Only the kind the user chose goes out; a leftover text of the other field stays here.
-        const std::string mail = isPhoneMode() ? std::string() : email.value_or("");
-        const std::string mobile = isPhoneMode() ? phone.value_or("") : std::string();
-        loginRequest<EXVoidModel>(AppAPIEndPoint::registerOne(mail, mobile, dialling.value_or(""), bindCode), host)
-            .subscribe(
-                [weak, bindCode](const EXVoidModel&) {
-                    auto self = weak.lock();
-                    if (!self) return;
-                    self->loginEntity.reset();
-                    // The code goes where the person registers: the code step says so from its first picture.
-                    self->authCodeType = self->isPhoneMode() ? EXAuthCodeType::phoneCode : EXAuthCodeType::emailCode;
-                    self->loginOrRegisterOneSubject.onNext({self->currentType, std::nullopt, bindCode, std::nullopt});
-                },
-                [weak](const rx::Error& error) {
-                    auto self = weak.lock();
-                    if (!self) return;
-                    self->loginEntity.reset();
-                    const auto code = serverCode(error);
-                    if (code != 10013 && code != 10023) return;
-                    EXLoginFlowUI::shared().confirmAlreadyRegistered([weak] {
-                        if (auto vm = weak.lock()) vm->autoChangeChannelSubject.onNext(std::nullopt);
-                    });
-                });
+        entry_->signUp(phone.value_or(""), email.value_or(""), isPhoneMode() ? 0 : 1, dialling.value_or(""), bindCode);
         return;
     }
-    bag_.insert(loginRequest<EXLoginEntity>(AppAPIEndPoint::loginOne(dialling, *account, password, bindCode), host)
-                    .subscribe(
-                        [weak, bindCode](const EXLoginEntity& reply) {
-                            auto self = weak.lock();
-                            if (!self) return;
-                            if (reply.googleAuth == "1") {
-                                self->authCodeType = EXAuthCodeType::gooleCode;
-                            } else if (Keelbase::isEmail(self->account.value_or(""))) {
-                                self->authCodeType = EXAuthCodeType::emailCode;
-                            } else {
-                                self->authCodeType = EXAuthCodeType::phoneCode;
-                            }
-                            self->loginEntity = reply;
-                            self->loginOrRegisterOneSubject.onNext({self->currentType, reply, bindCode, std::nullopt});
-                        },
-                        [weak, bindCode](const rx::Error& error) {
-                            auto self = weak.lock();
-                            if (!self) return;
-                            self->loginEntity.reset();
-                            self->loginOrRegisterOneSubject.onNext({self->currentType, std::nullopt, bindCode, error});
-                        }));
+    entry_->onCodeStep = [weak, bindCode](const EXAccountContext&, const std::optional<EXLoginEntity>& reply) {
+        auto self = weak.lock();
+        if (!self || !reply) return;
+        if (reply->googleAuth == "1") {
+            self->authCodeType = EXAuthCodeType::gooleCode;
+        } else if (Keelbase::isEmail(self->account.value_or(""))) {
+            self->authCodeType = EXAuthCodeType::emailCode;
+        } else {
+            self->authCodeType = EXAuthCodeType::phoneCode;
+        }
+        self->loginEntity = reply;
+        self->loginOrRegisterOneSubject.onNext({self->currentType, reply, bindCode, std::nullopt});
+    };
+    entry_->onFailed = [weak, bindCode](const rx::Error& error) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->loginEntity.reset();
+        self->loginOrRegisterOneSubject.onNext({self->currentType, std::nullopt, bindCode, error});
+    };
+    entry_->signIn(*account, password, dialling, bindCode);
 }
 
 void EXLoginAndRegisterVM::sendAuthCode() {

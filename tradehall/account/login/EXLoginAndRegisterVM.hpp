@@ -12,6 +12,7 @@
 
 namespace Tradehall {
 
+class EXAccountEntryVm;
 class EXCodeInputVm;
 class LoadingHudHost;
 
@@ -65,6 +66,8 @@ private:
     void sendCode(EXAuthCodeType kind, const std::string& target);
 
     rx::DisposeBag bag_;
+    // The account entry's model sending the first steps.
+    std::shared_ptr<EXAccountEntryVm> entry_;
     // The code step's model confirming the code typed last.
     std::shared_ptr<EXCodeInputVm> confirmStep_;
 };

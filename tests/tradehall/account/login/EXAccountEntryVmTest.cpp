@@ -85,8 +85,9 @@ TEST_F(AccountEntryVm, ASignInLeadsToTheCodeStepOrPointsAtTheRefusedRow) {
         clear();
         auto vm = make();
         const auto sent = api->requestCount(kLoginPath);
-        ASSERT_TRUE(vm->signIn(c.account, c.password, std::string("+65")));
-        EXPECT_FALSE(vm->signIn(c.account, c.password, std::string("+65"))) << "the first is still out";
+        const auto sentCode = EXAccountEntryVm::sentCode(c.account, "+65");
+        ASSERT_TRUE(vm->signIn(c.account, c.password, sentCode));
+        EXPECT_FALSE(vm->signIn(c.account, c.password, sentCode)) << "the first is still out";
         ASSERT_TRUE(answered(*vm));
         RunLoop::runFor(0.2);
         EXPECT_EQ(api->requestCount(kLoginPath), sent + 1);
@@ -108,9 +109,9 @@ TEST_F(AccountEntryVm, ASignInLeadsToTheCodeStepOrPointsAtTheRefusedRow) {
         EXPECT_EQ(replies[0]->googleAuth, c.authenticator ? "1" : "0");
         EXPECT_EQ(steps[0].countryCode, "") << "an address takes no dialling code";
     }
-    const auto vm = make();
-    EXPECT_FALSE(vm->signIn("", kPassword, std::nullopt));
-    EXPECT_FALSE(vm->signIn(kDemo, "", std::nullopt));
+    EXPECT_EQ(EXAccountEntryVm::sentCode("91234567", "+65"), "+65");
+    EXPECT_EQ(EXAccountEntryVm::sentCode("123", "+65"), std::nullopt) << "three digits are no phone number";
+    EXPECT_EQ(EXAccountEntryVm::sentCode(kDemo, "+65"), std::nullopt);
 }
 
 // A registration of the chosen kind goes to the code step with its account;
