@@ -52,10 +52,7 @@ bool EXAccountEntryVm::signIn(const std::string& account, const std::string& pas
                         [weak](const rx::Error& error) {
                             auto self = weak.lock();
                             if (!self) return;
-                            self->inFlight_ = false;
-                            if (self->onFailed) self->onFailed(error);
-                            const auto* server = serverError(error);
-                            const auto code = server ? server->code : 0;
+                            const auto code = self->failed(error);
                             self->lastRefusal_ = code == 10019   ? Refusal::password
                                                  : code == 10011 ? Refusal::account
                                                                  : Refusal::none;
@@ -63,6 +60,13 @@ bool EXAccountEntryVm::signIn(const std::string& account, const std::string& pas
                                 self->onSignInRefused(self->lastRefusal_);
                         }));
     return true;
+}
+
+std::int64_t EXAccountEntryVm::failed(const rx::Error& error) {
+    inFlight_ = false;
+    if (onFailed) onFailed(error);
+    const auto* server = serverError(error);
+    return server ? server->code : 0;
 }
 
 bool EXAccountEntryVm::signUp(const std::string& phone, const std::string& mail, std::int64_t kind,
@@ -89,11 +93,9 @@ bool EXAccountEntryVm::signUp(const std::string& phone, const std::string& mail,
                         [weak](const rx::Error& error) {
                             auto self = weak.lock();
                             if (!self) return;
-                            self->inFlight_ = false;
-                            if (self->onFailed) self->onFailed(error);
-                            const auto* server = serverError(error);
-                            if (!server || (server->code != 10013 && server->code != 10023)) return;
-                            if (self->onAlreadyRegistered) self->onAlreadyRegistered();
+                            const auto code = self->failed(error);
+                            if ((code == 10013 || code == 10023) && self->onAlreadyRegistered)
+                                self->onAlreadyRegistered();
                         }));
     return true;
 }

@@ -59,6 +59,9 @@ public:
     Refusal lastRefusal() const { return lastRefusal_; }
 
 private:
+    // A step's failure: the step is free again and the failure told; the exchange's code, 0 for none.
+    std::int64_t failed(const rx::Error& error);
+
     bool inFlight_ = false;
     Refusal lastRefusal_ = Refusal::none;
     rx::DisposeBag bag_;
