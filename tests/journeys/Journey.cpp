@@ -550,12 +550,12 @@ CGRect Journey::frameOnScreen(const UIView& view) const {
     return shownFrame(view);
 }
 
-void Journey::tapAt(CGPoint point, double rest) {
+void Journey::tapAt(CGPoint point) {
     ++taps_;
     host_.touch({platform::HostTouch::Phase::Began, point});
     settle(kStep);
     host_.touch({platform::HostTouch::Phase::Ended, point});
-    settle(rest);
+    settle(0.5);
 }
 
 void Journey::tapTwice(const UIView& view, double gap) {
@@ -635,13 +635,13 @@ void Journey::type(std::string_view text) {
     settle(0.2);
 }
 
-void Journey::press(platform::UIKey key, double rest) {
+void Journey::press(platform::UIKey key) {
     host_.key({platform::HostKey::Kind::Press, {}, 0, key});
-    settle(rest);
+    settle(0.5);
 }
 
-void Journey::back(double rest) {
-    press({platform::UIKeyboardHIDUsage::keyboardEscape, 0, {}}, rest);
+void Journey::back() {
+    press({platform::UIKeyboardHIDUsage::keyboardEscape, 0, {}});
 }
 
 void Journey::fill(std::string_view placeholder, std::string_view text) {

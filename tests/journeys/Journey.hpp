@@ -153,8 +153,7 @@ public:
     void tap(std::string_view text, bool part = false);
     // Taps the middle of a view as shown (it must take the touch there).
     void tap(const platform::UIView& view);
-    // `rest`: the clock let run after the lift.
-    void tapAt(platform::CGPoint screenPoint, double rest = 0.5);
+    void tapAt(platform::CGPoint screenPoint);
     // How many taps the journey has made.
     std::size_t taps() const { return taps_; }
     // The same tap with one step of the clock after the lift: what shows then
@@ -176,9 +175,9 @@ public:
     // A finger held still at a point for `seconds`, then lifted (a long press).
     void hold(platform::CGPoint screenPoint, double seconds = 1);
     void type(std::string_view text);
-    void press(platform::UIKey key, double rest = 0.5);
+    void press(platform::UIKey key);
     // Escape: back from the screen in front.
-    void back(double rest = 0.5);
+    void back();
     // From now on, every message shown over the screen (a toast) at a step
     // of the clock goes into `messagesSeen`, however briefly it stayed.
     void watchMessages();

@@ -10,7 +10,6 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/PagerView.hpp"
-#include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UICollectionView.hpp"
 #include "platform/ui/UIControl.hpp"
@@ -208,30 +207,12 @@ std::vector<Control> controlsOnScreen() {
     };
     for (const auto& window : platform::UIApplication::shared().windows()) walk(window);
 
-    // A form's button waits for its fields: it is tried too, the fields
-    // filled first, as a person fills a form before pressing its button.
-    // Only on a step pushed onto another (an identity check's, an editor's):
-    // a tab's own forms are tried field by field.
-    const auto pushedStep = [](const UIView& view) {
-        for (auto v = const_cast<UIView&>(view).shared_from_this(); v; v = v->superview())
-            if (auto controller = v->viewController()) {
-                auto navigation = controller->navigationController();
-                return navigation && navigation->viewControllers().size() > 1 &&
-                       navigation->viewControllers().front() != controller;
-            }
-        return false;
-    };
-    std::set<std::string> forms;
-    for (const auto& [view, f] : candidates)
-        if (dynamic_cast<platform::UITextField*>(view.get()) && pushedStep(*view)) forms.insert(ownerOf(*view));
     std::vector<Control> out;
     for (const auto& [view, f] : candidates) {
         // A touch at its middle must reach it: nothing covers it there.
         auto hit = viewTouchedAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
         if (!hit || !related(hit.get(), view.get())) continue;
-        if (auto control = std::dynamic_pointer_cast<platform::UIControl>(view);
-            control && !control->isEnabled() &&
-            (!dynamic_cast<platform::UIButton*>(view.get()) || !forms.contains(ownerOf(*view))))
+        if (auto control = std::dynamic_pointer_cast<platform::UIControl>(view); control && !control->isEnabled())
             continue;
         const bool row = dynamic_cast<platform::UITableViewCell*>(view.get()) ||
                          dynamic_cast<platform::UICollectionViewCell*>(view.get());

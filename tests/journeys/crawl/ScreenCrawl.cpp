@@ -53,10 +53,6 @@ constexpr int kChoiceVariants = 2;
 // the watchdog's bound for the crawls; on a machine of any load the clock's
 // budget ends a run first, so every run sees the same screens.
 constexpr double kRealBudget = 240;
-// The clock let run after a touch on a way back, or one that puts a screen
-// away, before the crawl watches the screen come to rest; a touch whose
-// outcome is looked at rests as a journey's does.
-constexpr double kTouchRest = 0.25;
 
 // CRAWL_BUDGET=<seconds of the clock>, CRAWL_REAL_BUDGET=<real seconds> and
 // CRAWL_DEPTH=<touches> set a deeper crawl by hand (with
@@ -224,12 +220,12 @@ void ScreenCrawl::fillEmptyFields(const Control& control) {
         auto field = std::static_pointer_cast<platform::UITextField>(c.view);
         if (!field->text().empty()) continue;
         const CGRect f = shownFrame(*field);
-        tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2}, kTouchRest);
+        tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
         if (field->text().empty()) type(valueFor(*field));
     }
 }
 
-void ScreenCrawl::act(const Control& control, double rest) {
+void ScreenCrawl::act(const Control& control) {
     // Once a field of the screen was tried, its form is filled first: the
     // tried signatures are sorted, so the first at or after the prefix tells.
     const std::string fieldTried = control.owner + "|platform::UITextField|";
@@ -237,7 +233,7 @@ void ScreenCrawl::act(const Control& control, double rest) {
     if (!control.field && triedField != tried_.end() && triedField->starts_with(fieldTried)) fillEmptyFields(control);
     // The screen was read when the crawl came to it: a touch needs no second look.
     const CGRect f = shownFrame(*control.view);
-    tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2}, rest);
+    tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
     if (!control.field) return;
     auto field = std::static_pointer_cast<platform::UITextField>(control.view);
     if (!field->text().empty()) return;
@@ -294,12 +290,12 @@ bool ScreenCrawl::toRoot() {
             // Read once, as every state is; the touch needs no second look.
             lookOnce();
             const CGRect f = shownFrame(*tabs()->itemButtons()[0]);
-            tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2}, kTouchRest);
-            comeToRest();
+            tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
+            settle(1);
             continue;
         }
         if (!closeOverlay() && !dismissPrompt()) {
-            back(kTouchRest);
+            back();
             comeToRest();
         }
     }
@@ -443,7 +439,7 @@ bool ScreenCrawl::follow(const std::vector<std::string>& path) {
             for (const auto& c : controlsNow()) std::fprintf(stderr, "crawl:    %s\n", c.signature().c_str());
         }
         if (!control) return false;
-        act(*control, kTouchRest);
+        act(*control);
         comeToRest();
         if (HasFatalFailure()) return false;
     }
@@ -521,7 +517,7 @@ bool ScreenCrawl::dismissPrompt() {
     const auto putOff = dismissWords();
     for (const auto& c : controlsNow()) {
         if (c.field || !putOff.contains(wordsOf(*c.view))) continue;
-        tapAt({c.frame.origin.x + c.frame.size.width / 2, c.frame.origin.y + c.frame.size.height / 2}, kTouchRest);
+        tapAt({c.frame.origin.x + c.frame.size.width / 2, c.frame.origin.y + c.frame.size.height / 2});
         comeToRest();
         return true;
     }
@@ -548,7 +544,7 @@ bool ScreenCrawl::closeOverlay() {
         // The overlay itself, or the plain dimming laid in it.
         if (!hit || !related(hit.get(), overlay.get())) continue;
         if (hit != overlay && (hit->superview() != overlay || !hit->subviews().empty())) continue;
-        tapAt(p, kTouchRest);
+        tapAt(p);
         comeToRest();
         return true;
     }
@@ -564,7 +560,7 @@ bool ScreenCrawl::returnTo(const Reached& screen) {
     auto bar = tabs();
     auto window = app ? app->window() : nullptr;
     if (!(bar && window && window->frontViewController() == bar->selectedViewController())) {
-        back(kTouchRest);
+        back();
         comeToRest();
         if (isAt(screen)) return true;
     }

@@ -73,10 +73,8 @@ private:
     void noteReached();
     std::vector<Control> controlsNow() const { return crawl::controlsOnScreen(); }
     bool denied(const Control& control) const;
-    // Taps the control, or fills the field with a value it takes; `rest`:
-    // the clock let run after the touch (a step of a way back, which no
-    // look follows, takes a shorter one).
-    void act(const Control& control, double rest = 0.5);
+    // Taps the control, or fills the field with a value it takes.
+    void act(const Control& control);
     std::string valueFor(const platform::UITextField& field);
     // The empty fields of the control's screen, each with its value.
     void fillEmptyFields(const Control& control);

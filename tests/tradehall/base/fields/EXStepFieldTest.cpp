@@ -124,18 +124,23 @@ TEST_F(StepField, FieldBorderTakesItsOwnStyleColourWhileEditing) {
 }
 
 // Between its buttons the narrow order form's field (165 points wide) takes
-// each unit's placeholder whole, smaller where it must be.
+// each unit's placeholder whole, smaller where it must be, and keeps it so
+// once touched to type.
 TEST_F(StepField, TheNarrowFormsPlaceholdersFitBetweenTheButtons) {
     field->setFrame({0, 100, 165, 40});
     for (const char* placeholder : {"Amount(BTC)", "Amount(USDT)", "Price(USDT)", "数量(USDT)"}) {
         SCOPED_TRACE(placeholder);
         field->setPlaceholderText(placeholder, 14);
         window->layoutIfNeeded();
+        window->tap({80, 120});
+        window->layoutIfNeeded();
+        ASSERT_TRUE(field->input()->isFirstResponder());
         const auto& input = *field->input();
         const auto room = input.placeholderRectForBounds(input.bounds()).size.width;
         ASSERT_TRUE(input.attributedPlaceholder());
         const auto& shown = *input.attributedPlaceholder();
         const auto drawn = platform::sizeWithAttributes(shown.string(), shown.attributesAtIndex(0)).width;
         EXPECT_LE(drawn, room + 1);
+        field->input()->resignFirstResponder();
     }
 }

@@ -4,6 +4,8 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "platform/graphics/UIFont.hpp"
+#include "platform/text/NSAttributedString.hpp"
 #include "tradehall/base/kit/fields/EXTextFieldPresenter.hpp"
 
 namespace Tradehall {
@@ -32,8 +34,12 @@ bool EXBaseField::shouldChangeCharactersIn(platform::UITextField& field, platfor
 void EXBaseField::reportBeginEditing(platform::UITextField* input) {
     if (input) {
         const std::string placeholder = input->placeholder();
+        // At the size it shows: a field that shrank its placeholder to fit keeps it so.
+        platform::CGFloat points = 14;
+        if (const auto& shown = input->attributedPlaceholder(); shown && shown->length() > 0)
+            if (const auto font = shown->attributesAtIndex(0).font) points = font->pointSize();
         if (!placeholder.empty())
-            Keelbase::setPlaceHolderAtt(*input, placeholder, Keelbase::ThemeLabel::colorDark(), 14);
+            Keelbase::setPlaceHolderAtt(*input, placeholder, Keelbase::ThemeLabel::colorDark(), points);
     }
     tellBeginEditing();
 }

@@ -166,8 +166,7 @@ void EXInputField::setPlaceholderText(const std::string& text, platform::CGFloat
 void EXInputField::fitPlaceholder(platform::CGFloat room) {
     if (placeholder_.empty()) return;
     platform::CGFloat points = placeholderPoints_;
-    // Down to 9 points: a step field of the narrow order form holds "Amount(USDT)" between its buttons.
-    while (room > 0 && points > 9 && drawnPlaceholderWidth(placeholder_, points) > room) points -= 1;
+    while (room > 0 && points > 10 && drawnPlaceholderWidth(placeholder_, points) > room) points -= 1;
     if (points == placeholderShown_) return;
     placeholderShown_ = points;
     Keelbase::setPlaceHolderAtt(*input_, placeholder_, Keelbase::ThemeLabel::colorDark(), points);
