@@ -637,7 +637,7 @@ void ScreenCrawl::explore(const RunMode& mode) {
             if (outOfTime()) break;
             std::optional<Control> next;
             for (auto& c : controlsNow())
-                if (!tried_.contains(triedKey(c)) && !denied(c) && (!here.choice || leadsAway_.contains(c.signature()) || !tried_.contains(c.signature())) &&
+                if (!tried_.contains(triedKey(c)) && !denied(c) && (!here.choice || leadsAway_.contains(c.signature())) &&
                     !(sheet && choicesMade[c.owner + "|" + c.kind] >= kSheetChoices)) {
                     next = std::move(c);
                     break;

@@ -32,8 +32,7 @@ struct Reached {
     std::set<std::string> words;
     std::string variant;
     // Met again after a choice on a sheet changed it: only the controls that
-    // led elsewhere are tried again, as the choice may lead them elsewhere
-    // now, and those it lets be tried for the first time.
+    // led elsewhere are tried again, as the choice may lead them elsewhere now.
     bool choice = false;
 };
 
