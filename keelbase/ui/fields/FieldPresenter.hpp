@@ -27,6 +27,9 @@ class FieldPresenter {
 public:
     using Options = FieldPresenterOptions;
 
+    static std::shared_ptr<FieldPresenter> create(std::weak_ptr<TextFieldEventTarget> target, Options options = {}) {
+        return std::make_shared<FieldPresenter>(std::move(target), options);
+    }
     explicit FieldPresenter(std::weak_ptr<TextFieldEventTarget> target, Options options = {});
     virtual ~FieldPresenter() = default;
 

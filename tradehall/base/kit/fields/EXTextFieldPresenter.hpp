@@ -12,15 +12,10 @@
 namespace Tradehall {
 
 // What a field wants to hear from its text field.
-class EXTextFieldPresenterProtocol : public Keelbase::TextFieldEventTarget {};
+using EXTextFieldPresenterProtocol = Keelbase::TextFieldEventTarget;
 
-// The kit's presenter, made for a program field.
-class EXTextFieldPresenter : public Keelbase::FieldPresenter {
-public:
-    static std::shared_ptr<EXTextFieldPresenter> create(std::weak_ptr<EXTextFieldPresenterProtocol> presenter);
-    using Keelbase::FieldPresenter::FieldPresenter;
-};
-
+// The kit's presenter, without the validity option.
+using EXTextFieldPresenter = Keelbase::FieldPresenter;
 using EXTextFieldPresenterPtr = std::shared_ptr<EXTextFieldPresenter>;
 
 // The kit's placeholder, text and error look over a program field's text
