@@ -1,18 +1,9 @@
 #include "swap/ui/EXSTextFieldStyle.hpp"
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
-#include "platform/core/AppContext.hpp"
 #include "platform/ui/UITextField.hpp"
 
 namespace Swap {
-
-namespace {
-
-struct SwapTextFieldStyleSlot {
-    std::shared_ptr<EXSTextFieldStyle> style = EXSTextFieldStyle::create();
-};
-
-}  // namespace
 
 Keelbase::FieldIdleColors EXSTextFieldStyle::idle() {
     return {[] { return platform::UIColorPtr(Keelbase::ThemeView::bgIcon()); },
@@ -22,7 +13,7 @@ Keelbase::FieldIdleColors EXSTextFieldStyle::idle() {
 EXSTextFieldStyle::EXSTextFieldStyle() : Keelbase::FieldStyle(idle()) {}
 
 const std::shared_ptr<EXSTextFieldStyle>& EXSTextFieldStyle::style() {
-    return platform::AppContext::current().get<SwapTextFieldStyleSlot>().style;
+    return sharedOf<EXSTextFieldStyle>();
 }
 
 std::shared_ptr<EXSTextFieldStyle> EXSTextFieldStyle::create() {

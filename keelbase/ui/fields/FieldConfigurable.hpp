@@ -5,11 +5,7 @@
 
 #include "platform/graphics/Geometry.hpp"
 #include "platform/graphics/UIColor.hpp"
-
-namespace platform {
-class UITextField;
-class UIView;
-}  // namespace platform
+#include "platform/ui/UITextField.hpp"
 
 namespace Keelbase {
 

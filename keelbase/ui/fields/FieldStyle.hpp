@@ -4,12 +4,9 @@
 #include <memory>
 
 #include "libs/rx/DisposeBag.hpp"
+#include "platform/core/AppContext.hpp"
 #include "platform/graphics/UIColor.hpp"
-
-namespace platform {
-class UITextField;
-class UIView;
-}  // namespace platform
+#include "platform/ui/UITextField.hpp"
 
 namespace Keelbase {
 
@@ -36,6 +33,16 @@ public:
     platform::UIColorPtr highlightColor;
 
     const FieldIdleColors& idleColors() const { return idle_; }
+
+    // The one style of a kind for every field of it that makes none of its
+    // own, for the run.
+    template <typename Style>
+    static const std::shared_ptr<Style>& sharedOf() {
+        struct Slot {
+            std::shared_ptr<Style> style = std::make_shared<Style>();
+        };
+        return platform::AppContext::current().get<Slot>().style;
+    }
 
     // While `input` is edited `view` shows `highlightColor` (its border in
     // border mode, else its background), then the idle colour. The bindings

@@ -1,17 +1,8 @@
 #include "tradehall/base/kit/fields/EXTextFieldStyle.hpp"
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
-#include "platform/core/AppContext.hpp"
 
 namespace Tradehall {
-
-namespace {
-
-struct SharedFieldStyle {
-    std::shared_ptr<EXTextFieldStyle> style = EXTextFieldStyle::create();
-};
-
-}  // namespace
 
 Keelbase::FieldIdleColors EXTextFieldStyle::idle() {
     return {[] { return platform::UIColorPtr(Keelbase::ThemeView::border()); },
@@ -25,7 +16,7 @@ std::shared_ptr<EXTextFieldStyle> EXTextFieldStyle::create() {
 }
 
 const std::shared_ptr<EXTextFieldStyle>& EXTextFieldStyle::shared() {
-    return platform::AppContext::current().get<SharedFieldStyle>().style;
+    return sharedOf<EXTextFieldStyle>();
 }
 
 }  // namespace Tradehall
