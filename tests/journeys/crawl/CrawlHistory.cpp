@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <mutex>
 #include <string>
 #include <variant>
 
@@ -13,8 +15,12 @@
 #include "exchange-sim/quant/QuantBots.hpp"
 #include "exchange-sim/redpacket/RedPackets.hpp"
 #include "exchange-sim/security/Security.hpp"
+#include "keelbase/ui/misc/QRCodeCreate.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "platform/graphics/UIGraphics.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "tests/journeys/Journey.hpp"
+#include "tests/support/TestSupport.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
@@ -108,6 +114,24 @@ void rememberDemoByFace(Journey& journey) {
     Tradehall::UserInfoEntity::sharedInstance()->logout();
     journey.restartProgram(false);
     journey.settle(1);
+}
+
+void showCameraAWebLoginCode(Journey& journey) {
+    const std::string code = journey.exchange().accounts().openQrLogin();
+    Keelbase::QRCodeCreate creator;
+    platform::UIGraphicsImageRenderer renderer({375, 812}, {1, true});
+    // The code inside the scan area, on a screen's light background.
+    const auto image = renderer.image([&](platform::CGContext& ctx) {
+        ctx.setFillColor(platform::UIColor::colorWithWhite(0.9));
+        ctx.fill({0, 0, 375, 812});
+        creator.creteScancode(code, 200, "H")->drawInRect({90, 260, 200, 200});
+    });
+    const auto path = testsupport::makeTempDir("crawlscan") / "camera.png";
+    const auto bytes = image->pngData();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::lock_guard lock(platform::DeviceStandIns::mutex());
+    platform::DeviceStandIns::shared().cameraImage = path;
 }
 
 }  // namespace journey::crawl

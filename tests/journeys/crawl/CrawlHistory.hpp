@@ -25,4 +25,8 @@ void giveDemoARecord(Journey& journey);
 // the account's sign-in steps. From the tab bar, before a visitor's crawl.
 void rememberDemoByFace(Journey& journey);
 
+// The camera sees the exchange's web login code, as on the computer beside
+// the phone: a scan the crawl starts reads it and asks to confirm that login.
+void showCameraAWebLoginCode(Journey& journey);
+
 }  // namespace journey::crawl

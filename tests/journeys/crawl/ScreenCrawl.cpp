@@ -66,8 +66,10 @@ void ScreenCrawl::enterMode(const RunMode& mode) {
     mode_ = mode;
     if (mode.demo) {
         tap(*tabs()->itemButtons()[4]);
-        logInAsDemo();
+        logInMeetingTheLockPrompt();
         ASSERT_FALSE(HasFatalFailure());
+        // The computer beside the phone shows the exchange's web login code to scan.
+        showCameraAWebLoginCode(*this);
         // By night with the authenticator, by day with the phone: each binding is reached by one.
         // Its records first: a packet paid before any second factor asked for a code.
         giveDemoARecord(*this);
@@ -194,6 +196,12 @@ std::string ScreenCrawl::valueFor(const platform::UITextField& field) {
     // An address the exchange takes, as a person pastes one: another holder's deposit address.
     // The sign-in steps open for the remembered account: its address, as the person would type it.
     const bool remembered = ownerOf(field).find("EXAccount") != std::string::npos;
+    // A code box takes the code last sent to the address the crawl typed, read as a person reads their mail.
+    const bool codeBox = !field.isSecureTextEntry() && !lastAddress_.empty() &&
+                         (ownerOf(field).find("Code") != std::string::npos ||
+                          field.placeholder() == Tradehall::LanguageTools::getString("personal_tip_inputMailCode"));
+    if (const auto code = codeBox ? exchange().accounts().lastCode(lastAddress_) : std::string(); !code.empty())
+        return code;
     return crawl::valueFor(field, mode_.demo || remembered,
                            [&] { return exchange().wallet().depositAddress("crawl-payee", "USDT").first; });
 }
@@ -207,7 +215,7 @@ void ScreenCrawl::fillEmptyFields(const Control& control) {
         if (!field->text().empty()) continue;
         const CGRect f = shownFrame(*field);
         tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
-        if (field->text().empty()) type(valueFor(*field));
+        if (field->text().empty()) typeInto(*field);
     }
 }
 
@@ -220,10 +228,25 @@ void ScreenCrawl::act(const Control& control) {
     // The screen was read when the crawl came to it: a touch needs no second look.
     const CGRect f = shownFrame(*control.view);
     tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
-    if (!control.field) return;
+    if (!control.field) {
+        // A box of code digits takes the keyboard when touched: the code sent is typed into it.
+        auto* focus = platform::UIResponder::current();
+        auto* view = dynamic_cast<UIView*>(focus);
+        if (!focus || !focus->isTextInput() || focus->hasText() || !view || !related(view, control.view.get()) ||
+            lastAddress_.empty())
+            return;
+        if (const auto code = exchange().accounts().lastCode(lastAddress_); !code.empty()) type(code);
+        return;
+    }
     auto field = std::static_pointer_cast<platform::UITextField>(control.view);
     if (!field->text().empty()) return;
-    type(valueFor(*field));
+    typeInto(*field);
+}
+
+void ScreenCrawl::typeInto(platform::UITextField& field) {
+    const std::string value = valueFor(field);
+    if (value.find('@') != std::string::npos) lastAddress_ = value;
+    type(value);
 }
 
 bool ScreenCrawl::ownsControls(const std::string& owner) const {
@@ -562,6 +585,7 @@ bool ScreenCrawl::outOfTime() const {
 
 void ScreenCrawl::crawl(const RunMode& mode, const std::string& name) {
     explore(mode);
+    if (app && !HasFatalFailure()) phasesAfterCrawl();
     if (app) look();
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart_).count();
     reportRun(name, reachedClasses_,
@@ -573,6 +597,8 @@ void ScreenCrawl::crawl(const RunMode& mode, const std::string& name) {
 
 void ScreenCrawl::explore(const RunMode& mode) {
     enterMode(mode);
+    ASSERT_FALSE(HasFatalFailure());
+    lookAtLaunch();
     ASSERT_FALSE(HasFatalFailure());
     startedAt_ = platform::RunLoop::now();
     realStart_ = std::chrono::steady_clock::now();
