@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <variant>
@@ -23,6 +24,7 @@
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/kit/fields/EXPinCodeField.hpp"
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
@@ -101,11 +103,26 @@ void giveDemoARecord(Journey& journey) {
     EXPECT_EQ(placed.code, "") << placed.msg;
 }
 
-void rememberDemoByFace(Journey& journey) {
+void rememberDemoByFace(Journey& journey, bool authenticator, const std::function<void()>& atPrompt) {
     platform::DeviceStandIns::shared().biometry = platform::LABiometryType::FaceID;
     journey.tap(*journey.tabs()->itemButtons()[4]);
-    journey.logInAsDemo(true);
+    if (authenticator) {
+        // The login's second step asks the authenticator's code, not a mailed one.
+        ASSERT_TRUE(journey.showsSoon("Log in")) << journey.screen();
+        journey.fill("Email address", std::string(Accounts::kDemoEmail));
+        journey.fill("Password", std::string(Accounts::kDemoPassword));
+        journey.tap("Log in");
+        ASSERT_TRUE(journey.waitUntil([&] { return journey.onScreen<Tradehall::EXPinCodeField>() != nullptr; }))
+            << journey.screen();
+        journey.settle(1);
+        journey.type(std::string(Accounts::kGoogleCode));
+        ASSERT_TRUE(journey.waitUntil([] { return Tradehall::savedLoginToken().has_value(); })) << journey.screen();
+        journey.settle(2);
+    } else {
+        journey.logInAsDemo(true);
+    }
     if (journey.lockPromptShown()) {
+        if (atPrompt) atPrompt();
         journey.tap(Tradehall::LanguageTools::getString("safety_action_setUpNow"));
         journey.settle(2);
     }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -116,17 +117,28 @@ bool ScreenCrawl::walkHere(int depth) {
     std::map<const platform::UIView*, int> swiped;
     for (;;) {
         if (phaseOver()) return true;
-        // A person goes on through a step before leaving it: what its bar
-        // holds (back, close, cancel, the other form's switch) comes last.
+        // A person goes through the form in sight before switching it by a
+        // tab, and through a step before leaving it: what its bar holds
+        // (back, close, cancel, the other form's switch) comes last.
+        // So are a field's own buttons (clear, reveal): the field is filled for its form.
+        const auto controls = controlsNow();
+        const auto onAField = [&](const Control& c) {
+            const platform::CGPoint middle{c.frame.midX(), c.frame.midY()};
+            return !c.field && std::any_of(controls.begin(), controls.end(), [&](const Control& f) {
+                return f.field && f.frame.contains(middle);
+            });
+        };
+        const auto order = [&](const Control& c) {
+            if (c.frame.origin.y < kBarBottom) return 2;
+            return c.kind.find("SegmentedTitle") != std::string::npos || onAField(c) ? 1 : 0;
+        };
         std::optional<Control> next;
-        for (const bool bar : {false, true}) {
-            for (auto& c : controlsNow())
-                if ((c.frame.origin.y < kBarBottom) == bar && !walked_.contains(c.signature()) && !denied(c)) {
-                    next = std::move(c);
+        for (int rank = 0; rank < 3 && !next; ++rank)
+            for (const auto& c : controls)
+                if (order(c) == rank && !walked_.contains(c.signature()) && !denied(c)) {
+                    next = c;
                     break;
                 }
-            if (next) break;
-        }
         if (!next) {
             // Every control in sight tried: the page beside it, as a swipe shows it.
             if (!swipeOn(swiped)) return true;
@@ -183,6 +195,7 @@ void ScreenCrawl::phasesAfterCrawl() {
         return [this, index] { tap(*tabs()->itemButtons()[index]); };
     };
 
+    const bool demo = mode_.demo;
     // The phone shaken: the program hears it; whatever it opens is walked.
     begin();
     walkFrom([&] {
@@ -203,9 +216,13 @@ void ScreenCrawl::phasesAfterCrawl() {
         settle(1);
     }
     // The login screens walked a step at a time: the registration's steps
-    // with the mailed code, then the reset of the account registered.
-    begin();
-    walkFrom(tapTab(4));
+    // with the mailed code; then again, as the person who registered and
+    // forgot the password: the reset's steps.
+    for (int round = 0; round < 2 && !HasFatalFailure(); ++round) {
+        walked_.clear();
+        begin();
+        walkFrom(tapTab(4));
+    }
     // The phone remembers the demo account by face again; the person first
     // looks away from the face check, then lets it pass, and the exchange
     // refuses the quick login: the account's sign-in steps follow.
@@ -216,7 +233,11 @@ void ScreenCrawl::phasesAfterCrawl() {
         mode_.chinese = false;
         restoreMode();
     }
-    rememberDemoByFace(*this);
+    rememberDemoByFace(*this, demo && mode_.night, [&] {
+        comeToRest();
+        noteReached();
+        lookOnce();
+    });
     if (HasFatalFailure()) return;
     if (chinese) {
         mode_.chinese = true;

@@ -197,10 +197,10 @@ std::string ScreenCrawl::valueFor(const platform::UITextField& field) {
     // The sign-in steps open for the remembered account: its address, as the person would type it.
     const bool remembered = ownerOf(field).find("EXAccount") != std::string::npos;
     // A code box takes the code last sent to the address the crawl typed, read as a person reads their mail.
-    const bool codeBox = !field.isSecureTextEntry() && !lastAddress_.empty() &&
+    const bool codeBox = !field.isSecureTextEntry() && !codeTo_.empty() &&
                          (ownerOf(field).find("Code") != std::string::npos ||
                           field.placeholder() == Tradehall::LanguageTools::getString("personal_tip_inputMailCode"));
-    if (const auto code = codeBox ? exchange().accounts().lastCode(lastAddress_) : std::string(); !code.empty())
+    if (const auto code = codeBox ? exchange().accounts().lastCode(codeTo_) : std::string(); !code.empty())
         return code;
     return crawl::valueFor(field, mode_.demo || remembered,
                            [&] { return exchange().wallet().depositAddress("crawl-payee", "USDT").first; });
@@ -219,7 +219,19 @@ void ScreenCrawl::fillEmptyFields(const Control& control) {
     }
 }
 
+void ScreenCrawl::noteCodeSent() {
+    // The addresses the crawl typed, and the account it is or remembers.
+    addresses_.insert(std::string(ExchangeSim::AccountEndpoints::kDemoEmail));
+    for (const auto& address : addresses_) {
+        auto code = exchange().accounts().lastCode(address);
+        auto& seen = codesSeen_[address];
+        if (code != seen) codeTo_ = address;
+        seen = std::move(code);
+    }
+}
+
 void ScreenCrawl::act(const Control& control) {
+    noteCodeSent();
     // Once a field of the screen was tried, its form is filled first: the
     // tried signatures are sorted, so the first at or after the prefix tells.
     const std::string fieldTried = control.owner + "|platform::UITextField|";
@@ -233,9 +245,9 @@ void ScreenCrawl::act(const Control& control) {
         auto* focus = platform::UIResponder::current();
         auto* view = dynamic_cast<UIView*>(focus);
         if (!focus || !focus->isTextInput() || focus->hasText() || !view || !related(view, control.view.get()) ||
-            lastAddress_.empty())
+            codeTo_.empty())
             return;
-        if (const auto code = exchange().accounts().lastCode(lastAddress_); !code.empty()) type(code);
+        if (const auto code = exchange().accounts().lastCode(codeTo_); !code.empty()) type(code);
         return;
     }
     auto field = std::static_pointer_cast<platform::UITextField>(control.view);
@@ -245,7 +257,7 @@ void ScreenCrawl::act(const Control& control) {
 
 void ScreenCrawl::typeInto(platform::UITextField& field) {
     const std::string value = valueFor(field);
-    if (value.find('@') != std::string::npos) lastAddress_ = value;
+    if (value.find('@') != std::string::npos) addresses_.insert(value);
     type(value);
 }
 

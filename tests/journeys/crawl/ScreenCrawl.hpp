@@ -72,9 +72,14 @@ private:
     // Taps the control, or fills the field with a value it takes.
     void act(const Control& control);
     std::string valueFor(const platform::UITextField& field);
-    // Types the field's value; an address typed is the one its codes are sent to.
+    // Types the field's value, noting an address typed.
     void typeInto(platform::UITextField& field);
-    std::string lastAddress_;
+    // Where the newest code went, of the addresses the crawl typed and the
+    // demo account's: a code box takes that code, as a person reads their mail.
+    void noteCodeSent();
+    std::set<std::string> addresses_;
+    std::map<std::string, std::string> codesSeen_;
+    std::string codeTo_;
     // The empty fields of the control's screen, each with its value.
     void fillEmptyFields(const Control& control);
     // Back to the root: the tab bar on its first tab with nothing over it.
