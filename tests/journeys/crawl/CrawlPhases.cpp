@@ -115,8 +115,15 @@ bool ScreenCrawl::leaveTo(const std::string& key) {
 bool ScreenCrawl::walkHere(int depth) {
     const std::string here = stateKey();
     std::map<const platform::UIView*, int> swiped;
+    int covered = 0;
     for (;;) {
         if (phaseOver()) return true;
+        // A toast over the whole screen takes every touch until it goes.
+        if (covered < 5 && controlsNow().empty()) {
+            ++covered;
+            settle(1);
+            continue;
+        }
         // A person goes through the form in sight before switching it by a
         // tab, and through a step before leaving it: what its bar holds
         // (back, close, cancel, the other form's switch) comes last.
@@ -141,7 +148,11 @@ bool ScreenCrawl::walkHere(int depth) {
                 }
         if (!next) {
             // Every control in sight tried: the page beside it, as a swipe shows it.
-            if (!swipeOn(swiped)) return true;
+            if (!swipeOn(swiped)) {
+                if (std::getenv("CRAWL_LOG"))
+                    std::fprintf(stderr, "crawl:   walked all of %s (%zu controls)\n", here.c_str(), controls.size());
+                return true;
+            }
             noteReached();
             lookOnce();
             continue;
@@ -248,7 +259,18 @@ void ScreenCrawl::phasesAfterCrawl() {
     walkFrom(tapTab(4));
     onDevice([](auto& device) { device.nextEvaluation = platform::LAError::None; });
     begin();
-    walkFrom(tapTab(4));
+    walkFrom([&] {
+        tapTab(4)();
+        comeToRest();
+        // The sign-up lies beside the sign-in, a swipe away; the walk's last step
+        // logs in, so it is looked at first and swiped back from.
+        std::map<const platform::UIView*, int> swiped;
+        if (stateKey().find("EXAccountActionVc") == std::string::npos || !swipeOn(swiped)) return;
+        noteReached();
+        lookOnce();
+        drag({40, 400}, {340, 400});
+        comeToRest();
+    });
 }
 
 }  // namespace journey
