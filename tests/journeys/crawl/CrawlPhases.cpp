@@ -34,7 +34,7 @@ namespace {
 // from the root is replayed.
 constexpr double kPhaseClock = 240;
 constexpr double kPhaseRealSeconds = 25;
-constexpr int kPhaseDepth = 3;
+constexpr int kPhaseDepth = 5;
 // Times a phase opens its first screen again after a touch led it off its way.
 constexpr int kPhaseOpenings = 6;
 // Where a screen's bar ends, in points from the top.
@@ -127,8 +127,10 @@ bool ScreenCrawl::walkHere(int depth) {
         // A person goes through the form in sight before switching it by a
         // tab, and through a step before leaving it: what its bar holds
         // (back, close, cancel, the other form's switch) comes last.
-        // So are a field's own buttons (clear, reveal): the field is filled for its form.
+        // So are a field's own buttons (clear, reveal), and the button that
+        // sends a code again: the field is filled, the code typed, for the form.
         const auto controls = controlsNow();
+        const std::string resend = Tradehall::LanguageTools::getString("login_action_resendCode");
         const auto onAField = [&](const Control& c) {
             const platform::CGPoint middle{c.frame.midX(), c.frame.midY()};
             return !c.field && std::any_of(controls.begin(), controls.end(), [&](const Control& f) {
@@ -137,7 +139,7 @@ bool ScreenCrawl::walkHere(int depth) {
         };
         const auto order = [&](const Control& c) {
             if (c.frame.origin.y < kBarBottom) return 2;
-            return c.kind.find("SegmentedTitle") != std::string::npos || onAField(c) ? 1 : 0;
+            return c.kind.find("SegmentedTitle") != std::string::npos || onAField(c) || c.words == resend ? 1 : 0;
         };
         std::optional<Control> next;
         for (int rank = 0; rank < 3 && !next; ++rank)
@@ -213,12 +215,12 @@ void ScreenCrawl::phasesAfterCrawl() {
         if (auto window = platform::UIApplication::shared().keyWindow())
             window->sendMotionEnded(platform::UIEventSubtype::motionShake);
     });
+    // A game's link opened from outside, asking the account for its consent.
+    begin();
+    walkFrom([&] {
+        app->delegate()->openURL("gameJump://gameName=Star&gameId=1001&gameToken=crawl&gameScheme=starminer");
+    });
     if (mode_.demo) {
-        // A game's link opened from outside, asking the account for its consent.
-        begin();
-        walkFrom([&] {
-            app->delegate()->openURL("gameJump://gameName=Star&gameId=1001&gameToken=crawl&gameScheme=starminer");
-        });
         // The person logs out.
         if (!toRoot()) return;
         Tradehall::UserInfoEntity::sharedInstance()->logout();
