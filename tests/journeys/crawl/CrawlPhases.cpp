@@ -33,7 +33,9 @@ namespace {
 // and walks a few touches deep: it opens its screens itself, so no way
 // from the root is replayed.
 constexpr double kPhaseClock = 240;
-constexpr double kPhaseRealSeconds = 25;
+constexpr double kPhaseRealSeconds = 40;
+// However long the crawl took, the phases end inside the watchdog's bound.
+constexpr double kRunRealSeconds = 270;
 constexpr int kPhaseDepth = 5;
 // Times a phase opens its first screen again after a touch led it off its way.
 constexpr int kPhaseOpenings = 6;
@@ -48,9 +50,12 @@ void onDevice(Change change) {
 
 }  // namespace
 
-bool ScreenCrawl::phaseOver() const {
-    return HasFatalFailure() || platform::RunLoop::now() > phaseEnds_ ||
-           std::chrono::steady_clock::now() > phaseRealEnds_;
+bool ScreenCrawl::phaseOver() {
+    if (HasFatalFailure() || platform::RunLoop::now() > phaseEnds_) return true;
+    if (std::chrono::steady_clock::now() <= phaseRealEnds_) return false;
+    // Real time ran out before the clock did: what the phase missed is the machine's load.
+    realBudgetSpent_ = cutShort_ = true;
+    return true;
 }
 
 void ScreenCrawl::lookAtLaunch() {
@@ -114,6 +119,17 @@ bool ScreenCrawl::leaveTo(const std::string& key) {
 
 bool ScreenCrawl::walkHere(int depth) {
     const std::string here = stateKey();
+    walking_.push_back(here);
+    struct Done {
+        std::vector<std::string>& stack;
+        ~Done() { stack.pop_back(); }
+    } done{walking_};
+    // A screen the walk is on further up (a step that ends where it began):
+    // that walk goes on, at its own depth.
+    const auto upTheWalk = [&] {
+        const std::string key = stateKey();
+        return key != here && std::find(walking_.begin(), walking_.end(), key) != walking_.end();
+    };
     std::map<const platform::UIView*, int> swiped;
     int covered = 0;
     for (;;) {
@@ -178,7 +194,9 @@ bool ScreenCrawl::walkHere(int depth) {
         noteReached();
         // The tab bar is the crawl's own: a touch that leads back there ends the way.
         if (atTabs()) return false;
+        if (upTheWalk()) return true;
         if (depth > 0) walkHere(depth - 1);
+        if (upTheWalk()) return true;
         if (!leaveTo(here)) return false;
     }
 }
@@ -186,8 +204,12 @@ bool ScreenCrawl::walkHere(int depth) {
 void ScreenCrawl::phasesAfterCrawl() {
     const auto begin = [&] {
         phaseEnds_ = platform::RunLoop::now() + kPhaseClock;
-        phaseRealEnds_ = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                                 std::chrono::duration<double>(kPhaseRealSeconds));
+        const auto real = [](double seconds) {
+            return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(seconds));
+        };
+        phaseRealEnds_ = std::min(std::chrono::steady_clock::now() + real(kPhaseRealSeconds),
+                                  realStart_ + real(kRunRealSeconds));
     };
     // Opens a phase's first screen from the root, as often as a touch leads the walk off it.
     const auto walkFrom = [&](const std::function<void()>& open) {
@@ -228,14 +250,19 @@ void ScreenCrawl::phasesAfterCrawl() {
         restartProgram(false);
         settle(1);
     }
-    // The login screens walked a step at a time: the registration's steps
-    // with the mailed code; then again, as the person who registered and
-    // forgot the password: the reset's steps.
-    for (int round = 0; round < 2 && !HasFatalFailure(); ++round) {
-        walked_.clear();
-        begin();
-        walkFrom(tapTab(4));
-    }
+    // The login screens walked a step at a time: first the registration's
+    // steps with the mailed code, then the login's, as the person who
+    // registered and forgot the password: the reset's steps.
+    walked_.clear();
+    begin();
+    walkFrom([&] {
+        tapTab(4)();
+        comeToRest();
+        const auto toRegister = Journey::find(Tradehall::LanguageTools::getString("login_action_register"));
+        if (!toRegister.empty()) tapAt({toRegister.front().frame.midX(), toRegister.front().frame.midY()});
+    });
+    begin();
+    walkFrom(tapTab(4));
     // The phone remembers the demo account by face again; the person first
     // looks away from the face check, then lets it pass, and the exchange
     // refuses the quick login: the account's sign-in steps follow.

@@ -128,11 +128,14 @@ private:
     bool walkHere(int depth);
     // Back from a screen the walk opened to `key`: its back, a touch beside, its Cancel.
     bool leaveTo(const std::string& key);
-    bool phaseOver() const;
+    // Whether the phase's bounds are spent; real time spent first marks the run cut short.
+    bool phaseOver();
     // Whether a screen of the tab bar is in front.
     bool atTabs() const;
     // What the phases touched: a visitor's phase walks again what the crawl tried.
     std::set<std::string> walked_;
+    // The screens the walk is on, outermost first.
+    std::vector<std::string> walking_;
     double phaseEnds_ = 0;
     std::chrono::steady_clock::time_point phaseRealEnds_;
 
