@@ -6,6 +6,8 @@
 #include <deque>
 #include <functional>
 
+#include <sys/resource.h>
+
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/assets/Wallet.hpp"
@@ -36,6 +38,14 @@ using platform::UIView;
 using namespace crawl;
 
 namespace {
+
+// The processor time the whole process has taken, user and system.
+double processSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
 
 // How far the crawl goes: taps from the root, and the clock it may spend.
 constexpr int kMaxDepth = 6;
@@ -597,7 +607,11 @@ bool ScreenCrawl::outOfTime() const {
 
 void ScreenCrawl::crawl(const RunMode& mode, const std::string& name) {
     explore(mode);
+    const double phasesFrom = processSeconds();
     if (app && !HasFatalFailure()) phasesAfterCrawl();
+    // What the phases after the tour cost the machine, apart from the tour.
+    if (std::getenv("CRAWL_LOG"))
+        std::fprintf(stderr, "crawl: the phases took %.1f s of the processor\n", processSeconds() - phasesFrom);
     if (app) look();
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart_).count();
     reportRun(name, reachedClasses_,
