@@ -206,7 +206,7 @@ std::string ScreenCrawl::valueFor(const platform::UITextField& field) {
     // An address the exchange takes, as a person pastes one: another holder's deposit address.
     // The sign-in steps open for the remembered account: its address, as the person would type it.
     const bool remembered = ownerOf(field).find("EXAccount") != std::string::npos;
-    // A code box takes the code last sent to the address the crawl typed, read as a person reads their mail.
+    // A code box takes the newest code sent, read as a person reads their mail.
     const bool codeBox = !field.isSecureTextEntry() && !codeTo_.empty() &&
                          (ownerOf(field).find("Code") != std::string::npos ||
                           field.placeholder() == Tradehall::LanguageTools::getString("personal_tip_inputMailCode"));
