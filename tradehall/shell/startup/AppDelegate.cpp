@@ -82,6 +82,7 @@
 #include "tradehall/shell/push/EXGeTuiHandler.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
+#include "tradehall/shell/root/EXTabBarAssembly.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/routing/EXRouter.hpp"
 #include "tradehall/shell/startup/EXMarketStreamBanner.hpp"
