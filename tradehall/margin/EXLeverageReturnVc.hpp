@@ -7,7 +7,7 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/base/core/data/EXLeverCoinBorrowRecord.hpp"
-#include "tradehall/base/core/data/EXLeverModels.hpp"
+#include "tradehall/margin/EXLeverModels.hpp"
 #include "tradehall/base/kit/screens/BaseVC.hpp"
 #include "tradehall/base/kit/screens/EXNavigation.hpp"
 #include "tradehall/margin/EXLeverageReturnVm.hpp"

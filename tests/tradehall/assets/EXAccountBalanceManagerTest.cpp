@@ -19,6 +19,7 @@
 #include "tradehall/base/core/data/EXAssetsManager.hpp"
 #include "tradehall/base/core/network/EXNetworkDoctor.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/margin/EXLeverAccounts.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
 using namespace Tradehall;
@@ -221,7 +222,7 @@ TEST_F(BalanceStoreOnline, AFailedLoadStillEndsTheRefreshAndKeepsThePreviousMode
 TEST_F(BalanceStoreOnline, OtcMarginAndPreCheckLoadsHandOnTheirReplies) {
     std::string otcTotal, leverNet;
     store->otcAccountCallback = [&](const std::shared_ptr<EXOTCAccountListModel>& m) { otcTotal = m->totalBalance; };
-    store->leverAccountModelCallback = [&](const EXLeverageAccountListModel& m) { leverNet = m.netAssetBalance; };
+    store->leverAccountModelCallback = [&](const EXMarginTotals& m) { leverNet = m.netAssetBalance; };
     int spotTold = 0;
     store->accountCallback = [&](const auto&) { ++spotTold; };
     std::optional<bool> deposit;
@@ -303,15 +304,16 @@ TEST_F(BalanceStoreOnline, EachSubscriptionToTheTotalAssetsSendsItsOwnRequest) {
 // failure answers none, and the shared fields are never told.
 TEST_F(BalanceStoreOnline, AMarginLoadWithItsOwnCompletionGetsItsOwnReply) {
     int sharedTold = 0;
-    store->leverAccountModelCallback = [&](const EXLeverageAccountListModel&) { ++sharedTold; };
+    store->leverAccountModelCallback = [&](const EXMarginTotals&) { ++sharedTold; };
     std::vector<std::string> first, second;
-    store->fetchLeverBalance([&](const EXLeverageAccountListModel* model) {
+    auto margin = EXLeverAccounts::create(store);
+    margin->fetch([&](const EXLeverageAccountListModel* model) {
         EXPECT_TRUE(platform::DispatchQueue::isMainThread());
         first.push_back(model ? model->netAssetBalance : "none");
     });
     // Another screen takes the shared fields over while the first load is out.
-    store->leverAccountModelCallback = [&](const EXLeverageAccountListModel&) { ++sharedTold; };
-    store->fetchLeverBalance([&](const EXLeverageAccountListModel* model) {
+    store->leverAccountModelCallback = [&](const EXMarginTotals&) { ++sharedTold; };
+    margin->fetch([&](const EXLeverageAccountListModel* model) {
         second.push_back(model ? model->netAssetBalance : "none");
     });
     ASSERT_TRUE(waitFor([&] { return first.size() == 1 && second.size() == 1; }));
@@ -319,11 +321,19 @@ TEST_F(BalanceStoreOnline, AMarginLoadWithItsOwnCompletionGetsItsOwnReply) {
     EXPECT_EQ(second, (std::vector<std::string>{"6"}));
 
     api->forceCode("500", "broken", "lever/finance/balance");
-    store->fetchLeverBalance([&](const EXLeverageAccountListModel* model) {
+    margin->fetch([&](const EXLeverageAccountListModel* model) {
         first.push_back(model ? model->netAssetBalance : "none");
     });
     ASSERT_TRUE(waitFor([&] { return first.size() == 2; }));
     EXPECT_EQ(first.back(), "none");
+
+    // The user it was asked for left while it was out: no reply either.
+    margin->fetch([&](const EXLeverageAccountListModel* model) {
+        first.push_back(model ? model->netAssetBalance : "none");
+    });
+    store->clearUserData();
+    ASSERT_TRUE(waitFor([&] { return first.size() == 3; }));
+    EXPECT_EQ(first.back(), "none") << "a reply for the user who left landed";
     EXPECT_EQ(sharedTold, 0);
     EXPECT_EQ(completed, 0);
 }

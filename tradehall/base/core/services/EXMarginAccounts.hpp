@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/Seam.hpp"
+
+namespace Tradehall {
+
+// The margin account's totals, as the assets tab shows them of margin.
+struct EXMarginTotals {
+    std::string netAssetBalance;
+    std::string totalBalance;
+    std::string totalBalanceSymbol;
+};
+
+// The margin data the shared stores read; the margin feature keeps the
+// accounts themselves. The shell hands in the margin feature's; a call
+// before it does stops the run.
+class EXMarginAccounts {
+public:
+    virtual ~EXMarginAccounts() = default;
+    // Loads the margin accounts: `done` runs on the main queue with their
+    // totals, or none after a failure.
+    virtual void fetchTotals(std::function<void(const EXMarginTotals*)> done) = 0;
+
+    static EXMarginAccounts& shared();
+    // Hands in the implementation (null: none); returns the one it replaces.
+    static std::shared_ptr<EXMarginAccounts> install(std::shared_ptr<EXMarginAccounts> accounts);
+};
+
+using ScopedMarginAccounts = platform::ScopedSeam<EXMarginAccounts>;
+
+}  // namespace Tradehall
