@@ -5,6 +5,7 @@
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/core/network/NetWorkService.hpp"
 #include "tradehall/base/core/network/ResponseMapping.hpp"
+#include "tradehall/margin/EXLeverCoinBorrowRecord.hpp"
 
 namespace Tradehall {
 
@@ -33,6 +34,22 @@ void EXLeverAccounts::fetchTotals(std::function<void(const EXMarginTotals*)> don
         const EXMarginTotals totals{model->netAssetBalance, model->totalBalance, model->totalBalanceSymbol};
         done(&totals);
     });
+}
+
+void EXLeverAccounts::fetchPairFunds(const std::string& symbol, std::function<void(const EXMarginPairFunds*)> done) {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    bag_.insert(mapModel<EXLeverCoinBorrowRecord>(
+                    NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::leverFinanceSymbolInfo(symbol)))
+                    .subscribe(
+                        [done](const EXLeverCoinBorrowRecord& record) {
+                            const EXMarginPairFunds funds{record.baseCoin, record.baseCanTransfer,
+                                                          record.quoteCanTransfer, record.baseExNormalBalance,
+                                                          record.quoteEXNormalBalance};
+                            if (done) done(&funds);
+                        },
+                        [done](const rx::Error&) {
+                            if (done) done(nullptr);
+                        }));
 }
 
 }  // namespace Tradehall

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/base/core/services/EXMarginAccounts.hpp"
@@ -25,6 +26,7 @@ public:
     // asked for has left.
     void fetch(std::function<void(const EXLeverageAccountListModel*)> completion);
     void fetchTotals(std::function<void(const EXMarginTotals*)> done) override;
+    void fetchPairFunds(const std::string& symbol, std::function<void(const EXMarginPairFunds*)> done) override;
 
 private:
     void request(std::function<void(const EXLeverageAccountListModel*)> landed);

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tradehall/base/core/data/EXLeverCoinBorrowRecord.hpp"
+#include "tradehall/margin/EXLeverCoinBorrowRecord.hpp"
 #include "tradehall/base/core/data/EXLeverFinanceBalanceModel.hpp"
 #include "tradehall/margin/EXLeverageAccountListModel.hpp"
 #include "tradehall/base/core/models/EXBaseModel.hpp"

@@ -15,7 +15,16 @@ struct EXMarginTotals {
     std::string totalBalanceSymbol;
 };
 
-// The margin data the shared stores read; the margin feature keeps the
+// What the transfer form reads of one pair's margin account.
+struct EXMarginPairFunds {
+    std::string baseCoin;
+    std::string baseCanTransfer;
+    std::string quoteCanTransfer;
+    std::string baseExNormalBalance;
+    std::string quoteEXNormalBalance;
+};
+
+// The margin data the shared stores and the transfer form read; the margin feature keeps the
 // accounts themselves. The shell hands in the margin feature's; a call
 // before it does stops the run.
 class EXMarginAccounts {
@@ -24,6 +33,9 @@ public:
     // Loads the margin accounts: `done` runs on the main queue with their
     // totals, or none after a failure.
     virtual void fetchTotals(std::function<void(const EXMarginTotals*)> done) = 0;
+    // One pair's margin account (its symbol as "BTCUSDT"): `done` runs on
+    // the main queue with what may move, or none after a failure.
+    virtual void fetchPairFunds(const std::string& symbol, std::function<void(const EXMarginPairFunds*)> done) = 0;
 
     static EXMarginAccounts& shared();
     // Hands in the implementation (null: none); returns the one it replaces.
