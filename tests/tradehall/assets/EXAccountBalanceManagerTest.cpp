@@ -15,6 +15,7 @@
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
+#include "tests/tradehall/base/network/ScriptedExchangeTest.hpp"
 #include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
 #include "tradehall/base/core/data/EXAssetsManager.hpp"
 #include "tradehall/base/core/network/EXNetworkDoctor.hpp"
@@ -111,13 +112,10 @@ TEST(BalanceStoreOffline, ContractAccountsFollowTheFrameworkAndKeepOnlySpotCoins
 namespace {
 
 // The store against a local server whose balance endpoints the test scripts.
-class BalanceStoreOnline : public ::testing::Test {
+class BalanceStoreOnline : public nettest::ScriptedExchangeTest {
 protected:
-    void SetUp() override {
-        storetest::freshDataFolder("balancestore");
-        ui.install();
-        ASSERT_TRUE(exchange.start());
-        api = simtest::held(exchange.api());
+    BalanceStoreOnline() : ScriptedExchangeTest("balancestore") {}
+    void script() override {
         // Scripted replies in place of the exchange's own balances.
         api->add(server, "finance/v5/account_balance", [this](const ExchangeSim::Request&) {
             std::lock_guard lock(replyMutex);
@@ -134,22 +132,18 @@ protected:
             return ExchangeSim::success(boost::json::parse(
                 R"({"totalBalance": "0.5", "totalBalanceSymbol": "BTC", "futuresTotalBalance": "0.1"})"));
         });
-        api->setValidToken("alice");
-        ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
-        EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
+    }
+    void SetUp() override {
+        ScriptedExchangeTest::SetUp();
+        if (HasFatalFailure()) return;
         store->doRequestCompleted = [this] { ++completed; };
     }
     void TearDown() override {
         store.reset();
-        exchange.stop();
+        ScriptedExchangeTest::TearDown();
     }
     bool waitFor(const std::function<bool()>& done) { return platform::RunLoop::runUntil(done, 10.0); }
 
-    nettest::UIRecorder ui;
-    ExchangeSim::Exchange exchange{
-        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
-    ExchangeSim::Server& server = exchange.server();
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
     std::shared_ptr<EXAccountBalanceManager> store = EXAccountBalanceManager::create();
     std::string spotReply = R"({"totalBalance": "1.5", "totalBalanceSymbol": "BTC",
         "allCoinMap": {"USDT": {"sort": "2", "depositOpen": "1"}, "BTC": {"sort": "1", "withdrawOpen": "1"}}})";
