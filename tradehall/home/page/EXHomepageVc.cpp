@@ -526,7 +526,7 @@ void EXHomepageVc::reloadHomeData() {
         track_end.reset();
     }
     std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
-    disposeBag_.insert(viewModel.homepageService->loadHomeIndex().subscribe(
+    vm_->loadIndex(
         [weak](const EXHomeIndexModel& index) {
             auto self = weak.lock();
             if (!self) return;
@@ -535,12 +535,12 @@ void EXHomepageVc::reloadHomeData() {
             model.applyConfig(index);
             self->applyHomeModel(model);
         },
-        [weak](const rx::Error&) {
+        [weak] {
             auto self = weak.lock();
             if (!self) return;
             self->indexFailed_ = true;
             self->placeLoadFailure();
-        }));
+        });
 }
 
 void EXHomepageVc::retryLoad() {

@@ -13,6 +13,17 @@ namespace Tradehall {
 EXHomepageVm::EXHomepageVm(EXHomepageManagers handedIn, std::shared_ptr<EXHomePageService> pages)
     : managers(std::move(handedIn)), pages_(pages ? std::move(pages) : EXHomePageService::create()) {}
 
+void EXHomepageVm::loadIndex(std::function<void(const EXHomeIndexModel&)> landed, std::function<void()> failed) {
+    std::weak_ptr<EXHomepageVm> weak = weak_from_this();
+    bag_.insert(pages_->loadHomeIndex().subscribe(
+        [weak, landed](const EXHomeIndexModel& index) {
+            if (weak.lock() && landed) landed(index);
+        },
+        [weak, failed](const rx::Error&) {
+            if (weak.lock() && failed) failed();
+        }));
+}
+
 void EXHomepageVm::requestHomeAssets(std::function<void()> landed) {
     if (!savedLoginToken() || !managers.assets) return;
     std::weak_ptr<EXHomepageVm> weak = weak_from_this();

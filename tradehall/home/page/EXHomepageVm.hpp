@@ -30,6 +30,7 @@ namespace Tradehall {
 template <class Set>
 class NetWorkService;
 class EXHomePageService;
+struct EXHomeIndexModel;
 class EXAccountBalanceManager;
 class EXAppCache;
 class EXAppConfigManager;
@@ -67,7 +68,7 @@ struct EXHomepageManagers {
 };
 
 // The home tab's requests and what they leave to show, on the services its
-// maker hands in: the account's asset summary and banners (each only while
+// maker hands in: the home index, the account's asset summary and banners (each only while
 // the login it was asked under lasts), the contract funding rates, the web
 // login a scanned code stands for and the advert of the start.
 class EXHomepageVm : public std::enable_shared_from_this<EXHomepageVm> {
@@ -85,6 +86,11 @@ public:
     const std::optional<EXHomeAssetModel>& shownAssets() const { return shownAssets_; }
     // The personal centre's banners of the saved login, none while logged out.
     const std::optional<PersonCenterBanner>& personBanner() const { return personBanner_; }
+
+    // The home index: `landed` for each copy (the cached one first while
+    // none came from the network this run), `failed` once when it is refused
+    // or never comes.
+    void loadIndex(std::function<void(const EXHomeIndexModel&)> landed, std::function<void()> failed);
 
     // Each asks only with a saved login; `landed` runs when the newest reply
     // came while that login lasts.

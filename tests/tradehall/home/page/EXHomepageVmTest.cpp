@@ -15,6 +15,7 @@
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/core/network/NetWorkService.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/market/EXHomeIndexModel.hpp"
 #include "tradehall/home/page/EXHomepageVm.hpp"
 
 namespace Tradehall {
@@ -26,6 +27,7 @@ constexpr const char* kAssets = "finance/features/total_account_balance";
 constexpr const char* kBanner = "user/pc_banner";
 constexpr const char* kQr = "get_ip_by_qrcode";
 constexpr const char* kAdvert = "homepage_Elastic_Layer";
+constexpr const char* kIndex = "common/index_v6";
 
 class HomepageVm : public nettest::ScriptedExchangeTest {
 protected:
@@ -58,17 +60,21 @@ protected:
 
 // What each of the page's own requests leaves: the account's summary and
 // banners shown after a reply and none after a refusal; the web login's
-// computer handed over, or nothing; the advert handed over, or the refusal told.
-TEST_F(HomepageVm, EachRequestLeavesWhatItsReplySaysAndNothingAfterARefusal) {
+// computer handed over, or nothing; the advert handed over, or the refusal
+// told; the index, and after a refusal the copy an earlier one left.
+TEST_F(HomepageVm, EachRequestLeavesWhatItsReplySaysAndARefusalNothingNew) {
     struct Case {
         const char* what;
         const char* path;
         bool refused;
+        int landed;
+        int failed;
         std::function<void(EXHomepageVm&, std::function<void()> landed, std::function<void()> failed)> send;
         std::function<void(const EXHomepageVm&)> check;
     };
     std::optional<EXQRLoginModel> computer;
     std::optional<EXHomeAdModel> advert;
+    std::vector<std::string> indexStyles;
     const auto summary = [](const EXHomepageVm& vm) {
         ASSERT_TRUE(vm.shownAssets());
         EXHomeAssetModel expected;
@@ -99,27 +105,43 @@ TEST_F(HomepageVm, EachRequestLeavesWhatItsReplySaysAndNothingAfterARefusal) {
             },
             failed);
     };
+    const auto sendIndex = [&](EXHomepageVm& vm, std::function<void()> landed, std::function<void()> failed) {
+        indexStyles.clear();
+        vm.loadIndex(
+            [&indexStyles, landed](const EXHomeIndexModel& index) {
+                indexStyles.push_back(index.cmsAppDataStyle);
+                landed();
+            },
+            failed);
+    };
+    const auto anIndex = [&](const EXHomepageVm&) {
+        ASSERT_EQ(indexStyles.size(), 1u);
+        EXPECT_FALSE(indexStyles.front().empty()) << "an index without its layout";
+    };
     const Case cases[] = {
-        {"asset summary", kAssets, false, sendAssets, summary},
-        {"asset summary refused", kAssets, true, sendAssets,
+        {"asset summary", kAssets, false, 1, 0, sendAssets, summary},
+        {"asset summary refused", kAssets, true, 0, 0, sendAssets,
          [](const EXHomepageVm& vm) { EXPECT_FALSE(vm.shownAssets()); }},
-        {"banners", kBanner, false, sendBanner,
+        {"banners", kBanner, false, 1, 0, sendBanner,
          [](const EXHomepageVm& vm) {
              ASSERT_TRUE(vm.personBanner());
              ASSERT_EQ(vm.personBanner()->cmsAppDataListPcBanner.size(), 1u);
              EXPECT_EQ(vm.personBanner()->cmsAppDataListPcBanner.front().id, "31");
          }},
-        {"banners refused", kBanner, true, sendBanner,
+        {"banners refused", kBanner, true, 0, 0, sendBanner,
          [](const EXHomepageVm& vm) { EXPECT_FALSE(vm.personBanner()); }},
-        {"web login", kQr, false, sendQr,
+        {"web login", kQr, false, 1, 0, sendQr,
          [&](const EXHomepageVm&) {
              ASSERT_TRUE(computer);
              EXPECT_EQ(computer->ipAddress, "203.0.113.9");
              EXPECT_EQ(computer->equipment, "Desktop qr-41");
          }},
-        {"web login refused", kQr, true, sendQr, [&](const EXHomepageVm&) { EXPECT_FALSE(computer); }},
-        {"advert", kAdvert, false, sendAdvert, [&](const EXHomepageVm&) { EXPECT_TRUE(advert); }},
-        {"advert refused", kAdvert, true, sendAdvert, [&](const EXHomepageVm&) { EXPECT_FALSE(advert); }},
+        {"web login refused", kQr, true, 0, 0, sendQr, [&](const EXHomepageVm&) { EXPECT_FALSE(computer); }},
+        {"advert", kAdvert, false, 1, 0, sendAdvert, [&](const EXHomepageVm&) { EXPECT_TRUE(advert); }},
+        {"advert refused", kAdvert, true, 0, 1, sendAdvert, [&](const EXHomepageVm&) { EXPECT_FALSE(advert); }},
+        {"index", kIndex, false, 1, 0, sendIndex, anIndex},
+        // The copy the served one left shows, and the refusal is told.
+        {"index refused", kIndex, true, 1, 1, sendIndex, anIndex},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,8 +153,8 @@ TEST_F(HomepageVm, EachRequestLeavesWhatItsReplySaysAndNothingAfterARefusal) {
         c.send(*vm, [&] { ++landed; }, [&] { ++failed; });
         ASSERT_TRUE(RunLoop::runUntil([&] { return api->requestCount(c.path) == sent + 1; }, testsupport::kWait));
         RunLoop::runUntilQuiet(0.2);
-        EXPECT_EQ(landed, c.refused ? 0 : 1);
-        EXPECT_EQ(failed, c.refused && c.path == std::string(kAdvert) ? 1 : 0);
+        EXPECT_EQ(landed, c.landed);
+        EXPECT_EQ(failed, c.failed);
         c.check(*vm);
     }
 }
