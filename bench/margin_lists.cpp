@@ -22,7 +22,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/core/data/EXLeverageAccountListModel.hpp"
+#include "tradehall/margin/EXLeverageAccountListModel.hpp"
 #include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"

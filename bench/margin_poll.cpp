@@ -16,7 +16,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/core/data/EXLeverModels.hpp"
+#include "tradehall/margin/EXLeverModels.hpp"
 #include "tradehall/base/core/models/EXCurrentEntrustEntity.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/trade/EXLeverTradeTopBar.hpp"

@@ -110,7 +110,7 @@ void EXSBorderField::shadePlaceholder() {
     // forms give their own colours: again whenever the box changes its colour.
     if (placeholderSize_ <= 0 || input->placeholder().empty()) return;
     const auto font = placeholderSize_;
-    const auto surface = exsSurfaceUnder(*bgView);
+    const auto surface = Keelbase::surfaceUnder(*bgView);
     placeholderSurface_ = Keelbase::rgbaString(*surface).value_or("");
     input->setAttributedPlaceholder(platform::NSAttributedString::create(
         input->placeholder(),
@@ -121,7 +121,7 @@ void EXSBorderField::shadePlaceholder() {
 void EXSBorderField::layoutSubviews() {
     EXSBaseField::layoutSubviews();
     // Placed in a form, the box may show what lies under it: shaded for that once known.
-    if (placeholderSize_ > 0 && Keelbase::rgbaString(*exsSurfaceUnder(*bgView)).value_or("") != placeholderSurface_)
+    if (placeholderSize_ > 0 && Keelbase::rgbaString(*Keelbase::surfaceUnder(*bgView)).value_or("") != placeholderSurface_)
         shadePlaceholder();
 }
 

@@ -4,7 +4,7 @@
 
 #include "keelbase/foundation/StringValidation.hpp"
 #include "platform/foundation/TextUnits.hpp"
-#include "swap/ui/EXSTextFieldStyle.hpp"
+#include "keelbase/ui/fields/FieldConfigurable.hpp"
 
 namespace Swap {
 
@@ -29,7 +29,8 @@ bool EXSFieldInput::shouldChangeCharactersIn(platform::UITextField& field, platf
 }
 
 void EXSFieldInput::fieldEditingBegan(platform::UITextField& input) {
-    if (!input.placeholder().empty()) exsStylePlaceholder(input, false);
+    if (!input.placeholder().empty())
+        Keelbase::stylePlaceholder(input, input.placeholder(), false, Keelbase::PlaceholderShade::readableOnSurface);
     tellBeginEditing();
 }
 

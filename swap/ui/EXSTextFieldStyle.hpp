@@ -5,6 +5,9 @@
 #include <string>
 
 #include "keelbase/ui/extensions/FieldInput.hpp"
+#include "keelbase/ui/fields/FieldConfigurable.hpp"
+#include "keelbase/ui/fields/FieldPresenter.hpp"
+#include "keelbase/ui/fields/FieldStyle.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/Observable.hpp"
 
@@ -15,23 +18,22 @@ class UIView;
 
 namespace Swap {
 
-// Puts a highlight on a view while a text field is being edited.
-class EXSTextFieldStyle : public std::enable_shared_from_this<EXSTextFieldStyle> {
+// The framework's field style: after editing a border takes "view.bgIcon", a
+// background "textfield.seperator".
+class EXSTextFieldStyle : public Keelbase::FieldStyle {
 public:
     // The shared style of every field that makes none of its own.
     static const std::shared_ptr<EXSTextFieldStyle>& style();
     static std::shared_ptr<EXSTextFieldStyle> create();
+    // The idle colours above.
+    static Keelbase::FieldIdleColors idle();
 
-    // Kept for callers that own their bindings; the shared style's bindings
-    // live with their fields instead (see bindHighlight).
-    rx::DisposeBag disposebg;
+    EXSTextFieldStyle();
 
-    // While editing: the view's border colour (border mode) or background
-    // takes "view.highlight"; after: "view.bgIcon" on the border, else
-    // "textfield.seperator". The bindings belong to the field and end with
-    // it; the view is held weakly, so neither is kept alive by the style.
     void bindHighlight(const std::shared_ptr<platform::UITextField>& textField,
-                       const std::shared_ptr<platform::UIView>& effectView, bool isBorder);
+                       const std::shared_ptr<platform::UIView>& effectView, bool isBorder) {
+        bind(textField, effectView, isBorder);
+    }
 };
 
 using EXSTextFieldStylePtr = std::shared_ptr<EXSTextFieldStyle>;
@@ -39,50 +41,30 @@ using EXSTextFieldStylePtr = std::shared_ptr<EXSTextFieldStyle>;
 // What a field object hears of its inner text field.
 class EXSTextFieldProtocol : public Keelbase::TextFieldEventTarget {};
 
-// Forwards a text field's distinct texts and its editing begin and end to
-// the field object that owns it. Holds that object weakly: it owns us.
-class EXSTextFieldPresenter {
+// The kit's presenter with its `vailded()` observable, made for a framework field.
+class EXSTextFieldPresenter : public Keelbase::FieldPresenter {
 public:
     explicit EXSTextFieldPresenter(std::weak_ptr<EXSTextFieldProtocol> presenter);
 
-    std::shared_ptr<EXSTextFieldProtocol> presenter() const { return presenter_.lock(); }
-    void setPresenter(std::weak_ptr<EXSTextFieldProtocol> presenter) { presenter_ = std::move(presenter); }
-    // Whether the text is not empty; while observed it also hides the
-    // field's right view for an empty text. Absent until configured.
-    const std::optional<rx::Observable<bool>>& vailded() const { return vailded_; }
-
-    void configWithTextField(const std::shared_ptr<platform::UITextField>& input);
-
-    rx::DisposeBag disposebg;
-
-private:
-    std::weak_ptr<EXSTextFieldProtocol> presenter_;
-    std::optional<rx::Observable<bool>> vailded_;
+    std::shared_ptr<EXSTextFieldProtocol> presenter() const {
+        return std::static_pointer_cast<EXSTextFieldProtocol>(target());
+    }
+    void setPresenter(std::weak_ptr<EXSTextFieldProtocol> presenter) { setTarget(std::move(presenter)); }
 };
 
-// Field views that expose their inner text field and highlight view, with
-// the shared placeholder, text and error behaviour.
-class EXSTextFieldConfigurable {
+// The kit's placeholder, text and error look over a framework field's text
+// field and highlight view; the placeholder in the shade that reads on what
+// the field shows on.
+class EXSTextFieldConfigurable : public Keelbase::FieldConfigurable {
 public:
-    virtual ~EXSTextFieldConfigurable() = default;
+    EXSTextFieldConfigurable() : Keelbase::FieldConfigurable(Keelbase::PlaceholderShade::readableOnSurface) {}
     virtual std::shared_ptr<platform::UITextField> baseField() const = 0;
     virtual std::shared_ptr<platform::UIView> baseHighlight() const = 0;
-
-    // The placeholder in the regular theme font of 14, "label.colorDark".
-    virtual void configPlaceHolder(const std::string& placeHolder);
-    // Sets the text and sends value-changed, so the text's observers see it.
-    virtual void configText(const std::string& text);
-    // The highlight view and the placeholder (if any) turn "state.fail".
-    virtual void showError();
     std::shared_ptr<platform::UITextField> currentTxtField() const { return baseField(); }
-};
 
-// The styled placeholder of the framework's fields, in the shade that reads
-// on what the field shows on.
-void exsStylePlaceholder(platform::UITextField& field, bool failed);
-// What a text in the view is drawn on: the colours under it from the nearest
-// opaque one, a see-through one laid over those beneath; the page's colour
-// when none is opaque.
-platform::UIColorPtr exsSurfaceUnder(const platform::UIView& view);
+protected:
+    std::shared_ptr<platform::UITextField> configuredField() const override { return baseField(); }
+    std::shared_ptr<platform::UIView> configuredLine() const override { return baseHighlight(); }
+};
 
 }  // namespace Swap

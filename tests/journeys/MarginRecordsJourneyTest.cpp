@@ -18,7 +18,7 @@
 #include "tests/journeys/steps/MarginSteps.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferHeaderView.hpp"
-#include "tradehall/base/core/data/EXLeverModels.hpp"
+#include "tradehall/margin/EXLeverModels.hpp"
 #include "tradehall/base/kit/assetpage/EXAssetToolBar.hpp"
 #include "tradehall/base/kit/screens/NavController.hpp"
 #include "tradehall/base/kit/views/buttons/EXTopIconBtn.hpp"

@@ -16,6 +16,7 @@
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/kit/navigation/EXScreenNavigator.hpp"
 #include "tradehall/base/kit/sheets/SheetUI.hpp"
+#include "tradehall/margin/EXLeverAccounts.hpp"
 #include "tradehall/margin/EXMarginTradeScreens.hpp"
 #include "tradehall/markets/EXMarketsFeatureScreens.hpp"
 #include "tradehall/markets/search/EXSwapSearchContracts.hpp"
@@ -58,6 +59,7 @@ struct ShellSeamsOfEachTest {
     ScopedLanguageToolsHost languages{std::make_shared<DownloadingLanguageToolsHost>()};
     ScopedProfileHost profile{std::make_shared<ProfileHostOfEachTest>()};
     ScopedMarginScreens margin{std::make_shared<SummaryMarginScreens>()};
+    ScopedMarginAccounts marginAccounts{EXLeverAccounts::create()};
     ScopedLeverTradeScreens leverTrade{std::make_shared<EXMarginTradeScreens>()};
     ScopedTradeHubScreens tradeHub{std::make_shared<ShellTradeHubScreens>()};
     ScopedFiatScreens fiat{std::make_shared<QuietFiatScreens>()};

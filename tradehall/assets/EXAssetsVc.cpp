@@ -115,7 +115,7 @@ void EXAccountSummaryPage::reloadAssets() {
             store->loadOtcAccountList();
             break;
         case EXAccountType::leverage:
-            store->leverAccountModelCallback = [weak, ticket](const EXLeverageAccountListModel& model) {
+            store->leverAccountModelCallback = [weak, ticket](const EXMarginTotals& model) {
                 if (auto self = weak.lock()) self->apply(model.netAssetBalance, model.totalBalanceSymbol, ticket);
             };
             store->fetchLeverBalance();

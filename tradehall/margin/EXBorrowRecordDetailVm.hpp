@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tradehall/base/core/data/EXLeverModels.hpp"
+#include "tradehall/margin/EXLeverModels.hpp"
 #include "tradehall/margin/EXLeverRecordsVm.hpp"
 
 namespace Tradehall {

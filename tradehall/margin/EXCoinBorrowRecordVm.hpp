@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/core/data/EXLeverCoinBorrowRecord.hpp"
+#include "tradehall/margin/EXLeverCoinBorrowRecord.hpp"
 #include "tradehall/margin/EXBorrowRecordDetailVc.hpp"
 
 namespace Tradehall {

@@ -9,7 +9,7 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/segmentedtitle/ListContainerView.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/core/data/EXLeverModels.hpp"
+#include "tradehall/margin/EXLeverModels.hpp"
 #include "tradehall/base/kit/screens/BaseVC.hpp"
 #include "tradehall/base/kit/screens/EXNavigation.hpp"
 #include "tradehall/margin/EXBorrowRecordDetailVc.hpp"

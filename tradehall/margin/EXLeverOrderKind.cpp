@@ -2,7 +2,7 @@
 
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/kit/orders/EXHistoryDetailVC.hpp"
-#include "tradehall/base/kit/orders/EXHistoryEntrustRecords.hpp"
+#include "tradehall/base/core/models/EXHistoryEntrustRecords.hpp"
 
 namespace Tradehall {
 

@@ -5,7 +5,7 @@
 
 #include "tradehall/base/core/models/EXBaseModel.hpp"
 #include "tradehall/base/core/models/EXCurrentEntrustEntity.hpp"
-#include "tradehall/base/kit/orders/EXHistoryEntrustRecords.hpp"
+#include "tradehall/base/core/models/EXHistoryEntrustRecords.hpp"
 
 namespace Tradehall {
 

@@ -19,7 +19,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
-#include "tradehall/base/core/data/EXLeverModels.hpp"
+#include "tradehall/margin/EXLeverModels.hpp"
 #include "tradehall/base/core/services/BusinessTools.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
@@ -232,7 +232,7 @@ void EXLeverageAssetsListVc::loadAccountList() {
     }
     const int generation = ++generation_;
     std::weak_ptr<EXLeverageAssetsListVc> weak = std::static_pointer_cast<EXLeverageAssetsListVc>(shared_from_this());
-    EXAccountBalanceManager::shared()->fetchLeverBalance([weak, generation](const EXLeverageAccountListModel* model) {
+    accounts_->fetch([weak, generation](const EXLeverageAccountListModel* model) {
         auto page = weak.lock();
         if (!page) return;
         if (model && generation == page->generation_) page->applyAccountList(*model);

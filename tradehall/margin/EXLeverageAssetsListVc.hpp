@@ -7,7 +7,8 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/base/core/data/EXAccountBalanceModel.hpp"
-#include "tradehall/base/core/data/EXLeverageAccountListModel.hpp"
+#include "tradehall/margin/EXLeverAccounts.hpp"
+#include "tradehall/margin/EXLeverageAccountListModel.hpp"
 #include "tradehall/base/core/models/EXAssetToolBarAction.hpp"
 #include "tradehall/base/core/services/EXMarginScreens.hpp"
 #include "tradehall/base/kit/assetpage/EXAccountTableHeader.hpp"
@@ -101,6 +102,8 @@ public:
     void scrollViewDidScroll(platform::UIScrollView& scrollView) override;
 
 private:
+    // The margin accounts this page asks for.
+    std::shared_ptr<EXLeverAccounts> accounts_ = EXLeverAccounts::create();
     void runFilter();
     void openPairSearch(EXLeverageCoinSearchType type);
     void endRefresh();

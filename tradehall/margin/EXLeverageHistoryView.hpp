@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "tradehall/base/kit/orders/EXHistoryEntrustRecords.hpp"
+#include "tradehall/base/core/models/EXHistoryEntrustRecords.hpp"
 #include "tradehall/base/kit/orders/EXHistoryEntrustView.hpp"
 #include "tradehall/base/kit/orders/EXOrderLists.hpp"
 #include "tradehall/margin/EXLeverOrderKind.hpp"

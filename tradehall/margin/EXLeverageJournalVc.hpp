@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/core/data/EXLeverModels.hpp"
-#include "tradehall/base/core/data/SLSwapTransferModel.hpp"
+#include "tradehall/margin/EXLeverModels.hpp"
+#include "tradehall/margin/EXLeveTransferModel.hpp"
 #include "tradehall/base/kit/views/base/EXBaseCell.hpp"
 #include "tradehall/margin/EXLeverageFilteredListVc.hpp"
 #include "tradehall/margin/EXLeverageJournalVm.hpp"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "tradehall/base/core/data/EXLeverModels.hpp"
-#include "tradehall/base/core/data/SLSwapTransferModel.hpp"
+#include "tradehall/margin/EXLeverModels.hpp"
+#include "tradehall/margin/EXLeveTransferModel.hpp"
 #include "tradehall/margin/EXLeverRecordsVm.hpp"
 
 namespace Tradehall {

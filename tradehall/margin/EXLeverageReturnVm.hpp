@@ -7,8 +7,8 @@
 
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/core/data/EXLeverCoinBorrowRecord.hpp"
-#include "tradehall/base/core/data/EXLeverModels.hpp"
+#include "tradehall/margin/EXLeverCoinBorrowRecord.hpp"
+#include "tradehall/margin/EXLeverModels.hpp"
 
 namespace Tradehall {
 

@@ -6,8 +6,8 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/base/core/data/EXLeverModels.hpp"
-#include "tradehall/base/kit/assetpage/EXLeverageTransferRecordCell.hpp"
+#include "tradehall/margin/EXLeverModels.hpp"
+#include "tradehall/base/kit/assetpage/EXTransferRecordCell.hpp"
 
 namespace Tradehall {
 
@@ -35,7 +35,7 @@ void EXLeverageTransferRecordVc::viewDidLoad() {
     tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
     tableView->estimatedRowHeight = 200;
     tableView->rowHeight = platform::UITableViewAutomaticDimension;
-    EXBaseCell::registerIn<EXLeverageTransferRecordCell>(*tableView);
+    EXBaseCell::registerIn<EXTransferRecordCell>(*tableView);
     tableView->setTableHeaderView(
         platform::UIView::create({0, 0, platform::UIScreen::mainScreen().bounds().size.width, 0.001}));
     showList(tableView, coinName + Keelbase::localized("transfer_text_record"));
@@ -81,15 +81,15 @@ void EXLeverageTransferRecordVc::filterConfirmWithParams(const FilterParams& par
 
 platform::UITableViewCellPtr EXLeverageTransferRecordVc::cellForRowAtIndexPath(platform::UITableView& table,
                                                                                const platform::NSIndexPath& indexPath) {
-    auto cell = std::static_pointer_cast<EXLeverageTransferRecordCell>(
-        table.dequeueReusableCell(EXLeverageTransferRecordCell::kIdentifier, indexPath));
+    auto cell = std::static_pointer_cast<EXTransferRecordCell>(
+        table.dequeueReusableCell(EXTransferRecordCell::kIdentifier, indexPath));
     const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row < pages.rows.size()) cell->configure(pages.rows[row]);
+    if (row < pages.rows.size()) cell->show(leverTransferTexts(pages.rows[row]));
     return cell;
 }
 
 std::shared_ptr<platform::UIView> EXLeverageTransferRecordVc::viewForHeaderInSection(platform::UITableView&, int) {
-    auto header = EXLeverageTransferRecordSectionHeader::create();
+    auto header = EXTransferRecordSectionHeader::create();
     header->leftILab->setText(Keelbase::localized("charge_text_date"));
     header->middleLab->setText(Keelbase::localized("charge_text_volume"));
     header->rightLab->setText(Keelbase::localized("contract_text_type"));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/core/data/SLSwapTransferModel.hpp"
+#include "tradehall/margin/EXLeveTransferModel.hpp"
 #include "tradehall/margin/EXBorrowRecordDetailVc.hpp"
 #include "tradehall/margin/EXLeverageFilteredListVc.hpp"
 #include "tradehall/margin/EXLeverageTransferRecordVm.hpp"

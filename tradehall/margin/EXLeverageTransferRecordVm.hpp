@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tradehall/base/core/data/SLSwapTransferModel.hpp"
+#include "tradehall/margin/EXLeveTransferModel.hpp"
 #include "tradehall/margin/EXLeverRecordsVm.hpp"
 
 namespace Tradehall {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/core/data/EXLeverModels.hpp"
+#include "tradehall/base/core/data/EXLeverFinanceBalanceModel.hpp"
 
 namespace platform {
 class UIButton;

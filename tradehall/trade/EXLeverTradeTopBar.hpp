@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/core/data/EXLeverModels.hpp"
+#include "tradehall/base/core/data/EXLeverFinanceBalanceModel.hpp"
 
 namespace platform {
 class UIButton;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "tradehall/base/core/data/EXLeverModels.hpp"
+#include "tradehall/base/core/data/EXLeverFinanceBalanceModel.hpp"
 #include "tradehall/trade/EXBouncedView.hpp"
 #include "tradehall/trade/EXLeverTradeVm.hpp"
 #include "tradehall/trade/EXTradeBaseVc.hpp"

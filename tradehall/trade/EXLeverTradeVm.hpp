@@ -7,7 +7,7 @@
 #include "keelbase/foundation/LatestRequest.hpp"
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
-#include "tradehall/base/core/data/EXLeverModels.hpp"
+#include "tradehall/base/core/data/EXLeverFinanceBalanceModel.hpp"
 #include "tradehall/base/core/models/EXCurrentEntrustEntity.hpp"
 
 namespace Tradehall {

@@ -6,7 +6,7 @@
 
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "tests/support/FreshRun.hpp"
-#include "tradehall/base/core/data/EXLeverageAccountListModel.hpp"
+#include "tradehall/margin/EXLeverageAccountListModel.hpp"
 #include "tradehall/base/core/models/B2CCoinMapItem.hpp"
 #include "tradehall/redpacket/EXRedPacketButton.hpp"
 #include "tradehall/redpacket/EXRedPacketModels.hpp"

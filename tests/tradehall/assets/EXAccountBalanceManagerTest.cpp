@@ -15,10 +15,12 @@
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
+#include "tests/tradehall/base/network/ScriptedExchangeTest.hpp"
 #include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
 #include "tradehall/base/core/data/EXAssetsManager.hpp"
 #include "tradehall/base/core/network/EXNetworkDoctor.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/margin/EXLeverAccounts.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
 using namespace Tradehall;
@@ -110,13 +112,10 @@ TEST(BalanceStoreOffline, ContractAccountsFollowTheFrameworkAndKeepOnlySpotCoins
 namespace {
 
 // The store against a local server whose balance endpoints the test scripts.
-class BalanceStoreOnline : public ::testing::Test {
+class BalanceStoreOnline : public nettest::ScriptedExchangeTest {
 protected:
-    void SetUp() override {
-        storetest::freshDataFolder("balancestore");
-        ui.install();
-        ASSERT_TRUE(exchange.start());
-        api = simtest::held(exchange.api());
+    BalanceStoreOnline() : ScriptedExchangeTest("balancestore") {}
+    void script() override {
         // Scripted replies in place of the exchange's own balances.
         api->add(server, "finance/v5/account_balance", [this](const ExchangeSim::Request&) {
             std::lock_guard lock(replyMutex);
@@ -133,22 +132,18 @@ protected:
             return ExchangeSim::success(boost::json::parse(
                 R"({"totalBalance": "0.5", "totalBalanceSymbol": "BTC", "futuresTotalBalance": "0.1"})"));
         });
-        api->setValidToken("alice");
-        ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
-        EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
+    }
+    void SetUp() override {
+        ScriptedExchangeTest::SetUp();
+        if (HasFatalFailure()) return;
         store->doRequestCompleted = [this] { ++completed; };
     }
     void TearDown() override {
         store.reset();
-        exchange.stop();
+        ScriptedExchangeTest::TearDown();
     }
     bool waitFor(const std::function<bool()>& done) { return platform::RunLoop::runUntil(done, 10.0); }
 
-    nettest::UIRecorder ui;
-    ExchangeSim::Exchange exchange{
-        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
-    ExchangeSim::Server& server = exchange.server();
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
     std::shared_ptr<EXAccountBalanceManager> store = EXAccountBalanceManager::create();
     std::string spotReply = R"({"totalBalance": "1.5", "totalBalanceSymbol": "BTC",
         "allCoinMap": {"USDT": {"sort": "2", "depositOpen": "1"}, "BTC": {"sort": "1", "withdrawOpen": "1"}}})";
@@ -221,7 +216,7 @@ TEST_F(BalanceStoreOnline, AFailedLoadStillEndsTheRefreshAndKeepsThePreviousMode
 TEST_F(BalanceStoreOnline, OtcMarginAndPreCheckLoadsHandOnTheirReplies) {
     std::string otcTotal, leverNet;
     store->otcAccountCallback = [&](const std::shared_ptr<EXOTCAccountListModel>& m) { otcTotal = m->totalBalance; };
-    store->leverAccountModelCallback = [&](const EXLeverageAccountListModel& m) { leverNet = m.netAssetBalance; };
+    store->leverAccountModelCallback = [&](const EXMarginTotals& m) { leverNet = m.netAssetBalance; };
     int spotTold = 0;
     store->accountCallback = [&](const auto&) { ++spotTold; };
     std::optional<bool> deposit;
@@ -303,15 +298,16 @@ TEST_F(BalanceStoreOnline, EachSubscriptionToTheTotalAssetsSendsItsOwnRequest) {
 // failure answers none, and the shared fields are never told.
 TEST_F(BalanceStoreOnline, AMarginLoadWithItsOwnCompletionGetsItsOwnReply) {
     int sharedTold = 0;
-    store->leverAccountModelCallback = [&](const EXLeverageAccountListModel&) { ++sharedTold; };
+    store->leverAccountModelCallback = [&](const EXMarginTotals&) { ++sharedTold; };
     std::vector<std::string> first, second;
-    store->fetchLeverBalance([&](const EXLeverageAccountListModel* model) {
+    auto margin = EXLeverAccounts::create(store);
+    margin->fetch([&](const EXLeverageAccountListModel* model) {
         EXPECT_TRUE(platform::DispatchQueue::isMainThread());
         first.push_back(model ? model->netAssetBalance : "none");
     });
     // Another screen takes the shared fields over while the first load is out.
-    store->leverAccountModelCallback = [&](const EXLeverageAccountListModel&) { ++sharedTold; };
-    store->fetchLeverBalance([&](const EXLeverageAccountListModel* model) {
+    store->leverAccountModelCallback = [&](const EXMarginTotals&) { ++sharedTold; };
+    margin->fetch([&](const EXLeverageAccountListModel* model) {
         second.push_back(model ? model->netAssetBalance : "none");
     });
     ASSERT_TRUE(waitFor([&] { return first.size() == 1 && second.size() == 1; }));
@@ -319,11 +315,19 @@ TEST_F(BalanceStoreOnline, AMarginLoadWithItsOwnCompletionGetsItsOwnReply) {
     EXPECT_EQ(second, (std::vector<std::string>{"6"}));
 
     api->forceCode("500", "broken", "lever/finance/balance");
-    store->fetchLeverBalance([&](const EXLeverageAccountListModel* model) {
+    margin->fetch([&](const EXLeverageAccountListModel* model) {
         first.push_back(model ? model->netAssetBalance : "none");
     });
     ASSERT_TRUE(waitFor([&] { return first.size() == 2; }));
     EXPECT_EQ(first.back(), "none");
+
+    // The user it was asked for left while it was out: no reply either.
+    margin->fetch([&](const EXLeverageAccountListModel* model) {
+        first.push_back(model ? model->netAssetBalance : "none");
+    });
+    store->clearUserData();
+    ASSERT_TRUE(waitFor([&] { return first.size() == 3; }));
+    EXPECT_EQ(first.back(), "none") << "a reply for the user who left landed";
     EXPECT_EQ(sharedTold, 0);
     EXPECT_EQ(completed, 0);
 }

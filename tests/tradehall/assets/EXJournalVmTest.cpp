@@ -16,6 +16,7 @@
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
+#include "tests/tradehall/base/network/ScriptedExchangeTest.hpp"
 #include "tradehall/assets/journal/EXJournalVm.hpp"
 #include "tradehall/base/core/network/EXNetworkDoctor.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
@@ -28,17 +29,13 @@ namespace {
 
 // The journal requests against a local exchange whose demo history holds
 // 45 deposits and 7 withdrawals, with a list view to end and mark.
-class JournalVm : public ::testing::Test {
+class JournalVm : public nettest::ScriptedExchangeTest {
 protected:
+    JournalVm() : ScriptedExchangeTest("journalvm") {}
     void SetUp() override {
-        storetest::freshDataFolder("journalvm");
-        ui.install();
-        ASSERT_TRUE(exchange.start());
-        api = simtest::held(exchange.api());
+        ScriptedExchangeTest::SetUp();
+        if (HasFatalFailure()) return;
         journals = simtest::held(exchange.journals());
-        api->setValidToken("alice");
-        ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
-        EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
         table = platform::UITableView::create(platform::CGRect{0, 0, 375, 600}, platform::UITableViewStyle::plain);
         refresh::setHeader(*table,
                            refresh::RefreshComponent::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([] {}));
@@ -48,7 +45,7 @@ protected:
     }
     void TearDown() override {
         vm.reset();
-        exchange.stop();
+        ScriptedExchangeTest::TearDown();
     }
     void spotJournalOf(const std::string& scene) {
         JournalCommonSearchModel search;
@@ -58,11 +55,6 @@ protected:
     std::size_t rows() const { return vm->exjournalList.value().size(); }
     bool atEnd() const { return refresh::footer(*table)->state() == refresh::RefreshState::noMoreData; }
 
-    nettest::UIRecorder ui;
-    ExchangeSim::Exchange exchange{
-        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
-    ExchangeSim::Server& server = exchange.server();
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
     std::shared_ptr<ExchangeSim::Journals> journals;
     std::shared_ptr<platform::UITableView> table;
     std::shared_ptr<EXJournalVm> vm = EXJournalVm::create();

@@ -346,7 +346,7 @@ TEST_F(TransferVm, OnlyTheMarginBalanceOfThePairChosenLastLands) {
         true);
     auto vm = EXTransferVm::create();
     std::vector<std::string> landed;
-    const auto record = [&](const EXLeverCoinBorrowRecord& r) { landed.push_back(r.baseCoin); };
+    const auto record = [&](const EXMarginPairFunds& r) { landed.push_back(r.baseCoin); };
     vm->fetchMarginPairBalance("btc/usdt", record);
     vm->fetchMarginPairBalance("eth/usdt", record);
     ASSERT_TRUE(

@@ -85,7 +85,7 @@ TEST_F(SwapTransferRecords, RecordsPageAndTheDirectionFilterKeepsRowsThatSayTheS
         EXPECT_EQ(row.status, "1");
         EXPECT_EQ(row.status_text, "L:contract_assets_record_transfer_to_swap_account");
     }
-    auto cell = std::dynamic_pointer_cast<EXLeverageTransferRecordCell>(
+    auto cell = std::dynamic_pointer_cast<EXTransferRecordCell>(
         screen->cellForRowAtIndexPath(*screen->tableView, platform::NSIndexPath::indexPathForRow(0, 0)));
     ASSERT_TRUE(cell);
     EXPECT_EQ(cell->typeLab->text(), "L:contract_assets_record_transfer_to_swap_account");

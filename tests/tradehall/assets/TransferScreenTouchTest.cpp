@@ -198,7 +198,7 @@ TEST_F(TransferScreenTouch, MoreThanTheBalanceIsRefusedBeforeAnythingIsSent) {
 
 }  // namespace
 
-#include "tradehall/base/core/data/SLSwapTransferModel.hpp"
+#include "tradehall/assets/transfer/SLSwapTransferModel.hpp"
 
 namespace {
 

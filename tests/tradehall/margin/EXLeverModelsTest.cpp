@@ -7,8 +7,8 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tests/support/ColorCompare.hpp"
-#include "tradehall/base/core/data/EXLeverCoinBorrowRecord.hpp"
-#include "tradehall/base/core/data/EXLeverModels.hpp"
+#include "tradehall/margin/EXLeverCoinBorrowRecord.hpp"
+#include "tradehall/margin/EXLeverModels.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {

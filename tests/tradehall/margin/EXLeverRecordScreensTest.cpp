@@ -17,6 +17,7 @@
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
+#include "tests/tradehall/base/network/ScriptedExchangeTest.hpp"
 #include "tradehall/base/core/network/EXNetworkDoctor.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
@@ -44,13 +45,10 @@ boost::json::object recordPage(const ExchangeSim::Request& r, int total, const c
 
 // The margin record screens against a local exchange whose lists the test
 // scripts: 45 finished loans, 30 transfers, 2 current loans.
-class MarginRecordScreens : public ::testing::Test {
+class MarginRecordScreens : public nettest::ScriptedExchangeTest {
 protected:
-    void SetUp() override {
-        storetest::freshDataFolder("marginrecords");
-        ui.install();
-        ASSERT_TRUE(exchange.start());
-        api = simtest::held(exchange.api());
+    MarginRecordScreens() : ScriptedExchangeTest("marginrecords") {}
+    void script() override {
         api->add(server, "lever/borrow/history",
                  [](const ExchangeSim::Request& r) { return ExchangeSim::success(recordPage(r, 45, "ctime")); });
         api->add(server, "lever/borrow/new",
@@ -58,11 +56,7 @@ protected:
         api->add(server, "lever/finance/transfer/list", [](const ExchangeSim::Request& r) {
             return ExchangeSim::success(recordPage(r, 30, "createTime"));
         });
-        api->setValidToken("alice");
-        ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
-        EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
-    void TearDown() override { exchange.stop(); }
     bool waitFor(const std::function<bool()>& done) { return platform::RunLoop::runUntil(done, 10.0); }
     // Pulls the list and waits until the pull has ended, either way.
     bool pulled(platform::UITableView& table) {
@@ -78,11 +72,6 @@ protected:
         return waitFor([&] { return !footer->isRefreshing(); });
     }
 
-    nettest::UIRecorder ui;
-    ExchangeSim::Exchange exchange{
-        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
-    ExchangeSim::Server& server = exchange.server();
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
 };
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <boost/mp11/algorithm.hpp>
 
 #include "platform/foundation/Json.hpp"
-#include "tradehall/base/core/data/EXLeverageAccountListModel.hpp"
+#include "tradehall/margin/EXLeverageAccountListModel.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {

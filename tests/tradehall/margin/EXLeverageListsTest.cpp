@@ -6,7 +6,7 @@
 
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/core/data/SLSwapTransferModel.hpp"
+#include "tradehall/margin/EXLeveTransferModel.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/margin/EXLeverLoanListVC.hpp"

@@ -36,6 +36,16 @@ void EXAccountSignUpVc::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
     auto self = std::static_pointer_cast<EXAccountSignUpVc>(shared_from_this());
     std::weak_ptr<EXAccountSignUpVc> weak = self;
+    bindModel(self);
+    phoneInputView = EXAccountInfoInputView::create();
+    mailInputView = EXAccountInfoInputView::create();
+    layOutViews();
+    styleViews(weak);
+    bindActions(self);
+}
+
+void EXAccountSignUpVc::bindModel(const std::shared_ptr<EXAccountSignUpVc>& self) {
+    std::weak_ptr<EXAccountSignUpVc> weak = self;
     vm->loadingHost = std::static_pointer_cast<LoadingHudHost>(self);
     vm->onCodeStep = [weak](const EXAccountContext& context, const std::optional<EXLoginEntity>&) {
         if (auto s = weak.lock()) pushAccountCodeStep(s->navigationController(), context, {});
@@ -49,9 +59,9 @@ void EXAccountSignUpVc::viewDidLoad() {
             if (auto c = container.lock()) c->showSignInPage();
         });
     };
-    phoneInputView = EXAccountInfoInputView::create();
-    mailInputView = EXAccountInfoInputView::create();
+}
 
+void EXAccountSignUpVc::layOutViews() {
     // The two segment titles side by side, each under its tap area.
     auto segments = platform::UIView::create();
     for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{segmentLeftLabel, segmentRightLabel,
@@ -92,6 +102,9 @@ void EXAccountSignUpVc::viewDidLoad() {
     constraints::makeConstraints(
         mailInputView, [&](ConstraintMaker& make) { make.top().left().right().bottom().equalTo(phoneInputView); });
 
+}
+
+void EXAccountSignUpVc::styleViews(const std::weak_ptr<EXAccountSignUpVc>& weak) {
     arrpowImage->setImage(Keelbase::UIImageTheme::themeImageNamed("coins_drop_down"));
     if (auto region = EXAppConfigManager::shared()->defaultRegion())
         countryCodeLabel->setText(EXRealNameRules::regionName(*region) + " " + region->dialingCode);
@@ -124,6 +137,10 @@ void EXAccountSignUpVc::viewDidLoad() {
     submitButton->setEnabled(false);
     submitButton->setTitle(signUpText("common_action_next"), platform::UIControlStateNormal);
 
+}
+
+void EXAccountSignUpVc::bindActions(const std::shared_ptr<EXAccountSignUpVc>& self) {
+    std::weak_ptr<EXAccountSignUpVc> weak = self;
     rx::combineLatest(*phoneInputView->textSignal(), *mailInputView->textSignal(), signUpType.asObservable())
         .subscribe([weak](const std::tuple<std::string, std::string, std::int64_t>& t) {
             auto s = weak.lock();

@@ -61,6 +61,11 @@ public:
     const std::shared_ptr<EXAccountEntryVm> vm = EXAccountEntryVm::create();
 
 private:
+    void bindModel(const std::shared_ptr<EXAccountSignUpVc>& self);
+    void layOutViews();
+    void styleViews(const std::weak_ptr<EXAccountSignUpVc>& weak);
+    void bindActions(const std::shared_ptr<EXAccountSignUpVc>& self);
+
     rx::DisposeBag bag_;
 };
 

@@ -427,7 +427,7 @@ void EXAccountTransferVc::applyContractAccounts() {
 void EXAccountTransferVc::fetchMarginPairBalance() {
     if (coinMapName.empty()) return;
     std::weak_ptr<EXAccountTransferVc> weak = std::static_pointer_cast<EXAccountTransferVc>(shared_from_this());
-    transferVm->fetchMarginPairBalance(coinMapName, [weak](const EXLeverCoinBorrowRecord& record) {
+    transferVm->fetchMarginPairBalance(coinMapName, [weak](const EXMarginPairFunds& record) {
         auto self = weak.lock();
         if (!self) return;
         self->leverModel = record;

@@ -70,7 +70,7 @@ public:
     std::string amount;
     std::string coinMapName;
     std::string coinName;
-    EXLeverCoinBorrowRecord leverModel;
+    EXMarginPairFunds leverModel;
     std::vector<std::string> coinTitleArr;
 
     std::shared_ptr<EXNavigation> navigation() override;

@@ -77,7 +77,7 @@ void EXSwapTransferRecordVc::handNavigationBar() {
 }
 
 void EXSwapTransferRecordVc::bindCell() {
-    EXBaseCell::registerIn<EXLeverageTransferRecordCell>(*tableView);
+    EXBaseCell::registerIn<EXTransferRecordCell>(*tableView);
     tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
     tableView->estimatedRowHeight = 200;
     tableView->rowHeight = platform::UITableViewAutomaticDimension;
@@ -141,15 +141,15 @@ void EXSwapTransferRecordVc::filterConfirmWithParams(const FilterParams& params)
 
 platform::UITableViewCellPtr EXSwapTransferRecordVc::cellForRowAtIndexPath(platform::UITableView& table,
                                                                            const platform::NSIndexPath& indexPath) {
-    auto cell = std::static_pointer_cast<EXLeverageTransferRecordCell>(
-        table.dequeueReusableCell(EXLeverageTransferRecordCell::kIdentifier, indexPath));
+    auto cell = std::static_pointer_cast<EXTransferRecordCell>(
+        table.dequeueReusableCell(EXTransferRecordCell::kIdentifier, indexPath));
     if (indexPath.row >= 0 && static_cast<std::size_t>(indexPath.row) < records->modelsArr.size())
-        cell->configure(records->modelsArr[static_cast<std::size_t>(indexPath.row)]);
+        cell->show(swapTransferTexts(records->modelsArr[static_cast<std::size_t>(indexPath.row)]));
     return cell;
 }
 
 std::shared_ptr<platform::UIView> EXSwapTransferRecordVc::viewForHeaderInSection(platform::UITableView&, int) {
-    auto header = EXLeverageTransferRecordSectionHeader::create();
+    auto header = EXTransferRecordSectionHeader::create();
     header->leftILab->setText(Keelbase::localized("charge_text_date"));
     header->middleLab->setText(Keelbase::localized("newCharge_text_volume"));
     header->rightLab->setText(Keelbase::localized("common_type"));

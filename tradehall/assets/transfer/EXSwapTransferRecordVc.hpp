@@ -5,8 +5,8 @@
 
 #include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/core/data/SLSwapTransferModel.hpp"
-#include "tradehall/base/kit/assetpage/EXLeverageTransferRecordCell.hpp"
+#include "tradehall/assets/transfer/SLSwapTransferModel.hpp"
+#include "tradehall/base/kit/assetpage/EXTransferRecordCell.hpp"
 #include "tradehall/base/kit/screens/BaseVC.hpp"
 #include "tradehall/base/kit/screens/EXNavigation.hpp"
 #include "tradehall/base/kit/sheets/EXFilterView.hpp"

@@ -186,7 +186,7 @@ std::string EXTransferVm::availableBesideCoupon(const std::string& balance, cons
 }
 
 void EXTransferVm::fetchMarginPairBalance(const std::string& pair,
-                                          std::function<void(const EXLeverCoinBorrowRecord&)> done) {
+                                          std::function<void(const EXMarginPairFunds&)> done) {
     marginDone_ = std::move(done);
     requestMarginPair(pair, {});
 }
@@ -201,21 +201,15 @@ void EXTransferVm::requestMarginPair(const std::string& pair, std::function<void
     for (char c : pair)
         if (c != '/') symbol.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
     std::weak_ptr<EXTransferVm> weak = weak_from_this();
-    auto landed = marginPair_.guard([weak](const EXLeverCoinBorrowRecord& record) {
+    auto landed = marginPair_.guard([weak](const EXMarginPairFunds& record) {
         auto self = weak.lock();
         if (self && self->marginDone_) self->marginDone_(record);
     });
     // The answer counts even when a later pair's request has overtaken it.
-    disposeBag.insert(mapModel<EXLeverCoinBorrowRecord>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                                            AppAPIEndPoint::leverFinanceSymbolInfo(symbol)))
-                          .subscribe(
-                              [landed, answered](const EXLeverCoinBorrowRecord& record) mutable {
-                                  landed(record);
-                                  if (answered) answered(true);
-                              },
-                              [answered](const rx::Error&) {
-                                  if (answered) answered(false);
-                              }));
+    EXMarginAccounts::shared().fetchPairFunds(symbol, [landed, answered](const EXMarginPairFunds* funds) mutable {
+        if (funds) landed(*funds);
+        if (answered) answered(funds != nullptr);
+    });
 }
 
 std::string otcAccountTitle() {

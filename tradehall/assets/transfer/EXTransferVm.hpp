@@ -10,7 +10,7 @@
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/Error.hpp"
-#include "tradehall/base/core/data/EXLeverCoinBorrowRecord.hpp"
+#include "tradehall/base/core/services/EXMarginAccounts.hpp"
 #include "tradehall/base/core/models/EXAccountType.hpp"
 
 namespace Tradehall {
@@ -32,7 +32,7 @@ struct EXTransferContractAccountModel {
 struct EXTransferSourceFacts {
     EXAccountType counter = EXAccountType::coin;  // the account other than spot
     std::string marginCoin;                       // the coin of a margin pair
-    EXLeverCoinBorrowRecord margin;               // that pair's margin account
+    EXMarginPairFunds margin;                     // that pair's margin account
     std::optional<std::string> spotBalance;       // the coin's spot row, when held
     std::optional<std::string> otcBalance;        // the coin's OTC row, when held
     std::optional<std::string> contractKey;       // the contract account's key, when one is chosen
@@ -91,7 +91,7 @@ public:
 
     // The margin account of a pair ("btc/usdt"); a reply for a pair asked
     // for earlier never lands.
-    void fetchMarginPairBalance(const std::string& pair, std::function<void(const EXLeverCoinBorrowRecord&)> done);
+    void fetchMarginPairBalance(const std::string& pair, std::function<void(const EXMarginPairFunds&)> done);
 
     EXTransferVm();
 
@@ -114,7 +114,7 @@ private:
     std::shared_ptr<Keelbase::MoneyAction> transfer_;
     Keelbase::LatestRequest marginPair_;
     // Where a margin pair's balance goes, kept for the refresh after a lost reply.
-    std::function<void(const EXLeverCoinBorrowRecord&)> marginDone_;
+    std::function<void(const EXMarginPairFunds&)> marginDone_;
 };
 
 // The counter account the transfer screen offers first, and its title.

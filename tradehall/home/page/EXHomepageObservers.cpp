@@ -38,7 +38,7 @@ void EXHomepageVc::addAppObservers() {
     // A connected stream is asked for the market review once; later screens take it from the holder.
     observers_.push_back(center.addObserver(
         AppNotification::wsConnected, nullptr,
-        [review = managers_.marketReview](const platform::Notification&) { review->requestReview(); }));
+        [review = managers().marketReview](const platform::Notification&) { review->requestReview(); }));
 
     auto& bus = eventbus::EventBus::shared();
     busEvents_.push_back(bus.subscribe(AppEvent::onNetworkConnected, eventbus::Delivery::Main, [weak](const std::any&) {
@@ -52,18 +52,18 @@ void EXHomepageVc::addAppObservers() {
         self->getReadyToReload();
         self->reloadHomeData();
     }));
-    disposeBag_.insert(managers_.config->onPbV5Publish.subscribe([weak](const bool& published) {
+    disposeBag_.insert(managers().config->onPbV5Publish.subscribe([weak](const bool& published) {
         if (published) platform::log(platform::LogLevel::Info, "onPbV5Publish ");
         if (auto self = weak.lock()) self->applyConfiguration();
     }));
-    managers_.lines->onListenerHostStatus = [weak](bool changed) {
+    managers().lines->onListenerHostStatus = [weak](bool changed) {
         if (auto self = weak.lock()) self->reloadConfigIfRecommendEmpty(changed);
     };
 }
 
 void EXHomepageVc::handleLoginSuccess() {
     // The index reload itself comes from the login observers of addObservers.
-    managers_.balances->requestBalance();
+    managers().balances->requestBalance();
 }
 
 void EXHomepageVc::lanDownloadSuccess() {
@@ -87,16 +87,16 @@ void EXHomepageVc::reloadTableOnMain() {
 
 void EXHomepageVc::reloadConfigIfRecommendEmpty(bool changed) {
     if (!changed || !homePageModel.home_recommend_list.empty()) return;
-    managers_.config->fetchAppConfig(false);
-    managers_.markets->fetchMarket();
+    managers().config->fetchAppConfig(false);
+    managers().markets->fetchMarket();
 }
 
 void EXHomepageVc::refetchMarketIfMissing() {
     if (firstTime) return;
-    const auto& vm = managers_.markets->marketVm;
+    const auto& vm = managers().markets->marketVm;
     if (!vm->market.empty() && !vm->marketModel.marketSort.empty()) return;
-    managers_.config->fetchAppConfig(false);
-    managers_.markets->fetchMarket();
+    managers().config->fetchAppConfig(false);
+    managers().markets->fetchMarket();
 }
 
 void EXHomepageVc::handleInterfaceData() {
@@ -113,7 +113,7 @@ void EXHomepageVc::reportIndexTiming() {
     if (Keelbase::AppService::topViewController().get() != this) return;
     const auto ranking = shownRankingCell();
     if (!ranking) return;
-    managers_.tracking->report(indexTimingRecord(track_begin, track_end, ranking->isFirstRowNameMissing(),
+    managers().tracking->report(indexTimingRecord(track_begin, track_end, ranking->isFirstRowNameMissing(),
                                                  ranking->isEmptyUI(), ranking->rowDatas.empty()));
 }
 

@@ -63,40 +63,27 @@ platform::UITableViewCellPtr EXHomepageVc::onLineRowCell(platform::UITableView& 
                                                          const platform::NSIndexPath& indexPath) {
     auto cell = dequeueSection<EXHomeOnLineCell>(table, indexPath);
     // A reused row shows the summary already here, masked or not.
-    cell->assetsModel = shownAssets;
+    cell->assetsModel = shownAssets();
     cell->refreshBalance();
     return cell;
 }
 
 void EXHomepageVc::requestHomeAssets() {
-    if (!savedLoginToken()) return;
     std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
-    // Only the newest request draws, and only while the login it was sent under lasts.
-    // Asked unprompted: a login that ended elsewhere logs out quietly here.
-    disposeBag_.insert(managers_.assets->requestHomeAssets(false).subscribe(
-        [weak, ticket = ++assetsTicket_](const EXHomeAssetModel& model) {
-            auto self = weak.lock();
-            if (!self || ticket != self->assetsTicket_ || !savedLoginToken()) return;
-            self->shownAssets = model;
-            self->showHomeAssets();
-        },
-        [](const rx::Error&) {}));
+    vm_->requestHomeAssets([weak] {
+        if (auto self = weak.lock()) self->showHomeAssets();
+    });
 }
 
 void EXHomepageVc::requestPersonBanner() {
-    if (!savedLoginToken()) return;
     std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
-    disposeBag_.insert(viewModel.homepageService->loadPersonBanner().subscribe(
-        [weak](const PersonCenterBanner& banner) {
-            auto self = weak.lock();
-            if (!self || !savedLoginToken()) return;
-            self->applyPersonBanner(banner);
-        },
-        [](const rx::Error&) {}));
+    vm_->requestPersonBanner([weak] {
+        if (auto self = weak.lock()) self->applyPersonBanner();
+    });
 }
 
 void EXHomepageVc::placeSubBannerRow() {
-    const bool shown = personBanner_ && !personBanner_->cmsAppDataListPcBanner.empty() && !pages.empty();
+    const bool shown = vm_->personBanner() && !vm_->personBanner()->cmsAppDataListPcBanner.empty() && !pages.empty();
     if (!shown) {
         std::erase(pages, EXHomePageCellTypes::subbanner);
         return;
@@ -106,8 +93,7 @@ void EXHomepageVc::placeSubBannerRow() {
     }
 }
 
-void EXHomepageVc::applyPersonBanner(const PersonCenterBanner& banner) {
-    personBanner_ = banner;
+void EXHomepageVc::applyPersonBanner() {
     placeSubBannerRow();
     std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
     platform::DispatchQueue::main().async([weak] {
@@ -125,10 +111,10 @@ void EXHomepageVc::refreshSubBannerRow() {
         if (!self) return;
         self->subBannerTask_.reset();
         const auto row = self->firstRow(EXHomePageCellTypes::subbanner);
-        if (!row || !self->mainTable || !self->personBanner_) return;
+        if (!row || !self->mainTable || !self->vm_->personBanner()) return;
         auto cell = std::dynamic_pointer_cast<EXHomeSubBannerCell>(
             self->mainTable->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(*row, 0)));
-        if (cell) cell->setBanners(self->personBanner_->cmsAppDataListPcBanner);
+        if (cell) cell->setBanners(self->vm_->personBanner()->cmsAppDataListPcBanner);
     });
 }
 
@@ -138,7 +124,7 @@ void EXHomepageVc::showHomeAssets() {
     auto cell = std::dynamic_pointer_cast<EXHomeOnLineCell>(
         mainTable->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(*row, 0)));
     if (!cell) return;
-    cell->assetsModel = shownAssets;
+    cell->assetsModel = shownAssets();
     cell->refreshBalance();
 }
 

@@ -23,7 +23,6 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/models/EXContractOrderEnums.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
@@ -34,7 +33,6 @@
 #include "tradehall/base/kit/navigation/EXScreenNavigator.hpp"
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/core/network/EXVoidModel.hpp"
-#include "tradehall/base/core/network/NetWorkService.hpp"
 #include "tradehall/base/core/network/NetworkUI.hpp"
 #include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/kit/safety/EXOTCSafetyCheckVm.hpp"
@@ -233,7 +231,7 @@ void EXHomepageVc::viewDidLoad() {
             },
             platform::UIControlEventTouchUpInside);
     }
-    managers_.customConfig->bindConfigStore();
+    managers().customConfig->bindConfigStore();
     updateRedPacketButton();
     {
         std::weak_ptr<EXHomepageVc> weak = self;
@@ -246,15 +244,15 @@ void EXHomepageVc::viewDidLoad() {
     addObservers();
     addAppObservers();
     setupContractMarket();
-    managers_.config->fetchAppConfig(false);
+    managers().config->fetchAppConfig(false);
     // The coin catalogue and rates every other tab reads; its arrival starts the first index load.
-    managers_.markets->fetchMarket();
+    managers().markets->fetchMarket();
 }
 
 void EXHomepageVc::updateRedPacketButton() {
-    EXOTCSafetyCheckVm* safety = managers_.safety;
-    managers_.redPacketButton = EXRedPacketFormScreens::shared().showEnvelope(
-        managers_.redPacketButton, shared_from_this(), [safety]() -> EXOTCSafetyCheckVm& { return *safety; });
+    EXOTCSafetyCheckVm* safety = managers().safety;
+    managers().redPacketButton = EXRedPacketFormScreens::shared().showEnvelope(
+        managers().redPacketButton, shared_from_this(), [safety]() -> EXOTCSafetyCheckVm& { return *safety; });
 }
 
 void EXHomepageVc::scrollViewDidScroll(platform::UIScrollView& scrollView) {
@@ -388,9 +386,9 @@ void EXHomepageVc::runAdvertFlow() {
 void EXHomepageVc::decideAdvert(const EXHomeAdModel& fetched) {
     const auto keepForNextRun = [this, &fetched] {
         EXAdDownloader::download(fetched.picturePath);
-        managers_.cache->setRecord("appAdHomeModelCache", fetched);
+        managers().cache->setRecord("appAdHomeModelCache", fetched);
     };
-    const auto cached = managers_.cache->record<EXHomeAdModel>("appAdHomeModelCache");
+    const auto cached = managers().cache->record<EXHomeAdModel>("appAdHomeModelCache");
     if (!cached || adIsShow || EXHomeFirstDisplayView::shouldShow() ||
         !EXHomeAdModel::isNeedShowToday(cached->startTimeInterval, cached->endTimeInterval, cached->isLogin)) {
         EXHomeFirstDisplayView::showIfNeeded();
@@ -413,7 +411,7 @@ void EXHomepageVc::decideAdvert(const EXHomeAdModel& fetched) {
     }
     // Another entry on screen: nothing now, and the new advert waits too.
     if (Keelbase::KeelbaseAlert::isCurrentlyDisplaying()) return;
-    if (EXHomeAdModel::isOnceADay(cached->isLogin)) managers_.cache->saveAdGuideShowTime();
+    if (EXHomeAdModel::isOnceADay(cached->isLogin)) managers().cache->saveAdGuideShowTime();
     auto alert = EXView::create<EXStartAdAlert>();
     alert->adImageView->setImage(image);
     alert->href = cached->pictureUrl;
@@ -433,10 +431,10 @@ void EXHomepageVc::decideAdvert(const EXHomeAdModel& fetched) {
 }
 
 void EXHomepageVc::subscribeMarketSocket() {
-    managers_.homeTickers->bindHomeCoins();
-    managers_.marketReview->requestReview();
+    managers().homeTickers->bindHomeCoins();
+    managers().marketReview->requestReview();
     std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
-    disposeBag_.insert(managers_.marketStream->onwsEventCallback.subscribe([weak](const EXMarketWsMessage& m) {
+    disposeBag_.insert(managers().marketStream->onwsEventCallback.subscribe([weak](const EXMarketWsMessage& m) {
         auto self = weak.lock();
         if (!self || m.event != EXMarketWsEvent::ticker) return;
         self->tickerReceiver.receive(m.symbol, m.model.tick);
@@ -448,18 +446,18 @@ void EXHomepageVc::addObservers() {
     // The store's subject is shared with other screens: kept as it is, and
     // the value it holds now is passed over so the page waits for the next true.
     auto skipCurrent = std::make_shared<bool>(true);
-    disposeBag_.insert(managers_.markets->onMarketPublish.subscribe([weak, skipCurrent](bool published) {
+    disposeBag_.insert(managers().markets->onMarketPublish.subscribe([weak, skipCurrent](bool published) {
         if (*skipCurrent) {
             *skipCurrent = false;
             return;
         }
         if (auto self = weak.lock(); self && published) self->reloadHomeData();
     }));
-    disposeBag_.insert(managers_.markets->marketFailed.subscribe([weak](bool failed) {
+    disposeBag_.insert(managers().markets->marketFailed.subscribe([weak](bool failed) {
         auto self = weak.lock();
         if (!self) return;
         // A catalogue held from before still names the index's pairs.
-        if (failed && self->pages.empty() && !self->managers_.markets->marketVm->marketList.empty())
+        if (failed && self->pages.empty() && !self->managers().markets->marketVm->marketList.empty())
             self->reloadHomeData();
         self->placeLoadFailure();
     }));
@@ -491,19 +489,18 @@ void EXHomepageVc::applyConfiguration() {
 }
 
 void EXHomepageVc::setupContractMarket() {
-    if (contractMarketSet_ || managers_.config->cfgModel().contractOpen != "1") return;
+    if (contractMarketSet_ || managers().config->cfgModel().contractOpen != "1") return;
     contractMarketSet_ = true;
     auto& center = platform::NotificationCenter::defaultCenter();
     observers_.push_back(center.addObserver(
         Swap::NOTI_CONCTRACT_WS_RECONNECTED, nullptr,
-        [markets = managers_.contractMarkets](const platform::Notification&) { markets->registerPubLicInfoSignal(); }));
-    managers_.contractMarkets->registerPubLicInfoSignal();
-    Swap::EXContractNetwork::querySymboRatelist(
-        [info = managers_.contractInfo](const Swap::EXSymboRateList& rates) { info->symboRate = rates; }, {});
+        [markets = managers().contractMarkets](const platform::Notification&) { markets->registerPubLicInfoSignal(); }));
+    managers().contractMarkets->registerPubLicInfoSignal();
+    vm_->requestContractRates();
 }
 
 void EXHomepageVc::subscribeTickers() {
-    auto stream = managers_.contractStream.lock();
+    auto stream = managers().contractStream.lock();
     if (!stream) return;
     // Held by this page: asking again adds no second subscription.
     if (!contractBatch_.holds()) contractBatch_ = stream->subscribeTickers();
@@ -529,7 +526,7 @@ void EXHomepageVc::reloadHomeData() {
         track_end.reset();
     }
     std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
-    disposeBag_.insert(viewModel.homepageService->loadHomeIndex().subscribe(
+    vm_->loadIndex(
         [weak](const EXHomeIndexModel& index) {
             auto self = weak.lock();
             if (!self) return;
@@ -538,16 +535,16 @@ void EXHomepageVc::reloadHomeData() {
             model.applyConfig(index);
             self->applyHomeModel(model);
         },
-        [weak](const rx::Error&) {
+        [weak] {
             auto self = weak.lock();
             if (!self) return;
             self->indexFailed_ = true;
             self->placeLoadFailure();
-        }));
+        });
 }
 
 void EXHomepageVc::retryLoad() {
-    const auto& markets = managers_.markets;
+    const auto& markets = managers().markets;
     if (markets->marketFailed.value()) markets->fetchMarket();
     // Without a catalogue the index waits for it: its arrival loads the index.
     if (!markets->marketVm->marketList.empty()) reloadHomeData();
@@ -555,15 +552,13 @@ void EXHomepageVc::retryLoad() {
 
 void EXHomepageVc::placeLoadFailure() {
     if (!loadFailed_ || !mainTable) return;
-    const auto& markets = managers_.markets;
+    const auto& markets = managers().markets;
     const bool noCatalogue = markets->marketFailed.value() && markets->marketVm->marketList.empty();
     loadFailed_->place(*view(), mainTable->frame(), pages.empty() && (indexFailed_ || noCatalogue));
 }
 
 void EXHomepageVc::forgetEndedLogin() {
-    ++assetsTicket_;
-    shownAssets.reset();
-    personBanner_.reset();
+    vm_->forgetLogin();
     pages = EXHomePageViewModel{homePageModel}.pages();
     placeSubBannerRow();
     if (mainTable) mainTable->reloadData();
@@ -571,8 +566,7 @@ void EXHomepageVc::forgetEndedLogin() {
 
 void EXHomepageVc::refreshAccountData() {
     if (!savedLoginToken()) {
-        shownAssets.reset();
-        personBanner_.reset();
+        vm_->forgetLogin();
         placeSubBannerRow();
     }
     // Only with a saved login: a login that ended elsewhere asks for nothing.
@@ -605,7 +599,7 @@ void EXHomepageVc::applyHomeModel(const EXHomeIndexViewModel& model) {
     if (!contract && !track_end && !model.home_recommend_list.empty()) track_end = platform::RunLoop::now();
     if (!contract) {
         storeFollowPageUrl(model);
-        auto ws = managers_.homeTickers;
+        auto ws = managers().homeTickers;
         ws->rx_recommendedV2.accept(homePageModel.header_symbol);
         const auto& lists = homePageModel.home_recommend_list;
         if (rankIdx >= 0 && static_cast<std::size_t>(rankIdx) < lists.size()) {
@@ -659,7 +653,7 @@ void EXHomepageVc::applyBufferedTickers() {
 }
 
 void EXHomepageVc::getReadyToReload() {
-    if (EXHomeViewModel::homeViewStatus() != HomeViewStatus::contract) managers_.homeTickers->restore();
+    if (EXHomeViewModel::homeViewStatus() != HomeViewStatus::contract) managers().homeTickers->restore();
     restartTickerTimer();
 }
 
@@ -681,7 +675,7 @@ void EXHomepageVc::scheduleTick() {
 
 void EXHomepageVc::unsubscribeHomeTickers() {
     // Only the home batch: the screen coming on top keeps its own subscriptions.
-    managers_.homeTickers->withdraw();
+    managers().homeTickers->withdraw();
 }
 
 void EXHomepageVc::viewWillAppear(bool animated) {
@@ -745,8 +739,8 @@ std::pair<std::string, std::vector<std::string>> EXHomepageVc::rowTexts(EXHomePa
         case T::account:
         case T::japanAccount: {
             if (!savedLoginToken()) return {Keelbase::localized("home_action_notLogin"), {}};
-            const std::string total = shownAssets ? shownAssets->totalBalance() : std::string("--");
-            const std::string symbol = shownAssets ? shownAssets->assetSymbol : std::string();
+            const std::string total = shownAssets() ? shownAssets()->totalBalance() : std::string("--");
+            const std::string symbol = shownAssets() ? shownAssets()->assetSymbol : std::string();
             return {Keelbase::localized("home_text_assets"), {total + " " + symbol}};
         }
         case T::tool:
@@ -803,7 +797,7 @@ platform::UITableViewCellPtr EXHomepageVc::cellForRowAtIndexPath(platform::UITab
         case T::subbanner: {
             auto cell = std::static_pointer_cast<EXHomeSubBannerCell>(
                 table.dequeueReusableCell(Keelbase::EXReusableView<EXHomeSubBannerCell>::reuseIdentifier(), indexPath));
-            if (personBanner_) cell->setBanners(personBanner_->cmsAppDataListPcBanner);
+            if (vm_->personBanner()) cell->setBanners(vm_->personBanner()->cmsAppDataListPcBanner);
             return cell;
         }
         case T::account:
@@ -813,7 +807,7 @@ platform::UITableViewCellPtr EXHomepageVc::cellForRowAtIndexPath(platform::UITab
         case T::japanAccount: {
             auto cell = std::static_pointer_cast<EXJapanAccountCell>(
                 table.dequeueReusableCell(Keelbase::EXReusableView<EXJapanAccountCell>::reuseIdentifier(), indexPath));
-            cell->setLoggedIn(shownAssets ? shownAssets->totalBalance() : std::string());
+            cell->setLoggedIn(shownAssets() ? shownAssets()->totalBalance() : std::string());
             return cell;
         }
         case T::bgGap:
@@ -842,7 +836,7 @@ platform::UITableViewCellPtr EXHomepageVc::rankingCell(platform::UITableView& ta
         self->rankTabChosen = true;
         const auto& lists = self->homePageModel.home_recommend_list;
         if (static_cast<std::size_t>(index) < lists.size()) {
-            self->managers_.homeTickers->rx_rankingV2.accept(lists[static_cast<std::size_t>(index)].list);
+            self->managers().homeTickers->rx_rankingV2.accept(lists[static_cast<std::size_t>(index)].list);
         }
     };
     cell->shouldUpdateHeightBlock = [weak] {
@@ -868,7 +862,7 @@ platform::UITableViewCellPtr EXHomepageVc::accountCell(platform::UITableView& ta
     }
     auto cell = std::static_pointer_cast<EXLoginAccountCell>(
         table.dequeueReusableCell(Keelbase::EXReusableView<EXLoginAccountCell>::reuseIdentifier(), indexPath));
-    cell->configure(shownAssets.value_or(EXHomeAssetModel{}));
+    cell->configure(shownAssets().value_or(EXHomeAssetModel{}));
     return cell;
 }
 
@@ -927,7 +921,7 @@ bool EXHomepageVc::showsNoNetworkStrip() const {
     if (homePageModel.home_recommend_list.empty()) return false;
     // The counter stops at its limit, so "above the limit" alone never held:
     // the stream having given up its quick retries is what it stood for.
-    const auto service = managers_.marketStream;
+    const auto service = managers().marketStream;
     return service->retryTime > EXMarketService::kRetryLimit || service->givenUpRetryDelay().has_value();
 }
 

@@ -69,45 +69,6 @@ private:
     double lineHeight_ = 24;
 };
 
-class AppAPIEndPoint;
-class EXAccountBalanceManager;
-class EXAppCache;
-class EXAppConfigManager;
-class EXAppMarketManager;
-class EXAssetsManager;
-class EXCustomConfigVm;
-class EXHomeWsDataVm;
-class EXMarketReqVm;
-class EXMarketService;
-class EXNetworkDoctor;
-class EXOTCSafetyCheckVm;
-template <class Set>
-class NetWorkService;
-
-// The stores and services the home page works with, filled by whoever makes
-// it: the page reaches none of them itself.
-struct EXHomepageManagers {
-    std::shared_ptr<EXAppConfigManager> config;
-    std::shared_ptr<EXAppMarketManager> markets;
-    std::shared_ptr<EXCustomConfigVm> customConfig;
-    std::shared_ptr<EXHomeWsDataVm> homeTickers;
-    std::shared_ptr<EXMarketReqVm> marketReview;
-    std::shared_ptr<EXMarketService> marketStream;
-    std::shared_ptr<NetWorkService<AppAPIEndPoint>> api;
-    std::shared_ptr<EXNetworkDoctor> lines;
-    std::shared_ptr<EXAccountBalanceManager> balances;
-    // The floating red-packet envelope, kept for the run.
-    std::shared_ptr<platform::UIView> redPacketButton;
-    std::shared_ptr<Swap::EXContractMarketReqVm> contractMarkets;
-    // The page never keeps the contract stream alive.
-    std::weak_ptr<Swap::EXSwapSocketManager> contractStream;
-    EXAppCache* cache = nullptr;
-    EXOTCSafetyCheckVm* safety = nullptr;
-    EXTracking* tracking = nullptr;
-    EXAssetsManager* assets = nullptr;
-    Swap::EXSwapPublicInfo* contractInfo = nullptr;
-};
-
 class EXHomeNavBar;
 class EXLoadFailedView;
 class EXLoginTabView;
@@ -141,7 +102,7 @@ public:
 
     static std::shared_ptr<EXHomepageVc> create(std::string title, EXHomepageManagers managers);
     EXHomepageVc(std::string title, EXHomepageManagers managers)
-        : managers_(std::move(managers)), vm_(EXHomepageVm::create(managers_.api)) {
+        : vm_(EXHomepageVm::create(std::move(managers), viewModel.homepageService)) {
         setTitle(std::move(title));
     }
     ~EXHomepageVc() override;
@@ -150,7 +111,6 @@ public:
     EXHomeIndexViewModel homePageModel;
     EXHomePageListViewModel viewModel;
     EXHomeAssetModel assetModel;
-    std::optional<EXHomeAssetModel> shownAssets;
     EXHomeTickerBuffer tickerReceiver;
     int rankIdx = 0;
     // Once a ranking tab was selected, reloads keep it.
@@ -255,15 +215,14 @@ private:
     platform::UITableViewCellPtr onLineRowCell(platform::UITableView& table, const platform::NSIndexPath& indexPath);
     // Asks for the asset summary while logged in and hands it to the shown asset row.
     void requestHomeAssets();
+    const std::optional<EXHomeAssetModel>& shownAssets() const { return vm_->shownAssets(); }
     void showHomeAssets();
-    std::uint64_t assetsTicket_ = 0;
     // The personal centre's banner reply fills the sub-banner row under the first row.
     void requestPersonBanner();
-    void applyPersonBanner(const PersonCenterBanner& banner);
+    void applyPersonBanner();
     void refreshSubBannerRow();
     // Puts the sub-banner row under the first row while the held reply has pictures, else takes it out.
     void placeSubBannerRow();
-    std::optional<PersonCenterBanner> personBanner_;
     std::optional<platform::TaskId> subBannerTask_;
     void subscribeMarketSocket();
     void addObservers();
@@ -288,9 +247,9 @@ private:
     std::vector<eventbus::Subscription> busEvents_;
     std::optional<platform::TaskId> timingTask_;
 
-    EXHomepageManagers managers_;
-    // Sends the page's own requests on the handed-in service.
+    // The page's requests and the account's figures they leave, on the handed-in services.
     std::shared_ptr<EXHomepageVm> vm_;
+    EXHomepageManagers& managers() const { return vm_->managers; }
     rx::DisposeBag disposeBag_;
     std::vector<platform::ObserverToken> observers_;
     std::optional<platform::TaskId> tickTask_;

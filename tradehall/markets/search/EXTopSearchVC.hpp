@@ -12,14 +12,12 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/base/core/market/EXHomeTicker.hpp"
-#include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/base/kit/screens/BaseVC.hpp"
 #include "tradehall/markets/search/EXTopSearchCell.hpp"
 #include "tradehall/markets/search/EXTopSearchHistoryV.hpp"
+#include "tradehall/markets/search/EXTopSearchVm.hpp"
 
 namespace Tradehall {
-
-class UserSymbolsVM;
 
 // The page the pair search shows while its text is empty: the recent search
 // terms as tags over the server's ranked hot list, with live prices and stars.
@@ -29,23 +27,20 @@ class EXTopSearchVC : public BaseVC,
                       public Keelbase::EXEmptyDataSetable {
 public:
     static constexpr platform::CGFloat kSectionHeaderHeight = 52;
-    static constexpr const char* kHistoryKey = "searchArray";
-    static std::shared_ptr<EXTopSearchVC> create();
-    EXTopSearchVC();
+    static std::shared_ptr<EXTopSearchVC> create(std::shared_ptr<EXTopSearchVm> model = nullptr);
+    explicit EXTopSearchVC(std::shared_ptr<EXTopSearchVm> model);
 
-    std::vector<std::string> searchHistorys;
     rx::BehaviorSubject<std::string> tagSignal{""};
-    std::shared_ptr<UserSymbolsVM> coinUsrWm;
-    std::vector<EXHomeTicker> topSearchList;
+    const std::shared_ptr<EXTopSearchVm>& model() const { return vm_; }
+    const std::vector<std::string>& searchHistorys() const { return vm_->searchHistorys; }
+    const std::vector<EXHomeTicker>& topSearchList() const { return vm_->topSearchList; }
 
     const std::shared_ptr<platform::UITableView>& searchTable();
     const std::shared_ptr<EXTopSearchHistoryV>& searchHistory();
     const std::shared_ptr<segmentedtitle::SegmentedTitleView>& titleV();
 
-    void fetchTopSearch();
     void loadHistory();
     void removeHistories();
-    void subscribeTopTickers();
     void observeMarketStream();
     void applyTicker(const EXTickerModel& tick, const std::string& pairSymbol);
     void toggleFavorite(const std::string& symbol, platform::UIButton& star);
@@ -59,7 +54,9 @@ public:
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
-    int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(topSearchList.size()); }
+    int numberOfRowsInSection(platform::UITableView&, int) override {
+        return static_cast<int>(vm_->topSearchList.size());
+    }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
                                                        const platform::NSIndexPath& indexPath) override;
     std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
@@ -71,12 +68,11 @@ public:
     void didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) override;
 
 private:
+    std::shared_ptr<EXTopSearchVm> vm_;
     std::shared_ptr<platform::UITableView> searchTable_;
     std::shared_ptr<EXTopSearchHistoryV> searchHistory_;
     std::shared_ptr<segmentedtitle::SegmentedTitleView> titleV_;
     std::shared_ptr<platform::UIView> sectionHeader_;
-    // The recommended pairs' tickers while the page shows.
-    EXMarketSubscription topTickers_;
     rx::DisposeBag disposeBag_;
 };
 

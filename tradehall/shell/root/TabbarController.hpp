@@ -8,7 +8,6 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITabBarController.hpp"
 #include "tradehall/base/core/config/EXAppConfigManager.hpp"
-#include "tradehall/home/page/EXHomepageVc.hpp"
 
 namespace Tradehall {
 
@@ -77,12 +76,5 @@ private:
     std::vector<std::shared_ptr<platform::UIButton>> items_;  // by slot; the centre slot is the plus button
     std::shared_ptr<EXTabbarPlusItem> plus_;
 };
-
-// The four tab screens, their attributes and the bar (the delegate's
-// makeTabBarController).
-std::shared_ptr<TabbarController> makeTabBarController();
-
-// The home page's stores and services as this run holds them.
-EXHomepageManagers homepageManagersOfThisRun();
 
 }  // namespace Tradehall

@@ -63,6 +63,7 @@
 #include "tradehall/base/kit/web/EXZenDeskManger.hpp"
 #include "tradehall/base/kit/web/WebCacheCleaner.hpp"
 #include "tradehall/fiat/EXFiatFeatureScreens.hpp"
+#include "tradehall/margin/EXLeverAccounts.hpp"
 #include "tradehall/margin/EXLeverageAssetsListVc.hpp"
 #include "tradehall/margin/EXMarginTradeScreens.hpp"
 #include "tradehall/markets/EXMarketsFeatureScreens.hpp"
@@ -82,6 +83,7 @@
 #include "tradehall/shell/push/EXGeTuiHandler.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
+#include "tradehall/shell/root/EXTabBarAssembly.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/routing/EXRouter.hpp"
 #include "tradehall/shell/startup/EXMarketStreamBanner.hpp"
@@ -528,6 +530,7 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.navigator = std::make_unique<ScopedScreenNavigator>(std::make_shared<ShellScreenNavigator>());
     seams.profile = std::make_unique<ScopedProfileHost>(std::make_shared<ShellProfileHost>());
     seams.margin = std::make_unique<ScopedMarginScreens>(std::make_shared<EXLeverScreens>());
+    seams.marginAccounts = std::make_unique<ScopedMarginAccounts>(EXLeverAccounts::create());
     seams.leverTrade = std::make_unique<ScopedLeverTradeScreens>(std::make_shared<EXMarginTradeScreens>());
     seams.tradeHub = std::make_unique<ScopedTradeHubScreens>(std::make_shared<ShellTradeHubScreens>());
     seams.fiat = std::make_unique<ScopedFiatScreens>(std::make_shared<EXFiatFeatureScreens>());

@@ -29,6 +29,7 @@
 #include "tradehall/base/core/services/EXGameJumpManager.hpp"
 #include "tradehall/base/core/services/EXIdentityScreens.hpp"
 #include "tradehall/base/core/services/EXLeverTradeScreens.hpp"
+#include "tradehall/base/core/services/EXMarginAccounts.hpp"
 #include "tradehall/base/core/services/EXMarginScreens.hpp"
 #include "tradehall/base/core/services/EXMarketsScreens.hpp"
 #include "tradehall/base/core/services/EXProfileScreens.hpp"
@@ -159,6 +160,7 @@ public:
         std::unique_ptr<ScopedScreenNavigator> navigator;
         std::unique_ptr<ScopedProfileHost> profile;
         std::unique_ptr<ScopedMarginScreens> margin;
+        std::unique_ptr<ScopedMarginAccounts> marginAccounts;
         std::unique_ptr<ScopedLeverTradeScreens> leverTrade;
         std::unique_ptr<ScopedTradeHubScreens> tradeHub;
         std::unique_ptr<ScopedFiatScreens> fiat;

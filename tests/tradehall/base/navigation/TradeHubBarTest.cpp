@@ -15,6 +15,7 @@
 #include "tradehall/base/kit/navigation/EXTradeHeaderView.hpp"
 #include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
+#include "tradehall/shell/root/EXTabBarAssembly.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
 using namespace Tradehall;

@@ -33,8 +33,8 @@ TEST_F(OrderDetailOnline, AFilledOrderShowsItsFiguresEveryFillAndTheFee) {
     ASSERT_EQ(order.status, "2");
     auto screen = open(order);
     auto& view = *screen->mainView();
-    ASSERT_TRUE(waitFor([&] { return view.tableViewRowDatas.size() == 1; }));
-    EXPECT_EQ(view.page, 2);
+    ASSERT_TRUE(waitFor([&] { return view.model()->rows().size() == 1; }));
+    EXPECT_EQ(view.model()->page(), 2);
     EXPECT_EQ(screen->navCustomView()->middleTitle()->text(), "L:contract_action_buy BTC");
 
     auto& head = *view.tableHeadView();
@@ -47,7 +47,7 @@ TEST_F(OrderDetailOnline, AFilledOrderShowsItsFiguresEveryFillAndTheFee) {
         head.actualView->volumLabel->text(),
         Keelbase::formatAmountUseDecimal(order.deal_volume, pair.volume, true, Keelbase::AmountSign::nonNegative));
 
-    const auto& fill = view.tableViewRowDatas.front();
+    const auto& fill = view.model()->rows().front();
     EXPECT_EQ(fill.feeCoin, "BTC");
     EXPECT_NEAR(std::strtod(fill.fee.c_str(), nullptr),
                 std::strtod(order.deal_volume.c_str(), nullptr) * ExchangeSim::SpotExchange::kFeeRate, 1e-9);
@@ -65,11 +65,11 @@ TEST_F(OrderDetailOnline, AFilledOrderShowsItsFiguresEveryFillAndTheFee) {
 
     // Past the end: nothing new, the page still moves on; a refresh starts over.
     view.loadData();
-    ASSERT_TRUE(waitFor([&] { return view.page == 3; }));
-    EXPECT_EQ(view.tableViewRowDatas.size(), 1u);
+    ASSERT_TRUE(waitFor([&] { return view.model()->page() == 3; }));
+    EXPECT_EQ(view.model()->rows().size(), 1u);
     view.refresh();
-    ASSERT_TRUE(waitFor([&] { return view.page == 2; }));
-    EXPECT_EQ(view.tableViewRowDatas.size(), 1u);
+    ASSERT_TRUE(waitFor([&] { return view.model()->page() == 2; }));
+    EXPECT_EQ(view.model()->rows().size(), 1u);
 
     // A margin order's detail asks the margin fills.
     const auto margin = orderstest::placeOrder(pair, "SELL", "2", "0.01", "", true);
@@ -83,7 +83,7 @@ TEST_F(OrderDetailOnline, AFilledOrderShowsItsFiguresEveryFillAndTheFee) {
     marginScreen->setLeverEntity(lever);
     marginScreen->setType(EXHistoryDetailType::lever);
     window->setRootViewController(marginScreen);
-    ASSERT_TRUE(waitFor([&] { return marginScreen->mainView()->tableViewRowDatas.size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return marginScreen->mainView()->model()->rows().size() == 1; }));
     EXPECT_EQ(marginScreen->navCustomView()->middleTitle()->text(), "L:contract_action_sell BTC");
     EXPECT_EQ(marginScreen->mainView()->tableHeadView()->typeLabel->text(), "L:otc_text_tradeObjectSell");
 }
@@ -92,7 +92,7 @@ TEST_F(OrderDetailOnline, AReplyForAPageNoLongerWantedIsDropped) {
     const auto order = place("SELL", "2", "0.01", "");
     auto screen = open(order);
     auto& view = *screen->mainView();
-    ASSERT_TRUE(waitFor([&] { return view.page == 2; }));
+    ASSERT_TRUE(waitFor([&] { return view.model()->page() == 2; }));
     // A load-more held back past a pull-to-refresh.
     server.setDelay(1.0, "trade/list_by_order");
     const auto before = server.requestCount();
@@ -100,7 +100,7 @@ TEST_F(OrderDetailOnline, AReplyForAPageNoLongerWantedIsDropped) {
     ASSERT_TRUE(waitFor([&] { return server.requestCount() > before; }));
     server.resetFaults();
     view.refresh();
-    ASSERT_TRUE(waitFor([&] { return view.page == 2 && view.tableViewRowDatas.size() == 1; }));
-    EXPECT_FALSE(platform::RunLoop::runFor(2.0, [&] { return view.page != 2; }));
-    EXPECT_EQ(view.tableViewRowDatas.size(), 1u);
+    ASSERT_TRUE(waitFor([&] { return view.model()->page() == 2 && view.model()->rows().size() == 1; }));
+    EXPECT_FALSE(platform::RunLoop::runFor(2.0, [&] { return view.model()->page() != 2; }));
+    EXPECT_EQ(view.model()->rows().size(), 1u);
 }

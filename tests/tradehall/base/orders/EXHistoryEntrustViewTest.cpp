@@ -87,7 +87,7 @@ TEST_F(OrderHistoryOnline, PagesToItsEndFiltersNarrowItAndAFilledOrderOpensItsDe
     auto detail = std::dynamic_pointer_cast<EXHistoryDetailVC>(navigation->viewControllers().back());
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->entity().id, list().tableViewRowDatas.at(1).id);
-    ASSERT_TRUE(waitFor([&] { return detail->mainView()->tableViewRowDatas.size() == 1; }));
+    ASSERT_TRUE(waitFor([&] { return detail->mainView()->model()->rows().size() == 1; }));
 
     // A cancelled order without fills opens nothing.
     EXCurrentEntrustEntity unfilled;

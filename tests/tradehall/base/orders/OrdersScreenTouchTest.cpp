@@ -247,14 +247,14 @@ TEST_F(OrdersScreenTouch, PlacedOrdersAreCancelledFromTheListAndFilledOnesShowEv
     ASSERT_TRUE(waitFor([&] {
         settle(0.1);
         detail = std::dynamic_pointer_cast<EXHistoryDetailVC>(rootNav()->topViewController());
-        return detail && detail->mainView()->tableViewRowDatas.size() == 3;
+        return detail && detail->mainView()->model()->rows().size() == 3;
     }));
     EXPECT_EQ(detail->entity().id, crossing.id);
     settle(1);
     double fees = 0;
     double bought = 0;
     for (std::size_t i = 0; i < 3; ++i) {
-        const auto& fill = detail->mainView()->tableViewRowDatas[i];
+        const auto& fill = detail->mainView()->model()->rows()[i];
         fees += std::strtod(fill.fee.c_str(), nullptr);
         bought += std::strtod(fill.volume.c_str(), nullptr);
         auto cell = std::dynamic_pointer_cast<EXHistoryDetailTC>(detail->mainView()->tableView()->cellForRowAtIndexPath(

@@ -23,6 +23,7 @@
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
 #include "tests/tradehall/markets/LocalMarketExchange.hpp"
+#include "tests/tradehall/base/network/ScriptedExchangeTest.hpp"
 #include "tradehall/base/core/network/EXNetworkDoctor.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
@@ -50,19 +51,16 @@ inline Tradehall::EXCurrentEntrustEntity placeOrder(const Tradehall::CoinMapEnti
 
 // The order screens against the local exchange, logged in as "alice", with
 // the market catalogue loaded and a window to touch.
-class OrdersOnline : public ::testing::Test {
+class OrdersOnline : public nettest::ScriptedExchangeTest {
 protected:
+    OrdersOnline() : ScriptedExchangeTest("orderlists") {}
     void SetUp() override {
-        storetest::freshDataFolder("orderlists");
-        ui.install();
-        ASSERT_TRUE(exchange.start());
+        ScriptedExchangeTest::SetUp();
+        if (HasFatalFailure()) return;
         catalogue = simtest::held(exchange.catalogue());
         quotes = catalogue->pairQuotes();
         market = simtest::held(exchange.market());
         spot = simtest::held(exchange.spot());
-        exchange.api().setValidToken("alice");
-        ASSERT_TRUE(Tradehall::XUserDefault::setObject(platform::Value("alice"), "token"));
-        Tradehall::EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
         Tradehall::EXAppMarketManager::shared()->fetchMarket();
         ASSERT_TRUE(waitFor([] { return !Tradehall::EXAppMarketManager::shared()->marketVm->marketList.empty(); }));
         pair = *Tradehall::EXAppMarketManager::shared()->marketVm->pairNamed("BTC/USDT")->get();
@@ -72,7 +70,7 @@ protected:
     void TearDown() override {
         window.reset();
         platform::RunLoop::advance(1);
-        exchange.stop();
+        ScriptedExchangeTest::TearDown();
     }
 
     static bool waitFor(const std::function<bool()>& done) {
@@ -106,9 +104,6 @@ protected:
         return placeOrder(pair, side, type, volume, price);
     }
 
-    nettest::UIRecorder ui;
-    ExchangeSim::Exchange exchange{markettest::stillExchange(1)};
-    ExchangeSim::Server& server = exchange.server();
     std::shared_ptr<ExchangeSim::Catalogue> catalogue;
     std::map<std::string, ExchangeSim::PairQuote> quotes;
     std::shared_ptr<ExchangeSim::MarketStream> market;

@@ -16,6 +16,7 @@
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
+#include "tests/tradehall/base/network/ScriptedExchangeTest.hpp"
 #include "tradehall/base/core/models/CoinMapEntity.hpp"
 #include "tradehall/base/core/network/EXNetworkDoctor.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
@@ -74,19 +75,15 @@ TEST(TradeOrderMinimums, EachOrderIsHeldToItsMinimumWithTheMinimumTrimmed) {
 namespace {
 
 // The handler against the local exchange, logged in as "alice".
-class TradeOrderOnline : public ::testing::Test {
+class TradeOrderOnline : public nettest::ScriptedExchangeTest {
 protected:
+    TradeOrderOnline() : ScriptedExchangeTest("tradeorders") {}
     void SetUp() override {
-        storetest::freshDataFolder("tradeorders");
-        ui.install();
-        ASSERT_TRUE(exchange.start());
+        ScriptedExchangeTest::SetUp();
+        if (HasFatalFailure()) return;
         quotes = exchange.catalogue().pairQuotes();
-        api = simtest::held(exchange.api());
         spot = simtest::held(exchange.spot());
         market = simtest::held(exchange.market());
-        api->setValidToken("alice");
-        ASSERT_TRUE(XUserDefault::setObject(platform::Value("alice"), "token"));
-        EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
         const auto& quote = quotes.at("btcusdt");
         pair = orderTestPair(quote.limitPriceMin, quote.limitVolumeMin);
         handler->onCreateSuccessCallback = [this](const EXCurrentEntrustEntity& order) { created = order; };
@@ -96,7 +93,7 @@ protected:
     void TearDown() override {
         handler.reset();
         market->stop();
-        exchange.stop();
+        ScriptedExchangeTest::TearDown();
     }
     bool waitFor(const std::function<bool()>& done) { return platform::RunLoop::runUntil(done, 10.0); }
     std::string px(double value) {
@@ -106,11 +103,6 @@ protected:
     }
     double available(const char* coin) { return std::strtod(spot->available("alice", coin).c_str(), nullptr); }
 
-    nettest::UIRecorder ui;
-    ExchangeSim::Exchange exchange{
-        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
-    ExchangeSim::Server& server = exchange.server();
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
     std::map<std::string, ExchangeSim::PairQuote> quotes;
     std::shared_ptr<ExchangeSim::MarketStream> market;
     std::shared_ptr<ExchangeSim::SpotExchange> spot;

@@ -7,6 +7,7 @@
 #include "tradehall/account/login/EXWebLoginVC.hpp"
 #include "tradehall/base/kit/screens/EXPresentContainer.hpp"
 #include "tradehall/home/page/EXHomepageVc.hpp"
+#include "tradehall/shell/root/EXTabBarAssembly.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
 using namespace Tradehall;

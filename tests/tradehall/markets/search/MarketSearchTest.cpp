@@ -198,7 +198,7 @@ TEST_F(MarketSearchTest, HistoryTagsSearchAndTheClearButtonEmptiesTheStoredList)
     auto screen = open();
     auto& top = *screen->topSearch;
     ASSERT_TRUE(top.searchTable()->tableHeaderView());
-    EXPECT_EQ(top.searchHistorys, (std::vector<std::string>{"BTC", "ETH"}));
+    EXPECT_EQ(top.searchHistorys(), (std::vector<std::string>{"BTC", "ETH"}));
 
     top.searchHistory()->historyContainer()->onTagIdxCallback(1);
     platform::RunLoop::advance(0.25);
@@ -215,8 +215,8 @@ TEST_F(MarketSearchTest, HistoryTagsSearchAndTheClearButtonEmptiesTheStoredList)
 TEST_F(MarketSearchTest, TheHotListsBatchEndsInTheBackgroundAndReturnsWithTheForeground) {
     auto screen = open();
     auto& top = *screen->topSearch;
-    top.topSearchList = {EXHomeTicker::fromDictionary(*platform::json::parse(R"({"symbol": "btcusdt"})")->object())};
-    top.subscribeTopTickers();
+    top.model()->topSearchList = {EXHomeTicker::fromDictionary(*platform::json::parse(R"({"symbol": "btcusdt"})")->object())};
+    top.model()->holdTickers();
     auto service = EXMarketService::shared();
     ASSERT_EQ(service->resumeTasks.size(), 1u);
     auto& center = platform::NotificationCenter::defaultCenter();

@@ -119,9 +119,9 @@ TEST_F(SearchAndDrawerEndToEnd, SearchFindsLivePairsStarsOneAndKeepsFiveRecentTe
     ASSERT_TRUE(search);
     auto top = search->topSearch;
     // The hot list arrives ranked, with its batch on the server.
-    ASSERT_TRUE(waitFor([&] { return !top->topSearchList.empty(); }));
+    ASSERT_TRUE(waitFor([&] { return !top->topSearchList().empty(); }));
     top->searchTable()->layoutIfNeeded();
-    ASSERT_TRUE(waitFor([&] { return serverHas("market_" + top->topSearchList.front().symbol + "_ticker"); }));
+    ASSERT_TRUE(waitFor([&] { return serverHas("market_" + top->topSearchList().front().symbol + "_ticker"); }));
     auto hot = std::dynamic_pointer_cast<EXTopSearchCell>(
         top->searchTable()->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(0, 0)));
     ASSERT_TRUE(hot);
@@ -194,7 +194,7 @@ TEST_F(SearchAndDrawerEndToEnd, SearchFindsLivePairsStarsOneAndKeepsFiveRecentTe
     platform::UserDefaults::resetStandard();
     auto again = openSearch();
     ASSERT_TRUE(again);
-    EXPECT_EQ(again->topSearch->searchHistorys, newestFive);
+    EXPECT_EQ(again->topSearch->searchHistorys(), newestFive);
     EXPECT_TRUE(again->topSearch->searchTable()->tableHeaderView());
 }
 

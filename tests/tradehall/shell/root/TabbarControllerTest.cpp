@@ -1,5 +1,6 @@
 #include "tests/support/FakeTexts.hpp"
 #include "tests/tradehall/shell/tools/FakeBusinessToolsUI.hpp"
+#include "tradehall/shell/root/EXTabBarAssembly.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
 #include <gtest/gtest.h>

@@ -11,6 +11,7 @@
 #include "tradehall/base/kit/screens/NavController.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
 #include "tradehall/shell/root/EXTabScreens.hpp"
+#include "tradehall/shell/root/EXTabBarAssembly.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
 namespace Tradehall {

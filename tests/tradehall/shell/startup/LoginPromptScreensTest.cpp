@@ -14,6 +14,7 @@
 #include "tradehall/base/kit/screens/NavController.hpp"
 #include "tradehall/base/kit/screens/NavCustomView.hpp"
 #include "tradehall/shell/placeholders/login.hpp"
+#include "tradehall/shell/root/EXTabBarAssembly.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 

@@ -107,27 +107,12 @@ void EXAccountBalanceManager::fetchLeverBalance() {
     PLATFORM_DCHECK_MAIN_THREAD();
     std::weak_ptr<EXAccountBalanceManager> weak = weak_from_this();
     const auto ticket = user_.latest();
-    auto finish = [weak, ticket](const EXLeverageAccountListModel* model) {
+    EXMarginAccounts::shared().fetchTotals([weak, ticket](const EXMarginTotals* totals) {
         auto self = weak.lock();
         if (!self) return;
         if (self->doRequestCompleted) self->doRequestCompleted();
-        if (model && ticket.current() && self->leverAccountModelCallback) self->leverAccountModelCallback(*model);
-    };
-    disposeBag.insert(mapModel<EXLeverageAccountListModel>(quietService()->request(AppAPIEndPoint::leverageBalance()))
-                          .subscribe([finish](const EXLeverageAccountListModel& model) { finish(&model); },
-                                     [finish](const rx::Error&) { finish(nullptr); }));
-}
-
-void EXAccountBalanceManager::fetchLeverBalance(std::function<void(const EXLeverageAccountListModel*)> completion) {
-    PLATFORM_DCHECK_MAIN_THREAD();
-    const auto ticket = user_.latest();
-    auto finish = [ticket, completion = std::move(completion)](const EXLeverageAccountListModel* model) {
-        // A reply for the user who left is no reply.
-        if (completion) completion(ticket.current() ? model : nullptr);
-    };
-    disposeBag.insert(mapModel<EXLeverageAccountListModel>(quietService()->request(AppAPIEndPoint::leverageBalance()))
-                          .subscribe([finish](const EXLeverageAccountListModel& model) { finish(&model); },
-                                     [finish](const rx::Error&) { finish(nullptr); }));
+        if (totals && ticket.current() && self->leverAccountModelCallback) self->leverAccountModelCallback(*totals);
+    });
 }
 
 void EXAccountBalanceManager::fetchBalance(EXBalanceActionType type, std::function<void(bool)> completion) {

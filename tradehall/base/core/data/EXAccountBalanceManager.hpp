@@ -11,8 +11,8 @@
 #include "libs/rx/PublishSubject.hpp"
 #include "libs/rx/Unit.hpp"
 #include "tradehall/base/core/data/EXAccountBalanceModel.hpp"
-#include "tradehall/base/core/data/EXLeverageAccountListModel.hpp"
 #include "tradehall/base/core/models/EXContractAccountModel.hpp"
+#include "tradehall/base/core/services/EXMarginAccounts.hpp"
 
 namespace platform {
 class UIViewController;
@@ -42,7 +42,7 @@ public:
     std::function<void(const std::shared_ptr<EXAccountBalanceModel>&)> accountCallback;
     std::function<void(const std::shared_ptr<EXOTCAccountListModel>&)> otcAccountCallback;
     std::function<void(const std::vector<EXContractAccountModel>&)> swapAccountCallback;
-    std::function<void(const EXLeverageAccountListModel&)> leverAccountModelCallback;
+    std::function<void(const EXMarginTotals&)> leverAccountModelCallback;
 
     // The current contract account: the first of the list, none when empty.
     const EXContractAccountModel* contractAccountModel() const;
@@ -54,11 +54,11 @@ public:
     // false again once one is taken (and for a new user).
     rx::BehaviorSubject<bool> balanceFailed{false};
     void loadOtcAccountList(std::function<void(bool)> answered = {});
+    // The margin totals, through the margin feature's accounts.
     void fetchLeverBalance();
-    // The margin accounts for one caller: `completion` runs on the main queue
-    // with this request's reply, or none after a failure, and the shared
-    // callback fields are left alone.
-    void fetchLeverBalance(std::function<void(const EXLeverageAccountListModel*)> completion);
+    // The user's generation now: a reply asked under it counts only while it
+    // is current (a change of user ends it).
+    Keelbase::LatestRequest::Ticket userTicket() const { return user_.latest(); }
     // Loads the spot account and answers whether a coin is open for the action.
     void fetchBalance(EXBalanceActionType type, std::function<void(bool)> completion);
     bool hasOpenCoin(EXBalanceActionType type) const;

@@ -1,16 +1,13 @@
 #include "tradehall/base/kit/fields/EXBaseField.hpp"
 
 #include "keelbase/foundation/LocalizedText.hpp"
-#include "keelbase/foundation/ThemeColorTables.hpp"
-#include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
-#include "platform/graphics/UIFont.hpp"
-#include "platform/text/NSAttributedString.hpp"
-#include "tradehall/base/kit/fields/EXTextFieldPresenter.hpp"
 
 namespace Tradehall {
 
-EXBaseField::EXBaseField(const platform::CGRect& frame) : platform::UIView(frame) {}
+EXBaseField::EXBaseField(Keelbase::InputFieldConfig config, std::shared_ptr<Keelbase::FieldStyle> style,
+                         const platform::CGRect& frame)
+    : Keelbase::InputField(std::move(config), std::move(style), frame) {}
 
 EXInputRule EXBaseField::inputRule(platform::UIKeyboardType keyboard) const {
     return EXInputRule{keyboard, decimalType, symbol, decimal, maxLenth, forceInputLenth};
@@ -29,27 +26,6 @@ bool EXBaseField::shouldChangeCharactersIn(platform::UITextField& field, platfor
         }
     }
     return false;
-}
-
-void EXBaseField::reportBeginEditing(platform::UITextField* input) {
-    if (input) {
-        const std::string placeholder = input->placeholder();
-        // At the size it shows: a field that shrank its placeholder to fit keeps it so.
-        platform::CGFloat points = 14;
-        if (const auto& shown = input->attributedPlaceholder(); shown && shown->length() > 0)
-            if (const auto font = shown->attributesAtIndex(0).font) points = font->pointSize();
-        if (!placeholder.empty())
-            Keelbase::setPlaceHolderAtt(*input, placeholder, Keelbase::ThemeLabel::colorDark(), points);
-    }
-    tellBeginEditing();
-}
-
-void EXBaseField::reportValueChanged(const std::string& value) {
-    tellValueChanged(value);
-}
-
-void EXBaseField::reportEndEditing() {
-    tellEndEditing();
 }
 
 std::shared_ptr<EXDropMessage> EXDropMessage::create(const platform::CGRect& frame) {

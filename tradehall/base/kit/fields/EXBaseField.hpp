@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "keelbase/ui/extensions/FieldInput.hpp"
+#include "keelbase/ui/fields/InputField.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -14,44 +14,20 @@
 
 namespace Tradehall {
 
-// The base of the titled input fields: the typing rules for amounts, phone
-// digits and length (as the delegate of the subclass's own text field), the
-// precision source, an error flag and three callbacks the subclasses fire.
-// Subclasses build their views in `onCreate`, which their `create` runs once.
-class EXBaseField : public platform::UIView, public Keelbase::FieldInput {
+// The program's base of the titled input fields: the kit's input field with
+// the program's typing rules for amounts, phone digits and length (as the
+// delegate of its text field) and the precision source.
+class EXBaseField : public Keelbase::InputField {
 public:
-    explicit EXBaseField(const platform::CGRect& frame = platform::CGRect{});
+    EXBaseField(Keelbase::InputFieldConfig config, std::shared_ptr<Keelbase::FieldStyle> style,
+                const platform::CGRect& frame = platform::CGRect{});
 
     DecimalType decimalType = DecimalType::coin;
-
-    // The set-up of the subclass; subclasses call the base first.
-    virtual void onCreate() {}
-
-    // Text operations forms use without knowing the subclass.
-    virtual void setPlaceholderText(const std::string& /*text*/, platform::CGFloat /*fontSize*/) {}
-    virtual void setInputText(const std::string& /*text*/) {}
-    virtual void setTitleText(const std::string& /*text*/) {}
 
     // The rule this field applies to an edit of a text field with `keyboard`.
     EXInputRule inputRule(platform::UIKeyboardType keyboard) const;
     bool shouldChangeCharactersIn(platform::UITextField& field, platform::NSRange range,
                                   const std::string& replacement) override;
-
-protected:
-    // What the titled fields do when their presenter reports the start of
-    // editing: the placeholder back in "label.colorDark" at 14 points, then
-    // the begin callback.
-    void reportBeginEditing(platform::UITextField* input);
-    void reportValueChanged(const std::string& value);
-    void reportEndEditing();
-
-    // Makes a subclass's view and runs its set-up once.
-    template <typename T, typename... Args>
-    static std::shared_ptr<T> make(Args&&... args) {
-        auto view = std::make_shared<T>(std::forward<Args>(args)...);
-        view->onCreate();
-        return view;
-    }
 };
 
 // A small message view: a label on a background. It has no behaviour of its

@@ -1,7 +1,7 @@
 #include "tradehall/base/kit/orders/EXCurrentEntrustView.hpp"
 
 #include "tradehall/base/kit/orders/EXCurrentEntrustTC.hpp"
-#include "tradehall/base/kit/orders/EXHistoryEntrustRecords.hpp"
+#include "tradehall/base/core/models/EXHistoryEntrustRecords.hpp"
 #include "tradehall/base/kit/orders/EXOrderListsImpl.hpp"
 
 namespace Tradehall {

@@ -16,17 +16,17 @@ const std::shared_ptr<EXHistoryDetailView>& EXHistoryDetailVC::mainView() {
 
 void EXHistoryDetailVC::setEntity(const EXCurrentEntrustEntity& order) {
     entity_ = order;
-    mainView()->entity = order;
+    mainView()->model()->entity = order;
 }
 
 void EXHistoryDetailVC::setLeverEntity(const EXLeverageHistoryDetailModel& order) {
     leverEntity_ = order;
-    mainView()->leverEntity = order;
+    mainView()->model()->leverEntity = order;
 }
 
 void EXHistoryDetailVC::setType(EXHistoryDetailType type) {
     type_ = type;
-    mainView()->type = type;
+    mainView()->model()->type = type;
 }
 
 void EXHistoryDetailVC::viewDidLoad() {

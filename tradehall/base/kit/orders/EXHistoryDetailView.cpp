@@ -178,8 +178,9 @@ void EXHistoryDetailHeadView::configLeverEntity(const EXLeverageHistoryDetailMod
     config(order, symbol);
 }
 
-std::shared_ptr<EXHistoryDetailView> EXHistoryDetailView::create() {
+std::shared_ptr<EXHistoryDetailView> EXHistoryDetailView::create(std::shared_ptr<EXHistoryDetailVm> model) {
     auto view = std::make_shared<EXHistoryDetailView>();
+    view->vm_ = model ? std::move(model) : EXHistoryDetailVm::create();
     view->build();
     return view;
 }
@@ -199,48 +200,40 @@ void EXHistoryDetailView::build() {
         [weak] {
             if (auto view = weak.lock()) view->loadData();
         });
+    vm_->onRows = [weak] {
+        if (auto view = weak.lock()) view->tableView_->reloadData();
+    };
+    vm_->onSettled = [weak] {
+        if (auto view = weak.lock()) view->pager_.endRefreshing();
+    };
     addSubview(tableView_);
     constraints::makeConstraints(tableView_, [&](constraints::ConstraintMaker& make) { make.edges().equalTo(self); });
 }
 
 void EXHistoryDetailView::refresh() {
-    page = 1;
-    loadData();
+    vm_->refresh();
 }
 
 void EXHistoryDetailView::loadData() {
-    const bool lever = type == EXHistoryDetailType::lever;
-    const std::string id = lever ? leverEntity.id : entity.id;
-    const std::string symbol = lever ? orderLower(leverEntity.baseCoin + leverEntity.countCoin)
-                                     : orderLower(entity.baseCoin + entity.countCoin);
-    if (lever)
-        tableHeadView_->configLeverEntity(leverEntity, symbol);
+    if (vm_->lever())
+        tableHeadView_->configLeverEntity(vm_->leverEntity, vm_->symbol());
     else
-        tableHeadView_->configEntity(entity, symbol);
-
-    const std::string pageText = std::to_string(page);
-    const auto endpoint = lever ? AppAPIEndPoint::getLeverTradeListByOrder(id, symbol, "20", pageText)
-                                : AppAPIEndPoint::getTradeListByOrder(id, symbol, "20", pageText);
-    pager_.load(std::static_pointer_cast<EXHistoryDetailView>(shared_from_this()), endpoint, page,
-                &EXHistoryDetailView::tableViewRowDatas, &EXHistoryDetailAllEntity::trade_list,
-                &EXHistoryDetailView::page);
+        tableHeadView_->configEntity(vm_->entity, vm_->symbol());
+    vm_->load();
 }
 
 int EXHistoryDetailView::numberOfRowsInSection(platform::UITableView&, int) {
-    return static_cast<int>(tableViewRowDatas.size());
+    return static_cast<int>(vm_->rows().size());
 }
 
 platform::UITableViewCellPtr EXHistoryDetailView::cellForRowAtIndexPath(platform::UITableView& table,
                                                                         const platform::NSIndexPath& indexPath) {
     auto cell = std::static_pointer_cast<EXHistoryDetailTC>(
         table.dequeueReusableCell(EXHistoryDetailTC::kIdentifier, indexPath));
-    const bool lever = type == EXHistoryDetailType::lever;
-    const std::string& base = lever ? leverEntity.baseCoin : entity.baseCoin;
-    const std::string& quote = lever ? leverEntity.countCoin : entity.countCoin;
-    cell->dealPriceView->leftLabel->setText(orderFigureTitle("transaction_text_dealPrice", quote));
-    cell->dealNumView->leftLabel->setText(orderFigureTitle("transaction_text_dealNum", base));
+    cell->dealPriceView->leftLabel->setText(orderFigureTitle("transaction_text_dealPrice", vm_->quoteCoin()));
+    cell->dealNumView->leftLabel->setText(orderFigureTitle("transaction_text_dealNum", vm_->baseCoin()));
     const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row < tableViewRowDatas.size()) cell->bindFill(tableViewRowDatas[row], orderLower(base + quote));
+    if (row < vm_->rows().size()) cell->bindFill(vm_->rows()[row], vm_->symbol());
     return cell;
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/kit/orders/EXHistoryEntrustRecords.hpp"
+#include "tradehall/base/core/data/EXHistoryDetailVm.hpp"
 #include "tradehall/base/kit/orders/EXOrderPager.hpp"
 
 namespace platform {
@@ -15,9 +15,6 @@ class UILabel;
 namespace Tradehall {
 
 class EXCurrentEntrustDetailView;
-
-// Which order a detail shows: a spot order or a margin order.
-enum class EXHistoryDetailType { coin, lever };
 
 // A title on the left, its value on the right.
 class EXHistoryDetailTCView : public platform::UIView {
@@ -63,19 +60,14 @@ private:
     void config(const Order& order, const std::string& symbol);
 };
 
-// The fills of one finished order, page by page.
+// The fills of one finished order, page by page, as its model holds them.
 class EXHistoryDetailView : public platform::UIView,
                             public platform::UITableViewDataSource,
                             public platform::UITableViewDelegate {
 public:
-    static std::shared_ptr<EXHistoryDetailView> create();
+    static std::shared_ptr<EXHistoryDetailView> create(std::shared_ptr<EXHistoryDetailVm> model = nullptr);
 
-    EXCurrentEntrustEntity entity;
-    EXLeverageHistoryDetailModel leverEntity;
-    EXHistoryDetailType type = EXHistoryDetailType::coin;
-    std::vector<EXHistoryDetailEntity> tableViewRowDatas;
-    // The page the next load asks for.
-    int page = 1;
+    const std::shared_ptr<EXHistoryDetailVm>& model() const { return vm_; }
 
     const std::shared_ptr<platform::UITableView>& tableView() const { return tableView_; }
     const std::shared_ptr<EXHistoryDetailHeadView>& tableHeadView() const { return tableHeadView_; }
@@ -93,6 +85,7 @@ public:
 private:
     void build();
 
+    std::shared_ptr<EXHistoryDetailVm> vm_;
     std::shared_ptr<platform::UITableView> tableView_;
     std::shared_ptr<EXHistoryDetailHeadView> tableHeadView_;
     EXOrderPager pager_;

@@ -15,7 +15,7 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/base/kit/orders/EXHistoryDetailVC.hpp"
-#include "tradehall/base/kit/orders/EXHistoryEntrustRecords.hpp"
+#include "tradehall/base/core/models/EXHistoryEntrustRecords.hpp"
 #include "tradehall/base/kit/orders/EXOrderListViews.hpp"
 #include "tradehall/base/kit/orders/EXOrderListsImpl.hpp"
 #include "tradehall/base/kit/orders/EXOrderNames.hpp"

@@ -7,7 +7,7 @@
 #include "tradehall/base/core/models/EXAppMarketModel.hpp"
 #include "tradehall/base/core/models/EXCurrentEntrustEntity.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/kit/orders/EXHistoryEntrustRecords.hpp"
+#include "tradehall/base/core/models/EXHistoryEntrustRecords.hpp"
 
 namespace Tradehall {
 

@@ -10,6 +10,7 @@
 #include "keelbase/foundation/LatestRequest.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/base/core/models/EXBaseModel.hpp"
+#include "tradehall/base/kit/assetpage/EXTransferRecordCell.hpp"
 
 namespace Tradehall {
 
@@ -39,27 +40,6 @@ struct SLSwapTransferModel : EXBaseModel {
 };
 BOOST_DESCRIBE_STRUCT(SLSwapTransferModel, (EXBaseModel), (financeList, count, pageSize))
 
-// One transfer between the spot and a margin account.
-struct EXLeveTransferListModel : EXBaseModel {
-    std::string createTime;
-    std::string amount;
-    std::string symbol;
-    std::string coinSymbol;
-    std::string showName;
-    std::string transferType;
-};
-BOOST_DESCRIBE_STRUCT(EXLeveTransferListModel, (EXBaseModel),
-                      (createTime, amount, symbol, coinSymbol, showName, transferType))
-
-struct EXLeveTransferModel : EXBaseModel {
-    std::vector<EXLeveTransferListModel> financeList;
-    std::string count;
-    std::string pageSize;
-
-    static EXLeveTransferModel fromDictionary(const platform::Value::Object& d);
-};
-BOOST_DESCRIBE_STRUCT(EXLeveTransferModel, (EXBaseModel), (financeList, count, pageSize))
-
 // The pages of one coin's contract transfers, kept to one direction ("0"
 // all). A refresh starts a new generation; load-more asks for the page after
 // the last one shown; only the reply to the latest request is taken, and
@@ -86,5 +66,9 @@ private:
     rx::DisposeBag disposeBag_;
     Keelbase::LatestRequest generation_;
 };
+
+// What a transfer record row shows of a contract transfer: its time and
+// direction as the loader set them, the amount at the coin's precision.
+EXTransferRecordTexts swapTransferTexts(const SLSwapTransferListModel& model);
 
 }  // namespace Tradehall

@@ -1,4 +1,4 @@
-#include "tradehall/base/core/data/EXLeverageAccountListModel.hpp"
+#include "tradehall/margin/EXLeverageAccountListModel.hpp"
 
 #include <algorithm>
 #include <bit>

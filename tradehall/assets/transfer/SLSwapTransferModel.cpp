@@ -1,10 +1,12 @@
-#include "tradehall/base/core/data/SLSwapTransferModel.hpp"
+#include "tradehall/assets/transfer/SLSwapTransferModel.hpp"
 
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXSNetWorkService.hpp"
 #include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 
@@ -68,8 +70,12 @@ SLSwapTransferModel SLSwapTransferModel::fromDictionary(const platform::Value::O
     return makeRecord<SLSwapTransferModel>(d).value_or(SLSwapTransferModel{});
 }
 
-EXLeveTransferModel EXLeveTransferModel::fromDictionary(const platform::Value::Object& d) {
-    return makeRecord<EXLeveTransferModel>(d).value_or(EXLeveTransferModel{});
+EXTransferRecordTexts swapTransferTexts(const SLSwapTransferListModel& model) {
+    return {model.createTime,
+            formatCoinAmount(model.coinSymbol, true, false,
+                             EXAppMarketManager::shared()->coinShowPrecision(model.coinSymbol), false, model.amount,
+                             Keelbase::AmountSign::nonNegative),
+            model.status_text};
 }
 
 }  // namespace Tradehall

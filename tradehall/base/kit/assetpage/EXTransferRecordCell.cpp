@@ -1,13 +1,9 @@
-#include "tradehall/base/kit/assetpage/EXLeverageTransferRecordCell.hpp"
+#include "tradehall/base/kit/assetpage/EXTransferRecordCell.hpp"
 
-#include "keelbase/foundation/DateTools.hpp"
-#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/core/services/BusinessTools.hpp"
-#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 
@@ -57,7 +53,7 @@ void placeColumns(const std::shared_ptr<platform::UIView>& parent, const std::sh
 
 }  // namespace
 
-void EXLeverageTransferRecordCell::onCreate() {
+void EXTransferRecordCell::onCreate() {
     timeLab = columnLabel(platform::NSTextAlignment::left, false);
     amountLab = columnLabel(platform::NSTextAlignment::center, false);
     typeLab = columnLabel(platform::NSTextAlignment::right, false);
@@ -73,30 +69,19 @@ void EXLeverageTransferRecordCell::onCreate() {
     placeColumns(row, timeLab, amountLab, typeLab);
 }
 
-void EXLeverageTransferRecordCell::configure(const EXLeveTransferListModel& model) {
-    timeLab->setText(Keelbase::DateTools::strToTimeString(model.createTime, "yyyy-MM-dd HH:mm:ss"));
-    amountLab->setText(
-        formatCoinAmount(model.coinSymbol, true, true, 0, false, model.amount, Keelbase::AmountSign::nonNegative));
-    typeLab->setText(model.transferType == "1"   ? Keelbase::localized("coin_to_leverage")
-                     : model.transferType == "2" ? Keelbase::localized("leverage_to_coin")
-                                                 : std::string());
+void EXTransferRecordCell::show(const EXTransferRecordTexts& texts) {
+    timeLab->setText(texts.time);
+    amountLab->setText(texts.amount);
+    typeLab->setText(texts.direction);
 }
 
-void EXLeverageTransferRecordCell::configure(const SLSwapTransferListModel& model) {
-    timeLab->setText(model.createTime);
-    amountLab->setText(formatCoinAmount(model.coinSymbol, true, false,
-                                        EXAppMarketManager::shared()->coinShowPrecision(model.coinSymbol), false,
-                                        model.amount, Keelbase::AmountSign::nonNegative));
-    typeLab->setText(model.status_text);
-}
-
-std::shared_ptr<EXLeverageTransferRecordSectionHeader> EXLeverageTransferRecordSectionHeader::create() {
-    auto header = std::make_shared<EXLeverageTransferRecordSectionHeader>();
+std::shared_ptr<EXTransferRecordSectionHeader> EXTransferRecordSectionHeader::create() {
+    auto header = std::make_shared<EXTransferRecordSectionHeader>();
     placeColumns(header, header->leftILab, header->middleLab, header->rightLab);
     return header;
 }
 
-EXLeverageTransferRecordSectionHeader::EXLeverageTransferRecordSectionHeader()
+EXTransferRecordSectionHeader::EXTransferRecordSectionHeader()
     : leftILab(columnLabel(platform::NSTextAlignment::left, true)),
       middleLab(columnLabel(platform::NSTextAlignment::center, true)),
       rightLab(columnLabel(platform::NSTextAlignment::right, true)) {

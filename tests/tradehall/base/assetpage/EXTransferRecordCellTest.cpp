@@ -3,37 +3,14 @@
 #include <memory>
 
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/kit/assetpage/EXLeverageTransferRecordCell.hpp"
+#include "tradehall/base/kit/assetpage/EXTransferRecordCell.hpp"
 
 namespace Tradehall {
 namespace {
 
-// A margin transfer row: milliseconds and seconds read alike, the amount at
-// eight decimals, and no type text for a direction other than 1 or 2.
-TEST(LeverTransferRows, TheRowReadsBothTimeFormsAndNamesOnlyTheTwoDirections) {
-    auto cell = EXBaseCell::create<EXLeverageTransferRecordCell>();
-    EXLeveTransferListModel record;
-    record.coinSymbol = "USDT";
-    record.amount = "3.123456789";
-    record.createTime = "1700000000000";
-    record.transferType = "1";
-    cell->configure(record);
-    const auto inMilliseconds = cell->timeLab->text();
-    EXPECT_EQ(cell->amountLab->text(), "3.12345678");
-    EXPECT_EQ(cell->typeLab->text(), "Spot to margin");
-    record.createTime = "1700000000";
-    record.transferType = "2";
-    cell->configure(record);
-    EXPECT_EQ(cell->timeLab->text(), inMilliseconds);
-    EXPECT_EQ(cell->typeLab->text(), "Margin to spot");
-    record.transferType = "3";
-    cell->configure(record);
-    EXPECT_EQ(cell->typeLab->text(), "");
-}
-
 // Time, amount and direction share the row: however wide each one is, they
 // never run into each other and none loses its end.
-TEST(LeverTransferRows, TheThreeColumnsNeverMeetWhateverTheirWidths) {
+TEST(TransferRecordRows, TheThreeColumnsNeverMeetWhateverTheirWidths) {
     struct Row {
         const char* time;
         const char* amount;
@@ -43,14 +20,9 @@ TEST(LeverTransferRows, TheThreeColumnsNeverMeetWhateverTheirWidths) {
                           Row{"2026-12-28 23:58:48", "25.00000000", "Transferred out of futures"},
                           Row{"12-28 00:00", "99999999999.99999999", "In"}}) {
         SCOPED_TRACE(row.amount);
-        auto cell = EXBaseCell::create<EXLeverageTransferRecordCell>();
+        auto cell = EXBaseCell::create<EXTransferRecordCell>();
         cell->setFrame({0, 0, 375, 48});
-        SLSwapTransferListModel record;
-        record.coinSymbol = "USDT";
-        record.createTime = row.time;
-        record.amount = row.amount;
-        record.status_text = row.direction;
-        cell->configure(record);
+        cell->show({row.time, row.amount, row.direction});
         cell->layoutIfNeeded();
         const std::shared_ptr<platform::UILabel> columns[] = {cell->timeLab, cell->amountLab, cell->typeLab};
         for (const auto& label : columns)
@@ -63,14 +35,14 @@ TEST(LeverTransferRows, TheThreeColumnsNeverMeetWhateverTheirWidths) {
 
 // A row on a phone's width: the time and a long direction wrap in their
 // columns, and the amount between them keeps clear of both and stays whole.
-TEST(LeverTransferRows, EachColumnKeepsClearOfTheNextAndWhole) {
+TEST(TransferRecordRows, EachColumnKeepsClearOfTheNextAndWhole) {
     struct Case {
         const char* type;
         const char* amount;
     } cases[] = {{"Spot to margin", "0.01000000"},
                  {"Transferred into futures", "25.0000"},
                  {"Spot to margin", "123456.12345678"}};
-    auto cell = EXBaseCell::create<EXLeverageTransferRecordCell>();
+    auto cell = EXBaseCell::create<EXTransferRecordCell>();
     cell->setFrame({0, 0, 375, 48});
     cell->timeLab->setText("2026-12-28 08:08:08");
     for (const auto& c : cases) {

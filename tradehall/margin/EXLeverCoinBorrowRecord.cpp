@@ -1,4 +1,4 @@
-#include "tradehall/base/core/data/EXLeverCoinBorrowRecord.hpp"
+#include "tradehall/margin/EXLeverCoinBorrowRecord.hpp"
 
 #include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/Decimal.hpp"

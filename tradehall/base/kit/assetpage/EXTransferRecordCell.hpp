@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/ui/UIView.hpp"
-#include "tradehall/base/core/data/SLSwapTransferModel.hpp"
+#include <string>
 #include "tradehall/base/kit/views/base/EXBaseCell.hpp"
 
 namespace platform {
@@ -12,29 +12,34 @@ class UILabel;
 
 namespace Tradehall {
 
+// What one transfer record row shows, as its list words it.
+struct EXTransferRecordTexts {
+    std::string time;
+    std::string amount;
+    std::string direction;
+};
+
 // A transfer record row: time, amount and direction.
-class EXLeverageTransferRecordCell : public EXBaseCell {
+class EXTransferRecordCell : public EXBaseCell {
 public:
-    static constexpr const char* kIdentifier = "EXLeverageTransferRecordCell";
+    static constexpr const char* kIdentifier = "EXTransferRecordCell";
     using EXBaseCell::EXBaseCell;
 
     std::shared_ptr<platform::UILabel> timeLab;
     std::shared_ptr<platform::UILabel> amountLab;
     std::shared_ptr<platform::UILabel> typeLab;
 
-    // A margin transfer; a direction other than "1" or "2" leaves the type empty.
-    void configure(const EXLeveTransferListModel& model);
-    void configure(const SLSwapTransferListModel& model);
+    void show(const EXTransferRecordTexts& texts);
 
 protected:
     void onCreate() override;
 };
 
 // The three column titles above the transfer records.
-class EXLeverageTransferRecordSectionHeader : public platform::UIView {
+class EXTransferRecordSectionHeader : public platform::UIView {
 public:
-    static std::shared_ptr<EXLeverageTransferRecordSectionHeader> create();
-    EXLeverageTransferRecordSectionHeader();
+    static std::shared_ptr<EXTransferRecordSectionHeader> create();
+    EXTransferRecordSectionHeader();
 
     std::shared_ptr<platform::UILabel> leftILab;
     std::shared_ptr<platform::UILabel> middleLab;

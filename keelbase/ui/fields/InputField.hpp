@@ -1,0 +1,139 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/UIColor.hpp"
+#include "platform/ui/NSLayoutConstraint.hpp"
+#include "platform/ui/UILabel.hpp"
+#include "platform/ui/UITextField.hpp"
+#include "platform/ui/UIView.hpp"
+#include "keelbase/ui/extensions/FieldInput.hpp"
+#include "keelbase/ui/fields/FieldPresenter.hpp"
+#include "keelbase/ui/fields/FieldStyle.hpp"
+
+namespace Keelbase {
+
+// A view placed beside the input, on its centre line: `gap` points from what
+// stands before it, `width` and `height` fixed when above zero.
+struct FieldPart {
+    std::shared_ptr<platform::UIView> view;
+    platform::CGFloat gap = 8;
+    platform::CGFloat width = 0;
+    platform::CGFloat height = 0;
+};
+
+// What sets one input field apart from another. The field owns the parts it
+// is given and lays them out the same way for every kind.
+struct InputFieldConfig {
+    enum class Layout {
+        // Title; [leading] input [trailing…]; the line; the labels below.
+        row,
+        // Input and trailing parts inside a bordered box filling the field;
+        // the box is the line, its border the highlight.
+        box,
+        // The owner places the input and the line itself (`placeParts`).
+        own,
+    };
+    Layout layout = Layout::row;
+    // A title label (row: 20 points at the top); the input `inputTop` below the field's top.
+    bool title = true;
+    platform::CGFloat inputTop = 24;
+    platform::CGFloat inputHeight = 40;
+    // Row: a view behind the input and its parts, in this colour.
+    platform::UIColorPtr band;
+    std::shared_ptr<platform::UIView> leading;
+    std::vector<FieldPart> trailing;
+    // Row: up to two labels 6 points under the line: one spans the field, two
+    // stand left and right.
+    std::vector<std::shared_ptr<platform::UILabel>> below;
+    std::optional<platform::UIKeyboardType> keyboard;
+    bool secure = false;
+    // Typed text in the theme's text colour rather than the text field's own.
+    bool themedText = true;
+    // What editing lights: the line's background, the line's or box's border
+    // (always so in a box), the whole field's border, or nothing, for a field
+    // that draws its own.
+    enum class Highlight { line, border, fieldBorder, none };
+    Highlight highlight = Highlight::line;
+    // A style of its own, so its highlight colour can differ from every other
+    // field's; the owner's kind of field makes it.
+    bool ownStyle = false;
+};
+
+// The one input field: its text field, the line or box that shows editing and
+// errors, the presenter that reports editing, and the parts its config names.
+// The kinds of field differ only in that config, in the style they are given
+// and in what their own buttons do; what may be typed is the delegate's rule
+// of the kind (`shouldChangeCharactersIn`). Subclasses build in `onCreate`,
+// which `make` runs once.
+class InputField : public platform::UIView, public FieldInput, public TextFieldEventTarget {
+public:
+    InputField(InputFieldConfig config, std::shared_ptr<FieldStyle> style,
+               const platform::CGRect& frame = platform::CGRect{});
+
+    // Present when the config asks for them.
+    std::shared_ptr<platform::UILabel> titleLabel;
+    std::shared_ptr<platform::UIView> bandView;
+    // The input's distance from the field's top (row layout).
+    std::shared_ptr<platform::NSLayoutConstraint> topHeight;
+    const std::shared_ptr<FieldStyle> style;
+
+    const InputFieldConfig& config() const { return config_; }
+    const std::shared_ptr<FieldPresenter>& presenter();
+
+    // The set-up; subclasses call the base first.
+    virtual void onCreate();
+    // Text operations forms use without knowing the kind.
+    virtual void setPlaceholderText(const std::string& text, platform::CGFloat fontSize);
+    virtual void setInputText(const std::string& text) { setTextAsTyped(*input_, text); }
+    virtual void setTitleText(const std::string& text);
+
+    std::shared_ptr<platform::UITextField> input() const { return input_; }
+    std::shared_ptr<platform::UIView> baseLine() const { return baseLine_; }
+
+    void textValueChanged(const std::string& value) override { reportValueChanged(value); }
+    void inputDidBeginEditing() override { reportBeginEditing(input_.get()); }
+    void inputDidEndEditing() override { reportEndEditing(); }
+
+protected:
+    // Makes a kind's view and runs its set-up once.
+    template <typename T, typename... Args>
+    static std::shared_ptr<T> make(Args&&... args) {
+        auto view = std::make_shared<T>(std::forward<Args>(args)...);
+        view->onCreate();
+        return view;
+    }
+
+    // What the fields do when editing starts: the placeholder back in
+    // "label.colorDark" at 14 points, then the begin callback.
+    void reportBeginEditing(platform::UITextField* input);
+    void reportValueChanged(const std::string& value) { tellValueChanged(value); }
+    void reportEndEditing() { tellEndEditing(); }
+
+    // The own layout's placing of `input()` and `baseLine()`.
+    virtual void placeParts() {}
+    // Shows the placeholder a point smaller at a time, down to 10, until it
+    // fits `room`: a narrow field takes it smaller rather than cut.
+    void fitPlaceholder(platform::CGFloat room);
+
+    // A kind that makes its own text field sets it before `onCreate`.
+    std::shared_ptr<platform::UITextField> input_;
+    std::shared_ptr<platform::UIView> baseLine_;
+
+private:
+    void layRow();
+    void layBox();
+    // Puts the trailing parts after the input; the last one ends `inset` before `end`.
+    void layTrailing(platform::UIView& holder, const platform::NSLayoutXAxisAnchor& end, platform::CGFloat inset,
+                     std::vector<std::shared_ptr<platform::NSLayoutConstraint>>& out);
+
+    InputFieldConfig config_;
+    std::shared_ptr<FieldPresenter> presenter_;
+    std::string placeholder_;
+    platform::CGFloat placeholderPoints_ = 14, placeholderShown_ = 14;
+};
+
+}  // namespace Keelbase

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "libs/rx/DisposeBag.hpp"
+#include "tradehall/base/core/market/EXHomeTicker.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+
+namespace Tradehall {
+
+template <class Set>
+class NetWorkService;
+class UserSymbolsVM;
+
+// What the pair search shows while its text is empty: the recent search
+// terms, the exchange's ranked hot list with its live prices (its ticker
+// batch held while the page shows) and the favourite stars.
+class EXTopSearchVm : public std::enable_shared_from_this<EXTopSearchVm> {
+public:
+    static constexpr const char* kHistoryKey = "searchArray";
+    static std::shared_ptr<EXTopSearchVm> create(std::shared_ptr<NetWorkService<AppAPIEndPoint>> api = nullptr,
+                                                 std::shared_ptr<EXMarketService> stream = nullptr);
+    EXTopSearchVm(std::shared_ptr<NetWorkService<AppAPIEndPoint>> api, std::shared_ptr<EXMarketService> stream);
+
+    std::vector<std::string> searchHistorys;
+    std::vector<EXHomeTicker> topSearchList;
+
+    // Asks for the hot list; on its reply the list is replaced, its batch
+    // held and `onList` told. A refusal keeps what was shown.
+    void fetchTopSearch();
+    std::function<void()> onList;
+
+    // The stored recent terms, newest first.
+    void loadHistory();
+    void removeHistories();
+
+    // Holds the batch of the listed pairs' tickers (nothing while none is listed); ends it.
+    void holdTickers();
+    void endTickers() { topTickers_.end(); }
+    bool holdsTickers() const { return topTickers_.holds(); }
+
+    // Tells the row of a listed pair whose ticker the stream brought, its
+    // figures updated; none for a pair not listed.
+    std::optional<int> applyTicker(const EXTickerModel& tick, const std::string& pairSymbol);
+    bool isFavourite(const std::string& symbol) const;
+    // Stars or unstars a pair; `done` tells whether the exchange took it.
+    void setFavourite(const std::string& symbol, bool favourite, std::function<void(bool ok)> done);
+
+private:
+    std::shared_ptr<NetWorkService<AppAPIEndPoint>> api_;
+    std::shared_ptr<EXMarketService> stream_;
+    std::shared_ptr<UserSymbolsVM> symbols_;
+    EXMarketSubscription topTickers_;
+    rx::DisposeBag bag_;
+};
+
+}  // namespace Tradehall
