@@ -17,6 +17,7 @@
 
 #include "bench/support/OrderListBody.hpp"
 #include "bench/support/RunningProgram.hpp"
+#include "bench/support/Smoke.hpp"
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 #include "libs/rx/Disposable.hpp"
@@ -34,6 +35,9 @@ constexpr int kNormalRows = 20;
 constexpr const char* kModeVariable = "LARGE_BODIES_RUN";
 
 using benchsupport::ordersBody;
+
+// The smoke run sends two waves: enough to show the runs reach their end.
+int replies() { return benchsupport::smokeRun() ? 2 * kAtOnce : kReplies; }
 
 double residentMb() {
     long pages = 0;
@@ -66,8 +70,8 @@ int runOnce(int rows) {
     Tradehall::MapOptions quiet;
     quiet.showToast = false;
     rx::DisposeBag bag;
-    for (int sent = 0; sent < kReplies;) {
-        const int wave = std::min(kAtOnce, kReplies - sent);
+    for (int sent = 0; sent < replies();) {
+        const int wave = std::min(kAtOnce, replies() - sent);
         const int target = ended + wave;
         for (int i = 0; i < wave; ++i, ++sent) {
             Tradehall::mapModel<Tradehall::EXCurrentEntrustArr>(
@@ -121,7 +125,7 @@ Figures runChild(int rows) {
 void report(benchmark::State& state, int rows) {
     Figures figures;
     for (auto _ : state) figures = runChild(rows);
-    if (figures.answered != kReplies) state.SkipWithError("not every reply was answered");
+    if (figures.answered != replies()) state.SkipWithError("not every reply was answered");
     state.counters["resident_MB"] = figures.resident;
     state.counters["heap_in_use_MB"] = figures.heap;
     state.counters["heap_held_MB"] = figures.held;

@@ -18,7 +18,6 @@
 #include "platform/ui/UIWindow.hpp"
 #include "swap/assets/EXContractAssetsDetailVC.hpp"
 #include "swap/assets/EXSAssetsRecordVC.hpp"
-#include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSThemeImage.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
@@ -446,6 +445,7 @@ void EXSwapAssetListVC::endRefreshing() {
 
 void EXSwapAssetListVC::viewDidLoad() {
     EXSBaseVC::viewDidLoad();
+    bindModel();
     const auto& table = swapAssetTable();
     view()->addSubview(table);
     toolbarHeader()->assetsInfoView->pieChartButton->setImage(svg_themeImageNamed("assets_profit"),
@@ -481,85 +481,53 @@ void EXSwapAssetListVC::viewWillAppear(bool animated) {
     if (sdk.hasHost()) sdk.getFiatCoinSymbolBack();
     // The coupon entry follows the configuration as it is now.
     handleToolbar();
-    std::weak_ptr<EXSwapAssetListVC> weak = std::static_pointer_cast<EXSwapAssetListVC>(shared_from_this());
-    if (hasOpenContract) {
-        queryAssets();
-    } else {
-        handleAlertOpenSwap([weak] {
-            if (auto self = weak.lock()) self->queryAssets();
-        });
-    }
+    vm->load();
     if (sdk.activeAccount && accountBlaceCallBlock) accountBlaceCallBlock();
 }
 
 void EXSwapAssetListVC::refresh() {
     if (EXSwapPlatformSDK::shared().activeAccount && accountBlaceCallBlock) accountBlaceCallBlock();
-    std::weak_ptr<EXSwapAssetListVC> weak = std::static_pointer_cast<EXSwapAssetListVC>(shared_from_this());
-    if (hasOpenContract) {
-        queryAssets();
-    } else {
-        handleAlertOpenSwap([weak] {
-            if (auto self = weak.lock()) self->queryAssets();
-        });
-    }
+    vm->load();
     // Logged out there is no figure to wait for: the pull ends here.
     if (!EXSwapPlatformSDK::shared().activeAccount) endRefreshing();
 }
 
-void EXSwapAssetListVC::queryAssets() {
-    if (assetArr.empty()) Keelbase::EXToast::makeLoading();
+void EXSwapAssetListVC::bindModel() {
     std::weak_ptr<EXSwapAssetListVC> weak = std::static_pointer_cast<EXSwapAssetListVC>(shared_from_this());
-    exs_disposeBag.insert(EXContractNetwork::getUserPositionOrAsset(
-        true, std::string(), false,
-        [weak](const EXSPositionOrAssetModel& model) {
-            Keelbase::EXToast::hideProgressHUD(false);
-            auto self = weak.lock();
-            if (!self) return;
-            self->assetArr.clear();
-            for (const auto& account : model.accountList)
-                self->assetArr.push_back(EXContractAssetModel::fromDictionary(account));
-            self->swapAssetTable()->reloadData();
-            self->endRefreshing();
-        },
-        [weak](const std::optional<EXSError>&) {
-            Keelbase::EXToast::hideProgressHUD(false);
-            if (auto self = weak.lock()) self->endRefreshing();
-        }));
+    vm->onAsking = [weak] {
+        auto self = weak.lock();
+        if (self && self->vm->accounts.empty()) Keelbase::EXToast::makeLoading();
+    };
+    vm->onAccounts = [weak](bool came) {
+        Keelbase::EXToast::hideProgressHUD(false);
+        auto self = weak.lock();
+        if (!self) return;
+        if (came) self->swapAssetTable()->reloadData();
+        self->endRefreshing();
+    };
+    vm->onNotOpen = [weak] {
+        if (auto self = weak.lock()) self->offerOpening();
+    };
+    vm->onCheckFailed = [weak] {
+        if (auto self = weak.lock()) self->endRefreshing();
+    };
 }
 
-void EXSwapAssetListVC::handleAlertOpenSwap(std::function<void()> completion) {
-    // Logged out there is no account to check.
-    if (!EXSwapPlatformSDK::shared().activeAccount) return;
-    const auto contracts = EXSwapPublicInfo::shared().getAllSwapInfo();
-    const std::int64_t id = contracts && !contracts->empty() ? contracts->front().instrument_id : 0;
+void EXSwapAssetListVC::offerOpening() {
+    endRefreshing();
+    auto alert = EXSwapAssetAlertView::createAlert(EXLanguageTools::getString("contract_text_openSwap_operation"),
+                                                   EXLanguageTools::getString("contract_text_btn_swapopen"),
+                                                   {0, 0, 311, 298});
     std::weak_ptr<EXSwapAssetListVC> weak = std::static_pointer_cast<EXSwapAssetListVC>(shared_from_this());
-    EXContractNetwork::queryUserConfig(
-        id,
-        [weak, completion](const SLUserConfig& config) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->hasOpenContract = config.openContract == "1";
-            if (self->hasOpenContract) {
-                if (completion) completion();
-                return;
-            }
-            self->endRefreshing();
-            auto alert = EXSwapAssetAlertView::createAlert(EXLanguageTools::getString("contract_text_openSwap_operation"),
-                                                           EXLanguageTools::getString("contract_text_btn_swapopen"),
-                                                           {0, 0, 311, 298});
-            alert->alertCallback = [weak](int index) {
-                auto page = weak.lock();
-                if (page && index == 1 && page->openContactBlock) page->openContactBlock();
-            };
-            alert->show();
-        },
-        [weak](const std::optional<EXSError>&) {
-            if (auto self = weak.lock()) self->endRefreshing();
-        });
+    alert->alertCallback = [weak](int index) {
+        auto page = weak.lock();
+        if (page && index == 1 && page->openContactBlock) page->openContactBlock();
+    };
+    alert->show();
 }
 
 void EXSwapAssetListVC::handleToolbarAction(const EXContractAssetToolBarItem& item) {
-    if (!hasOpenContract) return;
+    if (!vm->hasOpenContract) return;
     switch (item.action) {
         case EXContractAssetToolBarAction::co_swapGift:
             // Only an https page of the exchange's own hosts opens; any other address is refused.
@@ -580,9 +548,8 @@ void EXSwapAssetListVC::handleToolbarAction(const EXContractAssetToolBarItem& it
 
 void EXSwapAssetListVC::refreshLogout() {
     // The next user is checked afresh.
-    hasOpenContract = false;
+    vm->forgetUser();
     if (accountBlaceCallBlock) accountBlaceCallBlock();
-    assetArr.clear();
     swapAssetTable()->reloadData();
     endRefreshing();
 }
@@ -596,7 +563,7 @@ platform::UITableViewCellPtr EXSwapAssetListVC::cellForRowAtIndexPath(platform::
                                                                      const platform::NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<EXContractAssetInfoCell>(table.dequeueReusableCell(reuseID, indexPath));
     const auto row = static_cast<std::size_t>(indexPath.row);
-    if (cell && row < assetArr.size()) cell->setAssetModel(assetArr[row]);
+    if (cell && row < vm->accounts.size()) cell->setAssetModel(vm->accounts[row]);
     return cell;
 }
 
@@ -610,9 +577,9 @@ std::shared_ptr<platform::UIView> EXSwapAssetListVC::viewForHeaderInSection(plat
 void EXSwapAssetListVC::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
     const auto row = static_cast<std::size_t>(indexPath.row);
     auto navigation = navigationController();
-    if (row >= assetArr.size() || !navigation) return;
+    if (row >= vm->accounts.size() || !navigation) return;
     auto detail = EXContractAssetsDetailVC::create();
-    detail->property = assetArr[row];
+    detail->property = vm->accounts[row];
     navigation->pushViewController(detail, true);
 }
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "libs/rx/DisposeBag.hpp"
 #include "libs/segmentedtitle/ListContainerView.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
+#include "swap/assets/EXSwapAssetListVm.hpp"
 #include "swap/assets/EXSwapAssetRecords.hpp"
 #include "swap/ui/EXSBaseVC.hpp"
 #include "swap/ui/SLSwapDetailViews.hpp"
@@ -130,11 +130,11 @@ public:
     ~EXSwapAssetListVC() override;
 
     std::function<void(platform::UIScrollView&)> listViewDidScrollCallback;
-    bool hasOpenContract = false;
+    // The open check and the accounts; this page draws them.
+    std::shared_ptr<EXSwapAssetListVm> vm = EXSwapAssetListVm::create();
     std::function<void()> actionBlock;
     std::function<void()> openContactBlock;
     std::function<void()> accountBlaceCallBlock;
-    std::vector<EXContractAssetModel> assetArr;
 
     const EXContractBlance& assetModel() const { return assetModel_; }
     void setAssetModel(EXContractBlance model);
@@ -143,8 +143,6 @@ public:
 
     void updatePrivacy();
     void refresh();
-    void queryAssets();
-    void handleAlertOpenSwap(std::function<void()> completion);
     void handleToolbar();
     void handleToolbarAction(const EXContractAssetToolBarItem& item);
     void refreshLogout();
@@ -153,7 +151,7 @@ public:
     void viewWillAppear(bool animated) override;
     std::shared_ptr<platform::UIView> listView() override { return view(); }
 
-    int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(assetArr.size()); }
+    int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(vm->accounts.size()); }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
                                                        const platform::NSIndexPath& indexPath) override;
     std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
@@ -166,11 +164,12 @@ public:
     void scrollViewDidScroll(platform::UIScrollView& scrollView) override;
 
 private:
+    void bindModel();
+    void offerOpening();
     void endRefreshing();
     EXContractBlance assetModel_;
     std::shared_ptr<SLSwapTableHeader> toolbarHeader_;
     std::shared_ptr<platform::UITableView> table_;
-    rx::DisposeBag exs_disposeBag;
 };
 
 }  // namespace Swap

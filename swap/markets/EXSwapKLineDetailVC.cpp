@@ -15,7 +15,6 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UITabBarController.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSThemeImage.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
@@ -64,6 +63,7 @@ EXSwapKLineDetailVC::~EXSwapKLineDetailVC() {
 
 void EXSwapKLineDetailVC::setItemModel(const std::optional<EXSwapItemModel>& item) {
     itemModel_ = item;
+    vm->showContract(item ? item->instrument_id : 0);
     const auto contract = item ? item->ex_contractInfo() : std::nullopt;
     if (!item || !contract) return;
     entity.symbol = contract->wsSymbol();
@@ -101,8 +101,11 @@ void EXSwapKLineDetailVC::viewDidLoad() {
     book.reloadRows();
     prepareCurrentUI();
     registerSignals();
-    EXContractNetwork::querySymboRatelist(
-        [](const EXSymboRateList& rates) { EXSwapPublicInfo::shared().symboRate = rates; }, {});
+    std::weak_ptr<EXSwapKLineDetailVC> weak = std::static_pointer_cast<EXSwapKLineDetailVC>(shared_from_this());
+    vm->onOrderHistory = [weak] {
+        if (auto self = weak.lock()) self->reloadKLineV(true);
+    };
+    vm->loadRates();
 }
 
 void EXSwapKLineDetailVC::prepareCurrentUI() {
@@ -388,8 +391,8 @@ void EXSwapKLineDetailVC::handleHistory(const std::vector<EXSKLineChartItem>& kl
     // Into the view's own list, whose storage is kept from the last page.
     auto& bars = klineView->kLineDatas;
     bars = klineData;
-    if (exsOrderMarksShown() && !orderHistory.empty()) {
-        exsMarkOrderBars(orderHistory, lastScaleKey, bars);
+    if (exsOrderMarksShown() && !vm->orderHistory().empty()) {
+        exsMarkOrderBars(vm->orderHistory(), lastScaleKey, bars);
         if (!bars.empty()) {
             lastklineData = bars.back();
             newKlineDataCalculated = true;
@@ -413,7 +416,7 @@ void EXSwapKLineDetailVC::handleHistory(const std::vector<EXSKLineChartItem>& kl
 }
 
 void EXSwapKLineDetailVC::handleNow(EXSKLineChartItem klineData) {
-    if (exsOrderMarksShown() && !orderHistory.empty()) {
+    if (exsOrderMarksShown() && !vm->orderHistory().empty()) {
         if (lastklineData.id() < klineData.id()) newKlineDataCalculated = false;
         if (lastklineData.id() == klineData.id()) {
             klineData.buySellPointShow = lastklineData.buySellPointShow;
@@ -422,7 +425,7 @@ void EXSwapKLineDetailVC::handleNow(EXSKLineChartItem klineData) {
         }
         if (!newKlineDataCalculated) {
             std::vector<EXSKLineChartItem> one{klineData};
-            exsMarkOrderBars(orderHistory, lastScaleKey, one);
+            exsMarkOrderBars(vm->orderHistory(), lastScaleKey, one);
             klineData = one.front();
             lastklineData = klineData;
             newKlineDataCalculated = true;
@@ -436,34 +439,18 @@ void EXSwapKLineDetailVC::dealSellAndBuy(bool show) {
         reloadKLineV(false);
         return;
     }
-    if (!orderHistory.empty()) {
-        reloadKLineV(true);
-        return;
-    }
-    std::weak_ptr<EXSwapKLineDetailVC> weak = std::static_pointer_cast<EXSwapKLineDetailVC>(shared_from_this());
-    const std::int64_t id = itemModel_ ? itemModel_->instrument_id : 0;
-    EXContractNetwork::getHistoryOrderKlineData(
-        id,
-        [weak, id](const std::vector<platform::ValueObject>& records) {
-            auto self = weak.lock();
-            // A reply for the contract shown before a switch marks nothing here.
-            if (!self || !self->itemModel_ || self->itemModel_->instrument_id != id) return;
-            self->orderHistory.clear();
-            for (const auto& record : records) self->orderHistory.push_back(EXContractOrderModel::fromDictionary(record));
-            self->reloadKLineV(true);
-        },
-        {});
+    if (!vm->loadOrderHistory()) reloadKLineV(true);
 }
 
 void EXSwapKLineDetailVC::reloadKLineV(bool show) {
-    if (klineView->kLineDatas.empty() || orderHistory.empty()) return;
+    if (klineView->kLineDatas.empty() || vm->orderHistory().empty()) return;
     if (!show) {
         exsClearOrderMarks(klineView->kLineDatas);
         redrawChart(COChartViewScrollPosition::end);
         return;
     }
     std::weak_ptr<EXSwapKLineDetailVC> weak = std::static_pointer_cast<EXSwapKLineDetailVC>(shared_from_this());
-    exsMarkOrderBarsInBackground(klineView->kLineDatas, orderHistory, lastScaleKey,
+    exsMarkOrderBarsInBackground(klineView->kLineDatas, vm->orderHistory(), lastScaleKey,
                                  [weak, generation = listGeneration_](std::vector<EXSKLineChartItem> marked) {
                                      auto self = weak.lock();
                                      // Marks of a list the chart no longer shows are dropped.
@@ -480,7 +467,7 @@ void EXSwapKLineDetailVC::openLandscape() {
     landscape->menuModel = menuModel;
     landscape->coinMapEntity = entity;
     landscape->itemModel = itemModel_;
-    landscape->orderHistory = orderHistory;
+    landscape->orderHistory = vm->orderHistory();
     std::weak_ptr<EXSwapKLineDetailVC> weak = std::static_pointer_cast<EXSwapKLineDetailVC>(shared_from_this());
     landscapeBag_ = rx::DisposeBag{};
     landscape->menuPublish
@@ -716,7 +703,6 @@ void EXSwapKLineDetailVC::customBtnClick() {
 void EXSwapKLineDetailVC::reloadDetailWithCoinPairName() {
     hasLoadedAllKline = false;
     ++listGeneration_;
-    orderHistory.clear();
     newKlineDataCalculated = false;
     tableHeader->setFrame({0, 0, Keelbase::Device_W(), kHeaderHeight});
     tableHeader->coinEntity = entity;

@@ -13,7 +13,7 @@
 #include "swap/marketdetail/EXSKLineFilterMenuAction.hpp"
 #include "swap/marketdetail/EXSTransactionRows.hpp"
 #include "swap/markets/EXContractUserVm.hpp"
-#include "swap/models/EXContractOrderRecords.hpp"
+#include "swap/markets/EXSwapKLineDetailVm.hpp"
 #include "swap/models/EXSCoinMapEntity.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "swap/ui/EXSNavCustomVC.hpp"
@@ -60,8 +60,8 @@ public:
     bool shouldUpdateBS = false;
     bool newKlineDataCalculated = false;
     EXSKLineChartItem lastklineData;
-    // The user's past orders of this contract, for the buy and sell marks.
-    std::vector<EXContractOrderModel> orderHistory;
+    // The requests beside the streams: coin rates and the orders behind the marks.
+    std::shared_ptr<EXSwapKLineDetailVm> vm = EXSwapKLineDetailVm::create();
     EXSKLineAccountType kDetailType = EXSKLineAccountType::contract;
     EXCOMenuSelectionModel menuModel;
     std::shared_ptr<EXSContractKLineService> wsService = std::make_shared<EXSContractKLineService>();

@@ -158,6 +158,41 @@ void EXContractMakeOrderView::build() {
     inputVaild = std::make_shared<EXSInputLimitDelegate>();
     volumeVaild = std::make_shared<EXSInputLimitDelegate>();
 
+    buildSideTabs(weak);
+    buildOrderTypeButton(weak);
+    buildSwitchesAndCovers(weak);
+    buildPriceFields(weak);
+    buildVolumeRows();
+    buildSubmitButtons(weak);
+    buildStopPLModule();
+    buildLoginCover(weak);
+
+    for (const auto& view : std::vector<platform::UIViewPtr>{
+             orderBuyBtn, orderSellBtn, avilabelView, orderTypeBtn, triggerTextField, performTextField,
+             volumeTextField, entrustLabel, marketPriceLabel, canOpenMoreLabel, buyBtn, sellBtn, canCloseMoreLabel,
+             canCloseShortLabel, marketPerformBtn, marketLabel, canMoreCostLabel, onlySellBtn,
+             stopPLModuleContainerView, priceTextField, canShortCostLabel, canOpenShortLabel,
+             shouldLoginOrRegisterView, logoutMaskView})
+        addSubview(view);
+
+    setUpUI();
+    updateUI(1);
+
+    for (const auto& input : {priceTextField->input(), triggerTextField->input, performTextField->input,
+                              stopProfitPriceField->input, stopLossPriceField->input})
+        input->setDelegate(inputVaild);
+    volumeTextField->stepInput()->input->setDelegate(volumeVaild);
+    volumeTextField->setDecimal(volumeVaild->decail());
+    wireInputs();
+    wireVolumeField();
+
+    _transactionShowType = EXSwapTransationViewShowType::showOpen;
+    reloadTransationTypeView();
+    reloadMakeOrderData();
+}
+
+// The mask and the buy / sell tabs.
+void EXContractMakeOrderView::buildSideTabs(const std::weak_ptr<EXContractMakeOrderView>& weak) {
     maskBgView = platform::UIView::create();
     maskBgView->setBackgroundColor(Keelbase::ThemeView::mask());
 
@@ -180,7 +215,10 @@ void EXContractMakeOrderView::build() {
                        platform::UIControlEventTouchUpInside);
     }
     orderBuyBtn->setSelected(true);
+}
 
+// The available line and the order type chooser.
+void EXContractMakeOrderView::buildOrderTypeButton(const std::weak_ptr<EXContractMakeOrderView>& weak) {
     avilabelView = EXAvailableView::create();
     avilabelView->setBackgroundColor(Keelbase::themeColor("bBg1"));
 
@@ -202,7 +240,10 @@ void EXContractMakeOrderView::build() {
     orderTypeBtn->btnClickBlock = [weak] {
         if (auto self = weak.lock()) EXOrderTypeShowAlert::show(self->defineOrderType);
     };
+}
 
+// The reduce-only and take-profit switches, and the market price covers.
+void EXContractMakeOrderView::buildSwitchesAndCovers(const std::weak_ptr<EXContractMakeOrderView>& weak) {
     onlySellBtn = EXSButton::create();
     formStyleCheckButton(*onlySellBtn, orderform::text("cp_order_text54"));
     onlySellBtn->setHidden(true);
@@ -216,7 +257,10 @@ void EXContractMakeOrderView::build() {
     marketPriceLabel->setTextAlignment(platform::NSTextAlignment::center);
     marketPriceLabel->layer()->setBorderWidth(0.5);
     marketPriceLabel->layer()->setBorderColor(Keelbase::ThemeBtn::disable());
+}
 
+// The price, trigger, execution and take-profit / stop-loss prices, and the plan order's market button.
+void EXContractMakeOrderView::buildPriceFields(const std::weak_ptr<EXContractMakeOrderView>& weak) {
     priceTextField = EXCOCustomBaseView::create<EXSStepInputView>();
     priceTextField->input()->setAttributedPlaceholder(formPlaceholderText(orderform::text("cp_overview_text30")));
 
@@ -247,7 +291,10 @@ void EXContractMakeOrderView::build() {
     entrustLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
     entrustLabel->setFont(Keelbase::ThemeFont::SecondaryRegular());
     entrustLabel->setText("≈ ￥--");
+}
 
+// The volume and the rows of what may be opened, closed and what it costs.
+void EXContractMakeOrderView::buildVolumeRows() {
     volumeTextField = EXCOCustomBaseView::create<EXSliderInputView>();
     volumeTextField->setBackgroundColor(Keelbase::themeColor("bBg1"));
 
@@ -259,7 +306,10 @@ void EXContractMakeOrderView::build() {
     canCloseShortLabel->setHidden(true);
     canMoreCostLabel = formMakeRow(orderform::text("cp_overview_text11"));
     canShortCostLabel = formMakeRow(orderform::text("cp_overview_text11"));
+}
 
+// The buy and sell buttons.
+void EXContractMakeOrderView::buildSubmitButtons(const std::weak_ptr<EXContractMakeOrderView>& weak) {
     buyBtn = EXSButton::create();
     sellBtn = EXSButton::create();
     for (const auto& [button, color, highlight] :
@@ -272,7 +322,10 @@ void EXContractMakeOrderView::build() {
         button->addTarget(formAction(weak, &EXContractMakeOrderView::clickBuyOrSellBtn),
                           platform::UIControlEventTouchUpInside);
     }
+}
 
+// The take-profit / stop-loss module: switch row, spacer, price row.
+void EXContractMakeOrderView::buildStopPLModule() {
     stopPLButtonContentView = platform::UIView::create();
     stopPLButtonContentView->setBackgroundColor(platform::UIColor::clearColor());
     // The stack sizes its rows by their frames or by what their content's constraints fit.
@@ -285,6 +338,17 @@ void EXContractMakeOrderView::build() {
     stopPLModuleContainerView->setAxis(platform::UILayoutConstraintAxis::vertical);
     stopPLModuleContainerView->setBackgroundColor(platform::UIColor::clearColor());
 
+    // The take-profit / stop-loss module: switch row, spacer, price row.
+    stopPLButtonContentView->addSubview(stopPLButton);
+    stopPLFieldContentView->addSubview(stopLossPriceField);
+    stopPLFieldContentView->addSubview(stopProfitPriceField);
+    stopPLModuleContainerView->addArrangedSubview(stopPLButtonContentView);
+    stopPLModuleContainerView->addArrangedSubview(stopPLFieldTopMagin);
+    stopPLModuleContainerView->addArrangedSubview(stopPLFieldContentView);
+}
+
+// What covers the form while logged out.
+void EXContractMakeOrderView::buildLoginCover(const std::weak_ptr<EXContractMakeOrderView>& weak) {
     logoutMaskView = platform::UIControl::create();
     logoutMaskView->setBackgroundColor(platform::UIColor::clearColor());
     logoutMaskView->addTarget(formAction(weak, &EXContractMakeOrderView::clickBuyOrSellBtn),
@@ -294,37 +358,6 @@ void EXContractMakeOrderView::build() {
     if (auto confirm = shouldLoginOrRegisterView->confirmButton())
         confirm->addTarget(formAction(weak, &EXContractMakeOrderView::clickBuyOrSellBtn),
                            platform::UIControlEventTouchUpInside);
-
-    // The take-profit / stop-loss module: switch row, spacer, price row.
-    stopPLButtonContentView->addSubview(stopPLButton);
-    stopPLFieldContentView->addSubview(stopLossPriceField);
-    stopPLFieldContentView->addSubview(stopProfitPriceField);
-    stopPLModuleContainerView->addArrangedSubview(stopPLButtonContentView);
-    stopPLModuleContainerView->addArrangedSubview(stopPLFieldTopMagin);
-    stopPLModuleContainerView->addArrangedSubview(stopPLFieldContentView);
-
-    for (const auto& view : std::vector<platform::UIViewPtr>{
-             orderBuyBtn, orderSellBtn, avilabelView, orderTypeBtn, triggerTextField, performTextField,
-             volumeTextField, entrustLabel, marketPriceLabel, canOpenMoreLabel, buyBtn, sellBtn, canCloseMoreLabel,
-             canCloseShortLabel, marketPerformBtn, marketLabel, canMoreCostLabel, onlySellBtn,
-             stopPLModuleContainerView, priceTextField, canShortCostLabel, canOpenShortLabel,
-             shouldLoginOrRegisterView, logoutMaskView})
-        addSubview(view);
-
-    setUpUI();
-    updateUI(1);
-
-    for (const auto& input : {priceTextField->input(), triggerTextField->input, performTextField->input,
-                              stopProfitPriceField->input, stopLossPriceField->input})
-        input->setDelegate(inputVaild);
-    volumeTextField->stepInput()->input->setDelegate(volumeVaild);
-    volumeTextField->setDecimal(volumeVaild->decail());
-    wireInputs();
-    wireVolumeField();
-
-    _transactionShowType = EXSwapTransationViewShowType::showOpen;
-    reloadTransationTypeView();
-    reloadMakeOrderData();
 }
 
 std::shared_ptr<EXSBorderField> EXContractMakeOrderView::makePriceField(const char* placeholderKey) {
@@ -366,10 +399,17 @@ void EXContractMakeOrderView::setUpUI() {
     performTextField->setHidden(true);
     marketPerformBtn->setHidden(true);
     onlySellBtn->setHidden(true);
+    layoutTabsAndPrices();
+    layoutVolumeAndStopPL();
+    layoutSubmitRows();
+    layoutLoginCover();
+}
+
+// The tabs, the order type and the price rows.
+void EXContractMakeOrderView::layoutTabsAndPrices() {
     auto self = shared_from_this();
     using constraints::ConstraintMaker;
     using constraints::of;
-
     constraints::makeConstraints(orderBuyBtn, [&](ConstraintMaker& make) {
         make.top().equalTo(self);
         make.left().equalTo(self).offset(15);
@@ -407,6 +447,13 @@ void EXContractMakeOrderView::setUpUI() {
         make.height().equalTo(36);
     });
     constraints::makeConstraints(marketLabel, [&](ConstraintMaker& make) { make.edges().equalTo(performTextField); });
+}
+
+// The volume, the reduce-only switch and the take-profit / stop-loss module.
+void EXContractMakeOrderView::layoutVolumeAndStopPL() {
+    auto self = shared_from_this();
+    using constraints::ConstraintMaker;
+    using constraints::of;
     limitVolumeLayout();
     constraints::makeConstraints(onlySellBtn, [&](ConstraintMaker& make) {
         make.top().equalTo(of(volumeTextField).bottom()).offset(8);
@@ -442,6 +489,13 @@ void EXContractMakeOrderView::setUpUI() {
         make.right().equalTo(priceTextField);
         make.height().equalTo(12);
     });
+}
+
+// The buy and sell buttons with their rows above them, from the bottom up.
+void EXContractMakeOrderView::layoutSubmitRows() {
+    auto self = shared_from_this();
+    using constraints::ConstraintMaker;
+    using constraints::of;
     constraints::makeConstraints(sellBtn, [&](ConstraintMaker& make) {
         make.bottom().equalTo(self);
         make.left().right().equalTo(priceTextField);
@@ -477,6 +531,13 @@ void EXContractMakeOrderView::setUpUI() {
     constraints::makeConstraints(canCloseMoreLabel, [&](ConstraintMaker& make) { make.edges().equalTo(canMoreCostLabel); });
     constraints::makeConstraints(canCloseShortLabel,
                                  [&](ConstraintMaker& make) { make.edges().equalTo(canShortCostLabel); });
+}
+
+// What covers the form while logged out.
+void EXContractMakeOrderView::layoutLoginCover() {
+    auto self = shared_from_this();
+    using constraints::ConstraintMaker;
+    using constraints::of;
     constraints::makeConstraints(shouldLoginOrRegisterView, [&](ConstraintMaker& make) {
         make.top().equalTo(of(canOpenMoreLabel).top());
         make.bottom().equalTo(self);

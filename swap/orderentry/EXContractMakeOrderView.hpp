@@ -203,7 +203,19 @@ private:
     // Lowers the keyboard of whichever input of the form has it.
     void endFormEditing();
     void setUpUI();
+    void layoutTabsAndPrices();
+    void layoutVolumeAndStopPL();
+    void layoutSubmitRows();
+    void layoutLoginCover();
     void build();
+    void buildSideTabs(const std::weak_ptr<EXContractMakeOrderView>& weak);
+    void buildOrderTypeButton(const std::weak_ptr<EXContractMakeOrderView>& weak);
+    void buildSwitchesAndCovers(const std::weak_ptr<EXContractMakeOrderView>& weak);
+    void buildPriceFields(const std::weak_ptr<EXContractMakeOrderView>& weak);
+    void buildVolumeRows();
+    void buildSubmitButtons(const std::weak_ptr<EXContractMakeOrderView>& weak);
+    void buildStopPLModule();
+    void buildLoginCover(const std::weak_ptr<EXContractMakeOrderView>& weak);
     void wireVolumeField();
     void wireInputs();
     std::shared_ptr<EXSBorderField> makePriceField(const char* placeholderKey);

@@ -10,11 +10,9 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXDrawViewModel.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
-#include "swap/models/EXContractRequestRecords.hpp"
 #include "swap/models/EXContractsModel.hpp"
 #include "swap/orders/EXSwapDetailTransactionVC.hpp"
 #include "swap/ui/EXAlert.hpp"
@@ -28,11 +26,7 @@ namespace {
 
 using constraints::ConstraintMaker;
 using constraints::of;
-using OrderKind = EXSwapMarketOrderType::Kind;
 
-constexpr int kCurrentTab = 0;
-constexpr int kHistoryTab = 1;
-constexpr int kProfitTab = 2;
 constexpr double kAllOrdersAlertOffset = 20;
 
 std::shared_ptr<EXSDirectionButton> categoryButton() {
@@ -53,12 +47,6 @@ const char* sideTitleKey(EXSPositionType side) {
             break;
     }
     return "cp_order_text98";
-}
-
-std::string sideParam(EXSPositionType side) {
-    if (side == EXSPositionType::openMore) return "BUY";
-    if (side == EXSPositionType::openEmpty) return "SELL";
-    return "";
 }
 
 constexpr std::array<EXSPositionType, 3> kSides{EXSPositionType::all, EXSPositionType::openMore,
@@ -188,20 +176,6 @@ std::shared_ptr<segmentedtitle::ListContainerList> EXSwapAllTransactionsVC::init
     return listViews.at(static_cast<std::size_t>(index));
 }
 
-std::vector<EXSwapMarketOrderType> EXSwapAllTransactionsVC::orderTypeOptions() const {
-    std::vector<OrderKind> kinds;
-    if (transactionPriceType == EXSwapTransactionPriceType::plan)
-        kinds = {OrderKind::allTypes, OrderKind::limited, OrderKind::market};
-    else if (segmentViewSelectedIndex == kHistoryTab)
-        kinds = {OrderKind::allTypes, OrderKind::limited,          OrderKind::market,
-                 OrderKind::postOnly, OrderKind::immediateOrCance, OrderKind::fillOrKill};
-    else
-        kinds = {OrderKind::allTypes, OrderKind::limited, OrderKind::postOnly};
-    std::vector<EXSwapMarketOrderType> options;
-    for (const auto kind : kinds) options.push_back(EXSwapMarketOrderType{kind});
-    return options;
-}
-
 void EXSwapAllTransactionsVC::setNavCustomV() {
     navCustomView()->setBackgroundColor(Keelbase::ThemeView::bg());
     navCustomView()->middleTitle()->setText("");
@@ -215,16 +189,15 @@ void EXSwapAllTransactionsVC::setNavCustomV() {
 
 void EXSwapAllTransactionsVC::viewDidLoad() {
     EXSNavCustomVC::viewDidLoad();
-    // The contract's orders: opened while a cancel of them has an unknown outcome, held and said so.
-    cancelAction().setConcern(Keelbase::MoneyConcern::of("contract-orders", std::to_string(contractId())));
     navCustomView()->middleTitle()->setText(ex_localized("cp_assets_text3"));
     view()->setBackgroundColor(Keelbase::ThemeView::card1());
     contentView()->setBackgroundColor(Keelbase::ThemeView::card1());
     navCustomView()->setBackgroundColor(Keelbase::ThemeView::card1());
-    lastItemModel = itemModel;
     listViews = {currentTransactionView(), historyTransactionView(), profitRecordView()};
     initLayout();
-    updateWithSegmentId(segmentViewSelectedIndex, true);
+    bindModel();
+    vm->open(itemModel);
+    showTabChrome();
     for (int tab = 0; tab < 3; ++tab) attachRefresh(tab);
     std::weak_ptr<EXSwapAllTransactionsVC> weak =
         std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
@@ -238,6 +211,50 @@ void EXSwapAllTransactionsVC::viewDidLoad() {
     };
     // Over the bar's own title area, which is made later.
     navCustomView()->bringSubviewToFront(cancelAllButton());
+}
+
+void EXSwapAllTransactionsVC::bindModel() {
+    std::weak_ptr<EXSwapAllTransactionsVC> weak =
+        std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
+    vm->onRows = [weak](int tab) {
+        if (auto self = weak.lock()) self->showRows(tab);
+    };
+    vm->onCleared = [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        for (const auto& list : {self->currentTransactionView(), self->historyTransactionView()}) {
+            list->tableViewRowDatas.clear();
+            list->contentTableView()->reloadData();
+        }
+    };
+    vm->onSettled = [weak](int tab) {
+        if (auto self = weak.lock()) self->endRefresh(tab);
+    };
+    vm->onNothingToAsk = [weak](int tab) {
+        auto self = weak.lock();
+        if (self)
+            Keelbase::settlePagerPulls(*self->listViews.at(static_cast<std::size_t>(tab))->contentTableView(),
+                                       self->vm->pager(tab));
+    };
+    vm->onCancelled = [] { EXAlert::showSuccess(ex_localized("cp_content_text3")); };
+    vm->onCancelRefused = [] { EXAlert::showFail(ex_localized("cp_content_text4")); };
+    vm->onSay = [](const std::string& text) { EXAlert::showFail(text); };
+}
+
+void EXSwapAllTransactionsVC::showRows(int tab) {
+    const auto& list = listViews.at(static_cast<std::size_t>(tab));
+    auto& table = *list->contentTableView();
+    if (tab == EXSwapAllTransactionsVm::kProfitTab) {
+        list->positionArr = vm->positions;
+        Keelbase::settlePagerPulls(table, vm->pager(tab));
+        table.reloadData();
+        return;
+    }
+    list->transactionPriceType = vm->priceType;
+    list->tableViewRowDatas = tab == EXSwapAllTransactionsVm::kCurrentTab ? vm->currentOrders : vm->historyOrders;
+    table.reloadData();
+    Keelbase::settlePagerPulls(table, vm->pager(tab));
+    updateCancelAllButton();
 }
 
 void EXSwapAllTransactionsVC::initLayout() {
@@ -273,175 +290,29 @@ void EXSwapAllTransactionsVC::initLayout() {
 }
 
 void EXSwapAllTransactionsVC::attachRefresh(int tab) {
-    std::weak_ptr<EXSwapAllTransactionsVC> weak =
-        std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
+    std::weak_ptr<EXSwapAllTransactionsVm> model = vm;
     auto& table = *listViews.at(static_cast<std::size_t>(tab))->contentTableView();
-    refresh::setHeader(table, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak, tab] {
-                           if (auto self = weak.lock()) self->request(tab, true);
+    refresh::setHeader(table, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([model, tab] {
+                           if (auto vm = model.lock()) vm->request(tab, true);
                        }));
-    refresh::setFooter(table, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak, tab] {
-                           if (auto self = weak.lock()) self->request(tab, false);
+    refresh::setFooter(table, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([model, tab] {
+                           if (auto vm = model.lock()) vm->request(tab, false);
                        }));
 }
 
 void EXSwapAllTransactionsVC::didSelectedItemAt(segmentedtitle::SegmentedTitleView&, int index) {
-    if (index == segmentViewSelectedIndex) return;
-    segmentViewSelectedIndex = index;
+    if (index == vm->tab) return;
     resetFooter();
-    updateWithSegmentId(index, false);
-    restartReuqest();
+    vm->selectTab(index);
+    showTabChrome();
+    vm->request(index, true);
 }
 
-void EXSwapAllTransactionsVC::updateWithSegmentId(int index, bool request) {
-    transactionWay = EXSwapMarketOrderType{OrderKind::allTypes};
-    type = index == kCurrentTab   ? EXSwapTransactionType::current
-           : index == kHistoryTab ? EXSwapTransactionType::history
-                                  : EXSwapTransactionType::profitRecord;
-    if (type == EXSwapTransactionType::profitRecord) cancelAllButton()->setHidden(true);
-    cateGoryView()->entrustmentBtn->setHidden(type == EXSwapTransactionType::profitRecord);
-    if (!request && itemModel && itemModel->instrument_id == -1) itemModel = lastItemModel;
+void EXSwapAllTransactionsVC::showTabChrome() {
+    const bool profit = vm->transactionType() == EXSwapTransactionType::profitRecord;
+    if (profit) cancelAllButton()->setHidden(true);
+    cateGoryView()->entrustmentBtn->setHidden(profit);
     setCategoryBtnTitle();
-    if (request) restartReuqest();
-}
-
-EXSwapAllTransactionsVC::Query EXSwapAllTransactionsVC::currentQuery() const {
-    Query query;
-    query.tab = segmentViewSelectedIndex;
-    query.contractId = contractId();
-    if (segmentViewSelectedIndex == kProfitTab) {
-        query.side = currentType;
-    } else {
-        query.priceType = transactionPriceType;
-        query.type = transactionWay.parmDesc();
-    }
-    return query;
-}
-
-bool EXSwapAllTransactionsVC::isCurrent(int tab, const Query& query, const Keelbase::Pager::Ticket& ticket) {
-    auto& pager = pagers_.at(static_cast<std::size_t>(tab));
-    if (query == currentQuery()) return pager.current(ticket);
-    pager.lose(ticket);
-    return false;
-}
-
-void EXSwapAllTransactionsVC::restartReuqest() {
-    request(segmentViewSelectedIndex, true);
-}
-
-void EXSwapAllTransactionsVC::loadMore() {
-    request(segmentViewSelectedIndex, false);
-}
-
-void EXSwapAllTransactionsVC::request(int tab, bool fresh) {
-    auto& pager = pagers_.at(static_cast<std::size_t>(tab));
-    const auto ticket = fresh ? std::optional<Keelbase::Pager::Ticket>(pager.refresh()) : pager.more();
-    if (!ticket) {
-        Keelbase::settlePagerPulls(*listViews.at(static_cast<std::size_t>(tab))->contentTableView(), pager);
-        return;
-    }
-    if (tab == kProfitTab)
-        requestPositionHistory(*ticket);
-    else
-        requestTransactionData(tab, *ticket);
-}
-
-void EXSwapAllTransactionsVC::requestTransactionData(int tab, const Keelbase::Pager::Ticket& ticket,
-                                                     std::function<void(bool)> answered) {
-    const std::int64_t id = contractId();
-    if (!EXSwapPlatformSDK::shared().activeAccount || id == 0 || id == -1) {
-        if (answered) answered(true);
-        pagers_.at(static_cast<std::size_t>(tab)).drop();
-        currentTransactionModelArray.clear();
-        historyTransactionModelArray.clear();
-        for (const auto& list : {currentTransactionView(), historyTransactionView()}) {
-            list->tableViewRowDatas.clear();
-            list->contentTableView()->reloadData();
-        }
-        endRefresh(tab);
-        return;
-    }
-    EXContractQueryCurrentOrderList model;
-    model.contractId = id;
-    model.type = transactionWay.parmDesc();
-    model.page = ticket.page;
-    model.limit = kPageSize;
-    model.needTrigger = transactionPriceType == EXSwapTransactionPriceType::plan;
-    model.isHistory = tab == kHistoryTab;
-    const Query sent = currentQuery();
-    std::weak_ptr<EXSwapAllTransactionsVC> weak =
-        std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
-    bag_.insert(EXContractNetwork::queryCurrentOrderList(
-        model,
-        [weak, sent, ticket, answered](const std::vector<EXContractOrderModel>& orders,
-                                       const EXContractQueryCurrentOrderList&) {
-            if (answered) answered(true);
-            auto self = weak.lock();
-            if (!self) return;
-            self->endRefresh(sent.tab);
-            if (!self->isCurrent(sent.tab, sent, ticket)) return;
-            self->applyOrders(sent.tab, ticket, orders);
-            self->updateCancelAllButton();
-        },
-        [weak, tab, ticket, answered](const std::optional<EXSError>&) {
-            if (answered) answered(false);
-            auto self = weak.lock();
-            if (!self) return;
-            self->pagers_.at(static_cast<std::size_t>(tab)).lose(ticket);
-            self->endRefresh(tab);
-        }));
-}
-
-void EXSwapAllTransactionsVC::applyOrders(int tab, const Keelbase::Pager::Ticket& ticket,
-                                          std::vector<EXContractOrderModel> orders) {
-    const auto index = static_cast<std::size_t>(tab);
-    auto& pager = pagers_.at(index);
-    if (!pager.current(ticket)) return;
-    const std::int64_t id = contractId();
-    for (auto& order : orders) order.instrument_id = id;
-    auto& rows = tab == kCurrentTab ? currentTransactionModelArray : historyTransactionModelArray;
-    const auto& list = listViews.at(index);
-    auto& table = *list->contentTableView();
-    const auto count = orders.size();
-    pager.place(rows, ticket, std::move(orders));
-    pager.take(ticket, count);
-    list->transactionPriceType = transactionPriceType;
-    list->tableViewRowDatas = rows;
-    table.reloadData();
-    Keelbase::settlePagerPulls(table, pager);
-}
-
-void EXSwapAllTransactionsVC::requestPositionHistory(const Keelbase::Pager::Ticket& ticket) {
-    if (!itemModel) {
-        pagers_.at(kProfitTab).drop();
-        endRefresh(kProfitTab);
-        return;
-    }
-    const Query sent = currentQuery();
-    std::weak_ptr<EXSwapAllTransactionsVC> weak =
-        std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
-    EXContractNetwork::getUserHistoryPosition(
-        contractId(), sideParam(currentType), ticket.page, kPageSize,
-        [weak, sent, ticket](const std::vector<platform::ValueObject>& reply) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->endRefresh(kProfitTab);
-            if (!self->isCurrent(kProfitTab, sent, ticket)) return;
-            auto& pager = self->pagers_.at(kProfitTab);
-            const auto& list = self->profitRecordView();
-            std::vector<EXSwapPositionModel> positions;
-            for (const auto& object : reply) positions.push_back(EXSwapPositionModel::fromDictionary(object));
-            pager.place(list->positionArr, ticket, std::move(positions));
-            pager.take(ticket, reply.size());
-            auto& table = *list->contentTableView();
-            Keelbase::settlePagerPulls(table, pager);
-            table.reloadData();
-        },
-        [weak, ticket](const std::optional<EXSError>&) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->pagers_.at(kProfitTab).lose(ticket);
-            self->endRefresh(kProfitTab);
-        });
 }
 
 void EXSwapAllTransactionsVC::endRefresh(int tab) {
@@ -456,18 +327,17 @@ void EXSwapAllTransactionsVC::resetFooter() {
 }
 
 void EXSwapAllTransactionsVC::updateCancelAllButton() {
-    cancelAllButton()->setHidden(
-        !(segmentViewSelectedIndex == kCurrentTab && !currentTransactionView()->tableViewRowDatas.empty()));
+    cancelAllButton()->setHidden(!vm->canCancelAll());
 }
 
 void EXSwapAllTransactionsVC::setCategoryBtnTitle() {
-    const auto contract = itemModel ? itemModel->ex_contractInfo() : std::nullopt;
+    const auto contract = vm->itemModel ? vm->itemModel->ex_contractInfo() : std::nullopt;
     auto& bar = *cateGoryView();
     bar.coinBtn->titleLabel->setText(contract ? contract->showName() : std::string());
     bar.entrustmentBtn->titleLabel->setText(
-        ex_localized(transactionPriceType == EXSwapTransactionPriceType::limit ? "cp_extra_text20" : "cp_order_text3"));
-    bar.allBtn->titleLabel->setText(segmentViewSelectedIndex == kProfitTab ? ex_localized(sideTitleKey(currentType))
-                                                                           : transactionWay.display());
+        ex_localized(vm->priceType == EXSwapTransactionPriceType::limit ? "cp_extra_text20" : "cp_order_text3"));
+    bar.allBtn->titleLabel->setText(vm->tab == EXSwapAllTransactionsVm::kProfitTab ? ex_localized(sideTitleKey(vm->side))
+                                                                                   : vm->orderType.display());
     bar.relayouBtns();
 }
 
@@ -485,50 +355,47 @@ void EXSwapAllTransactionsVC::entrustmentBtnClick() {
     std::weak_ptr<EXSwapAllTransactionsVC> weak =
         std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
     showActionSheet({ex_localized("cp_extra_text20"), ex_localized("cp_order_text3")},
-                    transactionPriceType == EXSwapTransactionPriceType::plan ? 1 : 0, [weak, kinds](int index) {
+                    vm->priceType == EXSwapTransactionPriceType::plan ? 1 : 0, [weak, kinds](int index) {
                         auto self = weak.lock();
                         if (!self || index < 0 || index > 1) return;
-                        self->transactionPriceType = kinds[static_cast<std::size_t>(index)];
-                        self->currentTransactionView()->transactionPriceType = self->transactionPriceType;
-                        self->historyTransactionView()->transactionPriceType = self->transactionPriceType;
-                        self->transactionWay = EXSwapMarketOrderType{OrderKind::allTypes};
+                        const auto kind = kinds[static_cast<std::size_t>(index)];
+                        self->currentTransactionView()->transactionPriceType = kind;
+                        self->historyTransactionView()->transactionPriceType = kind;
+                        self->vm->choosePriceType(kind);
                         self->setCategoryBtnTitle();
-                        self->restartReuqest();
                     });
 }
 
 void EXSwapAllTransactionsVC::allBtnClick() {
     std::weak_ptr<EXSwapAllTransactionsVC> weak =
         std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
-    if (segmentViewSelectedIndex == kProfitTab) {
+    if (vm->tab == EXSwapAllTransactionsVm::kProfitTab) {
         std::vector<std::string> titles;
         int selected = 0;
         for (std::size_t k = 0; k < kSides.size(); ++k) {
             titles.push_back(ex_localized(sideTitleKey(kSides[k])));
-            if (kSides[k] == currentType) selected = static_cast<int>(k);
+            if (kSides[k] == vm->side) selected = static_cast<int>(k);
         }
         showActionSheet(titles, selected, [weak](int index) {
             auto self = weak.lock();
             if (!self || index < 0 || index >= static_cast<int>(kSides.size())) return;
-            self->currentType = kSides[static_cast<std::size_t>(index)];
+            self->vm->chooseSide(kSides[static_cast<std::size_t>(index)]);
             self->setCategoryBtnTitle();
-            self->restartReuqest();
         });
         return;
     }
-    const auto options = orderTypeOptions();
+    const auto options = vm->orderTypeOptions();
     std::vector<std::string> titles;
     int selected = 0;
     for (std::size_t k = 0; k < options.size(); ++k) {
         titles.push_back(options[k].display());
-        if (options[k].display() == transactionWay.display() && selected == 0) selected = static_cast<int>(k);
+        if (options[k].display() == vm->orderType.display() && selected == 0) selected = static_cast<int>(k);
     }
     showActionSheet(titles, selected, [weak, options](int index) {
         auto self = weak.lock();
         if (!self || index < 0 || index >= static_cast<int>(options.size())) return;
-        self->transactionWay = options[static_cast<std::size_t>(index)];
+        self->vm->chooseOrderType(options[static_cast<std::size_t>(index)]);
         self->setCategoryBtnTitle();
-        self->restartReuqest();
     });
 }
 
@@ -536,11 +403,12 @@ void EXSwapAllTransactionsVC::coinBtnClick() {
     std::vector<EXSFiterGroup> groups;
     std::size_t selectedGroup = 0;
     auto& info = EXSwapPublicInfo::shared();
+    const auto& shown = vm->itemModel;
     for (const auto area : EXSwapPublicInfo::getSortAreaArray()) {
         EXSFiterGroup group;
         group.name = introduce(area);
         for (auto item : info.getSortTickers(area).value_or(std::vector<EXSwapItemModel>{})) {
-            item.selected = itemModel && item.instrument_id == itemModel->instrument_id;
+            item.selected = shown && item.instrument_id == shown->instrument_id;
             if (item.selected && selectedGroup == 0) selectedGroup = groups.size();
             group.originData.push_back(std::make_shared<EXSwapItemModel>(item));
         }
@@ -555,78 +423,35 @@ void EXSwapAllTransactionsVC::coinBtnClick() {
         .subscribe([weak](const MarketEventType& event) {
             auto self = weak.lock();
             if (!self || event.kind != MarketEventType::Kind::selectFinsh || !event.item) return;
-            self->itemModel = event.item;
-            if (event.item->instrument_id > 0) self->lastItemModel = event.item;
+            self->vm->chooseContract(*event.item);
             self->setCategoryBtnTitle();
-            self->restartReuqest();
         })
         .disposed(bag_);
     EXAlert::showSheet(sheet, true, true, false);
 }
 
-Keelbase::MoneyAction& EXSwapAllTransactionsVC::cancelAction() {
-    if (!cancel_) {
-        std::weak_ptr<EXSwapAllTransactionsVC> weak =
-            std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
-        cancel_ = Keelbase::MoneyAction::create(
-            Keelbase::MoneyConcern::of("contract-order"),
-            [weak](Keelbase::MoneyAction::Answered answered) {
-                auto self = weak.lock();
-                if (!self) return answered(false);
-                self->requestTransactionData(kCurrentTab, self->pagers_.at(kCurrentTab).refresh(), std::move(answered));
-            },
-            [](const std::string& text) { EXAlert::showFail(text); });
-    }
-    return *cancel_;
-}
-
 void EXSwapAllTransactionsVC::cancelTransaction(const EXContractOrderModel& order) {
-    // One order is cancelled only by its id.
-    if (order.oid == 0) return;
-    // Held with any other screen's cancel of the same order.
-    cancelAction().setConcern(Keelbase::MoneyConcern::of("contract-order", std::to_string(order.oid)));
-    std::weak_ptr<EXSwapAllTransactionsVC> weak =
-        std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
-    EXContractNetwork::cancelOrder(
-        cancelAction(), order.instrument_id, order.oid, transactionPriceType == EXSwapTransactionPriceType::plan,
-        [weak] {
-            EXAlert::showSuccess(ex_localized("cp_content_text3"));
-            if (auto self = weak.lock()) self->restartReuqest();
-        },
-        [](const std::optional<EXSError>&) { EXAlert::showFail(ex_localized("cp_content_text4")); });
+    vm->cancel(order);
 }
 
 void EXSwapAllTransactionsVC::clickCancelAllButton() {
-    if (currentTransactionView()->tableViewRowDatas.empty()) return;
+    if (vm->currentOrders.empty()) return;
     auto alert = Keelbase::EXCommonAlert::create();
     const auto& texts = Keelbase::EXUIDatasource::shared();
-    std::weak_ptr<EXSwapAllTransactionsVC> weak =
-        std::dynamic_pointer_cast<EXSwapAllTransactionsVC>(shared_from_this());
-    alert->configAlert(
-        nullptr, ex_localized("cp_overview_text58"), "", false, texts.cancelTitle, texts.confirmTitle,
-        texts.alertOnlyBtnTitle, Keelbase::BtnStyle::cancel, Keelbase::BtnStyle::sure,
-        Keelbase::BottomBtnLayoutStyle::horizontal, false, [weak](Keelbase::BottomBtnType button) {
-            EXAlert::dismiss();
-            auto self = weak.lock();
-            if (!self || button != Keelbase::BottomBtnType::sure) return;
-            // Every open order of the contract: held with an order placed on it.
-            self->cancelAction().setConcern(
-                Keelbase::MoneyConcern::of("contract-orders", std::to_string(self->contractId())));
-            EXContractNetwork::cancelAllOrders(
-                self->cancelAction(), self->contractId(),
-                self->transactionPriceType == EXSwapTransactionPriceType::plan,
-                [weak] {
-                    EXAlert::showSuccess(ex_localized("cp_content_text3"));
-                    if (auto screen = weak.lock()) screen->restartReuqest();
-                },
-                [](const std::optional<EXSError>&) { EXAlert::showFail(ex_localized("cp_content_text4")); });
-        });
+    std::weak_ptr<EXSwapAllTransactionsVm> model = vm;
+    alert->configAlert(nullptr, ex_localized("cp_overview_text58"), "", false, texts.cancelTitle, texts.confirmTitle,
+                       texts.alertOnlyBtnTitle, Keelbase::BtnStyle::cancel, Keelbase::BtnStyle::sure,
+                       Keelbase::BottomBtnLayoutStyle::horizontal, false, [model](Keelbase::BottomBtnType button) {
+                           EXAlert::dismiss();
+                           auto vm = model.lock();
+                           if (vm && button == Keelbase::BottomBtnType::sure) vm->cancelAll();
+                       });
     EXAlert::showAlert(alert, kAllOrdersAlertOffset, false);
 }
 
 void EXSwapAllTransactionsVC::openDetail(const EXContractOrderModel& order) {
     auto detail = EXSwapDetailTransactionVC::create();
-    detail->itemMdoel = itemModel;
+    detail->itemMdoel = vm->itemModel;
     detail->orderModel = order;
     if (auto navigation = navigationController()) navigation->pushViewController(detail, true);
 }

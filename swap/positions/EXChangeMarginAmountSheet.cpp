@@ -65,6 +65,15 @@ void EXChangeMarginAmountSheet::configSubView() {
     setBackgroundColor(Keelbase::ThemeView::alertBg());
     infoVaild = std::make_shared<EXSInputLimitDelegate>();
 
+    buildTabs(weak);
+    buildAmountField(weak);
+    buildRows();
+    buildConfirmButton(weak);
+    layoutSheet();
+}
+
+// The add / reduce tabs and the cancel button.
+void EXChangeMarginAmountSheet::buildTabs(const std::weak_ptr<EXChangeMarginAmountSheet>& weak) {
     linesegmentedDataSource = std::make_shared<Keelbase::EKIndicatorSegmentDatasource>();
     linesegmentedDataSource->titles = {marginSheetText("cp_order_text20"), marginSheetText("cp_order_text21")};
     linesegmentedDataSource->titleNormalFont = Keelbase::ThemeFont::BodyMedium();
@@ -86,7 +95,10 @@ void EXChangeMarginAmountSheet::configSubView() {
             if (auto self = weak.lock()) self->clickCancelButton();
         },
         platform::UIControlEventTouchUpInside);
+}
 
+// The amount, its steps and what they report.
+void EXChangeMarginAmountSheet::buildAmountField(const std::weak_ptr<EXChangeMarginAmountSheet>& weak) {
     volumeTextField = EXSPersentageField::create();
     volumeTextField->input->setTextColor(Keelbase::ThemeLabel::colorLite());
     volumeTextField->input->setAttributedPlaceholder(platform::NSAttributedString::create(
@@ -110,7 +122,10 @@ void EXChangeMarginAmountSheet::configSubView() {
         self->volumeTextField->total = false;
         self->confirmButton->setEnabled(false);
     };
+}
 
+// The available balance with its transfer, and the estimates.
+void EXChangeMarginAmountSheet::buildRows() {
     availableLabel = platform::UILabel::create();
     availableLabel->setText(marginSheetText("cp_overview_text19"));
     availableLabel->setFont(Keelbase::ThemeFont::SecondaryRegular());
@@ -127,7 +142,9 @@ void EXChangeMarginAmountSheet::configSubView() {
     transferBtn = platform::UIButton::create();
     transferBtn->setImage(svg_themeImageNamed("public_transfer"), platform::UIControlStateNormal);
     transferBtn->setImage(svg_themeImageNamed("public_transfer_not"), platform::UIControlStateDisabled);
+}
 
+void EXChangeMarginAmountSheet::buildConfirmButton(const std::weak_ptr<EXChangeMarginAmountSheet>& weak) {
     confirmButton = platform::UIButton::create();
     confirmButton->setTitle(marginSheetText("cp_calculator_text16"), platform::UIControlStateNormal);
     // On the brand face white reads at 1.8:1: the theme's text on it.
@@ -145,7 +162,10 @@ void EXChangeMarginAmountSheet::configSubView() {
             if (auto self = weak.lock()) self->clickConfirmButton();
         },
         platform::UIControlEventTouchUpInside);
+}
 
+// The parts top down, spaced for the screen's height.
+void EXChangeMarginAmountSheet::layoutSheet() {
     for (const auto& part : std::vector<std::shared_ptr<platform::UIView>>{
              segmentedView, cancelButton, headerSeparateView, volumeTextField, availableLabel, availableValueLabel,
              transferBtn, priceValueView, leverValueView, marginValueView, confirmButton})

@@ -74,6 +74,11 @@ public:
 
 private:
     void configSubView();
+    void buildTabs(const std::weak_ptr<EXChangeMarginAmountSheet>& weak);
+    void buildAmountField(const std::weak_ptr<EXChangeMarginAmountSheet>& weak);
+    void buildRows();
+    void buildConfirmButton(const std::weak_ptr<EXChangeMarginAmountSheet>& weak);
+    void layoutSheet();
     void switchDirection(bool add);
     const EXContractsModel* contract() const;
     std::string unitOf(const std::string& coin) const;

@@ -85,6 +85,16 @@ void EXSClosePositionSheet::build() {
     buildHeader("cp_overview_text2", scaledHeight(22), 10, 20);
     dealTypeLabel->setBackgroundColor(Keelbase::UIColorEx().named("main3"));
 
+    buildInputs();
+    buildRowsAndButton();
+    layoutBody();
+    std::weak_ptr<EXSClosePositionSheet> weak = std::static_pointer_cast<EXSClosePositionSheet>(shared_from_this());
+    wireActions(weak);
+    followKeyboard(weak);
+}
+
+// The price and the volume inputs.
+void EXSClosePositionSheet::buildInputs() {
     priceInput = EXSBorderField::create();
     priceInput->setTitleTop(true);
     priceInput->leftLabel->setText(EXLanguageTools::getString("cp_calculator_text3"));
@@ -106,7 +116,10 @@ void EXSClosePositionSheet::build() {
     volumeTextField->symbolLabel->setText(EXLanguageTools::getString("cp_overview_text9"));
     volumeTextField->input->setKeyboardType(platform::UIKeyboardType::numberPad);
     volumeTextField->setCustomBgColor(Keelbase::ThemeView::alertBg());
+}
 
+// The market and best-price buttons, the rows below the volume and the close button.
+void EXSClosePositionSheet::buildRowsAndButton() {
     configBtn(*marketPriceButton, "cp_overview_text53");
     configBtn(*firstBestButton, "cp_order_text44");
     configBtn(*lastBestButton, "cp_order_text45");
@@ -129,7 +142,10 @@ void EXSClosePositionSheet::build() {
     closePositionButton->setCornerRadius(4);
     closePositionButton->setTitle(EXLanguageTools::getString("cp_content_text28"), platform::UIControlStateNormal);
     closePositionButton->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
+}
 
+// The body's parts, top down.
+void EXSClosePositionSheet::layoutBody() {
     for (const auto& part : std::initializer_list<std::shared_ptr<platform::UIView>>{
              priceInput, marketPriceButton, firstBestButton, lastBestButton, volumeTextField, canCloseLabel,
              canCloseValueLabel, stopLP, dashlineLabel, stopLPvalue, closePositionButton})
@@ -185,8 +201,10 @@ void EXSClosePositionSheet::build() {
         make.height().equalTo(44);
         make.bottom().lessThanOrEqualTo(containView).offset(-44);
     });
+}
 
-    std::weak_ptr<EXSClosePositionSheet> weak = std::static_pointer_cast<EXSClosePositionSheet>(shared_from_this());
+// The buttons, the inputs and the estimate's explanation.
+void EXSClosePositionSheet::wireActions(const std::weak_ptr<EXSClosePositionSheet>& weak) {
     const auto tap = [weak](auto body) {
         return [weak, body](platform::UIControl& sender, const platform::UIEvent*) {
             if (auto self = weak.lock()) body(*self, sender);
@@ -213,7 +231,10 @@ void EXSClosePositionSheet::build() {
         std::make_shared<platform::UITapGestureRecognizer>([weak](platform::UIGestureRecognizer&) {
             if (auto self = weak.lock()) self->click();
         }));
+}
 
+// The body rises with the keyboard.
+void EXSClosePositionSheet::followKeyboard(const std::weak_ptr<EXSClosePositionSheet>& weak) {
     auto& center = platform::NotificationCenter::defaultCenter();
     keyboardShow_ = center.addObserver(
         platform::UIKeyboardWillShowNotification, nullptr, [weak](const platform::Notification& note) {

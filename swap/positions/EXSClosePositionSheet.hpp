@@ -68,6 +68,11 @@ public:
 
 private:
     void build();
+    void buildInputs();
+    void buildRowsAndButton();
+    void layoutBody();
+    void wireActions(const std::weak_ptr<EXSClosePositionSheet>& weak);
+    void followKeyboard(const std::weak_ptr<EXSClosePositionSheet>& weak);
     void volumeChanged(const std::string& text);
     void updateButtonEnabled();
     std::optional<EXSwapPositionModel> positionM_;

@@ -82,6 +82,23 @@ std::shared_ptr<EXSShareView> EXSShareView::create(const platform::CGRect& frame
 EXSShareView::EXSShareView(const platform::CGRect& frame) : platform::UIView(frame) {}
 
 void EXSShareView::build() {
+    buildPosterLabels();
+    const auto barBackground = buildBottomBar();
+
+    for (const auto& part : std::vector<std::shared_ptr<platform::UIView>>{
+             bgView, swapName, directBtn, line, level, defineLabel, profitRate, rateLabel, openLabel, fairLabel,
+             openPrice, fairPrice, bottomView})
+        addSubview(part);
+    for (const auto& part :
+         std::vector<std::shared_ptr<platform::UIView>>{barBackground, iconView, appNameLabel, qrTipsLabel, qrView})
+        bottomView->addSubview(part);
+
+    layoutPosterLabels();
+    layoutBottomBar(barBackground);
+}
+
+// The contract, its side and leverage, the profit rate and the two prices.
+void EXSShareView::buildPosterLabels() {
     const auto lite = Keelbase::ThemeLabel::colorLite();
     const auto medium = Keelbase::ThemeLabel::colorMedium();
     bgView = platform::UIImageView::create();
@@ -100,6 +117,13 @@ void EXSShareView::build() {
     fairLabel = posterLabel(Keelbase::ThemeFont::MinimumBold(), medium, posterText("cp_order_text31"));
     fairLabel->setTextAlignment(platform::NSTextAlignment::right);
     fairPrice = posterLabel(Keelbase::ThemeFont::BodyBold(), lite);
+}
+
+// The bar at the foot: the app's icon and name and the share page's code, on
+// the background picture this returns.
+std::shared_ptr<platform::UIImageView> EXSShareView::buildBottomBar() {
+    const auto lite = Keelbase::ThemeLabel::colorLite();
+    const auto medium = Keelbase::ThemeLabel::colorMedium();
     bottomView = platform::UIView::create();
     bottomView->setBackgroundColor(Keelbase::ThemeView::card2());
     bottomView->layer()->setCornerRadius(10);
@@ -118,15 +142,10 @@ void EXSShareView::build() {
     auto barBackground = platform::UIImageView::create();
     barBackground->setImage(exs_themeImageNamed("public_share"));
     barBackground->setContentMode(platform::UIViewContentMode::scaleAspectFill);
+    return barBackground;
+}
 
-    for (const auto& part : std::vector<std::shared_ptr<platform::UIView>>{
-             bgView, swapName, directBtn, line, level, defineLabel, profitRate, rateLabel, openLabel, fairLabel,
-             openPrice, fairPrice, bottomView})
-        addSubview(part);
-    for (const auto& part :
-         std::vector<std::shared_ptr<platform::UIView>>{barBackground, iconView, appNameLabel, qrTipsLabel, qrView})
-        bottomView->addSubview(part);
-
+void EXSShareView::layoutPosterLabels() {
     auto self = shared_from_this();
     of(bgView).makeConstraints([&](ConstraintMaker& make) {
         make.width().equalTo(154);
@@ -188,6 +207,10 @@ void EXSShareView::build() {
         make.top().equalTo(openPrice);
         make.height().equalTo(18);
     });
+}
+
+void EXSShareView::layoutBottomBar(const std::shared_ptr<platform::UIImageView>& barBackground) {
+    auto self = shared_from_this();
     of(bottomView).makeConstraints([&](ConstraintMaker& make) {
         make.left().right().bottom().equalTo(self);
         make.height().equalTo(76);

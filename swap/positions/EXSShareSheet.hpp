@@ -53,6 +53,10 @@ public:
 
 private:
     void build();
+    void buildPosterLabels();
+    std::shared_ptr<platform::UIImageView> buildBottomBar();
+    void layoutPosterLabels();
+    void layoutBottomBar(const std::shared_ptr<platform::UIImageView>& barBackground);
 };
 
 // Dims the screen over a poster card, renders the card once it has shown and

@@ -68,6 +68,15 @@ void EXSwapPositionCell::setUpView() {
     shareButton->setImage(svg_themeImageNamed("public_icon_share"), platform::UIControlStateNormal);
     shareButton->setContentMode(platform::UIViewContentMode::scaleAspectFit);
 
+    styleFigures();
+    buildActionButtons();
+    layoutHeader();
+    layoutFigureRows();
+    wireActions();
+}
+
+// The figures in their columns, titles that shrink to fit, and the lines between.
+void EXSwapPositionCell::styleFigures() {
     const struct {
         std::shared_ptr<SLSwapVerDetailView> view;
         const char* title;
@@ -99,7 +108,10 @@ void EXSwapPositionCell::setUpView() {
     depositView->setTopText(EXLanguageTools::getString("cp_order_text12") + " (USDT)");
     dottedLineView->setBackgroundColor(Keelbase::ThemeView::seperator());
     horLineView->setBackgroundColor(Keelbase::ThemeView::seperator());
+}
 
+// The row of the position's actions.
+void EXSwapPositionCell::buildActionButtons() {
     const struct {
         std::shared_ptr<Keelbase::RepeatButton> button;
         const char* title;
@@ -119,7 +131,10 @@ void EXSwapPositionCell::setUpView() {
         a.button->layer()->setCornerRadius(4);
         btnContainer->addArrangedSubview(a.button);
     }
+}
 
+// The side, name, mode and share button, then the profit and its rate.
+void EXSwapPositionCell::layoutHeader() {
     const auto content = contentView();
     for (const auto& part : std::initializer_list<std::shared_ptr<platform::UIView>>{
              dealTypeLabel, nameLabel, contractTypeLabel, shareButton, openAverageView, PLNView, PLNRate,
@@ -161,6 +176,10 @@ void EXSwapPositionCell::setUpView() {
         make.top().equalTo(of(PLNView).bottom()).offset(12);
         make.height().equalTo(0.5);
     });
+}
+
+// The two rows of three figures, then the actions and the closing line.
+void EXSwapPositionCell::layoutFigureRows() {
     const auto row = [](const std::shared_ptr<SLSwapVerDetailView>& left,
                             const std::shared_ptr<SLSwapVerDetailView>& middle,
                             const std::shared_ptr<SLSwapVerDetailView>& right,
@@ -194,7 +213,10 @@ void EXSwapPositionCell::setUpView() {
         make.height().equalTo(0.5);
         make.bottom().equalToSuperview();
     });
+}
 
+// The buttons and the titles that explain their figure.
+void EXSwapPositionCell::wireActions() {
     std::weak_ptr<EXSwapPositionCell> weak = std::static_pointer_cast<EXSwapPositionCell>(shared_from_this());
     const auto wire = [weak](platform::UIButton& button, void (EXSwapPositionCell::*action)()) {
         button.addTarget(

@@ -66,6 +66,11 @@ protected:
     void setUpView() override;
 
 private:
+    void styleFigures();
+    void buildActionButtons();
+    void layoutHeader();
+    void layoutFigureRows();
+    void wireActions();
     void blank();
     void setActionsEnabled(bool enabled);
 };

@@ -6,88 +6,24 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UITableViewEx.hpp"
-#include "platform/foundation/UserDefaults.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UIAlertController.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSThemeImage.hpp"
-#include "swap/models/EXContractAccountRecords.hpp"
-#include "swap/models/EXContractOrderEnums.hpp"
-#include "swap/models/EXSwapPrivateConfig.hpp"
 #include "swap/ui/EXCharSetAlert.hpp"
 
 namespace Swap {
 
 namespace {
 
-constexpr const char* kHoldModeKey = "SL_HOLD_MODE";
-constexpr const char* kUnitKey = "EXS_UNIT_VOL";
-constexpr const char* kPeriodKey = "EX_DATE_CYCLE";
-constexpr const char* kConfirmKey = "swapComfirmAlert";
-
 std::string text(const char* key) {
     return EXLanguageTools::getString(key);
 }
 
-// A stored integer; a missing key or anything that is not a whole number is 0.
-std::int64_t storedIndex(const char* key) {
-    const auto value = platform::UserDefaults::standard().object(key);
-    if (!value) return 0;
-    if (const bool* flag = value->boolean()) return *flag ? 1 : 0;
-    if (value->number()) return platform::UserDefaults::standard().integer(key);
-    return 0;
-}
-
-// The key a row's choice is stored under, and its options by index.
-const char* storeKey(ContractSetType type) {
-    switch (type) {
-        case ContractSetType::positonMode:
-            return kHoldModeKey;
-        case ContractSetType::unit:
-            return kUnitKey;
-        default:
-            return kPeriodKey;
-    }
-}
-
-std::vector<std::string> optionTitles(ContractSetType type) {
-    switch (type) {
-        case ContractSetType::positonMode:
-            return {text("cp_contract_setting_text15"), text("cp_contract_setting_text16")};
-        case ContractSetType::unit:
-            return {text("cp_overview_text9"), text("cp_extra_text82")};
-        default:
-            return EXSwapSettingVc::introducedList();
-    }
-}
-
 }  // namespace
-
-// --- Rows ---
-
-std::vector<EXSContractSetItem> EXSContractSetItem::getSetDatalist() {
-    auto& defaults = platform::UserDefaults::standard();
-    std::vector<EXSContractSetItem> rows;
-    rows.push_back({ContractSetType::positonMode, text("cp_contract_setting_text14"), "",
-                    text(storedIndex(kHoldModeKey) != 0 ? "cp_contract_setting_text16" : "cp_contract_setting_text15"),
-                    false});
-    rows.push_back({ContractSetType::unit, text("cp_contract_setting_text17"), "",
-                    text(storedIndex(kUnitKey) != 0 ? "cp_extra_text82" : "cp_overview_text9"), false});
-    rows.push_back({ContractSetType::confirmAgain, text("cp_contract_setting_text19"), "", "",
-                    EXStoreData::getOnComfirmSwapAlert()});
-    const bool chartOpen = defaults.boolean(EXCharSetAlert::kOpenKey);
-    const char* chartKey = chartOpen ? (defaults.boolean(EXCharSetAlert::kTopKey) ? "cp_set_1" : "cp_set_2") : "cp_set_3";
-    rows.push_back({ContractSetType::chart, text("cp_trading_area_chart_title"), "", text(chartKey), false});
-    const std::int64_t period = storedIndex(kPeriodKey);
-    rows.push_back({ContractSetType::time, text("cp_contract_setting_text21"), text("cp_tip_text26"),
-                    period >= 0 && period < 4 ? introduced(static_cast<EXSwapPlanOrderValidityPeriod>(period)) : std::string(),
-                    false});
-    return rows;
-}
 
 // --- Cell ---
 
@@ -160,9 +96,7 @@ std::shared_ptr<EXSwapSettingVc> EXSwapSettingVc::create() {
     return std::make_shared<EXSwapSettingVc>();
 }
 
-EXSwapSettingVc::~EXSwapSettingVc() {
-    configRequest_.dispose();
-}
+EXSwapSettingVc::~EXSwapSettingVc() = default;
 
 const std::shared_ptr<platform::UITableView>& EXSwapSettingVc::contentTableView() {
     if (!contentTableView_) {
@@ -179,37 +113,23 @@ void EXSwapSettingVc::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
     setTitle(text("cp_contract_setting_text13"));
     view()->setBackgroundColor(Keelbase::ThemeView::bg());
-    requestUserConfig();
+    std::weak_ptr<EXSwapSettingVc> weak = std::dynamic_pointer_cast<EXSwapSettingVc>(shared_from_this());
+    model_->rowsChanged = [weak] {
+        if (auto self = weak.lock()) self->contentTableView()->reloadData();
+    };
+    model_->requestUserConfig();
     auto& table = contentTableView();
     const auto b = view()->bounds();
     table->setFrame({0, kTableTop, b.width(), std::max(0.0, b.height() - kTableTop)});
     table->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth | platform::UIViewAutoresizingFlexibleHeight);
     view()->addSubview(table);
-    reloadRows();
-}
-
-void EXSwapSettingVc::reloadRows() {
-    datalist = EXSContractSetItem::getSetDatalist();
-    contentTableView()->reloadData();
-}
-
-void EXSwapSettingVc::requestUserConfig() {
-    std::weak_ptr<EXSwapSettingVc> weak = std::dynamic_pointer_cast<EXSwapSettingVc>(shared_from_this());
-    auto request = EXSNetWorkService::networkApi()->request(EXContractApiEndPoint::getUserConfig(currentID));
-    configRequest_.dispose();
-    configRequest_ = exs_MJObjectMap<SLUserConfig>(request, true)
-                         .subscribe(
-                             [weak](const SLUserConfig& config) {
-                                 if (auto self = weak.lock())
-                                     self->isPositionModeCanSwitch = config.positionModelCanSwitch == "1";
-                             },
-                             [](const rx::Error&) {});
+    model_->reloadRows();
 }
 
 platform::UITableViewCellPtr EXSwapSettingVc::cellForRowAtIndexPath(platform::UITableView& tableView,
                                                                     const platform::NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<EXSwapSettingTC>(tableView.dequeueReusableCell(cellReUseID, indexPath));
-    cell->setSetItem(datalist[static_cast<std::size_t>(indexPath.row)]);
+    cell->setSetItem(model_->datalist[static_cast<std::size_t>(indexPath.row)]);
     std::weak_ptr<EXSwapSettingVc> weak = std::dynamic_pointer_cast<EXSwapSettingVc>(shared_from_this());
     cell->onValueChangeCallback = [weak](bool open) {
         if (auto self = weak.lock()) self->switchV(open);
@@ -220,13 +140,14 @@ platform::UITableViewCellPtr EXSwapSettingVc::cellForRowAtIndexPath(platform::UI
 std::optional<platform::CGFloat> EXSwapSettingVc::heightForRowAtIndexPath(platform::UITableView&,
                                                                          const platform::NSIndexPath& indexPath) {
     const auto row = static_cast<std::size_t>(indexPath.row);
-    return row < datalist.size() && datalist[row].type == ContractSetType::time ? 69 : 52;
+    const auto& rows = model_->datalist;
+    return row < rows.size() && rows[row].type == ContractSetType::time ? 69 : 52;
 }
 
 void EXSwapSettingVc::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
     const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row >= datalist.size()) return;
-    const EXSContractSetItem item = datalist[row];
+    if (row >= model_->datalist.size()) return;
+    const EXSContractSetItem item = model_->datalist[row];
     switch (item.type) {
         case ContractSetType::confirmAgain:
             return;
@@ -234,7 +155,7 @@ void EXSwapSettingVc::didSelectRowAtIndexPath(platform::UITableView&, const plat
             showChartSettings();
             return;
         case ContractSetType::positonMode:
-            if (!isPositionModeCanSwitch) {
+            if (!model_->isPositionModeCanSwitch) {
                 showPositionModeLocked();
                 return;
             }
@@ -249,7 +170,7 @@ void EXSwapSettingVc::showOptions(const EXSContractSetItem& item) {
     auto sheet = platform::UIAlertController::alertControllerWithTitle("", "",
                                                                        platform::UIAlertController::Style::actionSheet);
     std::weak_ptr<EXSwapSettingVc> weak = std::dynamic_pointer_cast<EXSwapSettingVc>(shared_from_this());
-    const auto titles = optionTitles(item.type);
+    const auto titles = EXSwapSettingVm::optionTitles(item.type);
     for (std::size_t i = 0; i < titles.size(); ++i) {
         sheet->addAction(platform::UIAlertAction::actionWithTitle(
             titles[i], platform::UIAlertAction::Style::defaultStyle,
@@ -274,57 +195,32 @@ void EXSwapSettingVc::showChartSettings() {
     std::weak_ptr<EXSwapSettingVc> weak = std::dynamic_pointer_cast<EXSwapSettingVc>(shared_from_this());
     // The sheet stores each tap itself; the row shows the outcome once it is gone.
     EXCharSetAlert::show([weak] {
-        if (auto self = weak.lock()) self->reloadRows();
+        if (auto self = weak.lock()) self->model_->reloadRows();
     });
 }
 
 void EXSwapSettingVc::handleSelectedRow(const EXSContractSetItem& item, int idx) {
-    std::string positionModel, coUnit, expiredTime;
-    switch (item.type) {
-        case ContractSetType::positonMode:
-            positionModel = idx == 0 ? "1" : "2";
-            break;
-        case ContractSetType::unit:
-            coUnit = idx == 0 ? "2" : "1";
-            break;
-        case ContractSetType::time:
-            expiredTime = exsValidityDaysText(idx);
-            // No period to send: nothing else may go in its place.
-            if (expiredTime.empty()) return;
-            break;
-        default:
-            return;
-    }
     std::weak_ptr<EXSwapSettingVc> weak = std::dynamic_pointer_cast<EXSwapSettingVc>(shared_from_this());
     const ContractSetType type = item.type;
-    EXContractNetwork::editUserConfig(currentID, positionModel, coUnit, expiredTime, std::nullopt,
-                                      [weak, type, idx](bool success) {
-                                          auto self = weak.lock();
-                                          if (!success || !self) return;
-                                          EXStoreData::setStoreObjectAndKey(platform::Value(idx), storeKey(type));
-                                          self->reloadRows();
-                                          auto call = [](const std::function<void()>& block) {
-                                              if (block) block();
-                                          };
-                                          if (type == ContractSetType::positonMode) {
-                                              call(self->changeUserConfigCallBlock);
-                                              call(self->changePositionCallBlock);
-                                          } else if (type == ContractSetType::unit) {
-                                              call(self->selectUnitBlock);
-                                          } else {
-                                              call(self->changeUserConfigCallBlock);
-                                          }
-                                      });
+    model_->choose(type, idx, [weak, type](bool taken) {
+        auto self = weak.lock();
+        if (!taken || !self) return;
+        auto call = [](const std::function<void()>& block) {
+            if (block) block();
+        };
+        if (type == ContractSetType::positonMode) {
+            call(self->changeUserConfigCallBlock);
+            call(self->changePositionCallBlock);
+        } else if (type == ContractSetType::unit) {
+            call(self->selectUnitBlock);
+        } else {
+            call(self->changeUserConfigCallBlock);
+        }
+    });
 }
 
 void EXSwapSettingVc::switchV(bool open) {
-    EXStoreData::setStoreObjectAndKey(platform::Value(open ? "1" : "0"), kConfirmKey);
-}
-
-std::vector<std::string> EXSwapSettingVc::introducedList() {
-    std::vector<std::string> titles;
-    for (int raw = 0; raw < 4; ++raw) titles.push_back(introduced(static_cast<EXSwapPlanOrderValidityPeriod>(raw)));
-    return titles;
+    model_->setConfirmAgain(open);
 }
 
 }  // namespace Swap

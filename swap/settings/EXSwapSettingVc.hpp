@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "libs/rx/Disposable.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
 #include "platform/ui/UIViewController.hpp"
+#include "swap/settings/EXSwapSettingVm.hpp"
 
 namespace platform {
 class UIButton;
@@ -18,20 +18,6 @@ class UILabel;
 }  // namespace platform
 
 namespace Swap {
-
-enum class ContractSetType { positonMode, unit, confirmAgain, chart, time };
-
-// One row of the contract settings list.
-struct EXSContractSetItem {
-    ContractSetType type = ContractSetType::positonMode;
-    std::string title;
-    std::string titleDes;
-    std::string contentValue;
-    bool open = false;
-
-    // The five rows from the persisted settings as they are now.
-    static std::vector<EXSContractSetItem> getSetDatalist();
-};
 
 // One settings row: a title (with a second line on the period row), the
 // value with an arrow, or a switch on the confirmation row.
@@ -62,7 +48,8 @@ private:
 };
 
 // The contract settings: position mode, unit and plan-order period on the
-// server, the order confirmation and the small chart on the device.
+// server, the order confirmation and the small chart on the device. The
+// model sends and stores; the screen draws its rows and offers the choices.
 class EXSwapSettingVc : public platform::UIViewController,
                         public platform::UITableViewDataSource,
                         public platform::UITableViewDelegate {
@@ -73,24 +60,22 @@ public:
     std::function<void()> selectUnitBlock;
     std::function<void()> changeUserConfigCallBlock;
     std::function<void()> changePositionCallBlock;
-    std::int64_t currentID = 0;
-    bool isPositionModeCanSwitch = true;
     const std::string cellReUseID = "SLSwapSettingCell_ID";
-    std::vector<EXSContractSetItem> datalist;
 
+    const std::shared_ptr<EXSwapSettingVm>& model() const { return model_; }
     const std::shared_ptr<platform::UITableView>& contentTableView();
 
     void viewDidLoad() override;
 
-    // Asks the server whether the position mode may change now.
-    void requestUserConfig();
-    // Sends the option chosen for a row's sheet; stores it once the server took it.
+    // Hands the option chosen for a row's sheet to the model; the opener
+    // hears of it once the exchange took it.
     void handleSelectedRow(const EXSContractSetItem& item, int idx);
     // Stores the order confirmation.
     void switchV(bool open);
-    static std::vector<std::string> introducedList();
 
-    int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(datalist.size()); }
+    int numberOfRowsInSection(platform::UITableView&, int) override {
+        return static_cast<int>(model_->datalist.size());
+    }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView&,
                                                        const platform::NSIndexPath& indexPath) override;
     std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
@@ -100,13 +85,12 @@ public:
     static constexpr double kTableTop = 16;
 
 private:
-    void reloadRows();
     void showOptions(const EXSContractSetItem& item);
     void showChartSettings();
     void showPositionModeLocked();
 
+    std::shared_ptr<EXSwapSettingVm> model_ = EXSwapSettingVm::create();
     std::shared_ptr<platform::UITableView> contentTableView_;
-    rx::Disposable configRequest_;
 };
 
 }  // namespace Swap

@@ -8,7 +8,6 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIViewController.hpp"
-#include "swap/core/EXContractNetworkPerform.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/info/EXSTransactionEmptyTC.hpp"
@@ -27,6 +26,7 @@
 #include "swap/positions/EXSpeedClosePositionSheet.hpp"
 #include "swap/positions/EXSwapPositionCell.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
+#include "swap/tradescreen/EXPositionCloseVm.hpp"
 #include "swap/ui/EXAlert.hpp"
 #include "swap/ui/EXCOBaseContainerVc.hpp"
 #include "swap/ui/EXSBorderField.hpp"
@@ -57,7 +57,9 @@ std::shared_ptr<EXContactHomeOrderListView> EXContactHomeOrderListView::create(
 }
 
 EXContactHomeOrderListView::EXContactHomeOrderListView(const std::shared_ptr<EXViewModel>& model)
-    : EXTableView(platform::CGRect{}), viewModel(std::dynamic_pointer_cast<EXContractHomeViewModel>(model)) {}
+    : EXTableView(platform::CGRect{}), viewModel(std::dynamic_pointer_cast<EXContractHomeViewModel>(model)) {
+    if (viewModel) closes_ = std::make_unique<EXPositionCloseVm>(viewModel);
+}
 
 EXContactHomeOrderListView::~EXContactHomeOrderListView() = default;
 
@@ -372,30 +374,14 @@ std::optional<EXContractOrderModel> EXContactHomeOrderListView::closeOrderFor(co
                                                                               EXSwapMarketOrderPriceType priceType,
                                                                               const std::string& volume) const {
     if (!alertModel_) return std::nullopt;
-    const auto& position = *alertModel_;
-    auto order = EXContractOrderTexts::newContractCloseOrder(
-        position.instrument_id,
-        priceType == EXSwapMarketOrderPriceType::marketPrice ? BTContractOrderCategory::market
-                                                              : BTContractOrderCategory::normal,
-        position.side == BTPositionType::openMore ? BTContractOrderWay::sell_CloseLong
-                                                   : BTContractOrderWay::buy_CloseShort,
-        position.pid, price, volume);
-    order.priceType = priceType;
-    order.position_type = position.position_type;
-    order.leverage = position.leverageLevel;
-    order.closePosition = true;
-    return order;
+    return EXPositionCloseVm::closeOrder(*alertModel_, price, priceType, volume);
 }
 
 bool EXContactHomeOrderListView::handleCloseOrder(const std::string& price, EXSwapMarketOrderPriceType priceType,
                                                   const std::string& volume,
                                                   const std::optional<EXSwapPositionModel>&) {
-    if (priceType == EXSwapMarketOrderPriceType::limitPrice && lessThanOrEqual(price, "0.00")) {
-        EXAlert::showFail(EXLanguageTools::getString("cp_extra_text181"));
-        return false;
-    }
-    if (lessThanOrEqual(volume, "0.00")) {
-        EXAlert::showFail(EXLanguageTools::getString("cp_extra_text182"));
+    if (const auto refused = EXPositionCloseVm::refusal(price, priceType, volume)) {
+        EXAlert::showFail(*refused);
         return false;
     }
     const auto order = closeOrderFor(price, priceType, volume);
@@ -415,63 +401,19 @@ bool EXContactHomeOrderListView::handleCloseOrder(const std::string& price, EXSw
     return true;
 }
 
-Keelbase::MoneyAction& EXContactHomeOrderListView::closeAction() {
-    if (!close_) close_ = viewModel->makeMoneyAction(Keelbase::MoneyConcern::of("contract-positions"));
-    return *close_;
-}
-
-Keelbase::MoneyAction& EXContactHomeOrderListView::speedCloseAction() {
-    if (!speedClose_) speedClose_ = viewModel->makeMoneyAction(Keelbase::MoneyConcern::of("contract-positions"));
-    return *speedClose_;
-}
-
 void EXContactHomeOrderListView::submit(const EXContractOrderModel& orderModel) {
-    if (!viewModel) return;
-    std::weak_ptr<EXContactHomeOrderListView> weak =
-        std::static_pointer_cast<EXContactHomeOrderListView>(shared_from_this());
-    EXContractNetwork::creatOrder(
-        closeAction(), EXContractOrderRequests::generateOrderBy(orderModel),
-        [weak] {
-            EXAlert::showSuccess(EXLanguageTools::getString("cp_extra_text109"));
-            if (auto self = weak.lock()) self->updateData();
-        },
-        nullptr);
+    if (closes_) closes_->close(orderModel);
 }
 
 bool EXContactHomeOrderListView::speedClosePosition() {
-    if (!alertModel_ || !viewModel) return false;
-    const auto& position = *alertModel_;
-    std::weak_ptr<EXContactHomeOrderListView> weak =
-        std::static_pointer_cast<EXContactHomeOrderListView>(shared_from_this());
-    EXContractNetwork::speedCloseOrder(
-        speedCloseAction(), position.instrument_id, position.side == BTPositionType::openMore ? "SELL" : "BUY",
-        position.positionType,
-        [weak] {
-            EXAlert::showSuccess(EXLanguageTools::getString("cp_extra_text109"));
-            if (auto self = weak.lock()) self->updateData();
-        },
-        nullptr);
+    if (!alertModel_ || !closes_) return false;
+    closes_->speedClose(*alertModel_);
     return true;
 }
 
 void EXContactHomeOrderListView::closeSheet() {
     removeFromWindow();
     closeAlert.reset();
-}
-
-void EXContactHomeOrderListView::updateData() {
-    std::weak_ptr<EXContactHomeOrderListView> weak =
-        std::static_pointer_cast<EXContactHomeOrderListView>(shared_from_this());
-    platform::DispatchQueue::main().asyncAfter(0.5, [weak] {
-        auto self = weak.lock();
-        if (!self || !self->viewModel) return;
-        const auto& model = self->viewModel;
-        model->requestPositionData(true, false);
-        model->requestPositionData(false, true);
-        const std::int64_t id = model->currentItemModel() ? model->currentItemModel()->instrument_id : 0;
-        model->requestCurrentTransactionData(id);
-        model->requestPlanTransactionData(id);
-    });
 }
 
 }  // namespace Swap

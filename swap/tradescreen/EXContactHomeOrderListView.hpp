@@ -1,6 +1,5 @@
 #pragma once
 
-#include "keelbase/net/MoneyAction.hpp"
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +15,7 @@ namespace Swap {
 
 class EXViewModel;
 class EXContractHomeViewModel;
+class EXPositionCloseVm;
 class EXSPositionShowAllView;
 struct EXContractEvent;
 
@@ -81,11 +81,10 @@ public:
     // The close order for the open position, as it goes out.
     std::optional<EXContractOrderModel> closeOrderFor(const std::string& price, EXSwapMarketOrderPriceType priceType,
                                                       const std::string& volume) const;
-    // Sends the flash close of the open position; nothing without one.
+    // Hands the flash close of the open position to the close model; nothing without one.
     bool speedClosePosition();
+    // Hands the close order to the close model, which sends it.
     void submit(const EXContractOrderModel& orderModel);
-    // Positions, balances and both order lists again, half a second later.
-    void updateData();
     // The decimals of a price step: "0.01" gives 2, "1" gives 0.
     static int getDecimal(const std::string& unit);
 
@@ -109,11 +108,8 @@ private:
     std::optional<std::vector<platform::ValueObject>> shownOrders_;
     std::shared_ptr<platform::UIView> emptyHeader_;
     std::shared_ptr<EXSPositionShowAllView> showAllView_;
-    // Closing a position at a price or at the market; made with the screen's model.
-    Keelbase::MoneyAction& closeAction();
-    Keelbase::MoneyAction& speedCloseAction();
-    std::shared_ptr<Keelbase::MoneyAction> close_;
-    std::shared_ptr<Keelbase::MoneyAction> speedClose_;
+    // Sends the closes of the page's positions; none without the page's view model.
+    std::unique_ptr<EXPositionCloseVm> closes_;
     rx::DisposeBag disposeBag_;
 };
 

@@ -1,8 +1,8 @@
 // The trading screen's gates (account opening, verification, funds) and its
-
-#include "swap/formula/EXSAmountUnits.hpp"
 // actions (contract chooser, market detail, menu entries, margin mode and
 // leverage).
+
+#include "swap/formula/EXSAmountUnits.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
@@ -14,7 +14,6 @@
 #include "platform/ui/UIWindow.hpp"
 #include "swap/assets/EXSAssetsRecordVC.hpp"
 #include "swap/calculator/EXSwapCalculatorVc.hpp"
-#include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/info/EXSwapDetailViewController.hpp"
@@ -139,11 +138,10 @@ void EXNewContractVc::handleAgreementRegist(bool /*kycForce*/) {
 }
 
 void EXNewContractVc::confirmOpenSwap() {
-    const auto& account = EXSwapPlatformSDK::shared().activeAccount;
     std::weak_ptr<EXNewContractVc> weak = weakSelf();
-    EXContractNetwork::creatContractAccount(account ? account->token : std::string(), [weak](bool success) {
+    vm->openContractAccount([weak] {
         auto self = weak.lock();
-        if (!self || !success) return;
+        if (!self) return;
         platform::DispatchQueue::main().asyncAfter(0.2, [weak] {
             auto later = weak.lock();
             if (!later) return;
@@ -310,8 +308,8 @@ void EXNewContractVc::menuAction(const EXSBouncedModel& item) {
 void EXNewContractVc::goSetting() {
     if (!accessGate()) return;
     auto settings = EXSwapSettingVc::create();
-    settings->isPositionModeCanSwitch = vm->currentUserConfig.positionModelCanSwitch == "1";
-    settings->currentID = shownId();
+    settings->model()->isPositionModeCanSwitch = vm->currentUserConfig.positionModelCanSwitch == "1";
+    settings->model()->currentID = shownId();
     std::weak_ptr<EXNewContractVc> weak = weakSelf();
     settings->changeUserConfigCallBlock = [weak] {
         if (auto self = weak.lock()) self->vm->shouldUpdateUserConfig = true;
@@ -389,11 +387,7 @@ void EXNewContractVc::firstButtonWillClick() {
 }
 
 void EXNewContractVc::clickMarginType(SLMarginMode mode) {
-    std::weak_ptr<EXNewContractVc> weak = weakSelf();
-    EXContractNetwork::changeMarginMode(shownId(), mode, [weak](bool success) {
-        auto self = weak.lock();
-        if (self && success) self->vm->updateUserConfig(nullptr, nullptr, true);
-    });
+    vm->changeMarginMode(mode);
 }
 
 void EXNewContractVc::leverButtonClick() {
@@ -468,13 +462,9 @@ void EXNewContractVc::updateLevel() {
         bar->secondButton->text(leverageText(level));
     }
     std::weak_ptr<EXNewContractVc> weak = weakSelf();
-    EXContractNetwork::editLeverageValue(level, shownId(), [weak](bool success) {
+    vm->changeLeverage(level, [weak](bool taken) {
         auto self = weak.lock();
-        if (!self) return;
-        if (success) {
-            self->vm->updateUserConfig(nullptr, nullptr, true);
-            return;
-        }
+        if (!self || taken) return;
         // The form still computes with the old leverage: show that one again.
         self->level = self->vm->currentUserConfig.nowLevel;
         if (auto shown = self->headerView()) shown->secondButton->text(leverageText(self->level));

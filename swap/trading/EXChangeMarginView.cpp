@@ -57,6 +57,22 @@ void EXChangeMarginView::build() {
     std::weak_ptr<EXChangeMarginView> weak = std::static_pointer_cast<EXChangeMarginView>(shared_from_this());
     setBackgroundColor(Keelbase::ThemeView::alertBg());
 
+    buildTitle(weak);
+    buildModeButtons(weak);
+    buildUnableTip();
+    buttonTopSpace = marginSheetSpacer(28);
+    showTipTopMagrin = marginSheetSpacer(16);
+    tipTopSpace = marginSheetSpacer(20);
+    tipBottomSpace = marginSheetSpacer(20);
+    tipBottomSpace->setHidden(true);
+
+    buildTipToggle(weak);
+    buildStack(weak);
+    layoutSheet();
+}
+
+// The title and the cancel button.
+void EXChangeMarginView::buildTitle(const std::weak_ptr<EXChangeMarginView>& weak) {
     titleLabel = platform::UILabel::create();
     titleLabel->setText(marginText("cp_extra_text173"));
     titleLabel->setFont(Keelbase::ThemeFont::HeadMedium());
@@ -70,7 +86,10 @@ void EXChangeMarginView::build() {
             if (auto self = weak.lock()) self->cancelClick();
         },
         platform::UIControlEventTouchUpInside);
+}
 
+// The two margin modes side by side.
+void EXChangeMarginView::buildModeButtons(const std::weak_ptr<EXChangeMarginView>& weak) {
     fixedButton = EXCheckButton::create();
     fixedButton->setTitle(marginText("cp_contract_setting_text2"), platform::UIControlStateNormal);
     crossButton = EXCheckButton::create();
@@ -92,7 +111,10 @@ void EXChangeMarginView::build() {
     });
     constraints::makeConstraints(fixedButton,
                                  [&](constraints::ConstraintMaker& make) { make.right().top().bottom().equalTo(buttonsView); });
+}
 
+// Why the mode cannot change now, hidden until it cannot.
+void EXChangeMarginView::buildUnableTip() {
     unableTip = platform::UILabel::create();
     unableTip->setText(marginText("cp_contract_setting_text7"));
     unableTip->setTextColor(Keelbase::ThemeLabel::colorMedium());
@@ -106,13 +128,10 @@ void EXChangeMarginView::build() {
         make.top().equalTo(unableTipContainerView).offset(18);
         make.left().right().bottom().equalTo(unableTipContainerView);
     });
+}
 
-    buttonTopSpace = marginSheetSpacer(28);
-    showTipTopMagrin = marginSheetSpacer(16);
-    tipTopSpace = marginSheetSpacer(20);
-    tipBottomSpace = marginSheetSpacer(20);
-    tipBottomSpace->setHidden(true);
-
+// The row that opens and closes the explanation.
+void EXChangeMarginView::buildTipToggle(const std::weak_ptr<EXChangeMarginView>& weak) {
     auto toggleLabel = platform::UILabel::create();
     toggleLabel->setText(marginText("cp_content_text6"));
     toggleLabel->setFont(Keelbase::ThemeFont::BodyMedium());
@@ -143,7 +162,10 @@ void EXChangeMarginView::build() {
         make.width().equalTo(40);
         make.height().equalTo(20);
     });
+}
 
+// The explanation, the confirm button and the stack of rows.
+void EXChangeMarginView::buildStack(const std::weak_ptr<EXChangeMarginView>& weak) {
     tipLabel = platform::UILabel::create();
     tipLabel->setText(marginText("cp_contract_setting_text3") + "\n\n" + marginText("cp_contract_setting_text4"));
     tipLabel->setFont(platform::UIFont::systemFontOfSize(14));
@@ -174,7 +196,10 @@ void EXChangeMarginView::build() {
         {unableTipContainerView, buttonTopSpace, buttonsView, showTipTopMagrin, showTipButtonContainer, tipTopSpace,
          tipLabel, tipBottomSpace, sureRow});
     containerView->setAxis(platform::UILayoutConstraintAxis::vertical);
+}
 
+// The title row over the stack.
+void EXChangeMarginView::layoutSheet() {
     addSubview(titleLabel);
     addSubview(cancel);
     addSubview(containerView);

@@ -59,6 +59,12 @@ public:
 
 private:
     void build();
+    void buildTitle(const std::weak_ptr<EXChangeMarginView>& weak);
+    void buildModeButtons(const std::weak_ptr<EXChangeMarginView>& weak);
+    void buildUnableTip();
+    void buildTipToggle(const std::weak_ptr<EXChangeMarginView>& weak);
+    void buildStack(const std::weak_ptr<EXChangeMarginView>& weak);
+    void layoutSheet();
     bool marginModeCanChange_ = true;
 };
 

@@ -751,6 +751,46 @@ void EXContractHomeViewModel::closeAllPosition() {
         nullptr);
 }
 
+void EXContractHomeViewModel::refreshAfterClose() {
+    std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
+    platform::DispatchQueue::main().asyncAfter(0.5, [weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->requestPositionData(true, false);
+        self->requestPositionData(false, true);
+        const std::int64_t id = self->shownId();
+        self->requestCurrentTransactionData(id);
+        self->requestPlanTransactionData(id);
+    });
+}
+
+void EXContractHomeViewModel::openContractAccount(std::function<void()> opened) {
+    const auto& account = EXSwapPlatformSDK::shared().activeAccount;
+    std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
+    EXContractNetwork::creatContractAccount(account ? account->token : std::string(),
+                                            [weak, opened = std::move(opened)](bool success) {
+                                                if (success && weak.lock() && opened) opened();
+                                            });
+}
+
+void EXContractHomeViewModel::changeMarginMode(SLMarginMode mode) {
+    std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
+    EXContractNetwork::changeMarginMode(shownId(), mode, [weak](bool success) {
+        auto self = weak.lock();
+        if (self && success) self->updateUserConfig(nullptr, nullptr, true);
+    });
+}
+
+void EXContractHomeViewModel::changeLeverage(const std::string& level, std::function<void(bool)> answered) {
+    std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
+    EXContractNetwork::editLeverageValue(level, shownId(), [weak, answered = std::move(answered)](bool success) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (success) self->updateUserConfig(nullptr, nullptr, true);
+        if (answered) answered(success);
+    });
+}
+
 std::string_view eventName(EXContractEvent::Kind kind) {
     static constexpr std::string_view kNames[] = {"KLineChangedEntity",
                                                   "KLineHistory",

@@ -147,6 +147,16 @@ public:
                      std::function<void()> liquidationRisk);
     void oneKeyAllClose();
     void closeAllPosition();
+    // Positions, balances and both order lists of the contract on show again, half a second later.
+    void refreshAfterClose();
+
+    // The account and the contract's settings on the exchange. Each settings
+    // change asks for the settings again once the exchange took it.
+    // `opened` follows an account the exchange opened.
+    void openContractAccount(std::function<void()> opened);
+    void changeMarginMode(SLMarginMode mode);
+    // `answered` hears whether the exchange took the leverage.
+    void changeLeverage(const std::string& level, std::function<void(bool)> answered);
 
     // Logins, logouts and the application's notices.
     void cleanDataWhenLogout();

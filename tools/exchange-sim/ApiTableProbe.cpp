@@ -78,7 +78,9 @@ json::object ApiTableProbe::params(const Keelbase::ApiRow& row) {
 }
 
 json::value ApiTableProbe::ask(const Keelbase::ApiRow& row) {
-    const auto sent = params(row);
+    auto sent = params(row);
+    // A web login's code is good once, as the computer's login page shows it: each ask opens one.
+    if (sent.contains("qrcodeId")) sent["qrcodeId"] = exchange_.accounts().openQrLogin();
     auto reply = send(row, sent);
     // An action or a step may end the session; the rest are asked afresh.
     if (!sessionEnded(reply)) return reply;

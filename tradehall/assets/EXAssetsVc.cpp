@@ -249,38 +249,8 @@ void EXAssetsVc::viewDidLoad() {
     assetsHeaderView = EXAssetsHeaherView::create();
     if (assetsHeaderView->containerView)
         assetsHeaderView->containerView->setBackgroundColor(platform::UIColor::clearColor());
-    segmentdContainerView = platform::UIView::create();
-    segmentedDataSource = std::make_shared<segmentedtitle::SegmentedTitleDataSource>();
-    segmentedDataSource->titles = segmentedTitles;
-    // The bar lies on the brand colour, where white reads at 1.8:1: the theme's text on it.
-    const auto ink = Keelbase::UIColorEx().named("bText4");
-    segmentedDataSource->titleNormalColor = ink->withAlphaComponent(0.75);
-    segmentedDataSource->titleSelectedColor = ink;
-    segmentedDataSource->titleNormalFont = Keelbase::ThemeFont::BodyMedium();
-    segmentedDataSource->titleSelectedFont = Keelbase::ThemeFont::BodyMedium();
-    segmentedDataSource->isItemSpacingAverageEnabled = false;
-    indicatorLienView = segmentedtitle::SegmentedIndicatorLineView::make<segmentedtitle::SegmentedIndicatorLineView>();
-    indicatorLienView->indicatorWidth = 20;
-    indicatorLienView->indicatorHeight = 2;
-    indicatorLienView->indicatorColor = ink;
-    segmentedView = segmentedtitle::SegmentedTitleView::create({0, 0, width, segmentedHeight});
-    segmentedView->setBackgroundColor(platform::UIColor::clearColor());
-    segmentedView->contentEdgeInsetLeft = 16;
-    segmentedView->contentEdgeInsetRight = 24;
-    segmentedView->setDataSource(segmentedDataSource);
-    segmentedView->setIndicators({indicatorLienView});
-    segmentedView->delegate = std::static_pointer_cast<segmentedtitle::SegmentedTitleViewDelegate>(
-        std::static_pointer_cast<EXAssetsVc>(shared_from_this()));
-    segmentdContainerView->addSubview(segmentedView);
-
-    pagingView = segmentedtitle::PagingView::create(std::static_pointer_cast<segmentedtitle::PagingViewDelegate>(
-        std::static_pointer_cast<EXAssetsVc>(shared_from_this())));
-    pagingView->mainTableView()->setBackgroundColor(platform::UIColor::clearColor());
-    pagingView->listContainerView()->setBackgroundColor(Keelbase::ThemeView::bg());
-    root->addSubview(pagingView);
-    constraints::makeConstraints(pagingView, [&](ConstraintMaker& make) { make.edges().equalTo(root); });
-    segmentedView->setListContainer(pagingView->listContainerView());
-    segmentedView->reloadData();
+    buildTabBar();
+    buildPaging();
 
     if (XUserDefault::isFlagOn("safetyAdvice")) {
         hiddenSafeView = true;
@@ -305,6 +275,25 @@ void EXAssetsVc::viewDidLoad() {
     bindBalance();
     updatePrivacyIcon();
 
+    buildNavigation(weak);
+}
+
+// The pages under the header, the whole screen's size.
+void EXAssetsVc::buildPaging() {
+    const auto root = view();
+    pagingView = segmentedtitle::PagingView::create(std::static_pointer_cast<segmentedtitle::PagingViewDelegate>(
+        std::static_pointer_cast<EXAssetsVc>(shared_from_this())));
+    pagingView->mainTableView()->setBackgroundColor(platform::UIColor::clearColor());
+    pagingView->listContainerView()->setBackgroundColor(Keelbase::ThemeView::bg());
+    root->addSubview(pagingView);
+    constraints::makeConstraints(pagingView, [&](ConstraintMaker& make) { make.edges().equalTo(root); });
+    segmentedView->setListContainer(pagingView->listContainerView());
+    segmentedView->reloadData();
+}
+
+// The back button off the tab bar, and the title that shows as the header scrolls away.
+void EXAssetsVc::buildNavigation(const std::weak_ptr<EXAssetsVc>& weak) {
+    const auto root = view();
     const double top = Keelbase::getStatusHeight2() + 10;
     if (!isTabRoot()) {
         backButton = platform::UIButton::create();
@@ -333,6 +322,34 @@ void EXAssetsVc::viewDidLoad() {
         make.centerX().equalTo(root);
         make.top().equalTo(root).offset(top);
     });
+}
+
+// The accounts' tab bar, on the brand colour.
+void EXAssetsVc::buildTabBar() {
+    const double width = platform::UIScreen::mainScreen().bounds().size.width;
+    segmentdContainerView = platform::UIView::create();
+    segmentedDataSource = std::make_shared<segmentedtitle::SegmentedTitleDataSource>();
+    segmentedDataSource->titles = segmentedTitles;
+    // The bar lies on the brand colour, where white reads at 1.8:1: the theme's text on it.
+    const auto ink = Keelbase::UIColorEx().named("bText4");
+    segmentedDataSource->titleNormalColor = ink->withAlphaComponent(0.75);
+    segmentedDataSource->titleSelectedColor = ink;
+    segmentedDataSource->titleNormalFont = Keelbase::ThemeFont::BodyMedium();
+    segmentedDataSource->titleSelectedFont = Keelbase::ThemeFont::BodyMedium();
+    segmentedDataSource->isItemSpacingAverageEnabled = false;
+    indicatorLienView = segmentedtitle::SegmentedIndicatorLineView::make<segmentedtitle::SegmentedIndicatorLineView>();
+    indicatorLienView->indicatorWidth = 20;
+    indicatorLienView->indicatorHeight = 2;
+    indicatorLienView->indicatorColor = ink;
+    segmentedView = segmentedtitle::SegmentedTitleView::create({0, 0, width, segmentedHeight});
+    segmentedView->setBackgroundColor(platform::UIColor::clearColor());
+    segmentedView->contentEdgeInsetLeft = 16;
+    segmentedView->contentEdgeInsetRight = 24;
+    segmentedView->setDataSource(segmentedDataSource);
+    segmentedView->setIndicators({indicatorLienView});
+    segmentedView->delegate = std::static_pointer_cast<segmentedtitle::SegmentedTitleViewDelegate>(
+        std::static_pointer_cast<EXAssetsVc>(shared_from_this()));
+    segmentdContainerView->addSubview(segmentedView);
 }
 
 void EXAssetsVc::showSafeAdvice() {

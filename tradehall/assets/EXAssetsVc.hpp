@@ -128,6 +128,10 @@ protected:
     std::vector<std::shared_ptr<platform::UIViewController>> childrenForAppearanceForwarding() const override;
 
 private:
+    // The parts of `viewDidLoad`, in its order.
+    void buildTabBar();
+    void buildPaging();
+    void buildNavigation(const std::weak_ptr<EXAssetsVc>& weak);
     void showSafeAdvice();
     void buildPagesView();
     rx::DisposeBag bag_;

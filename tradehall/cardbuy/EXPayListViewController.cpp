@@ -62,6 +62,21 @@ std::shared_ptr<platform::UIViewController> payTopScreen() {
 // --- Card ---
 
 void EXPayItemCell::onCreate() {
+    buildHeader();
+    buildRowsAndButton();
+    gap = platform::UIView::create();
+    gap->setBackgroundColor(Keelbase::ThemeView::bgGap());
+    const auto& content = contentView();
+    for (const auto& view : std::vector<std::shared_ptr<platform::UIView>>{
+             symbolImg, nameLabel, markContainer, line, titleLabel1, valueLabel1, titleLabel2, valueLabel2, titleLabel3,
+             valueLabel3, titleLabel4, valueLabel4, buyBtn, gap})
+        content->addSubview(view);
+    layoutHeader();
+    layoutRowsAndButton();
+}
+
+// The service's logo and name, and the card brands it takes.
+void EXPayItemCell::buildHeader() {
     symbolImg = platform::UIImageView::create(Keelbase::UIImageTheme::themeImageNamed("icon_quickbuycoin_smiplex"));
     symbolImg->setContentMode(platform::UIViewContentMode::scaleAspectFit);
     nameLabel = payLabel(false);
@@ -77,6 +92,10 @@ void EXPayItemCell::onCreate() {
     markContainer->setAlignment(platform::UIStackViewAlignment::bottom);
     line = platform::UIView::create();
     line->setBackgroundColor(Keelbase::ThemeView::seperator());
+}
+
+// The four rows of the quote and the buy button.
+void EXPayItemCell::buildRowsAndButton() {
     titleLabel1 = payLabel(false);
     titleLabel2 = payLabel(false);
     titleLabel3 = payLabel(false);
@@ -102,13 +121,9 @@ void EXPayItemCell::onCreate() {
             if (auto self = weak.lock()) self->buy();
         },
         platform::UIControlEventTouchUpInside);
-    gap = platform::UIView::create();
-    gap->setBackgroundColor(Keelbase::ThemeView::bgGap());
-    const auto& content = contentView();
-    for (const auto& view : std::vector<std::shared_ptr<platform::UIView>>{
-             symbolImg, nameLabel, markContainer, line, titleLabel1, valueLabel1, titleLabel2, valueLabel2, titleLabel3,
-             valueLabel3, titleLabel4, valueLabel4, buyBtn, gap})
-        content->addSubview(view);
+}
+
+void EXPayItemCell::layoutHeader() {
     constraints::makeConstraints(symbolImg, [](ConstraintMaker& make) {
         make.top().equalToSuperview().offset(18);
         make.left().equalToSuperview().offset(15);
@@ -133,6 +148,9 @@ void EXPayItemCell::onCreate() {
         make.height().equalTo(1);
         make.top().equalTo(constraints::of(symbolImg).bottom()).offset(13);
     });
+}
+
+void EXPayItemCell::layoutRowsAndButton() {
     std::shared_ptr<platform::UIView> above = line;
     const std::array<std::pair<std::shared_ptr<platform::UILabel>, std::shared_ptr<platform::UILabel>>, 4> rows{
         {{titleLabel1, valueLabel1},

@@ -40,6 +40,12 @@ public:
 
 protected:
     void onCreate() override;
+
+private:
+    void buildHeader();
+    void buildRowsAndButton();
+    void layoutHeader();
+    void layoutRowsAndButton();
 };
 
 // The list of quotes.

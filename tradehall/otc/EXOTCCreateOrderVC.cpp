@@ -119,12 +119,21 @@ void EXOTCCreateOrderVC::setNavCustomV() {
 
 void EXOTCCreateOrderVC::viewDidLoad() {
     NavCustomVC::viewDidLoad();
+    contentView()->setBackgroundColor(Keelbase::ThemeView::bg());
+    auto weak = weakSelf();
+    buildInputs(weak);
+    buildInfo(buildNotices());
+    buildFooter(weak);
+    bindModel(weak);
+    requestAdvertDetail();
+}
+
+// The price or volume choice, the price and the amount field.
+void EXOTCCreateOrderVC::buildInputs(const std::weak_ptr<EXOTCCreateOrderVC>& weak) {
     const double width = platform::UIScreen::mainScreen().bounds().size.width;
     auto content = contentView();
-    content->setBackgroundColor(Keelbase::ThemeView::bg());
-    auto weak = weakSelf();
-    selectionTitleBar = EXSelectionTitleBar::create({0, 0, width, 44});
     const bool selling = tradeType == OTCTradeType::otcsell;
+    selectionTitleBar = EXSelectionTitleBar::create({0, 0, width, 44});
     selectionTitleBar->setTitles(
         {LanguageTools::getString(selling ? "otc_action_sellByPrice" : "otc_action_buyByPrice"),
          LanguageTools::getString(selling ? "otc_action_sellByVolume" : "otc_action_buyByVolume")},
@@ -150,7 +159,14 @@ void EXOTCCreateOrderVC::viewDidLoad() {
         if (auto s = weak.lock()) s->fillMaximum();
     };
     content->addSubview(userInputField);
-    // Under the field: the seller's balance, or the buyer's notice.
+}
+
+// Under the field, the seller's balance or the buyer's notice; returns how far
+// a notice longer than its line pushes what follows down.
+double EXOTCCreateOrderVC::buildNotices() {
+    const double width = platform::UIScreen::mainScreen().bounds().size.width;
+    auto content = contentView();
+    const bool selling = tradeType == OTCTradeType::otcsell;
     advanceLab = platform::UILabel::create();
     advanceLab->setFont(Keelbase::ThemeFont::SecondaryRegular());
     advanceLab->setTextColor(Keelbase::ThemeLabel::colorMedium());
@@ -170,10 +186,16 @@ void EXOTCCreateOrderVC::viewDidLoad() {
     // A notice longer than its line wraps, and what follows it moves down by the lines it adds.
     const double tipHeight =
         otcTipView->isHidden() ? 20 : std::max(20.0, withdrawTipLabel->sizeThatFits({width - 30, 0}).height);
-    const double belowTip = tipHeight - 20;
     otcTipView->setFrame({15, 188, width - 30, tipHeight});
     withdrawTipLabel->setFrame(otcTipView->bounds());
     content->addSubview(otcTipView);
+    return tipHeight - 20;
+}
+
+// The trade's figures and the hint on cancelling, `belowTip` lower for a long notice.
+void EXOTCCreateOrderVC::buildInfo(double belowTip) {
+    const double width = platform::UIScreen::mainScreen().bounds().size.width;
+    auto content = contentView();
     tradingInfoView = EXTradingWithInfoView::create();
     tradingInfoView->setFrame({15, 216 + belowTip, width - 30, 120});
     content->addSubview(tradingInfoView);
@@ -187,6 +209,11 @@ void EXOTCCreateOrderVC::viewDidLoad() {
                                                       {cancels.empty() ? std::string("3") : cancels}));
     tipContent->setFrame({15, 350 + belowTip, width - 30, 80});
     content->addSubview(tipContent);
+}
+
+// Cancel and place, with the form's lifetime counting down.
+void EXOTCCreateOrderVC::buildFooter(const std::weak_ptr<EXOTCCreateOrderVC>& weak) {
+    auto content = contentView();
     footerBtn = EXCountDownBtnFooter::create();
     content->addSubview(footerBtn);
     constraints::makeConstraints(footerBtn, [&](constraints::ConstraintMaker& make) {
@@ -212,6 +239,9 @@ void EXOTCCreateOrderVC::viewDidLoad() {
         })
         .disposed(bag_);
     footerBtn->startCountDown();
+}
+
+void EXOTCCreateOrderVC::bindModel(const std::weak_ptr<EXOTCCreateOrderVC>& weak) {
     orderVm_->onHeldChanged = [weak] {
         if (auto s = weak.lock()) s->recalculateCounterpart(s->userInputField->input()->text());
     };
@@ -233,7 +263,6 @@ void EXOTCCreateOrderVC::viewDidLoad() {
             if (auto s = weak.lock()) s->applyInputMode(mode);
         })
         .disposed(bag_);
-    requestAdvertDetail();
 }
 
 EXOTCCreateOrderVm& EXOTCCreateOrderVC::vm() {

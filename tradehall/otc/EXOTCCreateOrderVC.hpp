@@ -89,6 +89,12 @@ public:
     bool submitting() const { return orderVm_->submitting(); }
 
 private:
+    // The parts of `viewDidLoad`, in its order.
+    void buildInputs(const std::weak_ptr<EXOTCCreateOrderVC>& weak);
+    double buildNotices();
+    void buildInfo(double belowTip);
+    void buildFooter(const std::weak_ptr<EXOTCCreateOrderVC>& weak);
+    void bindModel(const std::weak_ptr<EXOTCCreateOrderVC>& weak);
     int coinPrecision() const;
     int fiatPrecision() const;
     std::string coinName() const;

@@ -174,16 +174,14 @@ bool payItemsComplete(const std::vector<PayConfigItemPtr>& rows, const std::opti
     return true;
 }
 
-OTCAPIEndPoint paymentSubmit(const std::string& payTypeKey, const EXOTCPaymentListModel* old,
-                             const std::vector<PayConfigItemPtr>& rows, const std::optional<std::string>& iconUrl,
-                             const std::map<std::string, std::string>& codes) {
-    std::string userRealName, account;
-    OTCPaymentExtras extras;
+EXOTCPaymentEntry paymentEntry(const std::vector<PayConfigItemPtr>& rows, const std::optional<std::string>& iconUrl) {
+    EXOTCPaymentEntry entry;
+    auto& extras = entry.extras;
     for (const auto& row : rows) {
         if (!row->submitKey) continue;
         switch (*row->submitKey) {
             case Key::userRealName:
-                userRealName = row->value;
+                entry.userRealName = row->value;
                 break;
             case Key::bankName:
                 extras.bankName = row->value;
@@ -192,7 +190,7 @@ OTCAPIEndPoint paymentSubmit(const std::string& payTypeKey, const EXOTCPaymentLi
                 extras.bankOfDeposit = row->value;
                 break;
             case Key::acount:
-                account = row->value;
+                entry.account = row->value;
                 break;
             case Key::idNumber:
                 extras.idNumber = row->value;
@@ -211,10 +209,7 @@ OTCAPIEndPoint paymentSubmit(const std::string& payTypeKey, const EXOTCPaymentLi
         }
     }
     extras.qrcodeImg = iconUrl;
-    if (auto it = codes.find("smsAuthCode"); it != codes.end()) extras.smsAuthCode = it->second;
-    if (auto it = codes.find("googleCode"); it != codes.end()) extras.googleCode = it->second;
-    if (old) return OTCAPIEndPoint::otcPaymentUpdate(old->payment, old->id, userRealName, account, extras);
-    return OTCAPIEndPoint::otcPaymentAdd(payTypeKey, userRealName, account, extras);
+    return entry;
 }
 
 // ---- Footer
@@ -371,11 +366,6 @@ void EXOTCNewPaymentAddNewVC::setupFooter() {
 
 void EXOTCNewPaymentAddNewVC::refreshConfirmState() {
     footer->confirmBtn->setEnabled(!submitting() && payItemsComplete(dataItems, iconUrl));
-}
-
-OTCAPIEndPoint EXOTCNewPaymentAddNewVC::request(const EXOTCPaymentListModel* old,
-                                                const std::map<std::string, std::string>& codes) {
-    return paymentSubmit(payTypeKey, old, dataItems, iconUrl, codes);
 }
 
 void EXOTCNewPaymentAddNewVC::added() {

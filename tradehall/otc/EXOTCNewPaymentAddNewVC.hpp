@@ -10,9 +10,9 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/core/network/OTCAPIEndPoint.hpp"
 #include "tradehall/base/kit/views/base/EXBaseCell.hpp"
 #include "tradehall/otc/EXOTCPaymentFormScreen.hpp"
+#include "tradehall/otc/EXOTCPaymentFormVm.hpp"
 #include "tradehall/otc/EXOTCPaymentListModel.hpp"
 #include "tradehall/otc/EXPaymentUploadView.hpp"
 
@@ -53,10 +53,8 @@ PayItemsPlan buildPayItems(const std::string& payTypeKey, const std::string& nav
                            bool nameEditable, const EXOTCPaymentListModel* old);
 // Every text row has a value and a QR row has an address; no rows passes.
 bool payItemsComplete(const std::vector<PayConfigItemPtr>& rows, const std::optional<std::string>& iconUrl);
-// The add (no old record) or update request of the rows and the codes.
-OTCAPIEndPoint paymentSubmit(const std::string& payTypeKey, const EXOTCPaymentListModel* old,
-                             const std::vector<PayConfigItemPtr>& rows, const std::optional<std::string>& iconUrl,
-                             const std::map<std::string, std::string>& codes);
+// What the rows send, each under its request value, with the QR address.
+EXOTCPaymentEntry paymentEntry(const std::vector<PayConfigItemPtr>& rows, const std::optional<std::string>& iconUrl);
 
 // The form's submit strip: a title line (hidden here) over the confirm button.
 class EXPaymentFormFooter : public platform::UIView {
@@ -126,7 +124,7 @@ public:
 
 protected:
     std::optional<std::string>& picture() override { return iconUrl; }
-    OTCAPIEndPoint request(const EXOTCPaymentListModel* old, const std::map<std::string, std::string>& codes) override;
+    EXOTCPaymentEntry entry() override { return paymentEntry(dataItems, iconUrl); }
     void added() override;
     void edited() override;
 

@@ -46,23 +46,40 @@ void EXOTCOrderAppealVc::setNavCustomV() {
     setTitle(LanguageTools::getString("otc_text_appeal"), nullptr, nullptr);
 }
 
+// The appeal's parts one under the other, each at the left margin unless
+// told otherwise and as wide as the screen leaves.
+struct EXOTCOrderAppealVc::Column {
+    std::shared_ptr<platform::UIView> content;
+    double width = 0;
+    double y = 10;
+    void place(const std::shared_ptr<platform::UIView>& view, double height, double x = 15) {
+        view->setFrame({x, y, width - 2 * x, height});
+        content->addSubview(view);
+        y += height;
+    }
+};
+
 void EXOTCOrderAppealVc::viewDidLoad() {
     NavCustomVC::viewDidLoad();
     // The order appealed: held while one of its actions, from any screen, has an unknown outcome.
     appealVm_->setSequence(sequence);
-    const double width = platform::UIScreen::mainScreen().bounds().size.width;
-    auto content = contentView();
-    double y = 10;
-    const auto place = [&](const std::shared_ptr<platform::UIView>& view, double height, double x = 15) {
-        view->setFrame({x, y, width - 2 * x, height});
-        content->addSubview(view);
-        y += height;
-    };
+    Column column{contentView(), platform::UIScreen::mainScreen().bounds().size.width};
+    auto weak = weakSelf();
+    placeOrderCard(column);
+    placeReasons(column, weak);
+    placePhoto(column, weak);
+    placeTipsAndSubmit(column, weak);
+    bindModel(weak);
+    if (!reasons.empty()) chooseReason(0);
+}
+
+// The order card: the whole reference, the other party and the amount; and
+// the reasons the appealing side may give.
+void EXOTCOrderAppealVc::placeOrderCard(Column& column) {
     const auto side = orderDetailModel.isBuyer();
-    // The order card: the whole reference, the other party and the amount.
-    place(appealLabel(LanguageTools::getString("appeal_text_orderInfo"), Keelbase::ThemeFont::HeadRegular(),
-                      Keelbase::ThemeLabel::colorLite()),
-          30);
+    column.place(appealLabel(LanguageTools::getString("appeal_text_orderInfo"), Keelbase::ThemeFont::HeadRegular(),
+                             Keelbase::ThemeLabel::colorLite()),
+                 30);
     if (side) {
         const auto other = orderDetailModel.counterparty();
         const std::pair<std::string, std::string> rows[] = {
@@ -74,7 +91,7 @@ void EXOTCOrderAppealVc::viewDidLoad() {
         for (const auto& [title, value] : rows) {
             auto row = appealLabel(title + "  " + value, Keelbase::ThemeFont::BodyRegular(),
                                    Keelbase::ThemeLabel::colorMedium());
-            place(row, 28);
+            column.place(row, 28);
         }
         reasons = *side ? std::vector<std::string>{LanguageTools::getString("appeal_action_reasonNotReceiveCoin"),
                                                    LanguageTools::getString("appeal_action_reasonOverPaid"),
@@ -83,11 +100,14 @@ void EXOTCOrderAppealVc::viewDidLoad() {
                                                    LanguageTools::getString("appeal_action_reasonLessPaid"),
                                                    LanguageTools::getString("appeal_action_reasonOther")};
     }
-    y += 14;
-    place(appealLabel(LanguageTools::getString("appeal_text_reason"), Keelbase::ThemeFont::HeadRegular(),
-                      Keelbase::ThemeLabel::colorLite()),
-          30);
-    auto weak = weakSelf();
+}
+
+// The reasons to choose from, and the text of another reason.
+void EXOTCOrderAppealVc::placeReasons(Column& column, const std::weak_ptr<EXOTCOrderAppealVc>& weak) {
+    column.y += 14;
+    column.place(appealLabel(LanguageTools::getString("appeal_text_reason"), Keelbase::ThemeFont::HeadRegular(),
+                             Keelbase::ThemeLabel::colorLite()),
+                 30);
     for (std::size_t i = 0; i < reasons.size(); ++i) {
         auto button = EXButton::create();
         button->clearColors();
@@ -101,7 +121,7 @@ void EXOTCOrderAppealVc::viewDidLoad() {
             },
             platform::UIControlEventTouchUpInside);
         reasonButtons.push_back(button);
-        place(button, 36);
+        column.place(button, 36);
     }
     inputTextView = platform::UITextField::create();
     inputTextView->setPlaceholder(LanguageTools::getString("appeal_tip_reasonOtherPlaceholder"));
@@ -113,29 +133,36 @@ void EXOTCOrderAppealVc::viewDidLoad() {
             if (auto s = weak.lock()) s->descriptionChanged(s->inputTextView->text());
         },
         platform::UIControlEventEditingChanged);
-    place(inputTextView, 44);
-    y += 14;
+    column.place(inputTextView, 44);
+}
+
+// The photo: tapped to choose one, replaced but never taken off.
+void EXOTCOrderAppealVc::placePhoto(Column& column, const std::weak_ptr<EXOTCOrderAppealVc>& weak) {
+    column.y += 14;
     photoTitle = appealLabel(LanguageTools::getString("appeal_action_uploadImg"), Keelbase::ThemeFont::BodyRegular(),
                              Keelbase::ThemeLabel::colorMedium());
-    place(photoTitle, 24);
-    y += 6;
+    column.place(photoTitle, 24);
+    column.y += 6;
     photoImg = EXPhotoUploadView::create();
     // The photo can be replaced, never taken off the appeal.
     photoImg->needHideCheckMark = true;
     photoImg->imgTapCallback = [weak] {
         if (auto s = weak.lock()) s->choosePhotoSource();
     };
-    photoImg->setFrame({15, y, 80, 80});
-    content->addSubview(photoImg);
-    y += 90;
+    photoImg->setFrame({15, column.y, 80, 80});
+    column.content->addSubview(photoImg);
+    column.y += 90;
+}
+
+void EXOTCOrderAppealVc::placeTipsAndSubmit(Column& column, const std::weak_ptr<EXOTCOrderAppealVc>& weak) {
     tipMsgLabel = appealLabel(LanguageTools::getString("otc_tip_tradeHintTitle"),
                               Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorDark());
-    place(tipMsgLabel, 20);
+    column.place(tipMsgLabel, 20);
     tipMsgContentLabel = appealLabel(LanguageTools::getString("appeal_explain_warning"),
                                      Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
     tipMsgContentLabel->setNumberOfLines(0);
-    place(tipMsgContentLabel, 48);
-    y += 20;
+    column.place(tipMsgContentLabel, 48);
+    column.y += 20;
     submitBtn = EXButton::create();
     submitBtn->setTitle(LanguageTools::getString("kyc_action_submit"), platform::UIControlStateNormal);
     submitBtn->addTarget(
@@ -143,7 +170,11 @@ void EXOTCOrderAppealVc::viewDidLoad() {
             if (auto s = weak.lock()) s->handleCommit();
         },
         platform::UIControlEventTouchUpInside);
-    place(submitBtn, 44);
+    column.place(submitBtn, 44);
+}
+
+// What the model and the uploader report.
+void EXOTCOrderAppealVc::bindModel(const std::weak_ptr<EXOTCOrderAppealVc>& weak) {
     appealVm_->onReportFiled = [weak](const std::string& id) {
         if (auto s = weak.lock()) s->complainId = id;
     };
@@ -163,7 +194,6 @@ void EXOTCOrderAppealVc::viewDidLoad() {
             s->photoImg->loadImage(url);
         })
         .disposed(bag_);
-    if (!reasons.empty()) chooseReason(0);
 }
 
 void EXOTCOrderAppealVc::chooseReason(std::size_t position) {

@@ -72,6 +72,13 @@ public:
     bool submitting() const { return appealVm_->submitting(); }
 
 private:
+    // The parts of `viewDidLoad`, in its order, placed down one column.
+    struct Column;
+    void placeOrderCard(Column& column);
+    void placeReasons(Column& column, const std::weak_ptr<EXOTCOrderAppealVc>& weak);
+    void placePhoto(Column& column, const std::weak_ptr<EXOTCOrderAppealVc>& weak);
+    void placeTipsAndSubmit(Column& column, const std::weak_ptr<EXOTCOrderAppealVc>& weak);
+    void bindModel(const std::weak_ptr<EXOTCOrderAppealVc>& weak);
     void send();
     void finish();
     std::weak_ptr<EXOTCOrderAppealVc> weakSelf();

@@ -147,16 +147,12 @@ bool payBindComplete(const PayBindFields& fields, const PayBindValues& v) {
     return !fields.qr || !v.iconUrl.value_or("").empty();
 }
 
-OTCAPIEndPoint payBindSubmit(const std::string& payTypeKey, const EXOTCPaymentListModel* old, const PayBindValues& v,
-                             const std::map<std::string, std::string>& codes) {
-    OTCPaymentExtras extras;
-    extras.qrcodeImg = v.iconUrl;
-    extras.bankName = v.bankOrIFCS;
-    extras.bankOfDeposit = v.subBankOrIFCSB;
-    if (auto it = codes.find("smsAuthCode"); it != codes.end()) extras.smsAuthCode = it->second;
-    if (auto it = codes.find("googleCode"); it != codes.end()) extras.googleCode = it->second;
-    if (old) return OTCAPIEndPoint::otcPaymentUpdate(old->payment, old->id, v.userRealName, v.account, extras);
-    return OTCAPIEndPoint::otcPaymentAdd(payTypeKey, v.userRealName, v.account, extras);
+EXOTCPaymentEntry payBindEntry(const PayBindValues& v) {
+    EXOTCPaymentEntry entry{v.userRealName, v.account, {}};
+    entry.extras.qrcodeImg = v.iconUrl;
+    entry.extras.bankName = v.bankOrIFCS;
+    entry.extras.bankOfDeposit = v.subBankOrIFCSB;
+    return entry;
 }
 
 EXOTCPaymentAddNewVc::EXOTCPaymentAddNewVc()
@@ -312,11 +308,6 @@ bool EXOTCPaymentAddNewVc::readyToSend() {
     if (!values.userRealName.empty()) return true;
     Keelbase::KeelbaseAlert::showWarning(bindText("common_tip_inputRealName"));
     return false;
-}
-
-OTCAPIEndPoint EXOTCPaymentAddNewVc::request(const EXOTCPaymentListModel* old,
-                                             const std::map<std::string, std::string>& codes) {
-    return payBindSubmit(payTypeKey, old, values, codes);
 }
 
 void EXOTCPaymentAddNewVc::added() {

@@ -9,8 +9,8 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UIStackView.hpp"
-#include "tradehall/base/core/network/OTCAPIEndPoint.hpp"
 #include "tradehall/otc/EXOTCPaymentFormScreen.hpp"
+#include "tradehall/otc/EXOTCPaymentFormVm.hpp"
 #include "tradehall/otc/EXOTCPaymentListModel.hpp"
 #include "tradehall/otc/EXPaymentUploadView.hpp"
 
@@ -46,9 +46,8 @@ struct PayBindValues {
 };
 // Name and account always; the bank pair and a QR address where the kind shows them.
 bool payBindComplete(const PayBindFields& fields, const PayBindValues& values);
-// The add (no old record) or update of the values with the codes.
-OTCAPIEndPoint payBindSubmit(const std::string& payTypeKey, const EXOTCPaymentListModel* old,
-                             const PayBindValues& values, const std::map<std::string, std::string>& codes);
+// What the values send: the bank pair always, the QR address only when held.
+EXOTCPaymentEntry payBindEntry(const PayBindValues& values);
 
 // The payment method form of fixed fields: name, account, two bank fields
 // and a QR slot, shown as the kind asks.
@@ -71,7 +70,7 @@ protected:
     std::optional<std::string>& picture() override { return values.iconUrl; }
     // The payee's name must be there.
     bool readyToSend() override;
-    OTCAPIEndPoint request(const EXOTCPaymentListModel* old, const std::map<std::string, std::string>& codes) override;
+    EXOTCPaymentEntry entry() override { return payBindEntry(values); }
     void added() override;
     void edited() override;
 

@@ -123,7 +123,7 @@ void EXOTCPaymentFormScreen::submit(const std::map<std::string, std::string>& co
     formVm_->onRefused = [weak] {
         if (auto self = weak.lock()) self->refreshConfirmState();
     };
-    (void)formVm_->submit(request(old, codes));
+    (void)formVm_->submit(payTypeKey, old, entry(), codes);
     refreshConfirmState();
 }
 

@@ -9,7 +9,6 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIScrollView.hpp"
-#include "tradehall/base/core/network/OTCAPIEndPoint.hpp"
 #include "tradehall/base/kit/screens/BaseVC.hpp"
 #include "tradehall/base/kit/screens/EXNavigation.hpp"
 #include "tradehall/base/kit/sheets/EXImagePicker.hpp"
@@ -35,8 +34,9 @@ struct EXOTCPaymentFormOptions {
 // The one payment method form: adds a method of a kind, or shows, edits and
 // deletes one the user has. It owns the bar with its delete item, the QR
 // picture (pick, upload, show, remove), the security codes before a submit
-// and the submit itself, one at a time. A kind of form supplies its rows,
-// when they are complete, the request they make and where it goes after.
+// and the submit itself, one at a time, through its model. A kind of form
+// supplies its rows, when they are complete, what they hold and where it
+// goes after.
 class EXOTCPaymentFormScreen : public BaseVC, public NavigationPlugin, public EXImagePickerDelegate {
 public:
     std::string payTypeKey;
@@ -70,7 +70,8 @@ protected:
     virtual std::optional<std::string>& picture() = 0;
     // False stops a submit before anything is sent.
     virtual bool readyToSend() { return true; }
-    virtual OTCAPIEndPoint request(const EXOTCPaymentListModel* old, const std::map<std::string, std::string>& codes) = 0;
+    // What the form holds now, for its model to send.
+    virtual EXOTCPaymentEntry entry() = 0;
     // After the server took the new method, or the change of an old one.
     virtual void added() = 0;
     virtual void edited() = 0;

@@ -6,11 +6,22 @@
 
 namespace Tradehall {
 
-bool EXOTCPaymentFormVm::submit(const OTCAPIEndPoint& request) {
+OTCAPIEndPoint EXOTCPaymentFormVm::request(const std::string& payTypeKey, const EXOTCPaymentListModel* old,
+                                           EXOTCPaymentEntry entry, const std::map<std::string, std::string>& codes) {
+    auto& extras = entry.extras;
+    if (auto it = codes.find("smsAuthCode"); it != codes.end()) extras.smsAuthCode = it->second;
+    if (auto it = codes.find("googleCode"); it != codes.end()) extras.googleCode = it->second;
+    if (old) return OTCAPIEndPoint::otcPaymentUpdate(old->payment, old->id, entry.userRealName, entry.account, extras);
+    return OTCAPIEndPoint::otcPaymentAdd(payTypeKey, entry.userRealName, entry.account, extras);
+}
+
+bool EXOTCPaymentFormVm::submit(const std::string& payTypeKey, const EXOTCPaymentListModel* old,
+                                const EXOTCPaymentEntry& entry, const std::map<std::string, std::string>& codes) {
     if (submitting_) return false;
+    const auto sent = request(payTypeKey, old, entry, codes);
     submitting_ = true;
     std::weak_ptr<EXOTCPaymentFormVm> weak = weak_from_this();
-    bag_.insert(mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(request))
+    bag_.insert(mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(sent))
                     .subscribe(
                         [weak](const EXVoidModel&) {
                             auto self = weak.lock();

@@ -1,12 +1,22 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/base/core/network/OTCAPIEndPoint.hpp"
+#include "tradehall/otc/EXOTCPaymentListModel.hpp"
 
 namespace Tradehall {
+
+// What a payment method's form holds: the name, the account and the kind's
+// own fields; the security codes join it on submit.
+struct EXOTCPaymentEntry {
+    std::string userRealName, account;
+    OTCPaymentExtras extras;
+};
 
 // The submit of a payment method's form, added or edited: one at a time.
 // A refusal frees the form for another go; one that went through keeps it
@@ -19,8 +29,13 @@ public:
     std::function<void()> onRefused;
 
     bool submitting() const { return submitting_; }
+    // The add of a method of `payTypeKey` (no old record) or the update of
+    // the old one, with the codes ("smsAuthCode", "googleCode") asked.
+    static OTCAPIEndPoint request(const std::string& payTypeKey, const EXOTCPaymentListModel* old,
+                                  EXOTCPaymentEntry entry, const std::map<std::string, std::string>& codes);
     // False when nothing was sent: a submit is out or went through.
-    bool submit(const OTCAPIEndPoint& request);
+    bool submit(const std::string& payTypeKey, const EXOTCPaymentListModel* old, const EXOTCPaymentEntry& entry,
+                const std::map<std::string, std::string>& codes);
     // The form stays for another go.
     void free() { submitting_ = false; }
 

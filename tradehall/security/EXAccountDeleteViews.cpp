@@ -139,7 +139,65 @@ std::vector<std::string> EXAccountDeleteMainView::noticeLines(const std::string&
 }
 
 void EXAccountDeleteMainView::setSubViews() {
+    buildParts();
+    for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{titleLabel, waringView, stackContainer,
+                                                                        checkBtn, checkTipLabel, deleteBtn})
+        addSubview(v);
+    fillNotice();
+    layoutParts();
+    wireButtons();
+}
+
+// The parts top down, the delete button and its confirmation at the foot.
+void EXAccountDeleteMainView::layoutParts() {
     auto self = shared_from_this();
+    constraints::makeConstraints(titleLabel, [&](ConstraintMaker& make) {
+        make.left().equalTo(self).offset(16);
+        make.top().equalTo(self).offset(20);
+        make.height().equalTo(32);
+    });
+    constraints::makeConstraints(waringView, [&](ConstraintMaker& make) {
+        make.left().right().equalTo(self).inset(16);
+        make.top().equalTo(of(titleLabel).bottom()).offset(20);
+    });
+    constraints::makeConstraints(stackContainer, [&](ConstraintMaker& make) {
+        make.left().right().equalTo(self).inset(16);
+        make.top().equalTo(of(waringView).bottom()).offset(16);
+    });
+    constraints::makeConstraints(deleteBtn, [&](ConstraintMaker& make) {
+        make.left().right().equalTo(self).inset(16);
+        make.height().equalTo(44);
+        make.bottom().equalTo(self).offset(-(36 + EXAppUIDefines::bottomSafeAreaInset()));
+    });
+    constraints::makeConstraints(checkTipLabel, [&](ConstraintMaker& make) {
+        make.left().equalTo(self).offset(36);
+        make.right().equalTo(self).offset(-16);
+        make.bottom().equalTo(of(deleteBtn).top()).offset(-12);
+    });
+    constraints::makeConstraints(checkBtn, [&](ConstraintMaker& make) {
+        make.width().height().equalTo(15);
+        make.left().equalTo(self).offset(20);
+        make.top().equalTo(of(checkTipLabel).top()).offset(1);
+    });
+}
+
+void EXAccountDeleteMainView::wireButtons() {
+    auto self = shared_from_this();
+    std::weak_ptr<EXAccountDeleteMainView> weak = std::static_pointer_cast<EXAccountDeleteMainView>(self);
+    checkBtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto v = weak.lock()) v->checkBtnClickWithBtn();
+        },
+        platform::UIControlEventTouchUpInside);
+    deleteBtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto v = weak.lock()) v->deleteBtnClick();
+        },
+        platform::UIControlEventTouchUpInside);
+}
+
+// The title, the warning, the notice's stack, the confirmation and the delete button.
+void EXAccountDeleteMainView::buildParts() {
     titleLabel = platform::UILabel::create();
     titleLabel->setText(securityText("account_destory_text1"));
     titleLabel->setFont(Keelbase::ThemeFont::getFont(28, platform::UIFontWeight::medium));
@@ -174,10 +232,10 @@ void EXAccountDeleteMainView::setSubViews() {
     deleteBtn->setCornerRadius(4);
     deleteBtn->setClipsToBounds(true);
     deleteBtn->setEnabled(false);
+}
 
-    for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{titleLabel, waringView, stackContainer,
-                                                                        checkBtn, checkTipLabel, deleteBtn})
-        addSubview(v);
+// The notice in the stack: its heading, then a row for each of its lines.
+void EXAccountDeleteMainView::fillNotice() {
     const auto stackColour = Keelbase::ThemeView::newbg();
     auto heading = platform::UIView::create();
     heading->setBackgroundColor(stackColour);
@@ -203,46 +261,6 @@ void EXAccountDeleteMainView::setSubViews() {
         stackContainer->addArrangedSubview(inset);
     }
     stackContainer->addArrangedSubview(spacer(16, stackColour));
-
-    constraints::makeConstraints(titleLabel, [&](ConstraintMaker& make) {
-        make.left().equalTo(self).offset(16);
-        make.top().equalTo(self).offset(20);
-        make.height().equalTo(32);
-    });
-    constraints::makeConstraints(waringView, [&](ConstraintMaker& make) {
-        make.left().right().equalTo(self).inset(16);
-        make.top().equalTo(of(titleLabel).bottom()).offset(20);
-    });
-    constraints::makeConstraints(stackContainer, [&](ConstraintMaker& make) {
-        make.left().right().equalTo(self).inset(16);
-        make.top().equalTo(of(waringView).bottom()).offset(16);
-    });
-    constraints::makeConstraints(deleteBtn, [&](ConstraintMaker& make) {
-        make.left().right().equalTo(self).inset(16);
-        make.height().equalTo(44);
-        make.bottom().equalTo(self).offset(-(36 + EXAppUIDefines::bottomSafeAreaInset()));
-    });
-    constraints::makeConstraints(checkTipLabel, [&](ConstraintMaker& make) {
-        make.left().equalTo(self).offset(36);
-        make.right().equalTo(self).offset(-16);
-        make.bottom().equalTo(of(deleteBtn).top()).offset(-12);
-    });
-    constraints::makeConstraints(checkBtn, [&](ConstraintMaker& make) {
-        make.width().height().equalTo(15);
-        make.left().equalTo(self).offset(20);
-        make.top().equalTo(of(checkTipLabel).top()).offset(1);
-    });
-    std::weak_ptr<EXAccountDeleteMainView> weak = std::static_pointer_cast<EXAccountDeleteMainView>(self);
-    checkBtn->addTarget(
-        [weak](platform::UIControl&, const platform::UIEvent*) {
-            if (auto v = weak.lock()) v->checkBtnClickWithBtn();
-        },
-        platform::UIControlEventTouchUpInside);
-    deleteBtn->addTarget(
-        [weak](platform::UIControl&, const platform::UIEvent*) {
-            if (auto v = weak.lock()) v->deleteBtnClick();
-        },
-        platform::UIControlEventTouchUpInside);
 }
 
 void EXAccountDeleteMainView::setAssets(const std::string& assets) {

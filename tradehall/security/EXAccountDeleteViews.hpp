@@ -66,6 +66,12 @@ public:
 
 protected:
     void setSubViews() override;
+
+private:
+    void buildParts();
+    void fillNotice();
+    void layoutParts();
+    void wireButtons();
 };
 
 // One condition of the conditions alert, with its met mark.

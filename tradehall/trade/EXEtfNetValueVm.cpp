@@ -7,16 +7,16 @@
 
 namespace Tradehall {
 
-bool EXEtfNetValueVm::refresh(const CoinMapEntity& pair) {
+bool EXEtfNetValueVm::refresh(const CoinMapEntity& pair, std::optional<Keelbase::LatestRequest::Ticket> ticket) {
     if (pair.etfOpen != "1") return false;
     auto service = NetWorkService<AppAPIEndPoint>::shared();
     service->plugin->needLoading = false;
     std::weak_ptr<EXEtfNetValueVm> weak = weak_from_this();
     mapModel<EXETFNetValueModel>(service->request(AppAPIEndPoint::etfNetValue(pair.coinName, pair.marketName)))
         .subscribe(
-            [weak](const EXETFNetValueModel& value) {
+            [weak, ticket](const EXETFNetValueModel& value) {
                 auto self = weak.lock();
-                if (!self) return;
+                if (!self || (ticket && !ticket->current())) return;
                 self->price = value.price;
                 if (self->onValue) self->onValue();
             },

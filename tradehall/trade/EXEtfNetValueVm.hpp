@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "keelbase/foundation/LatestRequest.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/base/core/models/CoinMapEntity.hpp"
 
@@ -17,8 +19,9 @@ public:
 
     // The last value that came; empty before.
     std::string price;
-    // Asks for `pair`'s value when the pair is a token's; false when it is not.
-    bool refresh(const CoinMapEntity& pair);
+    // Asks for `pair`'s value when the pair is a token's; false when it is
+    // not. With a ticket the value lands only while the ticket is current.
+    bool refresh(const CoinMapEntity& pair, std::optional<Keelbase::LatestRequest::Ticket> ticket = std::nullopt);
 
     // A value came.
     std::function<void()> onValue;

@@ -6,13 +6,8 @@
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/core/config/EXAppConfigManager.hpp"
-#include "tradehall/base/core/market/EXETFNetValueModel.hpp"
 #include "tradehall/base/core/market/EXMarketService.hpp"
-#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/core/network/NetWorkService.hpp"
 #include "tradehall/base/core/network/NetworkUI.hpp"
-#include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/base/kit/views/alerts/EXNormalAlert.hpp"
@@ -58,36 +53,26 @@ void EXTransactionTradeVC::loadCurrentOrders(Keelbase::MoneyAction::Answered ans
         if (answered) answered(true);
         return;
     }
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
-    std::weak_ptr<EXTransactionTradeVC> weak = std::static_pointer_cast<EXTransactionTradeVC>(shared_from_this());
-    mapModel<EXCurrentEntrustArr>(
-        service->request(AppAPIEndPoint::getNewEntrustList(entity.symbol, "20", "1", std::nullopt, std::nullopt)))
-        .subscribe(
-            [weak, ticket = shownPair_.latest(), answered](const EXCurrentEntrustArr& reply) {
-                auto screen = weak.lock();
-                // A late reply of the previous pair is dropped.
-                if (screen && ticket.current()) screen->applyEntrustEntity(reply);
-                if (answered) answered(true);
-            },
-            [answered](const rx::Error&) {
-                if (answered) answered(false);
-            })
-        .disposed(bag);
+    tradeVm().loadOrders(entity.symbol, shownPair_.latest(), std::move(answered));
 }
 
-void EXTransactionTradeVC::loadTradeLimit() {
-    if (EXAppConfigManager::shared()->cfgModel().has_trade_limit_open != "1") return;
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    std::weak_ptr<EXTransactionTradeVC> weak = std::static_pointer_cast<EXTransactionTradeVC>(shared_from_this());
-    mapModel<EXTradeLimitInfoModel>(service->request(AppAPIEndPoint::tradeLimitInfo(entity.symbol)))
-        .subscribe(
-            [weak, ticket = shownPair_.latest()](const EXTradeLimitInfoModel& model) {
-                auto screen = weak.lock();
-                if (screen && ticket.current()) screen->showTradeLimitNotice(model);
-            },
-            [](const rx::Error&) {})
-        .disposed(bag);
+void EXTransactionTradeVC::loadTradeLimit() { (void)tradeVm().loadTradeLimit(entity.symbol, shownPair_.latest()); }
+
+EXSpotTradeVm& EXTransactionTradeVC::tradeVm() {
+    if (!tradeVm_) {
+        tradeVm_ = EXSpotTradeVm::create();
+        std::weak_ptr<EXTransactionTradeVC> weak = std::static_pointer_cast<EXTransactionTradeVC>(shared_from_this());
+        tradeVm_->onOrders = [weak](const EXCurrentEntrustArr& reply) {
+            if (auto screen = weak.lock()) screen->applyEntrustEntity(reply);
+        };
+        tradeVm_->onTradeLimit = [weak](const EXTradeLimitInfoModel& model) {
+            if (auto screen = weak.lock()) screen->showTradeLimitNotice(model);
+        };
+        tradeVm_->onNetValue = [weak](const std::string& price) {
+            if (auto screen = weak.lock()) screen->showEtfNetWorth(price);
+        };
+    }
+    return *tradeVm_;
 }
 
 std::string EXTransactionTradeVC::tradeLimitMessage(const EXTradeLimitInfoModel& model) const {
@@ -131,20 +116,7 @@ void EXTransactionTradeVC::showTradeLimitNotice(const EXTradeLimitInfoModel& mod
     Keelbase::KeelbaseAlert::showAlert(alert, 20, false);
 }
 
-void EXTransactionTradeVC::loadEtfNetValue() {
-    if (entity.etfOpen != "1") return;
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
-    std::weak_ptr<EXTransactionTradeVC> weak = std::static_pointer_cast<EXTransactionTradeVC>(shared_from_this());
-    mapModel<EXETFNetValueModel>(service->request(AppAPIEndPoint::etfNetValue(entity.coinName, entity.marketName)))
-        .subscribe(
-            [weak, ticket = shownPair_.latest()](const EXETFNetValueModel& value) {
-                auto screen = weak.lock();
-                if (screen && ticket.current()) screen->showEtfNetWorth(value.price);
-            },
-            [](const rx::Error&) {})
-        .disposed(bag);
-}
+void EXTransactionTradeVC::loadEtfNetValue() { (void)tradeVm().loadNetValue(entity, shownPair_.latest()); }
 
 void EXTransactionTradeVC::showEtfNetWorth(const std::string& price) {
     etfNetWorth = price;

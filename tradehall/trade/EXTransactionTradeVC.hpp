@@ -5,14 +5,15 @@
 #include <string>
 
 #include "tradehall/trade/EXTradeBaseVc.hpp"
+#include "tradehall/trade/EXSpotTradeVm.hpp"
 #include "tradehall/trade/EXTradeLimitInfoModel.hpp"
 
 namespace Tradehall {
 
 // The spot tab of the trading hub: the base trading screen with the spot
-// account. It loads the pair's trade limits, the user's open spot orders and
-// the net value of leveraged-token pairs, and places and cancels spot orders
-// through the order handler.
+// account. Its model asks for the pair's trade limits, the user's open spot
+// orders and the net value of leveraged-token pairs; it places and cancels
+// spot orders through the order handler.
 class EXTransactionTradeVC : public EXTradeBaseVc {
 public:
     static std::shared_ptr<EXTransactionTradeVC> create() { return std::make_shared<EXTransactionTradeVC>(); }
@@ -48,6 +49,9 @@ public:
     void viewWillDisappear(bool animated) override;
 
 private:
+    // The page's asks; made on first use, its replies reach this screen while it lives.
+    EXSpotTradeVm& tradeVm();
+    std::shared_ptr<EXSpotTradeVm> tradeVm_;
     // The pair and message of the notice last shown.
     std::string noticeSymbol_;
     std::string noticeMessage_;

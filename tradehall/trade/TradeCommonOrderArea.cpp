@@ -56,64 +56,22 @@ std::string TradeCommonOrderArea::coinDisplayName(const std::string& coin) {
 }
 
 void TradeCommonOrderArea::onCreate() {
-    auto self = std::static_pointer_cast<TradeCommonOrderArea>(shared_from_this());
-    std::weak_ptr<TradeCommonOrderArea> weak = self;
-    const bool horizontal = layoutType == EXTradeHeaderLayout::horizontal;
-
-    priceField = EXStepField::create();
-    volumeField = EXStepField::create();
-    for (const auto& field : {priceField, volumeField}) {
-        field->setupLayout();
-        field->decimal = "2";
-    }
-    priceField->textfieldValueChangeBlock = [weak](const std::string& text) {
-        if (auto area = weak.lock()) area->onPriceChanged(text);
-    };
-    volumeField->textfieldValueChangeBlock = [weak](const std::string& text) {
-        if (auto area = weak.lock()) area->onVolumeChanged(text);
-    };
-    slider = std::make_shared<platform::UISlider>(platform::CGRect{});
-    slider->setMinimumValue(0);
-    slider->setMaximumValue(100);
-    slider->addTarget(
-        [weak](platform::UIControl&, const platform::UIEvent*) {
-            auto area = weak.lock();
-            if (area) area->onSliderChanged(static_cast<int>(std::lround(area->slider->value())));
-        },
-        platform::UIControlEventValueChanged);
-    rmbLabel = orderAreaLabel(Keelbase::ThemeLabel::colorDark(), "");
-    availableTitle = orderAreaLabel(Keelbase::themeColor("bText2"), Keelbase::localized("assets_text_available"));
-    availableValue = orderAreaLabel(Keelbase::ThemeLabel::colorMedium(), "--");
-    totalTitle = orderAreaLabel(Keelbase::themeColor("bText2"), Keelbase::localized("transaction_text_tradeSum"));
-    totalValue = orderAreaLabel(Keelbase::ThemeLabel::colorLite(), "--");
-    for (const auto& value : {availableValue, totalValue}) {
-        value->setTextAlignment(platform::NSTextAlignment::right);
-        value->setAdjustsFontSizeToFitWidth(true);
-    }
-    transferBtn = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
-    transferBtn->setHidden(horizontal);
-    orderCreateBtn = Keelbase::RepeatButton::create();
-    orderCreateBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadMedium());
-    orderCreateBtn->layer()->setCornerRadius(4);
-
-    priceMask = EXDirectionSelector::create();
-    priceMask->setHidden(true);
-    priceMask->titleLabel()->setTextColor(Keelbase::ThemeLabel::colorDark());
-    priceMask->titleLabel()->setText(Keelbase::localized("common_tip_bestPriceTransaction"));
-    // The field is narrow beside the book: the notice takes a second line rather than lose its end.
-    priceMask->titleLabel()->setNumberOfLines(2);
-    priceMask->icon()->setHidden(true);
-    priceMask->setBackgroundColor(Keelbase::ThemeNav::bg());
-    priceField->addSubview(priceMask);
-    constraints::makeConstraints(priceMask,
-                                 [&](constraints::ConstraintMaker& make) { make.edges().equalTo(priceField); });
+    buildInputs(std::static_pointer_cast<TradeCommonOrderArea>(shared_from_this()));
+    buildFigures();
+    buildPriceMask();
     for (const std::shared_ptr<platform::UIView>& view : std::initializer_list<std::shared_ptr<platform::UIView>>{
              priceField, rmbLabel, volumeField, slider, availableTitle, availableValue, transferBtn, totalTitle,
              totalValue, orderCreateBtn}) {
         addSubview(view);
     }
     updateOrderButton();
+    layoutParts();
+}
 
+// The fields, the slider and the figures top down, the order button at the foot.
+void TradeCommonOrderArea::layoutParts() {
+    auto self = std::static_pointer_cast<TradeCommonOrderArea>(shared_from_this());
+    const bool horizontal = layoutType == EXTradeHeaderLayout::horizontal;
     constraints::makeConstraints(priceField, [&](constraints::ConstraintMaker& make) {
         make.top().left().right().equalTo(self);
         make.height().equalTo(limitPriceHeight);
@@ -163,6 +121,65 @@ void TradeCommonOrderArea::onCreate() {
         make.height().equalTo(40);
         make.bottom().equalTo(self).offset(-10);
     });
+}
+
+// The figures under the fields, the transfer and the order button.
+void TradeCommonOrderArea::buildFigures() {
+    const bool horizontal = layoutType == EXTradeHeaderLayout::horizontal;
+    rmbLabel = orderAreaLabel(Keelbase::ThemeLabel::colorDark(), "");
+    availableTitle = orderAreaLabel(Keelbase::themeColor("bText2"), Keelbase::localized("assets_text_available"));
+    availableValue = orderAreaLabel(Keelbase::ThemeLabel::colorMedium(), "--");
+    totalTitle = orderAreaLabel(Keelbase::themeColor("bText2"), Keelbase::localized("transaction_text_tradeSum"));
+    totalValue = orderAreaLabel(Keelbase::ThemeLabel::colorLite(), "--");
+    for (const auto& value : {availableValue, totalValue}) {
+        value->setTextAlignment(platform::NSTextAlignment::right);
+        value->setAdjustsFontSizeToFitWidth(true);
+    }
+    transferBtn = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
+    transferBtn->setHidden(horizontal);
+    orderCreateBtn = Keelbase::RepeatButton::create();
+    orderCreateBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadMedium());
+    orderCreateBtn->layer()->setCornerRadius(4);
+}
+
+// The price and volume fields and the slider between them.
+void TradeCommonOrderArea::buildInputs(const std::weak_ptr<TradeCommonOrderArea>& weak) {
+    priceField = EXStepField::create();
+    volumeField = EXStepField::create();
+    for (const auto& field : {priceField, volumeField}) {
+        field->setupLayout();
+        field->decimal = "2";
+    }
+    priceField->textfieldValueChangeBlock = [weak](const std::string& text) {
+        if (auto area = weak.lock()) area->onPriceChanged(text);
+    };
+    volumeField->textfieldValueChangeBlock = [weak](const std::string& text) {
+        if (auto area = weak.lock()) area->onVolumeChanged(text);
+    };
+    slider = std::make_shared<platform::UISlider>(platform::CGRect{});
+    slider->setMinimumValue(0);
+    slider->setMaximumValue(100);
+    slider->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            auto area = weak.lock();
+            if (area) area->onSliderChanged(static_cast<int>(std::lround(area->slider->value())));
+        },
+        platform::UIControlEventValueChanged);
+}
+
+// What covers the price while the order is at the best price.
+void TradeCommonOrderArea::buildPriceMask() {
+    priceMask = EXDirectionSelector::create();
+    priceMask->setHidden(true);
+    priceMask->titleLabel()->setTextColor(Keelbase::ThemeLabel::colorDark());
+    priceMask->titleLabel()->setText(Keelbase::localized("common_tip_bestPriceTransaction"));
+    // The field is narrow beside the book: the notice takes a second line rather than lose its end.
+    priceMask->titleLabel()->setNumberOfLines(2);
+    priceMask->icon()->setHidden(true);
+    priceMask->setBackgroundColor(Keelbase::ThemeNav::bg());
+    priceField->addSubview(priceMask);
+    constraints::makeConstraints(priceMask,
+                                 [&](constraints::ConstraintMaker& make) { make.edges().equalTo(priceField); });
 }
 
 void TradeCommonOrderArea::setEntity(const CoinMapEntity& pair) {

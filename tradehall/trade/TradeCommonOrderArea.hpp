@@ -68,6 +68,11 @@ public:
     using EXTradeAreaBase::EXTradeAreaBase;
 
 private:
+    // The parts of `onCreate`, in its order.
+    void buildInputs(const std::weak_ptr<TradeCommonOrderArea>& weak);
+    void buildFigures();
+    void buildPriceMask();
+    void layoutParts();
     void setAmount(const std::string& amount);
     bool isBuy() const { return orderAction == EXTradeOrderAction::buy; }
 };

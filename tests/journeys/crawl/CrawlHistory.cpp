@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <variant>
 
@@ -13,10 +16,15 @@
 #include "exchange-sim/quant/QuantBots.hpp"
 #include "exchange-sim/redpacket/RedPackets.hpp"
 #include "exchange-sim/security/Security.hpp"
+#include "keelbase/ui/misc/QRCodeCreate.hpp"
+#include "platform/graphics/UIColor.hpp"
+#include "platform/graphics/UIGraphics.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "tests/journeys/Journey.hpp"
+#include "tests/support/TestSupport.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/kit/fields/EXPinCodeField.hpp"
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
@@ -95,11 +103,26 @@ void giveDemoARecord(Journey& journey) {
     EXPECT_EQ(placed.code, "") << placed.msg;
 }
 
-void rememberDemoByFace(Journey& journey) {
+void rememberDemoByFace(Journey& journey, bool authenticator, const std::function<void()>& atPrompt) {
     platform::DeviceStandIns::shared().biometry = platform::LABiometryType::FaceID;
     journey.tap(*journey.tabs()->itemButtons()[4]);
-    journey.logInAsDemo(true);
+    if (authenticator) {
+        // The login's second step asks the authenticator's code, not a mailed one.
+        ASSERT_TRUE(journey.showsSoon("Log in")) << journey.screen();
+        journey.fill("Email address", std::string(Accounts::kDemoEmail));
+        journey.fill("Password", std::string(Accounts::kDemoPassword));
+        journey.tap("Log in");
+        ASSERT_TRUE(journey.waitUntil([&] { return journey.onScreen<Tradehall::EXPinCodeField>() != nullptr; }))
+            << journey.screen();
+        journey.settle(1);
+        journey.type(std::string(Accounts::kGoogleCode));
+        ASSERT_TRUE(journey.waitUntil([] { return Tradehall::savedLoginToken().has_value(); })) << journey.screen();
+        journey.settle(2);
+    } else {
+        journey.logInAsDemo(true);
+    }
     if (journey.lockPromptShown()) {
+        if (atPrompt) atPrompt();
         journey.tap(Tradehall::LanguageTools::getString("safety_action_setUpNow"));
         journey.settle(2);
     }
@@ -108,6 +131,24 @@ void rememberDemoByFace(Journey& journey) {
     Tradehall::UserInfoEntity::sharedInstance()->logout();
     journey.restartProgram(false);
     journey.settle(1);
+}
+
+void showCameraAWebLoginCode(Journey& journey) {
+    const std::string code = journey.exchange().accounts().openQrLogin();
+    Keelbase::QRCodeCreate creator;
+    platform::UIGraphicsImageRenderer renderer({375, 812}, {1, true});
+    // The code inside the scan area, on a screen's light background.
+    const auto image = renderer.image([&](platform::CGContext& ctx) {
+        ctx.setFillColor(platform::UIColor::colorWithWhite(0.9));
+        ctx.fill({0, 0, 375, 812});
+        creator.creteScancode(code, 200, "H")->drawInRect({90, 260, 200, 200});
+    });
+    const auto path = testsupport::makeTempDir("crawlscan") / "camera.png";
+    const auto bytes = image->pngData();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    std::lock_guard lock(platform::DeviceStandIns::mutex());
+    platform::DeviceStandIns::shared().cameraImage = path;
 }
 
 }  // namespace journey::crawl

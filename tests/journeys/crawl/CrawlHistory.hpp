@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace journey {
 class Journey;
 }
@@ -22,7 +24,13 @@ void giveDemoARecord(Journey& journey);
 // A visitor whose phone remembers the demo account's quick login by face,
 // once logged in and out again, and whose quick login the exchange now
 // refuses: a login prompt opens the login again by face, and a refused one
-// the account's sign-in steps. From the tab bar, before a visitor's crawl.
-void rememberDemoByFace(Journey& journey);
+// the account's sign-in steps. From the tab bar, before a visitor's crawl
+// and after any crawl; `authenticator` when the account's login asks the
+// authenticator's code; `atPrompt` is called while the quick-unlock prompt shows.
+void rememberDemoByFace(Journey& journey, bool authenticator = false, const std::function<void()>& atPrompt = {});
+
+// The camera sees the exchange's web login code, as on the computer beside
+// the phone: a scan the crawl starts reads it and asks to confirm that login.
+void showCameraAWebLoginCode(Journey& journey);
 
 }  // namespace journey::crawl

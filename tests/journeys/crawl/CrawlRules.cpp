@@ -231,7 +231,8 @@ std::string valueFor(const platform::UITextField& field, bool demo, const std::f
         return !text.empty() && hint.find(text) != std::string::npos;
     };
     if (field.isSecureTextEntry()) return std::string(ExchangeSim::AccountEndpoints::kDemoPassword);
-    if (field.keyboardType() == K::emailAddress || hint.find('@') != std::string::npos || says("login_text_email"))
+    if (field.keyboardType() == K::emailAddress || hint.find('@') != std::string::npos || says("login_text_email") ||
+        says("toast_no_email"))
         // Logged out, an address the exchange does not know: the crawl must not log in.
         return demo ? std::string(ExchangeSim::AccountEndpoints::kDemoEmail) : "visitor@trovane.example";
     if (field.keyboardType() == K::webSearch || says("common_text_search")) return "BTC";

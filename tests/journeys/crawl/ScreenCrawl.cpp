@@ -6,6 +6,8 @@
 #include <deque>
 #include <functional>
 
+#include <sys/resource.h>
+
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/assets/Wallet.hpp"
@@ -37,6 +39,14 @@ using namespace crawl;
 
 namespace {
 
+// The processor time the whole process has taken, user and system.
+double processSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
 // How far the crawl goes: taps from the root, and the clock it may spend.
 constexpr int kMaxDepth = 6;
 // Pages a screen is scrolled on to, after the first.
@@ -66,8 +76,10 @@ void ScreenCrawl::enterMode(const RunMode& mode) {
     mode_ = mode;
     if (mode.demo) {
         tap(*tabs()->itemButtons()[4]);
-        logInAsDemo();
+        logInMeetingTheLockPrompt();
         ASSERT_FALSE(HasFatalFailure());
+        // The computer beside the phone shows the exchange's web login code to scan.
+        showCameraAWebLoginCode(*this);
         // By night with the authenticator, by day with the phone: each binding is reached by one.
         // Its records first: a packet paid before any second factor asked for a code.
         giveDemoARecord(*this);
@@ -194,6 +206,12 @@ std::string ScreenCrawl::valueFor(const platform::UITextField& field) {
     // An address the exchange takes, as a person pastes one: another holder's deposit address.
     // The sign-in steps open for the remembered account: its address, as the person would type it.
     const bool remembered = ownerOf(field).find("EXAccount") != std::string::npos;
+    // A code box takes the newest code sent, read as a person reads their mail.
+    const bool codeBox = !field.isSecureTextEntry() && !codeTo_.empty() &&
+                         (ownerOf(field).find("Code") != std::string::npos ||
+                          field.placeholder() == Tradehall::LanguageTools::getString("personal_tip_inputMailCode"));
+    if (const auto code = codeBox ? exchange().accounts().lastCode(codeTo_) : std::string(); !code.empty())
+        return code;
     return crawl::valueFor(field, mode_.demo || remembered,
                            [&] { return exchange().wallet().depositAddress("crawl-payee", "USDT").first; });
 }
@@ -207,11 +225,23 @@ void ScreenCrawl::fillEmptyFields(const Control& control) {
         if (!field->text().empty()) continue;
         const CGRect f = shownFrame(*field);
         tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
-        if (field->text().empty()) type(valueFor(*field));
+        if (field->text().empty()) typeInto(*field);
+    }
+}
+
+void ScreenCrawl::noteCodeSent() {
+    // The addresses the crawl typed, and the account it is or remembers.
+    addresses_.insert(std::string(ExchangeSim::AccountEndpoints::kDemoEmail));
+    for (const auto& address : addresses_) {
+        auto code = exchange().accounts().lastCode(address);
+        auto& seen = codesSeen_[address];
+        if (code != seen) codeTo_ = address;
+        seen = std::move(code);
     }
 }
 
 void ScreenCrawl::act(const Control& control) {
+    noteCodeSent();
     // Once a field of the screen was tried, its form is filled first: the
     // tried signatures are sorted, so the first at or after the prefix tells.
     const std::string fieldTried = control.owner + "|platform::UITextField|";
@@ -220,10 +250,25 @@ void ScreenCrawl::act(const Control& control) {
     // The screen was read when the crawl came to it: a touch needs no second look.
     const CGRect f = shownFrame(*control.view);
     tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
-    if (!control.field) return;
+    if (!control.field) {
+        // A box of code digits takes the keyboard when touched: the code sent is typed into it.
+        auto* focus = platform::UIResponder::current();
+        auto* view = dynamic_cast<UIView*>(focus);
+        if (!focus || !focus->isTextInput() || focus->hasText() || !view || !related(view, control.view.get()) ||
+            codeTo_.empty())
+            return;
+        if (const auto code = exchange().accounts().lastCode(codeTo_); !code.empty()) type(code);
+        return;
+    }
     auto field = std::static_pointer_cast<platform::UITextField>(control.view);
     if (!field->text().empty()) return;
-    type(valueFor(*field));
+    typeInto(*field);
+}
+
+void ScreenCrawl::typeInto(platform::UITextField& field) {
+    const std::string value = valueFor(field);
+    if (value.find('@') != std::string::npos) addresses_.insert(value);
+    type(value);
 }
 
 bool ScreenCrawl::ownsControls(const std::string& owner) const {
@@ -562,6 +607,11 @@ bool ScreenCrawl::outOfTime() const {
 
 void ScreenCrawl::crawl(const RunMode& mode, const std::string& name) {
     explore(mode);
+    const double phasesFrom = processSeconds();
+    if (app && !HasFatalFailure()) phasesAfterCrawl();
+    // What the phases after the tour cost the machine, apart from the tour.
+    if (std::getenv("CRAWL_LOG"))
+        std::fprintf(stderr, "crawl: the phases took %.1f s of the processor\n", processSeconds() - phasesFrom);
     if (app) look();
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart_).count();
     reportRun(name, reachedClasses_,
@@ -573,6 +623,8 @@ void ScreenCrawl::crawl(const RunMode& mode, const std::string& name) {
 
 void ScreenCrawl::explore(const RunMode& mode) {
     enterMode(mode);
+    ASSERT_FALSE(HasFatalFailure());
+    lookAtLaunch();
     ASSERT_FALSE(HasFatalFailure());
     startedAt_ = platform::RunLoop::now();
     realStart_ = std::chrono::steady_clock::now();

@@ -72,6 +72,14 @@ private:
     // Taps the control, or fills the field with a value it takes.
     void act(const Control& control);
     std::string valueFor(const platform::UITextField& field);
+    // Types the field's value, noting an address typed.
+    void typeInto(platform::UITextField& field);
+    // Where the newest code went, of the addresses the crawl typed and the
+    // demo account's: a code box takes that code, as a person reads their mail.
+    void noteCodeSent();
+    std::set<std::string> addresses_;
+    std::map<std::string, std::string> codesSeen_;
+    std::string codeTo_;
     // The empty fields of the control's screen, each with its value.
     void fillEmptyFields(const Control& control);
     // Back to the root: the tab bar on its first tab with nothing over it.
@@ -105,6 +113,31 @@ private:
     bool swipePagerAt(const std::string& signature);
     // Until what a touch set moving has stopped: a screen sliding in, a sheet rising.
     void comeToRest();
+
+    // What a person does beside the touches from the root (CrawlPhases.cpp):
+    // the launch screen looked at as the program starts again.
+    void lookAtLaunch();
+    // The demo account's login: the quick-unlock prompt it brings, and the
+    // pattern it offers to set, looked at before they are passed by.
+    void logInMeetingTheLockPrompt();
+    // After the crawl: a shake, a game's link from outside, and in a demo run
+    // the login screens once logged out; each screen they open walked.
+    void phasesAfterCrawl();
+    // From the screen in front, each control not yet tried, depth first, each
+    // screen it opens walked too and left by its back; false once the way back is lost.
+    bool walkHere(int depth);
+    // Back from a screen the walk opened to `key`: its back, a touch beside, its Cancel.
+    bool leaveTo(const std::string& key);
+    // Whether the phase's bounds are spent; real time spent first marks the run cut short.
+    bool phaseOver();
+    // Whether a screen of the tab bar is in front.
+    bool atTabs() const;
+    // What the phases touched: a visitor's phase walks again what the crawl tried.
+    std::set<std::string> walked_;
+    // The screens the walk is on, outermost first.
+    std::vector<std::string> walking_;
+    double phaseEnds_ = 0;
+    std::chrono::steady_clock::time_point phaseRealEnds_;
 
     RunMode mode_{};
     std::set<std::string> denied_;

@@ -173,13 +173,13 @@ TEST_F(ContractAssetsRules, RecordTypesOfferNoSettlementAndTimesKeepTheirYear) {
 TEST_F(ContractAssetsRules, TheOpenAccountCheckIsForgottenAtLogout) {
     auto page = EXSwapAssetListVC::create();
     page->loadViewIfNeeded();
-    page->hasOpenContract = true;
-    page->assetArr = {account("USDT", "1", "1")};
+    page->vm->hasOpenContract = true;
+    page->vm->accounts = {account("USDT", "1", "1")};
     int recomputed = 0;
     page->accountBlaceCallBlock = [&] { ++recomputed; };
     platform::NotificationCenter::defaultCenter().post("Logout_notification_name");
-    EXPECT_FALSE(page->hasOpenContract) << "the next user is checked again";
-    EXPECT_TRUE(page->assetArr.empty());
+    EXPECT_FALSE(page->vm->hasOpenContract) << "the next user is checked again";
+    EXPECT_TRUE(page->vm->accounts.empty());
     EXPECT_EQ(recomputed, 1);
     // Logged out, a pull ends at once instead of spinning for a figure that never comes.
     page->refresh();
@@ -233,7 +233,7 @@ TEST_F(ContractAssetsRules, TheCouponPageOpensOnlyAsAnHttpsPageOfTheExchangesOwn
     config.coCouponSwitchUrl = "https://www.exchange.example/coupon";
     page->handleToolbarAction(coupon);
     EXPECT_TRUE(host->pages.empty()) << "nothing before the account is known to be open";
-    page->hasOpenContract = true;
+    page->vm->hasOpenContract = true;
     for (const char* refused : {"http://www.exchange.example/coupon", "https://exchange.example.evil.com/coupon",
                                 "javascript:alert(1)", ""}) {
         config.coCouponSwitchUrl = refused;

@@ -26,6 +26,7 @@
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "tests/support/ExchangeParts.hpp"
+#include "tests/support/PlainMoneyAction.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace contractclienttest {
@@ -104,6 +105,23 @@ protected:
         start([&result](Result value) { result = value; });
         EXPECT_TRUE(platform::RunLoop::runUntil([&] { return result.has_value(); }, testsupport::kWait));
         return result;
+    }
+
+    // A limit buy opening `volume` contracts at `price` at leverage 20, placed
+    // as the logged-in user, with what the exchange answered.
+    static Outcome<bool> placeLimitBuy(std::int64_t contractId, const std::string& price, const std::string& volume) {
+        Swap::EXContractCreatOrder order;
+        order.contractId = contractId;
+        order.open = "OPEN";
+        order.side = "BUY";
+        order.type = 1;
+        order.price = price;
+        order.volume = volume;
+        order.leverageLevel = "20";
+        return await<bool>([&](auto success, auto failure) {
+            Swap::EXContractNetwork::creatOrder(
+                *testsupport::plainMoneyAction(), order, [success] { success(true); }, failure);
+        });
     }
 
     std::shared_ptr<ToastRecorder> toasts = std::make_shared<ToastRecorder>();

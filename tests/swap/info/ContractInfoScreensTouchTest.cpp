@@ -246,7 +246,7 @@ protected:
     }
     std::shared_ptr<Swap::EXSwapSettingVc> openSettings() {
         auto screen = Swap::EXSwapSettingVc::create();
-        screen->currentID = 1;
+        screen->model()->currentID = 1;
         screen->changeUserConfigCallBlock = [this] { calls.push_back("config"); };
         screen->changePositionCallBlock = [this] { calls.push_back("position"); };
         screen->selectUnitBlock = [this] { calls.push_back("unit"); };
@@ -254,14 +254,14 @@ protected:
         return screen;
     }
     std::string rowValue(const Swap::EXSwapSettingVc& screen, std::size_t row) const {
-        return screen.datalist.at(row).contentValue;
+        return screen.model()->datalist.at(row).contentValue;
     }
     std::vector<std::string> calls;
 };
 
 TEST_F(ContractSettingsTouchTest, EachEditSendsOnlyItsOwnFieldAndShowsTheStoredChoice) {
     auto screen = openSettings();
-    EXPECT_TRUE(screen->isPositionModeCanSwitch);
+    EXPECT_TRUE(screen->model()->isPositionModeCanSwitch);
     const auto table = screen->contentTableView();
     ASSERT_EQ(table->numberOfRowsInSection(0), 5);
 
@@ -326,22 +326,10 @@ TEST_F(ContractSettingsTouchTest, EachEditSendsOnlyItsOwnFieldAndShowsTheStoredC
 
 TEST_F(ContractSettingsTouchTest, APositionModeTheServerLocksOnlyExplains) {
     // A resting order locks the mode on the server.
-    Swap::EXContractCreatOrder order;
-    order.contractId = 1;
-    order.open = "OPEN";
-    order.side = "BUY";
-    order.type = 1;
-    order.price = "100";
-    order.volume = "1";
-    order.leverageLevel = "20";
-    auto placed = await<bool>([&](auto success, auto failure) {
-        Swap::EXContractNetwork::creatOrder(
-            *testsupport::plainMoneyAction(), order, [success] { success(true); }, failure);
-    });
-    ASSERT_TRUE(placed.value);
+    ASSERT_TRUE(placeLimitBuy(1, "100", "1").value);
 
     auto screen = openSettings();
-    EXPECT_FALSE(screen->isPositionModeCanSwitch);
+    EXPECT_FALSE(screen->model()->isPositionModeCanSwitch);
     const auto asked = api->acceptedCount();
     tapRow(screen->contentTableView(), 0);
     auto alert = shownAlert();

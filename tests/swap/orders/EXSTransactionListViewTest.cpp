@@ -86,16 +86,16 @@ TEST_F(TransactionList, CancelsReachTheOwnerWithThePriceTypeAndOnlyHistoryLimitR
 }
 
 TEST_F(TransactionList, TheOrderTypeSheetOffersWhatTheTabAndPriceTypeAllow) {
-    auto screen = Swap::EXSwapAllTransactionsVC::create();
+    auto vm = Swap::EXSwapAllTransactionsVm::create();
     const auto names = [&] {
         std::vector<std::string> out;
-        for (const auto& type : screen->orderTypeOptions()) out.push_back(type.parmDesc());
+        for (const auto& type : vm->orderTypeOptions()) out.push_back(type.parmDesc());
         return out;
     };
     EXPECT_EQ(names(), (std::vector<std::string>{"", "1", "5"}));
-    screen->segmentViewSelectedIndex = 1;
+    vm->tab = 1;
     EXPECT_EQ(names(), (std::vector<std::string>{"", "1", "2", "5", "3", "4"}));
-    screen->transactionPriceType = EXSwapTransactionPriceType::plan;
+    vm->priceType = EXSwapTransactionPriceType::plan;
     EXPECT_EQ(names(), (std::vector<std::string>{"", "1", "2"}));
 }
 

@@ -5,8 +5,6 @@
 #include "tests/support/PlainMoneyAction.hpp"
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "swap/positions/EXSwapPositionHistoryCell.hpp"
@@ -38,11 +36,6 @@ protected:
         screen->itemModel = Swap::EXSwapItemModel{orderssim::kBtc, "BTC-USDT"};
         navigation->pushViewController(screen, false);
         settle();
-    }
-    std::string priceAt(double share) {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.1f", std::stod(users->price(orderssim::kBtc)) * share);
-        return text;
     }
     void tab(int index) { tapIn(*screen->topView()->cells().at(static_cast<std::size_t>(index))); }
     // Taps without waiting first: the finger is faster than the network.

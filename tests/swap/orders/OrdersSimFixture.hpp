@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/PlainMoneyAction.hpp"
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,12 @@ protected:
         ContractScreenFixture::TearDown();
     }
 
+    // A price of the contract as a share of its own, to one decimal.
+    std::string priceAt(double share) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", std::stod(users->price(kBtc)) * share);
+        return text;
+    }
     // Places an order through the API; false when it was refused.
     bool place(const std::string& side, int type, const std::string& price, const std::string& volume,
                std::int64_t contract = kBtc) {

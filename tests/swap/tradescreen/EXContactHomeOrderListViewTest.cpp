@@ -1,6 +1,7 @@
 // The trading page's lists: rows and heights by kind, which view-model
 // events redraw which page, and the checks and orders of a close.
 #include "swap/tradescreen/EXContactHomeOrderListView.hpp"
+#include "swap/tradescreen/EXPositionCloseVm.hpp"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +227,25 @@ TEST_F(HomeOrderLists, ACloseWithAValueNotAboveZeroIsRefusedAndNothingIsBuilt) {
     ASSERT_TRUE(sheet);
     sheet->closePositionCallback("0", Swap::EXSwapMarketOrderPriceType::limitPrice, "5", sheet->positionM());
     EXPECT_EQ(view->closeAlert, sheet);
+}
+
+TEST_F(HomeOrderLists, OnlyAClosedAtAPriceNeedsAPriceAndEveryCloseAVolumeAboveZero) {
+    using PT = Swap::EXSwapMarketOrderPriceType;
+    struct Case {
+        const char* price;
+        PT priceType;
+        const char* volume;
+        const char* refusedKey;  // null: the close may go
+    };
+    for (const Case& c :
+         {Case{"0", PT::limitPrice, "5", "cp_extra_text181"}, Case{"-3", PT::limitPrice, "5", "cp_extra_text181"},
+          Case{"100", PT::limitPrice, "0", "cp_extra_text182"}, Case{"100", PT::limitPrice, "-1", "cp_extra_text182"},
+          Case{"0.01", PT::limitPrice, "0.5", nullptr}, Case{"0", PT::marketPrice, "5", nullptr},
+          Case{"", PT::oppositeSideOptimal, "5", nullptr}, Case{"0", PT::marketPrice, "0", "cp_extra_text182"}}) {
+        SCOPED_TRACE(std::string(c.price) + " / " + c.volume);
+        const auto refused = Swap::EXPositionCloseVm::refusal(c.price, c.priceType, c.volume);
+        EXPECT_EQ(refused, c.refusedKey ? std::optional(Swap::EXLanguageTools::getString(c.refusedKey)) : std::nullopt);
+    }
 }
 
 TEST_F(HomeOrderLists, TheCloseOrderTakesItsWayFromTheSideAndItsCategoryFromThePriceType) {

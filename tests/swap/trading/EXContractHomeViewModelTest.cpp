@@ -5,16 +5,20 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/AppService.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "libs/entrykit/EntryDisplay.hpp"
+#include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/core/Timer.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
+#include "swap/tradescreen/EXPositionCloseVm.hpp"
 #include "tests/swap/core/ContractClientFixture.hpp"
 #include "tests/swap/core/FakeSwapPlatformHost.hpp"
 
@@ -580,6 +584,194 @@ TEST_F(HomeViewModelUserData, PublicMarketReplyForAContractNoLongerShownIsDroppe
     EXPECT_EQ(last.indexPrice, users->price(2));
     EXPECT_NE(last.currentFundRateDisplay(), "--");
     EXPECT_NE(last.nextFundRateDisplay(), "--");
+}
+
+}  // namespace
+
+namespace {
+
+// The page's own sends, with a window so the toasts they raise can be read.
+class HomeViewModelSends : public HomeViewModelUserData {
+protected:
+    void SetUp() override {
+        platform::UIApplication::shared().reset();
+        window = platform::UIWindow::create({0, 0, 375, 812});
+        window->setRootViewController(platform::UIViewController::create());
+        window->makeKeyAndVisible();
+        HomeViewModelUserData::SetUp();
+        // With the exchange's contract size, so a volume typed in coins is whole contracts.
+        std::vector<Swap::EXContractsModel> listed;
+        for (auto model : {contract(1, "BTC-USDT", "e_btcusdt", 2), contract(2, "ETH-USDT", "e_ethusdt", 1)}) {
+            model.face_value = "0.001";
+            model.afterFill();
+            listed.push_back(model);
+        }
+        Swap::EXSwapPublicInfo::shared().setSwapInfo(listed);
+    }
+    void TearDown() override {
+        HomeViewModelUserData::TearDown();
+        RunLoop::advance(5);
+        window.reset();
+    }
+    // The toast on screen now, once it had time to appear; then it is let go.
+    std::string toast() {
+        RunLoop::advance(1.2);
+        const auto top = Keelbase::AppService::topViewController();
+        auto hud = top ? progresshud::ProgressHUD::HUDForView(top->view()) : nullptr;
+        std::string shown = hud && hud->isShowing() ? hud->label()->text() : std::string();
+        RunLoop::advance(4);
+        return shown;
+    }
+    // The positions as the exchange holds them now, read into the page.
+    const std::vector<Swap::EXSwapPositionModel>& fetchPositions() {
+        const long before = count(EventKind::positionData);
+        vm->requestPositionData(true, false);
+        EXPECT_TRUE(waitFor(EventKind::positionData, before + 1));
+        return vm->positionDatas;
+    }
+    std::shared_ptr<platform::UIWindow> window;
+};
+
+TEST_F(HomeViewModelSends, OnePositionClosedAtMarketOrInOneGoReachesTheLedgerAndOnlyATakenCloseRefreshes) {
+    enum class How { market, flash };
+    struct Case {
+        const char* name;
+        How how;
+        int extraVolume;  // on top of all the position can close
+        bool taken;
+    };
+    const Case cases[] = {
+        {"all of it at market", How::market, 0, true},
+        {"more than it holds", How::market, 1, false},
+        {"in one go", How::flash, 0, true},
+    };
+    Swap::EXPositionCloseVm closes(vm);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (vm->positionDatas.empty() && fetchPositions().empty()) place("2", "0", "54");
+        const auto positions = fetchPositions();
+        ASSERT_EQ(positions.size(), 1u);
+        const auto position = positions[0];
+        const std::string before = users->available("tok-ud", "USDT");
+        events.clear();
+        bool sent = false;
+        if (c.how == How::market) {
+            // Typed in the unit the user chose, as the close sheet takes it.
+            const std::string volume =
+                Swap::volumeDisplay(*Swap::EXSwapPublicInfo::shared().contract(1),
+                                    std::to_string(std::stoll(position.canCloseVolume) + c.extraVolume));
+            const auto order = Swap::EXPositionCloseVm::closeOrder(
+                position, "0", Swap::EXSwapMarketOrderPriceType::marketPrice, volume);
+            sent = closes.close(order);
+            EXPECT_FALSE(closes.close(order)) << "a second close while the first is unanswered";
+        } else {
+            sent = closes.speedClose(position);
+            EXPECT_FALSE(closes.speedClose(position)) << "a second close while the first is unanswered";
+        }
+        ASSERT_TRUE(sent);
+        settle();
+        if (c.how == How::market) {
+            const auto request = api->lastRequest("order/order_create");
+            ASSERT_TRUE(request);
+            EXPECT_EQ(request->textParam("open"), "CLOSE");
+            EXPECT_EQ(request->textParam("side"), "SELL") << "a long closes by selling";
+        } else {
+            const auto request = api->lastRequest("order/light_close");
+            ASSERT_TRUE(request);
+            EXPECT_EQ(request->textParam("side"), "SELL");
+        }
+        if (c.taken) {
+            EXPECT_EQ(toast(), Swap::EXLanguageTools::getString("cp_extra_text109"));
+            EXPECT_EQ(toasts->failures, std::vector<std::string>{});
+        } else {
+            EXPECT_EQ(toasts->failures, std::vector<std::string>{"The volume is more than the position can close"});
+            toasts->failures.clear();
+        }
+        if (c.taken) {
+            ASSERT_TRUE(waitFor(EventKind::positionData)) << "asked again half a second later";
+            settle();
+            EXPECT_TRUE(vm->positionDatas.empty());
+            EXPECT_NE(users->available("tok-ud", "USDT"), before) << "the margin came back to the account";
+        } else {
+            RunLoop::advance(1);
+            settle();
+            EXPECT_EQ(count(EventKind::positionData), 0) << "nothing to ask again";
+            EXPECT_EQ(users->available("tok-ud", "USDT"), before);
+            ASSERT_EQ(fetchPositions().size(), 1u);
+            EXPECT_EQ(vm->positionDatas[0].canCloseVolume, position.canCloseVolume);
+        }
+    }
+}
+
+TEST_F(HomeViewModelSends, MarginModeAndLeverageFollowOnlyWhatTheExchangeTook) {
+    using Swap::SLMarginMode;
+    // Contract 1 holds an order and a position, so its margin mode is locked;
+    // contract 2 holds nothing.
+    struct Case {
+        const char* name;
+        std::int64_t contract;
+        std::optional<SLMarginMode> mode;  // else the leverage
+        const char* level;
+        bool taken;
+        std::int64_t marginModel;  // as the settings show it afterwards
+        const char* nowLevel;
+    };
+    const Case cases[] = {
+        {"isolated where orders rest", 1, SLMarginMode::fixed, "", false, 1, "20"},
+        {"isolated on an empty contract", 2, SLMarginMode::fixed, "", true, 2, "20"},
+        {"a leverage in range", 2, std::nullopt, "10", true, 2, "10"},
+        {"a leverage out of range", 2, std::nullopt, "999", false, 2, "10"},
+        {"cross again", 2, SLMarginMode::cross, "", true, 1, "10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (shown() != c.contract) {
+            const long before = count(EventKind::updateUserConfig);
+            vm->setCurrentItemModel(Swap::EXSwapItemModel{c.contract, c.contract == 1 ? "BTC-USDT" : "ETH-USDT"});
+            ASSERT_TRUE(waitFor(EventKind::updateUserConfig, before + 1));
+        }
+        settle();
+        events.clear();
+        std::optional<bool> answered;
+        if (c.mode) {
+            vm->changeMarginMode(*c.mode);
+        } else {
+            vm->changeLeverage(c.level, [&](bool taken) { answered = taken; });
+        }
+        settle();
+        if (!c.mode) EXPECT_EQ(answered, c.taken);
+        EXPECT_EQ(count(EventKind::updateUserConfig), c.taken ? 1 : 0) << "the settings asked again once taken";
+        const auto request = api->lastRequest(c.mode ? "user/margin_model_edit" : "user/level_edit");
+        ASSERT_TRUE(request);
+        EXPECT_EQ(request->numberParam("contractId", 0), c.contract);
+        EXPECT_EQ(vm->currentUserConfig.marginModel, c.marginModel);
+        EXPECT_EQ(vm->currentUserConfig.nowLevel, c.nowLevel);
+        EXPECT_EQ(toasts->failures.empty(), c.taken) << "a refusal is shown";
+        toasts->failures.clear();
+    }
+}
+
+TEST_F(HomeViewModelSends, AContractAccountOpensOnlyForAUserTheExchangeAdmits) {
+    struct Case {
+        const char* token;
+        const char* authLevel;
+        bool opened;
+    };
+    for (const Case& c : {Case{"tok-fresh", "1", true}, Case{"tok-unverified", "0", false}}) {
+        SCOPED_TRACE(c.token);
+        logIn(c.token);
+        users->setIdentity(c.token, c.authLevel, "0");
+        bool opened = false;
+        vm->openContractAccount([&] { opened = true; });
+        settle();
+        EXPECT_EQ(opened, c.opened);
+        EXPECT_EQ(api->lastRequest("user/create_co_id").has_value(), true);
+        // An order tells whether the exchange holds an account for the user now.
+        const auto placed = placeLimitBuy(2, "100", "1");
+        EXPECT_EQ(placed.error.has_value(), !c.opened);
+        if (placed.error) EXPECT_EQ(placed.error->message, "Open a contract account first");
+        toast();
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "tradehall/base/kit/views/buttons/EXButton.hpp"
 #include "tradehall/base/kit/views/controls/EXWithdrawFormViews.hpp"
 #include "tradehall/otc/EXOTCPaymentAddNewVc.hpp"
+#include "tradehall/otc/EXOTCPaymentFormVm.hpp"
 #include "tradehall/otc/EXSmsService.hpp"
 
 using namespace Tradehall;
@@ -110,7 +111,8 @@ TEST(OtcPaymentBinding, ConfirmNeedsNameAccountAndWhatTheKindShows) {
 
 TEST(OtcPaymentBinding, TheRequestCarriesTheBankPairAlwaysAndTheQrOnlyWhenHeld) {
     const PayBindValues wu{"Dana", "Dana, Quay 4", std::string(), std::string(), std::nullopt};
-    const auto add = payBindSubmit("otc.payment.western.union", nullptr, wu, {{"smsAuthCode", "111222"}});
+    const auto add = EXOTCPaymentFormVm::request("otc.payment.western.union", nullptr, payBindEntry(wu),
+                                                 {{"smsAuthCode", "111222"}});
     EXPECT_EQ(add.name, "otcPaymentAdd");
     EXPECT_EQ(bindParam(add, "payment"), "otc.payment.western.union");
     EXPECT_EQ(bindParam(add, "account"), "Dana, Quay 4");
@@ -128,7 +130,7 @@ TEST(OtcPaymentBinding, TheRequestCarriesTheBankPairAlwaysAndTheQrOnlyWhenHeld) 
     old.id = "41";
     old.payment = "otc.payment.alipay";
     const PayBindValues alipay{"Dana", "d@pay", std::string(), std::string(), std::string("https://x/q.png")};
-    const auto update = payBindSubmit("ignored", &old, alipay, {{"googleCode", "246810"}});
+    const auto update = EXOTCPaymentFormVm::request("ignored", &old, payBindEntry(alipay), {{"googleCode", "246810"}});
     EXPECT_EQ(update.name, "otcPaymentUpdate");
     EXPECT_EQ(bindParam(update, "id"), "41");
     EXPECT_EQ(bindParam(update, "payment"), "otc.payment.alipay");

@@ -7,6 +7,7 @@
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/otc/EXOTCAvailablePaymentVc.hpp"
 #include "tradehall/otc/EXOTCNewPaymentAddNewVC.hpp"
+#include "tradehall/otc/EXOTCPaymentFormVm.hpp"
 #include "tradehall/otc/EXOTCPaymentListModel.hpp"
 
 using namespace Tradehall;
@@ -113,7 +114,8 @@ TEST(OtcPaymentForm, AQrKindIsCompleteOnlyWithItsPictureAndAnEditKeepsTheOldOne)
     const auto edit = buildPayItems("otc.payment.paypal", "", "Someone", true, &old);
     EXPECT_EQ(edit.iconUrl, std::optional<std::string>("https://x/old.png"));
     EXPECT_EQ(edit.rows[0]->value, "Dana");
-    const auto update = paymentSubmit("otc.payment.paypal", &old, edit.rows, edit.iconUrl, {{"googleCode", "246810"}});
+    const auto update = EXOTCPaymentFormVm::request("otc.payment.paypal", &old, paymentEntry(edit.rows, edit.iconUrl),
+                                                    {{"googleCode", "246810"}});
     EXPECT_EQ(update.name, "otcPaymentUpdate");
     EXPECT_EQ(payParam(update, "id"), "77");
     EXPECT_EQ(payParam(update, "qrcodeImg"), "https://x/old.png");
@@ -134,7 +136,7 @@ TEST(OtcPaymentForm, AWesternUnionAccountIsShownFromItsRemittanceAndSentTwice) {
     const auto plan = buildPayItems(old.payment, "", "", true, &old);
     EXPECT_EQ(plan.rows[1]->value, "Dana, Harbour Street");
     plan.rows[1]->value = "Dana, Quay 4";
-    const auto add = paymentSubmit(old.payment, nullptr, plan.rows, std::nullopt, {});
+    const auto add = EXOTCPaymentFormVm::request(old.payment, nullptr, paymentEntry(plan.rows, std::nullopt), {});
     EXPECT_EQ(add.name, "otcPaymentAdd");
     EXPECT_EQ(payParam(add, "remittanceInformation"), "Dana, Quay 4");
     EXPECT_EQ(payParam(add, "account"), "Dana, Quay 4");

@@ -180,8 +180,10 @@ struct AccountRoutes {
     }
 
     static Reply qrInfo(Model& m, const Request& r) {
-        return replyOf(m.checkQrLogin(tokenOf(r), r.textParam("qrcodeId")), [](const Model::Done&) {
-            return success(json::object{{"ipAddress", "127.0.0.1"}, {"equipment", "Desktop browser"}});
+        // The device is named in the language the phone asks in.
+        return replyOf(m.checkQrLogin(tokenOf(r), r.textParam("qrcodeId")), [&r](const Model::Done&) {
+            return success(
+                json::object{{"ipAddress", "127.0.0.1"}, {"equipment", r.inLanguage("Desktop browser", "桌面浏览器")}});
         });
     }
 

@@ -3,8 +3,8 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/StringValidation.hpp"
 #include "platform/foundation/TextUnits.hpp"
-#include "tradehall/account/login/EXForgotPasswordVC.hpp"
 #include "tradehall/account/login/EXLoginFlowUI.hpp"
+#include "tradehall/account/login/EXPasswordRuleView.hpp"
 #include "tradehall/base/core/data/EXLoginModels.hpp"
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/core/network/NetError.hpp"
@@ -14,6 +14,10 @@
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 
 namespace Tradehall {
+
+EXResetPasswordStepOneDataModel EXResetPasswordStepOneDataModel::fromDictionary(const platform::Value::Object& d) {
+    return *makeRecord<EXResetPasswordStepOneDataModel>(d);
+}
 
 namespace {
 
@@ -92,17 +96,28 @@ bool EXAccountPasswordVcViewModel::requestConfirmPassword(const std::string& pas
     inFlight_ = true;
     auto context = accountContext;
     std::weak_ptr<EXAccountPasswordVcViewModel> weak = weak_from_this();
+    std::weak_ptr<LoadingHudHost> host = loadingHost;
     auto reply = mapModel<EXUserConfirmPwdDataModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
         AppAPIEndPoint::registerThree(context->account, password, password, code)));
-    bag_.insert(withHud(reply).subscribe(
-        [weak, context](const EXUserConfirmPwdDataModel& d) {
-            if (auto self = weak.lock()) self->inFlight_ = false;
+    // The progress stays from the tap until the new user's profile is in: the
+    // registration's reply alone does not close the flow.
+    if (auto shown = host.lock()) shown->showLoadingHud();
+    const auto answered = [weak, host] {
+        if (auto self = weak.lock()) self->inFlight_ = false;
+        if (auto shown = host.lock()) shown->hideLoadingHud();
+    };
+    bag_.insert(reply.subscribe(
+        [answered, context](const EXUserConfirmPwdDataModel& d) {
             if (!context->countryCode.empty())
                 (void)XUserDefault::setObject(platform::Value(context->countryCode), "countryNumber");
-            completeLogin(d.token, d.quicktoken, context->account);
+            // The reply's own quick token, when it has one, is the one quick login takes.
+            completeLogin(d.token, d.quicktoken.empty() ? d.token : d.quicktoken, trimmedAccount(context->account),
+                          [answered](bool) { answered(); });
         },
-        [weak](const rx::Error&) {
-            if (auto self = weak.lock()) self->inFlight_ = false;
+        [weak, answered](const rx::Error&) {
+            answered();
+            auto self = weak.lock();
+            if (self && self->onPasswordRefused) self->onPasswordRefused();
         }));
     return true;
 }

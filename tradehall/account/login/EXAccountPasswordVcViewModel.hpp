@@ -7,10 +7,20 @@
 
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
+#include "tradehall/base/core/data/EXLoginModels.hpp"
 #include "tradehall/base/core/network/EXAccountContext.hpp"
 #include "tradehall/base/core/network/EXVoidModel.hpp"
 
 namespace Tradehall {
+
+// The first step's reply of a password reset.
+struct EXResetPasswordStepOneDataModel : EXBaseModel {
+    std::string token;
+    std::string isGoogleAuth;
+    std::string isCertificateNumber;
+    static EXResetPasswordStepOneDataModel fromDictionary(const platform::Value::Object& d);
+};
+BOOST_DESCRIBE_STRUCT(EXResetPasswordStepOneDataModel, (EXBaseModel), (token, isGoogleAuth, isCertificateNumber))
 
 // The rules of the password step for its intent: when its button takes a
 // tap, which passwords and entries are refused and with which text, the
@@ -48,6 +58,8 @@ public:
     std::function<void()> onResetStepPassed;
     // The chain is over: back to the root of the login stack.
     std::function<void()> onResetFinished;
+    // The exchange refused the registration's password; the step stays for another try.
+    std::function<void()> onPasswordRefused;
 
     // The invitation code of a registration is asked for when the server wants one.
     bool codeRequired() const { return accountContext->invitationCode_required == "1"; }
@@ -60,6 +72,8 @@ public:
     // The button of the set and reset intents.
     Submitted submit(const std::string& top, const std::string& bottom);
 
+    // The registration's password (and invitation code); the indicator and the
+    // step stay until the new user's profile is in.
     bool requestConfirmPassword(const std::string& password, const std::string& code);
     // The account typed and the dialling code picked for a phone account.
     bool requestResetStepOne(const std::string& account, const std::optional<std::string>& countryCode);

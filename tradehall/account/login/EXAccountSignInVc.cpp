@@ -13,12 +13,9 @@
 #include "tradehall/account/login/EXLoginWidgets.hpp"
 #include "tradehall/base/core/config/EXAppConfigManager.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
-#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/core/network/NetError.hpp"
-#include "tradehall/base/core/network/NetWorkService.hpp"
-#include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/base/kit/region/RegionVC.hpp"
+#include "tradehall/base/kit/views/hud/UIViewLoadingHud.hpp"
 
 namespace Tradehall {
 
@@ -28,17 +25,19 @@ std::string signInText(const char* key) {
     return Keelbase::localized(key);
 }
 
-// More than three characters, all digits: a phone number; anything else an address.
-EXAccountSignUpType accountKind(const std::string& account) {
-    return account.size() > 3 && Keelbase::isNumber(account) ? EXAccountSignUpType::phone : EXAccountSignUpType::mail;
-}
-
 }  // namespace
 
 void EXAccountSignInVc::viewDidLoad() {
     BaseVC::viewDidLoad();
     auto self = std::static_pointer_cast<EXAccountSignInVc>(shared_from_this());
     std::weak_ptr<EXAccountSignInVc> weak = self;
+    vm->loadingHost = std::static_pointer_cast<LoadingHudHost>(self);
+    vm->onCodeStep = [weak](const EXAccountContext& context, const std::optional<EXLoginEntity>& reply) {
+        if (auto s = weak.lock()) pushAccountCodeStep(s->navigationController(), context, reply);
+    };
+    vm->onSignInRefused = [weak](EXAccountEntryVm::Refusal refusal) {
+        if (auto s = weak.lock()) s->signInFailed(refusal);
+    };
     accountInputView = EXAccountInfoInputView::create();
     passwordInputView = EXAccountInfoInputView::create();
     forgetBtn->setTitle(signInText("login_action_fogotPassword"), platform::UIControlStateNormal);
@@ -93,6 +92,14 @@ void EXAccountSignInVc::viewWillDisappear(bool animated) {
         if (row && row->inputTextField->isFirstResponder()) row->inputTextField->resignFirstResponder();
 }
 
+void EXAccountSignInVc::showLoadingHud() {
+    Tradehall::showLoadingHud(view());
+}
+
+void EXAccountSignInVc::hideLoadingHud() {
+    Tradehall::hideLoadingHud(view());
+}
+
 void EXAccountSignInVc::fillCountry(const RegionEntity& region) {
     accountInputView->countryLabel->setText(LanguageTools::isHan() ? region.cnName : region.enName);
     accountInputView->codeLabel->setText(region.dialingCode);
@@ -109,7 +116,7 @@ void EXAccountSignInVc::countryCodeAction() {
 }
 
 void EXAccountSignInVc::textsChanged(const std::string& account, const std::string& password) {
-    const auto kind = accountKind(account);
+    const auto kind = EXAccountEntryVm::accountKind(account);
     if (kind != loginType) {
         accountInputView->setLeftPartShown(kind == EXAccountSignUpType::phone);
         loginType = kind;
@@ -126,45 +133,14 @@ void EXAccountSignInVc::submit(const std::string& account, const std::string& pa
 }
 
 void EXAccountSignInVc::makeSignInContext(const std::string& account, const std::string& password) {
-    const bool phone = accountKind(account) == EXAccountSignUpType::phone;
-    EXAccountContext context{.type = EXAccountContextType::login};
-    context.account = account;
-    context.password = password;
-    context.countryCode = phone ? countryCode.value_or("") : std::string();
-    const auto sentCode = phone ? countryCode : std::nullopt;
-    std::weak_ptr<EXAccountSignInVc> weak = std::static_pointer_cast<EXAccountSignInVc>(shared_from_this());
-    auto reply = mapModel<EXLoginEntity>(NetWorkService<AppAPIEndPoint>::shared()->request(
-        AppAPIEndPoint::loginOne(sentCode, account, password, std::nullopt)));
-    bag_.insert(withLoadingHud(reply, shared_from_this())
-                    .subscribe(
-                        [weak, context](const EXLoginEntity& entity) mutable {
-                            auto s = weak.lock();
-                            if (!s) return;
-                            context.token = entity.token;
-                            if (entity.googleAuth != "1") {
-                                if (Keelbase::isEmail(s->accountInputView->text())) {
-                                    context.signType = EXAccountSignUpType::mail;
-                                } else {
-                                    context.signType = EXAccountSignUpType::phone;
-                                    context.countryCode = s->countryCode.value_or("");
-                                }
-                            }
-                            auto nav = s->navigationController();
-                            pushAccountCodeStep(nav, context, entity);
-                        },
-                        [weak](const rx::Error& error) {
-                            const auto* server = serverError(error);
-                            if (auto s = weak.lock(); s && server) s->signInFailed(server->code);
-                        }));
+    vm->signIn(account, password, EXAccountEntryVm::sentCode(account, countryCode));
 }
 
-void EXAccountSignInVc::signInFailed(std::int64_t code) {
-    const auto mark = [](const std::shared_ptr<EXAccountInfoInputView>& row) {
-        row->inputTextField->becomeFirstResponder();
-        row->hintLine->setBackgroundColor(platform::UIColor::redColor());
-    };
-    if (code == 10019) mark(passwordInputView);
-    if (code == 10011) mark(accountInputView);
+void EXAccountSignInVc::signInFailed(EXAccountEntryVm::Refusal refusal) {
+    const auto& row = refusal == EXAccountEntryVm::Refusal::password ? passwordInputView : accountInputView;
+    if (refusal == EXAccountEntryVm::Refusal::none) return;
+    row->inputTextField->becomeFirstResponder();
+    row->hintLine->setBackgroundColor(platform::UIColor::redColor());
 }
 
 void EXAccountSignInVc::onFogotPasswordAction() {

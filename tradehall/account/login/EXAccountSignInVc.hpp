@@ -10,7 +10,8 @@
 #include "platform/ui/UIImageView.hpp"
 #include "tradehall/base/core/config/RegionEntity.hpp"
 #include "tradehall/base/core/data/EXLoginModels.hpp"
-#include "tradehall/base/core/network/EXAccountContext.hpp"
+#include "tradehall/account/login/EXAccountEntryVm.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
 #include "tradehall/base/kit/screens/BaseVC.hpp"
 #include "tradehall/base/kit/views/EXAccountInfoInputView.hpp"
 #include "tradehall/base/kit/views/buttons/EXButton.hpp"
@@ -19,8 +20,8 @@ namespace Tradehall {
 
 // The sign-in page of the account entry: a phone number (with its country)
 // or an e-mail address and the password, behind the captcha gate; the first
-// login step's token then goes on to the code step.
-class EXAccountSignInVc : public BaseVC {
+// login step's token then goes on to the code step. Its model sends.
+class EXAccountSignInVc : public BaseVC, public LoadingHudHost {
 public:
     static std::shared_ptr<EXAccountSignInVc> create() { return std::make_shared<EXAccountSignInVc>(); }
 
@@ -36,6 +37,8 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    void showLoadingHud() override;
+    void hideLoadingHud() override;
 
     void countryCodeAction();
     void onFogotPasswordAction();
@@ -43,11 +46,13 @@ public:
     // Classifies the account and enables the button, for each pair of texts.
     void textsChanged(const std::string& account, const std::string& password);
     void submit(const std::string& account, const std::string& password);
-    // The first login step with the context it starts; called by the captcha gate.
+    // The first login step; called by the captcha gate.
     void makeSignInContext(const std::string& account, const std::string& password);
 
+    const std::shared_ptr<EXAccountEntryVm> vm = EXAccountEntryVm::create();
+
 private:
-    void signInFailed(std::int64_t code);
+    void signInFailed(EXAccountEntryVm::Refusal refusal);
     rx::DisposeBag bag_;
 };
 

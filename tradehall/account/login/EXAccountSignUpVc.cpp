@@ -18,13 +18,9 @@
 #include "tradehall/account/login/EXLoginWidgets.hpp"
 #include "tradehall/base/core/config/EXAppConfigManager.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
-#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/core/network/EXVoidModel.hpp"
-#include "tradehall/base/core/network/NetError.hpp"
-#include "tradehall/base/core/network/NetWorkService.hpp"
-#include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/kit/region/RegionVC.hpp"
 #include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/views/hud/UIViewLoadingHud.hpp"
 
 namespace Tradehall {
 
@@ -40,9 +36,32 @@ void EXAccountSignUpVc::viewDidLoad() {
     platform::UIViewController::viewDidLoad();
     auto self = std::static_pointer_cast<EXAccountSignUpVc>(shared_from_this());
     std::weak_ptr<EXAccountSignUpVc> weak = self;
+    bindModel(self);
     phoneInputView = EXAccountInfoInputView::create();
     mailInputView = EXAccountInfoInputView::create();
+    layOutViews();
+    styleViews(weak);
+    bindActions(self);
+}
 
+void EXAccountSignUpVc::bindModel(const std::shared_ptr<EXAccountSignUpVc>& self) {
+    std::weak_ptr<EXAccountSignUpVc> weak = self;
+    vm->loadingHost = std::static_pointer_cast<LoadingHudHost>(self);
+    vm->onCodeStep = [weak](const EXAccountContext& context, const std::optional<EXLoginEntity>&) {
+        if (auto s = weak.lock()) pushAccountCodeStep(s->navigationController(), context, {});
+    };
+    vm->onAlreadyRegistered = [weak] {
+        auto s = weak.lock();
+        if (!s) return;
+        std::weak_ptr<EXAccountActionVc> container = std::dynamic_pointer_cast<EXAccountActionVc>(s->parentViewController());
+        if (container.expired()) return;
+        EXLoginFlowUI::shared().confirmAlreadyRegistered([container] {
+            if (auto c = container.lock()) c->showSignInPage();
+        });
+    };
+}
+
+void EXAccountSignUpVc::layOutViews() {
     // The two segment titles side by side, each under its tap area.
     auto segments = platform::UIView::create();
     for (const auto& v : std::vector<std::shared_ptr<platform::UIView>>{segmentLeftLabel, segmentRightLabel,
@@ -83,6 +102,9 @@ void EXAccountSignUpVc::viewDidLoad() {
     constraints::makeConstraints(
         mailInputView, [&](ConstraintMaker& make) { make.top().left().right().bottom().equalTo(phoneInputView); });
 
+}
+
+void EXAccountSignUpVc::styleViews(const std::weak_ptr<EXAccountSignUpVc>& weak) {
     arrpowImage->setImage(Keelbase::UIImageTheme::themeImageNamed("coins_drop_down"));
     if (auto region = EXAppConfigManager::shared()->defaultRegion())
         countryCodeLabel->setText(EXRealNameRules::regionName(*region) + " " + region->dialingCode);
@@ -115,6 +137,10 @@ void EXAccountSignUpVc::viewDidLoad() {
     submitButton->setEnabled(false);
     submitButton->setTitle(signUpText("common_action_next"), platform::UIControlStateNormal);
 
+}
+
+void EXAccountSignUpVc::bindActions(const std::shared_ptr<EXAccountSignUpVc>& self) {
+    std::weak_ptr<EXAccountSignUpVc> weak = self;
     rx::combineLatest(*phoneInputView->textSignal(), *mailInputView->textSignal(), signUpType.asObservable())
         .subscribe([weak](const std::tuple<std::string, std::string, std::int64_t>& t) {
             auto s = weak.lock();
@@ -139,6 +165,14 @@ void EXAccountSignUpVc::viewDidLoad() {
                                       [](EXAccountSignUpVc& s) { s.onSegmentLeftButtonAction(); });
     loginui::onTap<EXAccountSignUpVc>(segmentRightButton, self,
                                       [](EXAccountSignUpVc& s) { s.onSegmentRightButtonAction(); });
+}
+
+void EXAccountSignUpVc::showLoadingHud() {
+    Tradehall::showLoadingHud(view());
+}
+
+void EXAccountSignUpVc::hideLoadingHud() {
+    Tradehall::hideLoadingHud(view());
 }
 
 void EXAccountSignUpVc::applyRegistTypes() {
@@ -208,43 +242,7 @@ std::string EXAccountSignUpVc::dialingCodeShown() const {
 }
 
 void EXAccountSignUpVc::makeSignUpContext(const std::string& phone, const std::string& mail, std::int64_t kind) {
-    EXAccountContext context{.type = EXAccountContextType::regist};
-    if (kind == 1) {
-        context.account = mail;
-        context.signType = EXAccountSignUpType::mail;
-    } else if (kind == 0) {
-        context.account = phone;
-        context.countryCode = dialingCodeShown();
-        context.signType = EXAccountSignUpType::phone;
-    } else {
-        return;
-    }
-    requestSignUp(context);
-}
-
-void EXAccountSignUpVc::requestSignUp(const EXAccountContext& context) {
-    const bool mail = context.signType == EXAccountSignUpType::mail;
-    const bool phone = context.signType == EXAccountSignUpType::phone;
-    std::weak_ptr<EXAccountSignUpVc> weak = std::static_pointer_cast<EXAccountSignUpVc>(shared_from_this());
-    auto reply = mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-        AppAPIEndPoint::registerOne(mail ? context.account : std::string(), phone ? context.account : std::string(),
-                                    phone ? context.countryCode : std::string(), std::nullopt)));
-    bag_.insert(withLoadingHud(reply, shared_from_this())
-                    .subscribe(
-                        [weak, context](const EXVoidModel&) {
-                            if (auto s = weak.lock()) pushAccountCodeStep(s->navigationController(), context, {});
-                        },
-                        [weak](const rx::Error& error) {
-                            auto s = weak.lock();
-                            const auto* server = serverError(error);
-                            if (!s || !server || (server->code != 10013 && server->code != 10023)) return;
-                            std::weak_ptr<EXAccountActionVc> container =
-                                std::dynamic_pointer_cast<EXAccountActionVc>(s->parentViewController());
-                            if (container.expired()) return;
-                            EXLoginFlowUI::shared().confirmAlreadyRegistered([container] {
-                                if (auto c = container.lock()) c->showSignInPage();
-                            });
-                        }));
+    vm->signUp(phone, mail, kind, kind == 0 ? dialingCodeShown() : std::string());
 }
 
 }  // namespace Tradehall

@@ -13,7 +13,8 @@
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/base/core/config/RegionEntity.hpp"
-#include "tradehall/base/core/network/EXAccountContext.hpp"
+#include "tradehall/account/login/EXAccountEntryVm.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
 #include "tradehall/base/kit/views/EXAccountInfoInputView.hpp"
 #include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
@@ -21,8 +22,8 @@ namespace Tradehall {
 
 // The sign-up page of the account entry: a phone number with its country,
 // or an e-mail address, as the configuration allows; behind the captcha
-// gate the account is registered and the code step follows.
-class EXAccountSignUpVc : public platform::UIViewController {
+// gate its model registers the account and the code step follows.
+class EXAccountSignUpVc : public platform::UIViewController, public LoadingHudHost {
 public:
     static std::shared_ptr<EXAccountSignUpVc> create() { return std::make_shared<EXAccountSignUpVc>(); }
 
@@ -45,6 +46,8 @@ public:
     rx::BehaviorRelay<std::int64_t> signUpType{1};
 
     void viewDidLoad() override;
+    void showLoadingHud() override;
+    void hideLoadingHud() override;
     void onSegmentLeftButtonAction();
     void onSegmentRightButtonAction();
     void onCountryCodeAction();
@@ -52,10 +55,17 @@ public:
     void updateSegments();
     // The dialling code the country block shows: "+" and its digits, or none.
     std::string dialingCodeShown() const;
+    // The registration of the kind's account; called by the captcha gate.
     void makeSignUpContext(const std::string& phone, const std::string& mail, std::int64_t kind);
-    void requestSignUp(const EXAccountContext& context);
+
+    const std::shared_ptr<EXAccountEntryVm> vm = EXAccountEntryVm::create();
 
 private:
+    void bindModel(const std::shared_ptr<EXAccountSignUpVc>& self);
+    void layOutViews();
+    void styleViews(const std::weak_ptr<EXAccountSignUpVc>& weak);
+    void bindActions(const std::shared_ptr<EXAccountSignUpVc>& self);
+
     rx::DisposeBag bag_;
 };
 

@@ -9,45 +9,10 @@
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIPasteboard.hpp"
-#include "tradehall/account/login/EXLoginFlowUI.hpp"
 #include "tradehall/account/login/EXLoginWidgets.hpp"
-#include "tradehall/base/core/data/EXLoginModels.hpp"
-#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/core/network/EXVoidModel.hpp"
-#include "tradehall/base/core/network/NetWorkService.hpp"
-#include "tradehall/base/core/network/ResponseMapping.hpp"
-#include "tradehall/base/core/settings/XUserDefault.hpp"
-#include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/views/hud/UIViewLoadingHud.hpp"
 
 namespace Tradehall {
-
-std::string rawValue(EXCodeInputType type) {
-    switch (type) {
-        case EXCodeInputType::gooleCode:
-            return "1";
-        case EXCodeInputType::phoneCode:
-            return "2";
-        case EXCodeInputType::emailCode:
-            return "3";
-    }
-    return {};
-}
-
-std::optional<EXCodeInputType> codeInputTypeFromRaw(const std::string& raw) {
-    if (raw == "1") return EXCodeInputType::gooleCode;
-    if (raw == "2") return EXCodeInputType::phoneCode;
-    if (raw == "3") return EXCodeInputType::emailCode;
-    return std::nullopt;
-}
-
-namespace {
-
-template <typename T>
-rx::Single<T> codeStepRequest(const AppAPIEndPoint& endpoint) {
-    return mapModel<T>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint));
-}
-
-}  // namespace
 
 std::shared_ptr<EXCodeInputVc> EXCodeInputVc::create(std::optional<EXCodeInputType> inputType,
                                                      std::optional<EXAccountContext> accountContext,
@@ -81,16 +46,26 @@ void EXCodeInputVc::viewDidLoad() {
     layOut();
     if (!accountContext) return;
     const auto& context = *accountContext;
-    if (context.type == EXAccountContextType::regist) {
-        if (context.signType == EXAccountSignUpType::phone) inputType = EXCodeInputType::phoneCode;
-        if (context.signType == EXAccountSignUpType::mail) inputType = EXCodeInputType::emailCode;
-    }
+    vm_ = EXCodeInputVm::create(inputType, context);
+    inputType = vm_->kind();
     if (!inputType) return;
 
     auto self = std::static_pointer_cast<EXCodeInputVc>(shared_from_this());
+    std::weak_ptr<EXCodeInputVc> weak = self;
+    vm_->loadingHost = std::static_pointer_cast<LoadingHudHost>(self);
+    vm_->onCodeRefused = [weak](const rx::Error&) {
+        if (auto s = weak.lock()) s->codeGroupView_->showError();
+    };
+    vm_->onPasswordStep = [weak](const EXAccountContext& confirmed) {
+        auto s = weak.lock();
+        if (!s) return;
+        s->accountContext = confirmed;
+        auto next = s->passwordStep_ ? s->passwordStep_(confirmed) : nullptr;
+        if (auto nav = s->navigationController(); nav && next) nav->pushViewController(next, true);
+    };
     switch (*inputType) {
         case EXCodeInputType::phoneCode: {
-            requestCode();
+            vm_->requestCode();
             bigTitleLabel_->setText(Keelbase::localized("personal_tip_inputPhoneCode"));
             // Only the masked number is shown.
             const auto number = context.signType == EXAccountSignUpType::phone ? context.account : std::string();
@@ -102,7 +77,7 @@ void EXCodeInputVc::viewDidLoad() {
             break;
         }
         case EXCodeInputType::emailCode: {
-            requestCode();
+            vm_->requestCode();
             bigTitleLabel_->setText(Keelbase::localized("personal_tip_inputMailCode"));
             const auto mail = context.signType == EXAccountSignUpType::mail ? context.account : std::string();
             smalltitleLabel_->setText(Keelbase::localized("mail_didSendCode_to") + Keelbase::desensitizedMail(mail));
@@ -123,11 +98,10 @@ void EXCodeInputVc::viewDidLoad() {
     actionButton_->setTitleColor(Keelbase::ThemeLabel::colorDark(), platform::UIControlStateDisabled);
     actionButton_->titleLabel()->setFont(platform::UIFont::systemFontOfSize(14, platform::UIFontWeight::medium));
 
-    std::weak_ptr<EXCodeInputVc> weak = self;
     codeGroupView_->inputDone
         .subscribe([weak](const std::pair<bool, std::string>& done) {
             auto s = weak.lock();
-            if (s && done.first) s->confirm(done.second);
+            if (s && done.first) s->vm_->confirm(done.second);
         })
         .disposed(bag_);
 }
@@ -146,24 +120,6 @@ void EXCodeInputVc::viewDidAppear(bool animated) {
 void EXCodeInputVc::viewWillDisappear(bool animated) {
     NavCustomVC::viewWillDisappear(animated);
     if (auto field = codeGroupView_ ? codeGroupView_->inputTextField.lock() : nullptr) field->resignFirstResponder();
-}
-
-void EXCodeInputVc::requestCode() {
-    if (!accountContext || !inputType || !accountContext->type) return;
-    const auto& c = *accountContext;
-    const bool regist = c.type == EXAccountContextType::regist;
-    if (c.type == EXAccountContextType::reset) return;
-    std::optional<AppAPIEndPoint> endpoint;
-    if (inputType == EXCodeInputType::phoneCode) {
-        const auto mobile = c.signType == EXAccountSignUpType::phone ? c.account : std::string();
-        endpoint = regist ? AppAPIEndPoint::registGetsmsValidCode(c.token, "1", c.countryCode, mobile)
-                          : AppAPIEndPoint::getsmsValidCode(c.token, "25", "", "");
-    } else if (inputType == EXCodeInputType::emailCode) {
-        const auto mail = c.signType == EXAccountSignUpType::mail ? c.account : std::string();
-        endpoint = regist ? AppAPIEndPoint::registGetemailVallidCode(mail, "1", c.token)
-                          : AppAPIEndPoint::getemailVallidCode(mail, "4", c.token);
-    }
-    if (endpoint) bag_.insert(codeStepRequest<EXVoidModel>(*endpoint).subscribe([](const EXVoidModel&) {}));
 }
 
 void EXCodeInputVc::startCountDown() {
@@ -192,8 +148,16 @@ void EXCodeInputVc::showCountDown(int left) {
 }
 
 void EXCodeInputVc::resend() {
-    requestCode();
+    if (vm_) vm_->requestCode();
     startCountDown();
+}
+
+void EXCodeInputVc::showLoadingHud() {
+    Tradehall::showLoadingHud(view());
+}
+
+void EXCodeInputVc::hideLoadingHud() {
+    Tradehall::hideLoadingHud(view());
 }
 
 void EXCodeInputVc::paste() {
@@ -201,47 +165,6 @@ void EXCodeInputVc::paste() {
     if (!field) return;
     field->setText(platform::UIPasteboard::general().string().value_or(""));
     field->sendActionsForControlEvents(platform::UIControlEventEditingChanged);
-}
-
-void EXCodeInputVc::confirm(const std::string& code) {
-    auto self = std::static_pointer_cast<platform::UIViewController>(shared_from_this());
-    std::weak_ptr<EXCodeInputVc> weak = std::static_pointer_cast<EXCodeInputVc>(self);
-    const auto context = accountContext.value_or(EXAccountContext{});
-    const auto failed = [weak](const rx::Error&) {
-        if (auto s = weak.lock()) s->codeGroupView_->showError();
-    };
-    if (context.type == EXAccountContextType::regist) {
-        withLoadingHud(codeStepRequest<EXRegistTwoEntity>(AppAPIEndPoint::registerTwo(context.account, code)), self)
-            .subscribe(
-                [weak](const EXRegistTwoEntity& reply) {
-                    auto s = weak.lock();
-                    if (!s || !s->accountContext) return;
-                    s->accountContext->invitationCode_required = reply.invitationCode_required;
-                    auto next = s->passwordStep_ ? s->passwordStep_(*s->accountContext) : nullptr;
-                    if (auto nav = s->navigationController(); nav && next) nav->pushViewController(next, true);
-                },
-                failed)
-            .disposed(bag_);
-        return;
-    }
-    const auto checkType = inputType ? rawValue(*inputType) : std::string();
-    withLoadingHud(
-        codeStepRequest<EXLoginSuccessEntity>(AppAPIEndPoint::loginTwo(
-            context.token, checkType, code, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt)),
-        self)
-        .subscribe(
-            [weak, context](const EXLoginSuccessEntity& reply) {
-                if (auto s = weak.lock()) s->confirmed(context, reply.quicktoken);
-            },
-            failed)
-        .disposed(bag_);
-}
-
-void EXCodeInputVc::confirmed(const EXAccountContext& context, const std::string& quickToken) {
-    if (!context.countryCode.empty())
-        (void)XUserDefault::setObject(platform::Value(context.countryCode), "countryNumber");
-    // The first step's token is the session; the confirmation's own is not used.
-    completeLogin(context.token, quickToken, context.account);
 }
 
 }  // namespace Tradehall

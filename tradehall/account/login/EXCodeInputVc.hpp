@@ -10,21 +10,18 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/account/login/EXCodeGroupView.hpp"
+#include "tradehall/account/login/EXCodeInputVm.hpp"
 #include "tradehall/base/core/network/EXAccountContext.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
 #include "tradehall/base/kit/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 
-// The kind of code asked for; its raw value is the "checkType" sent.
-enum class EXCodeInputType { gooleCode, phoneCode, emailCode };
-std::string rawValue(EXCodeInputType type);
-std::optional<EXCodeInputType> codeInputTypeFromRaw(const std::string& raw);
-
-// The code step of the account sign-in and sign-up flows: requests the SMS or
-// e-mail code itself, offers a resend after a 90 second count-down (or a
-// paste for the authenticator code), and confirms the code when its sixth
-// character arrives.
-class EXCodeInputVc : public NavCustomVC {
+// The code step of the account sign-in and sign-up flows: its model asks for
+// the SMS or e-mail code; the screen offers a resend after a 90 second
+// count-down (or a paste for the authenticator code), and hands the code to
+// the model when its sixth character arrives.
+class EXCodeInputVc : public NavCustomVC, public LoadingHudHost {
 public:
     static constexpr int kCountDownSeconds = 90;
     // The password step a confirmed registration moves on to; the sign-up
@@ -50,17 +47,18 @@ public:
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
+    void showLoadingHud() override;
+    void hideLoadingHud() override;
+
 private:
     void layOut();
-    void requestCode();
     void startCountDown();
     void showCountDown(int left);
     void resend();
     void paste() override;
-    void confirm(const std::string& code);
-    void confirmed(const EXAccountContext& context, const std::string& quickToken);
 
     PasswordStepMaker passwordStep_;
+    std::shared_ptr<EXCodeInputVm> vm_;
     std::shared_ptr<EXCodeGroupView> codeGroupView_;
     std::shared_ptr<platform::UILabel> bigTitleLabel_, smalltitleLabel_;
     std::shared_ptr<platform::UIButton> actionButton_;

@@ -12,19 +12,12 @@
 #include "tradehall/account/login/EXLoginFlowUI.hpp"
 #include "tradehall/account/login/EXLoginWidgets.hpp"
 #include "tradehall/base/core/config/CountryList.hpp"
-#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/core/network/EXVoidModel.hpp"
-#include "tradehall/base/core/network/NetWorkService.hpp"
-#include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/base/kit/region/RegionVC.hpp"
 #include "tradehall/base/kit/screens/NavCustomView.hpp"
+#include "tradehall/base/kit/views/hud/UIViewLoadingHud.hpp"
 
 namespace Tradehall {
-
-EXResetPasswordStepOneDataModel EXResetPasswordStepOneDataModel::fromDictionary(const platform::Value::Object& d) {
-    return *makeRecord<EXResetPasswordStepOneDataModel>(d);
-}
 
 namespace {
 
@@ -49,7 +42,17 @@ std::shared_ptr<EXForgotPasswordVC> EXForgotPasswordVC::create(EXAccountContext 
     return std::make_shared<EXForgotPasswordVC>(std::move(context));
 }
 
-EXForgotPasswordVC::EXForgotPasswordVC(EXAccountContext context) : accountContext(std::move(context)) {}
+EXForgotPasswordVC::EXForgotPasswordVC(EXAccountContext context)
+    : vm(EXAccountPasswordVcViewModel::create(EXAccountPasswordIntent::forgot,
+                                              std::make_shared<EXAccountContext>(std::move(context)))) {}
+
+void EXForgotPasswordVC::showLoadingHud() {
+    Tradehall::showLoadingHud(view());
+}
+
+void EXForgotPasswordVC::hideLoadingHud() {
+    Tradehall::hideLoadingHud(view());
+}
 
 std::optional<std::string> EXForgotPasswordVC::defaultDialingCode() {
     if (auto saved = XUserDefault::string("countryNumber"); saved && !saved->empty()) return saved;
@@ -65,6 +68,22 @@ void EXForgotPasswordVC::setNavCustomV() {
 void EXForgotPasswordVC::viewDidLoad() {
     NavCustomVC::viewDidLoad();
     auto self = std::static_pointer_cast<EXForgotPasswordVC>(shared_from_this());
+    std::weak_ptr<EXForgotPasswordVC> weak = self;
+    vm->loadingHost = std::static_pointer_cast<LoadingHudHost>(self);
+    vm->onVerificationAsked = [weak](bool googleAuth) {
+        if (auto s = weak.lock()) s->showVerification(googleAuth);
+    };
+    vm->onResetStepPassed = [weak] {
+        auto s = weak.lock();
+        auto nav = s ? s->navigationController() : nullptr;
+        if (nav) nav->pushViewController(EXForgotResetPasswordVC::create(*s->vm->accountContext), true);
+    };
+    // The verification's request shows the indicator as the account's does.
+    vm->verifying.asObservable()
+        .subscribe([weak](bool verifying) {
+            if (auto s = weak.lock()) verifying ? s->showLoadingHud() : s->hideLoadingHud();
+        })
+        .disposed(bag_);
     auto title = loginui::label(Keelbase::UIFontEx::bold(28), "bText1", resetText("login_action_fogotPassword"));
     auto hint = loginui::label(Keelbase::UIFontEx::regular(14), "bText2", resetText("password_reset_tips"));
     threeVDataSource = std::make_shared<segmentedtitle::SegmentedTitleDataSource>();
@@ -115,10 +134,10 @@ void EXForgotPasswordVC::viewDidLoad() {
     onEdit<EXForgotPasswordVC>(phoneTF, self, &EXForgotPasswordVC::updateSubmitState);
     updateSubmitState();
     loginui::onTap<EXForgotPasswordVC>(submitBtn, self, [](EXForgotPasswordVC& s) { s.submit(); });
-    loginui::onTap<EXForgotPasswordVC>(sendCodeBtn, self, [](EXForgotPasswordVC& s) { s.requestSendCode(); });
+    loginui::onTap<EXForgotPasswordVC>(sendCodeBtn, self, [](EXForgotPasswordVC& s) { s.vm->sendVerificationCode(); });
     loginui::onTap<EXForgotPasswordVC>(verifyBtn, self, [](EXForgotPasswordVC& s) {
         const auto google = s.googleTF->isHidden() ? std::optional<std::string>() : s.googleTF->text();
-        s.requestResetPasswordStepTwo(s.codeTF->text(), google);
+        s.vm->requestResetStepTwo(s.codeTF->text(), google);
     });
     loginui::onTap<EXForgotPasswordVC>(regionLeftView, self, [](EXForgotPasswordVC& s) {
         auto picker = RegionVC::create();
@@ -159,32 +178,16 @@ void EXForgotPasswordVC::updateSubmitState() {
 
 void EXForgotPasswordVC::submit() {
     const bool phone = inputType == EXLoginAndRegisterInputType::phone;
-    const std::string account = phone ? phoneTF->text() : emailTF->text();
-    const std::optional<std::string> code = phone ? countryCode : std::optional<std::string>(std::string());
+    const std::string account = trimmedAccount(phone ? phoneTF->text() : emailTF->text());
+    const auto code = countryCode;
     std::weak_ptr<EXForgotPasswordVC> weak = std::static_pointer_cast<EXForgotPasswordVC>(shared_from_this());
-    EXCaptchaMananger::shared().captchaThenLoginSubmit([weak, account, code](bool passed) {
-        if (auto s = weak.lock(); s && passed) s->requestResetPasswordStepOne(account, code);
+    EXCaptchaMananger::shared().captchaThenLoginSubmit([weak, phone, account, code](bool passed) {
+        auto s = weak.lock();
+        if (!s || !passed) return;
+        // Only a phone account takes the dialling code.
+        s->vm->updateSignType(phone ? EXAccountSignUpType::phone : EXAccountSignUpType::mail);
+        s->vm->requestResetStepOne(account, code);
     });
-}
-
-void EXForgotPasswordVC::requestResetPasswordStepOne(const std::optional<std::string>& account,
-                                                     const std::optional<std::string>& code) {
-    if (!account) return;
-    accountContext.account = trimmedAccount(*account);
-    accountContext.countryCode = code.value_or("");
-    std::weak_ptr<EXForgotPasswordVC> weak = std::static_pointer_cast<EXForgotPasswordVC>(shared_from_this());
-    auto reply = mapModel<EXResetPasswordStepOneDataModel>(
-        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::userResetPasswordStepOne(accountContext)));
-    bag_.insert(withLoadingHud(reply, shared_from_this())
-                    .subscribe(
-                        [weak](const EXResetPasswordStepOneDataModel& step) {
-                            auto s = weak.lock();
-                            if (!s) return;
-                            s->accountContext.token = step.token;
-                            s->requestSendCode();
-                            s->showVerification(step.isGoogleAuth == "1");
-                        },
-                        [](const rx::Error&) {}));
 }
 
 void EXForgotPasswordVC::showVerification(bool googleAuth) {
@@ -198,45 +201,25 @@ void EXForgotPasswordVC::showVerification(bool googleAuth) {
     googleTF->setHidden(!googleAuth);
     sendCodeBtn->setHidden(false);
     verifyBtn->setHidden(false);
-    if (accountContext.signType == EXAccountSignUpType::phone)
+    if (vm->accountContext->signType == EXAccountSignUpType::phone)
         codeTF->setPlaceholder(resetText("personal_tip_inputPhoneCode"));
-}
-
-void EXForgotPasswordVC::requestSendCode() {
-    std::optional<AppAPIEndPoint> endpoint;
-    if (Keelbase::isPhone(accountContext.account)) {
-        accountContext.signType = EXAccountSignUpType::phone;
-        endpoint = AppAPIEndPoint::getsmsValidCode(accountContext.token, "24", "", "");
-    } else if (Keelbase::isEmail(accountContext.account)) {
-        accountContext.signType = EXAccountSignUpType::mail;
-        endpoint = AppAPIEndPoint::getemailVallidCode(accountContext.account, "3", accountContext.token);
-    }
-    if (!endpoint) return;
-    auto reply = mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(*endpoint));
-    bag_.insert(
-        withLoadingHud(reply, shared_from_this()).subscribe([](const EXVoidModel&) {}, [](const rx::Error&) {}));
-}
-
-void EXForgotPasswordVC::requestResetPasswordStepTwo(const std::optional<std::string>& code,
-                                                     const std::optional<std::string>& googleCode) {
-    std::weak_ptr<EXForgotPasswordVC> weak = std::static_pointer_cast<EXForgotPasswordVC>(shared_from_this());
-    auto reply = mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-        AppAPIEndPoint::userResetPasswordStepTwo(accountContext, code, googleCode, std::nullopt)));
-    bag_.insert(withLoadingHud(reply, shared_from_this())
-                    .subscribe(
-                        [weak](const EXVoidModel&) {
-                            auto s = weak.lock();
-                            auto nav = s ? s->navigationController() : nullptr;
-                            if (nav) nav->pushViewController(EXForgotResetPasswordVC::create(s->accountContext), true);
-                        },
-                        [](const rx::Error&) {}));
 }
 
 std::shared_ptr<EXForgotResetPasswordVC> EXForgotResetPasswordVC::create(EXAccountContext context) {
     return std::make_shared<EXForgotResetPasswordVC>(std::move(context));
 }
 
-EXForgotResetPasswordVC::EXForgotResetPasswordVC(EXAccountContext context) : accountContext(std::move(context)) {}
+EXForgotResetPasswordVC::EXForgotResetPasswordVC(EXAccountContext context)
+    : vm(EXAccountPasswordVcViewModel::create(EXAccountPasswordIntent::reset,
+                                              std::make_shared<EXAccountContext>(std::move(context)))) {}
+
+void EXForgotResetPasswordVC::showLoadingHud() {
+    Tradehall::showLoadingHud(view());
+}
+
+void EXForgotResetPasswordVC::hideLoadingHud() {
+    Tradehall::hideLoadingHud(view());
+}
 
 void EXForgotResetPasswordVC::setNavCustomV() {
     navCustomView()->setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
@@ -245,6 +228,13 @@ void EXForgotResetPasswordVC::setNavCustomV() {
 void EXForgotResetPasswordVC::viewDidLoad() {
     NavCustomVC::viewDidLoad();
     auto self = std::static_pointer_cast<EXForgotResetPasswordVC>(shared_from_this());
+    std::weak_ptr<EXForgotResetPasswordVC> weak = self;
+    vm->loadingHost = std::static_pointer_cast<LoadingHudHost>(self);
+    // Done, or the reset's token expired: back to the root of the login stack.
+    vm->onResetFinished = [weak] {
+        auto s = weak.lock();
+        if (auto nav = s ? s->navigationController() : nullptr) nav->popToRootViewControllerAnimated(true);
+    };
     auto title = loginui::label(Keelbase::UIFontEx::bold(28), "bText1", resetText("register_action_setPassword"));
     passwordTF->setPlaceholder(resetText("register_tip_inputPassword"));
     repeatTF->setPlaceholder(resetText("register_tip_repeatPassword"));
@@ -277,34 +267,7 @@ void EXForgotResetPasswordVC::confirm() {
     // password as typed, so a trimmed one would never match it again.
     const auto password = passwordTF->text();
     if (!EXPasswordRules::judge(password).allPass() || password != repeatTF->text()) return;
-    requestResetPasswordStepThree(password);
-}
-
-void EXForgotResetPasswordVC::requestResetPasswordStepThree(const std::string& password) {
-    std::weak_ptr<EXForgotResetPasswordVC> weak = std::static_pointer_cast<EXForgotResetPasswordVC>(shared_from_this());
-    MapOptions options;
-    options.handledCodeCallback = [] { return std::string("10021"); };
-    auto reply = mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                           AppAPIEndPoint::userResetPasswordStepThree(accountContext, password)),
-                                       std::move(options));
-    const auto popToRoot = [weak] {
-        auto s = weak.lock();
-        if (auto nav = s ? s->navigationController() : nullptr) nav->popToRootViewControllerAnimated(true);
-    };
-    bag_.insert(withLoadingHud(reply, shared_from_this())
-                    .subscribe(
-                        [weak, popToRoot](const EXVoidModel&) {
-                            auto s = weak.lock();
-                            if (!s) return;
-                            (void)XUserDefault::setObject(platform::Value(s->accountContext.account), "mobileNumber");
-                            popToRoot();
-                        },
-                        [popToRoot](const rx::Error& error) {
-                            const auto custom = customError(error);
-                            if (!custom || *custom != CustomNetworkError::ExpireTokenError) return;
-                            EXLoginFlowUI::shared().showFail(resetText("account_action_token_expire_tip"));
-                            popToRoot();
-                        }));
+    vm->requestResetStepThree(password);
 }
 
 }  // namespace Tradehall

@@ -9,8 +9,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/account/login/EXPasswordRuleView.hpp"
-#include "tradehall/base/core/data/EXLoginModels.hpp"
-#include "tradehall/base/core/network/EXAccountContext.hpp"
+#include "tradehall/account/login/EXAccountPasswordVcViewModel.hpp"
 #include "tradehall/base/kit/fields/EXBasicTextField.hpp"
 #include "tradehall/base/kit/fields/EXCommonTextField.hpp"
 #include "tradehall/base/kit/screens/NavCustomVC.hpp"
@@ -18,25 +17,18 @@
 
 namespace Tradehall {
 
-// The first step's reply of a password reset.
-struct EXResetPasswordStepOneDataModel : EXBaseModel {
-    std::string token;
-    std::string isGoogleAuth;
-    std::string isCertificateNumber;
-    static EXResetPasswordStepOneDataModel fromDictionary(const platform::Value::Object& d);
-};
-BOOST_DESCRIBE_STRUCT(EXResetPasswordStepOneDataModel, (EXBaseModel), (token, isGoogleAuth, isCertificateNumber))
-
 // Starts a password reset: the account (a phone number with its dialling
 // code, or an e-mail address) behind the captcha gate, then the code the
-// exchange sends (and the authenticator code when the account has one).
-class EXForgotPasswordVC : public NavCustomVC, public segmentedtitle::SegmentedTitleViewDelegate {
+// exchange sends (and the authenticator code when the account has one). The
+// password step's model sends each step.
+class EXForgotPasswordVC : public NavCustomVC,
+                           public segmentedtitle::SegmentedTitleViewDelegate,
+                           public LoadingHudHost {
 public:
     static std::shared_ptr<EXForgotPasswordVC> create(EXAccountContext context);
     explicit EXForgotPasswordVC(EXAccountContext context);
 
-    EXAccountContext accountContext;
-    EXAccountPasswordIntent passwordIntent = EXAccountPasswordIntent::forgot;
+    const std::shared_ptr<EXAccountPasswordVcViewModel> vm;
     EXLoginAndRegisterInputType inputType = EXLoginAndRegisterInputType::email;
     std::optional<std::string> countryCode;
 
@@ -58,11 +50,10 @@ public:
     void setNavCustomV() override;
     void didSelectedItemAt(segmentedtitle::SegmentedTitleView&, int index) override;
     void submit();
-    void requestResetPasswordStepOne(const std::optional<std::string>& account, const std::optional<std::string>& code);
-    void requestSendCode();
-    void requestResetPasswordStepTwo(const std::optional<std::string>& code,
-                                     const std::optional<std::string>& googleCode);
     void updateSubmitState();
+
+    void showLoadingHud() override;
+    void hideLoadingHud() override;
 
 private:
     void showVerification(bool googleAuth);
@@ -70,12 +61,12 @@ private:
 };
 
 // The last reset step: a new password under the registration rules, twice.
-class EXForgotResetPasswordVC : public NavCustomVC {
+class EXForgotResetPasswordVC : public NavCustomVC, public LoadingHudHost {
 public:
     static std::shared_ptr<EXForgotResetPasswordVC> create(EXAccountContext context);
     explicit EXForgotResetPasswordVC(EXAccountContext context);
 
-    const EXAccountContext accountContext;
+    const std::shared_ptr<EXAccountPasswordVcViewModel> vm;
     const std::shared_ptr<EXSecureTextField> passwordTF = EXSecureTextField::create();
     const std::shared_ptr<EXSecureTextField> repeatTF = EXSecureTextField::create();
     const std::shared_ptr<EXPasswordRuleView> rule1V = EXPasswordRuleView::create();
@@ -86,10 +77,9 @@ public:
     void setNavCustomV() override;
     void fieldsChanged();
     void confirm();
-    void requestResetPasswordStepThree(const std::string& password);
 
-private:
-    rx::DisposeBag bag_;
+    void showLoadingHud() override;
+    void hideLoadingHud() override;
 };
 
 }  // namespace Tradehall

@@ -2,6 +2,8 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/StringValidation.hpp"
+#include "tradehall/account/login/EXAccountEntryVm.hpp"
+#include "tradehall/account/login/EXCodeInputVm.hpp"
 #include "tradehall/account/login/EXLoginFlowUI.hpp"
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/core/network/EXVoidModel.hpp"
@@ -37,14 +39,13 @@ rx::Single<T> loginRequest(const AppAPIEndPoint& endpoint, const std::shared_ptr
     return withLoadingHud(mapModel<T>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)), host);
 }
 
-std::int64_t serverCode(const rx::Error& error) {
-    const auto* net = netError(error);
-    return net ? net->code : 0;
-}
-
 }  // namespace
 
-EXLoginAndRegisterVM::EXLoginAndRegisterVM() {
+bool EXLoginAndRegisterVM::isConfirming() const {
+    return confirmStep_ && confirmStep_->confirming();
+}
+
+EXLoginAndRegisterVM::EXLoginAndRegisterVM() : entry_(EXAccountEntryVm::create()) {
     if (auto stored = XUserDefault::string("countryNumber"); stored && !stored->empty()) countryCode = stored;
 }
 
@@ -60,55 +61,51 @@ void EXLoginAndRegisterVM::submit(const std::optional<std::string>& emailText,
     } else {
         account = email;
     }
-    if (!account) return;
+    // One first step at a time: a second tap while one is out sends nothing.
+    if (!account || entry_->inFlight()) return;
     std::weak_ptr<EXLoginAndRegisterVM> weak = weak_from_this();
+    entry_->loadingHost = host;
     if (currentType == EXLoginAndRegisterType::register_) {
+        entry_->onCodeStep = [weak, bindCode](const EXAccountContext&, const std::optional<EXLoginEntity>&) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->loginEntity.reset();
+            // The code goes where the person registers: the code step says so from its first picture.
+            self->authCodeType = self->isPhoneMode() ? EXAuthCodeType::phoneCode : EXAuthCodeType::emailCode;
+            self->loginOrRegisterOneSubject.onNext({self->currentType, std::nullopt, bindCode, std::nullopt});
+        };
+        entry_->onFailed = [weak](const rx::Error&) {
+            if (auto self = weak.lock()) self->loginEntity.reset();
+        };
+        entry_->onAlreadyRegistered = [weak] {
+            EXLoginFlowUI::shared().confirmAlreadyRegistered([weak] {
+                if (auto vm = weak.lock()) vm->autoChangeChannelSubject.onNext(std::nullopt);
+            });
+        };
         // Only the kind the user chose goes out; a leftover text of the other field stays here.
-        const std::string mail = isPhoneMode() ? std::string() : email.value_or("");
-        const std::string mobile = isPhoneMode() ? phone.value_or("") : std::string();
-        loginRequest<EXVoidModel>(AppAPIEndPoint::registerOne(mail, mobile, dialling.value_or(""), bindCode), host)
-            .subscribe(
-                [weak, bindCode](const EXVoidModel&) {
-                    auto self = weak.lock();
-                    if (!self) return;
-                    self->loginEntity.reset();
-                    // The code goes where the person registers: the code step says so from its first picture.
-                    self->authCodeType = self->isPhoneMode() ? EXAuthCodeType::phoneCode : EXAuthCodeType::emailCode;
-                    self->loginOrRegisterOneSubject.onNext({self->currentType, std::nullopt, bindCode, std::nullopt});
-                },
-                [weak](const rx::Error& error) {
-                    auto self = weak.lock();
-                    if (!self) return;
-                    self->loginEntity.reset();
-                    const auto code = serverCode(error);
-                    if (code != 10013 && code != 10023) return;
-                    EXLoginFlowUI::shared().confirmAlreadyRegistered([weak] {
-                        if (auto vm = weak.lock()) vm->autoChangeChannelSubject.onNext(std::nullopt);
-                    });
-                });
+        entry_->signUp(phone.value_or(""), email.value_or(""), isPhoneMode() ? 0 : 1, dialling.value_or(""), bindCode);
         return;
     }
-    bag_.insert(loginRequest<EXLoginEntity>(AppAPIEndPoint::loginOne(dialling, *account, password, bindCode), host)
-                    .subscribe(
-                        [weak, bindCode](const EXLoginEntity& reply) {
-                            auto self = weak.lock();
-                            if (!self) return;
-                            if (reply.googleAuth == "1") {
-                                self->authCodeType = EXAuthCodeType::gooleCode;
-                            } else if (Keelbase::isEmail(self->account.value_or(""))) {
-                                self->authCodeType = EXAuthCodeType::emailCode;
-                            } else {
-                                self->authCodeType = EXAuthCodeType::phoneCode;
-                            }
-                            self->loginEntity = reply;
-                            self->loginOrRegisterOneSubject.onNext({self->currentType, reply, bindCode, std::nullopt});
-                        },
-                        [weak, bindCode](const rx::Error& error) {
-                            auto self = weak.lock();
-                            if (!self) return;
-                            self->loginEntity.reset();
-                            self->loginOrRegisterOneSubject.onNext({self->currentType, std::nullopt, bindCode, error});
-                        }));
+    entry_->onCodeStep = [weak, bindCode](const EXAccountContext&, const std::optional<EXLoginEntity>& reply) {
+        auto self = weak.lock();
+        if (!self || !reply) return;
+        if (reply->googleAuth == "1") {
+            self->authCodeType = EXAuthCodeType::gooleCode;
+        } else if (Keelbase::isEmail(self->account.value_or(""))) {
+            self->authCodeType = EXAuthCodeType::emailCode;
+        } else {
+            self->authCodeType = EXAuthCodeType::phoneCode;
+        }
+        self->loginEntity = reply;
+        self->loginOrRegisterOneSubject.onNext({self->currentType, reply, bindCode, std::nullopt});
+    };
+    entry_->onFailed = [weak, bindCode](const rx::Error& error) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->loginEntity.reset();
+        self->loginOrRegisterOneSubject.onNext({self->currentType, std::nullopt, bindCode, error});
+    };
+    entry_->signIn(*account, password, dialling, bindCode);
 }
 
 void EXLoginAndRegisterVM::sendAuthCode() {
@@ -123,65 +120,68 @@ void EXLoginAndRegisterVM::sendAuthCode() {
 }
 
 void EXLoginAndRegisterVM::sendSmsCode() {
-    std::optional<AppAPIEndPoint> endpoint;
-    if (currentType == EXLoginAndRegisterType::register_) {
-        if (!countryCode || !phone) return;
-        endpoint = AppAPIEndPoint::registGetsmsValidCode("", "1", *countryCode, *phone);
-    } else {
-        if (!loginEntity) return;
-        endpoint = AppAPIEndPoint::getsmsValidCode(loginEntity->token, "25", "", "");
-    }
-    bag_.insert(loginRequest<EXVoidModel>(*endpoint, nullptr).subscribe([](const EXVoidModel&) {}));
+    const bool regist = currentType == EXLoginAndRegisterType::register_;
+    if (regist ? (!countryCode || !phone) : !loginEntity) return;
+    sendCode(EXAuthCodeType::phoneCode, phone.value_or(""));
 }
 
 void EXLoginAndRegisterVM::sendEmailCode() {
-    std::optional<AppAPIEndPoint> endpoint;
-    if (currentType == EXLoginAndRegisterType::register_) {
-        if (!email) return;
-        endpoint = AppAPIEndPoint::registGetemailVallidCode(*email, "1", "");
-    } else {
-        if (!email || !loginEntity) return;
-        endpoint = AppAPIEndPoint::getemailVallidCode(*email, "4", loginEntity->token);
-    }
+    const bool regist = currentType == EXLoginAndRegisterType::register_;
+    if (!email || (!regist && !loginEntity)) return;
+    sendCode(EXAuthCodeType::emailCode, *email);
+}
+
+// The code goes out as the code step asks for it, for the mode's context.
+void EXLoginAndRegisterVM::sendCode(EXAuthCodeType kind, const std::string& target) {
+    const bool regist = currentType == EXLoginAndRegisterType::register_;
+    EXAccountContext context{.type = regist ? EXAccountContextType::regist : EXAccountContextType::login};
+    context.account = target;
+    context.signType = kind == EXAuthCodeType::phoneCode ? EXAccountSignUpType::phone : EXAccountSignUpType::mail;
+    context.countryCode = regist ? countryCode.value_or("") : std::string();
+    context.token = !regist && loginEntity ? loginEntity->token : std::string();
+    const auto endpoint = EXCodeInputVm::codeRequest(context, kind);
+    if (!endpoint) return;
     bag_.insert(loginRequest<EXVoidModel>(*endpoint, nullptr).subscribe([](const EXVoidModel&) {}));
 }
 
 void EXLoginAndRegisterVM::requestLogin(const std::string& code, const std::optional<std::string>& bindCode,
                                         std::shared_ptr<LoadingHudHost> host) {
-    if (!loginEntity || !authCodeType || !account || confirming_) return;
-    confirming_ = true;
-    const auto endpoint = AppAPIEndPoint::loginTwo(loginEntity->token, rawValue(*authCodeType), code, std::nullopt,
-                                                   std::nullopt, std::nullopt, std::nullopt, bindCode);
+    if (!loginEntity || !authCodeType || !account || isConfirming()) return;
+    EXAccountContext context{.type = EXAccountContextType::login};
+    context.account = *account;
+    context.token = loginEntity->token;
+    auto step = EXCodeInputVm::create(authCodeType, context);
+    step->bindCode = bindCode;
+    step->loadingHost = host;
     std::weak_ptr<EXLoginAndRegisterVM> weak = weak_from_this();
-    loginRequest<EXLoginSuccessEntity>(endpoint, host)
-        .subscribe(
-            [weak](const EXLoginSuccessEntity& reply) {
-                auto self = weak.lock();
-                if (!self) return;
-                self->confirming_ = false;
-                // The first step's token is the session; the confirmation's own is not used.
-                completeLogin(self->loginEntity->token, reply.quicktoken, *self->account);
-            },
-            [weak](const rx::Error& error) {
-                auto self = weak.lock();
-                if (!self) return;
-                self->confirming_ = false;
-                self->loginTwoRefused.onNext(error);
-            });
+    step->onCodeRefused = [weak](const rx::Error& error) {
+        if (auto self = weak.lock()) self->loginTwoRefused.onNext(error);
+    };
+    confirmStep_ = step;
+    step->confirm(code);
 }
 
 void EXLoginAndRegisterVM::requestRegister(const std::string& code, std::shared_ptr<LoadingHudHost> host) {
     const auto registering = isPhoneMode() ? phone : email;
-    if (!registering) return;
+    if (!registering || isConfirming()) return;
+    EXAccountContext context{.type = EXAccountContextType::regist};
+    context.account = *registering;
+    context.signType = isPhoneMode() ? EXAccountSignUpType::phone : EXAccountSignUpType::mail;
+    auto step = EXCodeInputVm::create(std::nullopt, context);
+    step->loadingHost = host;
     std::weak_ptr<EXLoginAndRegisterVM> weak = weak_from_this();
-    loginRequest<EXRegistTwoEntity>(AppAPIEndPoint::registerTwo(*registering, code), host)
-        .subscribe(
-            [weak, registering](const EXRegistTwoEntity& reply) {
-                if (auto self = weak.lock()) self->registerTwoSubject.onNext({registering, reply, std::nullopt});
-            },
-            [weak](const rx::Error& error) {
-                if (auto self = weak.lock()) self->registerTwoSubject.onNext({std::nullopt, std::nullopt, error});
-            });
+    step->onPasswordStep = [weak, registering](const EXAccountContext& confirmed) {
+        auto self = weak.lock();
+        if (!self) return;
+        EXRegistTwoEntity entity;
+        entity.invitationCode_required = confirmed.invitationCode_required;
+        self->registerTwoSubject.onNext({registering, entity, std::nullopt});
+    };
+    step->onCodeRefused = [weak](const rx::Error& error) {
+        if (auto self = weak.lock()) self->registerTwoSubject.onNext({std::nullopt, std::nullopt, error});
+    };
+    confirmStep_ = step;
+    step->confirm(code);
 }
 
 }  // namespace Tradehall

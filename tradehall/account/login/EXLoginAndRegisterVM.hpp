@@ -12,6 +12,8 @@
 
 namespace Tradehall {
 
+class EXAccountEntryVm;
+class EXCodeInputVm;
 class LoadingHudHost;
 
 // The login and registration flow of the login screen and its code screen:
@@ -56,14 +58,18 @@ public:
                       std::shared_ptr<LoadingHudHost> host);
     void requestRegister(const std::string& code, std::shared_ptr<LoadingHudHost> host);
 
-    // Whether a second login step is in flight (a second is not sent meanwhile).
-    bool isConfirming() const { return confirming_; }
+    // Whether a code's confirmation is in flight (a second is not sent meanwhile).
+    bool isConfirming() const;
 
 private:
     bool isPhoneMode() const { return currentInputType == EXLoginAndRegisterInputType::phone; }
+    void sendCode(EXAuthCodeType kind, const std::string& target);
 
     rx::DisposeBag bag_;
-    bool confirming_ = false;
+    // The account entry's model sending the first steps.
+    std::shared_ptr<EXAccountEntryVm> entry_;
+    // The code step's model confirming the code typed last.
+    std::shared_ptr<EXCodeInputVm> confirmStep_;
 };
 
 }  // namespace Tradehall

@@ -7,17 +7,10 @@
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "platform/core/DispatchQueue.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "tradehall/account/login/EXAccountActionVc.hpp"
 #include "tradehall/account/login/EXLoginFlowUI.hpp"
-#include "tradehall/base/core/data/EXLoginModels.hpp"
-#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/core/network/NetWorkService.hpp"
-#include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/core/services/BusinessTools.hpp"
-#include "tradehall/base/core/services/EXGameJumpManager.hpp"
-#include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/base/kit/screens/NavCustomView.hpp"
 
@@ -116,6 +109,9 @@ void EXReLoginView::setUp() {
         make.height().equalTo(44);
     });
     std::weak_ptr<EXReLoginView> weak = self;
+    vm->onGaveUp = [weak] {
+        if (auto v = weak.lock()) v->leave([] { EXAccountActionVc::present(false); });
+    };
     clickBtn->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
             if (auto v = weak.lock()) v->startBiometricLogin();
@@ -136,47 +132,8 @@ void EXReLoginView::startBiometricLogin() {
         auto self = weak.lock();
         if (!self) return;
         if (!success) return EXLoginFlowUI::shared().showFail(failureText(e));
-        // The quick token leaves the credential store only now, after the owner was checked.
-        const auto quickToken = XUserDefault::string("quickToken");
-        // Gone since the screen opened: there is nothing to log in with.
-        if (!quickToken || quickToken->empty()) return self->giveUpQuickLogin();
-        self->quickLogin(*quickToken);
+        self->vm->checkPassed();
     });
-}
-
-void EXReLoginView::quickLogin(const std::string& quickToken) {
-    std::weak_ptr<EXReLoginView> weak = std::static_pointer_cast<EXReLoginView>(shared_from_this());
-    bag_.insert(mapModel<EXLoginSuccessEntity>(
-                    NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::quickLogin(quickToken)))
-                    .subscribe(
-                        [weak](const EXLoginSuccessEntity& reply) {
-                            auto self = weak.lock();
-                            if (!self) return;
-                            auto& ui = EXLoginFlowUI::shared();
-                            ui.showSuccess(Keelbase::localized("login_tip_authSuccess"));
-                            UserInfoEntity::sharedInstance()->loginSuccess(reply.token, "", "", "");
-                            UserInfoEntity::sharedInstance()->getUserInfo([] {}, [](const std::string&) {});
-                            ui.showSuccess(Keelbase::localized("login_tip_loginsuccess"));
-                            (void)XUserDefault::setObject(platform::Value("100"), "faceIdOrTouchIdPassword");
-                            platform::DispatchQueue::main().async([] {
-                                EXLoginFlowUI::shared().dismissLoginFlow(
-                                    [] { EXGameJumpManager::shareInstance().presentAuthorVc(); });
-                            });
-                        },
-                        [weak](const rx::Error& error) {
-                            auto self = weak.lock();
-                            const auto* server = serverError(error);
-                            if (!self || !server || (server->code != 104008 && server->code != 108001)) return;
-                            self->giveUpQuickLogin();
-                        }));
-}
-
-// The server no longer takes the quick token: biometric login goes off and
-// the full login takes over.
-void EXReLoginView::giveUpQuickLogin() {
-    (void)XUserDefault::setObject(platform::Value(""), "faceIdOrTouchIdPassword");
-    (void)XUserDefault::removeObject("quickToken");
-    leave([] { EXAccountActionVc::present(false); });
 }
 
 void EXReLoginView::clickLoginBtn() {

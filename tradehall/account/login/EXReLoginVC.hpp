@@ -1,19 +1,19 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "tradehall/account/login/EXReLoginVm.hpp"
 #include "tradehall/base/kit/screens/NavCustomVC.hpp"
 
 namespace Tradehall {
 
-// Quick re-login: the saved account, a biometric check at once, and on
-// success a login with the saved quick token. The token is read only after
-// the check has passed.
+// Quick re-login: the saved account and a biometric check at once; once it
+// passes, the model logs in with the saved quick token.
 class EXReLoginView : public platform::UIView {
 public:
     static std::shared_ptr<EXReLoginView> create();
@@ -30,13 +30,11 @@ public:
     // "1" Touch ID, "2" Face ID, "0" none.
     static std::string biometricType();
 
+    const std::shared_ptr<EXReLoginVm> vm = EXReLoginVm::create();
+
 private:
     void setUp();
-    void quickLogin(const std::string& quickToken);
-    void giveUpQuickLogin();
     void leave(std::function<void()> then);
-
-    rx::DisposeBag bag_;
 };
 
 // The re-login screen: the view under a bar with a cancel button.

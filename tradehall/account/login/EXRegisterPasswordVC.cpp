@@ -6,9 +6,6 @@
 #include "keelbase/ui/lists/EXToast.hpp"
 #include "tradehall/account/login/EXLoginFlowUI.hpp"
 #include "tradehall/account/login/EXLoginWidgets.hpp"
-#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/core/network/NetWorkService.hpp"
-#include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/kit/screens/NavCustomView.hpp"
 
 namespace Tradehall {
@@ -18,8 +15,22 @@ std::shared_ptr<EXRegisterPasswordVC> EXRegisterPasswordVC::create(EXRegistTwoEn
     return std::make_shared<EXRegisterPasswordVC>(std::move(entity), std::move(account));
 }
 
+namespace {
+
+std::shared_ptr<EXAccountContext> registrationOf(const EXRegistTwoEntity& entity,
+                                                 const std::optional<std::string>& account) {
+    auto context = std::make_shared<EXAccountContext>(EXAccountContext{.type = EXAccountContextType::regist});
+    context->account = account.value_or("");
+    context->invitationCode_required = entity.invitationCode_required;
+    return context;
+}
+
+}  // namespace
+
 EXRegisterPasswordVC::EXRegisterPasswordVC(EXRegistTwoEntity entity, std::optional<std::string> acc)
-    : registTwoEntity(std::move(entity)), account(std::move(acc)) {}
+    : registTwoEntity(std::move(entity)),
+      account(std::move(acc)),
+      vm(EXAccountPasswordVcViewModel::create(EXAccountPasswordIntent::set, registrationOf(registTwoEntity, account))) {}
 
 const std::shared_ptr<EXSecureTextField>& EXRegisterPasswordVC::passwordTF() {
     if (!passwordTF_) {
@@ -85,6 +96,10 @@ void EXRegisterPasswordVC::viewDidLoad() {
                                      {submitBtn(), 50, 48}});
 
     std::weak_ptr<EXRegisterPasswordVC> weak = self;
+    vm->loadingHost = std::static_pointer_cast<LoadingHudHost>(self);
+    vm->onPasswordRefused = [weak] {
+        if (auto s = weak.lock()) s->passwordChanged();
+    };
     const auto field = passwordTF()->baseField();
     field->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
@@ -119,39 +134,13 @@ void EXRegisterPasswordVC::passwordChanged() {
     const auto rules = EXPasswordRules::judge(passwordTF()->text());
     rule1V()->setStatus(rules.length);
     rule2V()->setStatus(rules.mixture);
-    submitBtn()->setEnabled(rules.allPass() && !submitting_);
+    submitBtn()->setEnabled(rules.allPass() && !vm->inFlight());
 }
 
 void EXRegisterPasswordVC::submit() {
     const auto password = passwordTF()->text();
-    if (!account || password.empty() || submitting_) return;
-    const auto& sent = password;
-    submitting_ = true;
-    submitBtn()->setEnabled(false);
-    std::weak_ptr<EXRegisterPasswordVC> weak = std::static_pointer_cast<EXRegisterPasswordVC>(shared_from_this());
-    const std::string registered = trimmedAccount(*account);
-    auto reply = mapModel<EXUserConfirmPwdDataModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-        AppAPIEndPoint::registerThree(*account, sent, sent, referralCodeTF()->text())));
-    // The progress stays from the tap until the new user's profile is in: the
-    // registration's reply alone does not close the flow.
-    showLoadingHud();
-    bag_.insert(reply.subscribe(
-        [weak, registered](const EXUserConfirmPwdDataModel& d) {
-            // The reply's own quick token, when it has one, is the one quick login takes.
-            completeLogin(d.token, d.quicktoken.empty() ? d.token : d.quicktoken, registered, [weak](bool) {
-                auto s = weak.lock();
-                if (!s) return;
-                s->submitting_ = false;
-                s->hideLoadingHud();
-            });
-        },
-        [weak](const rx::Error&) {
-            auto s = weak.lock();
-            if (!s) return;
-            s->submitting_ = false;
-            s->hideLoadingHud();
-            s->passwordChanged();
-        }));
+    if (!account || password.empty() || vm->inFlight()) return;
+    if (vm->requestConfirmPassword(password, referralCodeTF()->text())) submitBtn()->setEnabled(false);
 }
 
 void EXRegisterPasswordVC::showLoadingHud() {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "libs/rx/DisposeBag.hpp"
+#include "tradehall/account/login/EXAccountPasswordVcViewModel.hpp"
 #include "tradehall/account/login/EXPasswordRuleView.hpp"
 #include "tradehall/base/core/data/EXLoginModels.hpp"
 #include "tradehall/base/core/network/EXVoidModel.hpp"
@@ -16,7 +16,8 @@
 namespace Tradehall {
 
 // The last registration step: the password, judged by two live rules, and
-// an optional invitation code. Confirming registers and logs the user in.
+// an optional invitation code. Confirming has the password step's model
+// register and log the user in.
 class EXRegisterPasswordVC : public NavCustomVC, public LoadingHudHost {
 public:
     static std::shared_ptr<EXRegisterPasswordVC> create(EXRegistTwoEntity entity, std::optional<std::string> account);
@@ -24,6 +25,7 @@ public:
 
     const EXRegistTwoEntity registTwoEntity;
     const std::optional<std::string> account;
+    const std::shared_ptr<EXAccountPasswordVcViewModel> vm;
 
     const std::shared_ptr<EXSecureTextField>& passwordTF();
     const std::shared_ptr<EXBasicTextField>& referralCodeTF();
@@ -47,8 +49,6 @@ private:
     std::shared_ptr<EXBasicTextField> referralCodeTF_;
     std::shared_ptr<EXPasswordRuleView> rule1V_, rule2V_;
     std::shared_ptr<EXButton> submitBtn_;
-    bool submitting_ = false;
-    rx::DisposeBag bag_;
 };
 
 }  // namespace Tradehall

@@ -7,13 +7,8 @@
 #include "keelbase/ui/extensions/UIStackViewEx.hpp"
 #include "keelbase/ui/lists/EXToast.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/account/login/EXLoginFlowUI.hpp"
-#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/core/network/EXVoidModel.hpp"
-#include "tradehall/base/core/network/NetWorkService.hpp"
-#include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/core/services/BusinessTools.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/base/kit/screens/EXPresentContainer.hpp"
@@ -72,25 +67,24 @@ void EXWebLoginVC::openFromScan(const std::string& scanned, const std::shared_pt
     auto& ui = EXLoginFlowUI::shared();
     if (scanned.empty()) return ui.showFail(Keelbase::localized("scan_fail_erro"));
     std::weak_ptr<platform::UIViewController> weakFrom = from;
-    // The text goes to the exchange exactly as scanned; the exchange decides what it means.
-    auto reply = mapModel<EXQRLoginModel>(
-        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::getIpByCode(scanned)));
-    withLoadingHud(reply, from)
-        .subscribe(
-            [weakFrom, scanned](const EXQRLoginModel& info) {
-                auto presenter = weakFrom.lock();
-                if (!presenter) return;
-                auto screen = EXWebLoginVC::create();
-                screen->qrID = scanned;
-                screen->infoBg->ipValueLabel->setText(info.ipAddress);
-                screen->infoBg->deviceValueLabel->setText(info.equipment);
-                auto container = EXPresentContainer::create(screen, true);
-                container->modalPresentationStyle = platform::UIModalPresentationStyle::fullScreen;
-                auto nav = presenter->navigationController();
-                (nav ? std::static_pointer_cast<platform::UIViewController>(nav) : presenter)
-                    ->presentViewController(container, true);
-            },
-            [](const rx::Error&) {});
+    auto vm = EXWebLoginVm::create(scanned);
+    vm->loadingScreen = from;
+    std::weak_ptr<EXWebLoginVm> weakVm = vm;
+    vm->lookUp([weakFrom, weakVm](const EXQRLoginModel& info) {
+        auto presenter = weakFrom.lock();
+        auto model = weakVm.lock();
+        if (!presenter || !model) return;
+        auto screen = EXWebLoginVC::create();
+        screen->qrID = model->qrID;
+        screen->vm = model;
+        screen->infoBg->ipValueLabel->setText(info.ipAddress);
+        screen->infoBg->deviceValueLabel->setText(info.equipment);
+        auto container = EXPresentContainer::create(screen, true);
+        container->modalPresentationStyle = platform::UIModalPresentationStyle::fullScreen;
+        auto nav = presenter->navigationController();
+        (nav ? std::static_pointer_cast<platform::UIViewController>(nav) : presenter)
+            ->presentViewController(container, true);
+    });
 }
 
 void EXWebLoginVC::viewDidLoad() {
@@ -143,6 +137,11 @@ void EXWebLoginVC::viewDidLoad() {
         make.height().equalTo(44);
     });
     std::weak_ptr<EXWebLoginVC> weak = std::static_pointer_cast<EXWebLoginVC>(shared_from_this());
+    if (!vm || vm->qrID != qrID) vm = EXWebLoginVm::create(qrID);
+    vm->loadingScreen = weak;
+    vm->onFinished = [weak] {
+        if (auto s = weak.lock()) s->cancelLogin();
+    };
     confirmBtn->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
             if (auto s = weak.lock()) s->confirmLogin();
@@ -156,33 +155,13 @@ void EXWebLoginVC::viewDidLoad() {
 }
 
 void EXWebLoginVC::confirmLogin() {
-    sendConfirmPCLogin();
+    if (vm) vm->confirm();
 }
 
 // Inside the container the screen leaves with it.
 void EXWebLoginVC::cancelLogin() {
     auto container = parentViewController();
     Keelbase::popBack(container ? *container : *this, true, false);
-}
-
-void EXWebLoginVC::sendConfirmPCLogin() {
-    if (qrID.empty()) return;
-    std::weak_ptr<EXWebLoginVC> weak = std::static_pointer_cast<EXWebLoginVC>(shared_from_this());
-    MapOptions options;
-    // A code the exchange keeps quiet means the request is over: leave a moment later.
-    options.errorCallback = [weak](const std::string&) {
-        platform::DispatchQueue::main().asyncAfter(0.6, [weak] {
-            if (auto s = weak.lock()) s->cancelLogin();
-        });
-    };
-    auto reply = mapModel<EXVoidModel>(
-        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::confirmPCLogin(qrID)), std::move(options));
-    bag_.insert(withLoadingHud(reply, shared_from_this())
-                    .subscribe(
-                        [weak](const EXVoidModel&) {
-                            if (auto s = weak.lock()) s->cancelLogin();
-                        },
-                        [](const rx::Error&) {}));
 }
 
 }  // namespace Tradehall

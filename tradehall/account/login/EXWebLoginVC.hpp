@@ -3,10 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/core/models/EXQRLoginModel.hpp"
+#include "tradehall/account/login/EXWebLoginVm.hpp"
 #include "tradehall/base/kit/screens/BaseVC.hpp"
 #include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
@@ -25,7 +24,7 @@ private:
     void setUp();
 };
 
-// Confirms a web login whose QR code the user scanned.
+// Confirms a web login whose QR code the user scanned; its model sends.
 class EXWebLoginVC : public BaseVC {
 public:
     static std::shared_ptr<EXWebLoginVC> create() { return std::make_shared<EXWebLoginVC>(); }
@@ -45,10 +44,9 @@ public:
     void viewDidLoad() override;
     void confirmLogin();
     void cancelLogin();
-    void sendConfirmPCLogin();
 
-private:
-    rx::DisposeBag bag_;
+    // The model of the scanned code; one for `qrID` once the screen has loaded.
+    std::shared_ptr<EXWebLoginVm> vm;
 };
 
 }  // namespace Tradehall

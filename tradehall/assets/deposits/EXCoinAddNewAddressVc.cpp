@@ -8,15 +8,10 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/rx/CombineLatest.hpp"
 #include "libs/rx/UIBindings.hpp"
-#include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tradehall/assets/deposits/EXWalletSupport.hpp"
-#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/core/network/EXVoidModel.hpp"
-#include "tradehall/base/core/network/NetWorkService.hpp"
-#include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
@@ -138,7 +133,7 @@ void EXCoinAddNewAddressVc::bindInputs() {
     // The first tap of a burst opens the sheet; a save in flight holds the button.
     disposeBag_.insert(rx::ui::tap(footerBar->confirmBtn).throttle(1.0, false).subscribe([weak](const rx::Unit&) {
         auto self = weak.lock();
-        if (self && !self->saving) self->submitAddNewAddress();
+        if (self && !self->book()->saving()) self->submitAddNewAddress();
     }));
 }
 
@@ -147,7 +142,7 @@ void EXCoinAddNewAddressVc::updateConfirm() {
     const bool filled = !emptyAddressView->withdrawAddress->input()->text().empty() &&
                         !emptyRemarkView->remarkField->input()->text().empty() &&
                         (!tagged || !emptyTagView->tagView->input()->text().empty());
-    footerBar->confirmBtn->setEnabled(filled && !saving);
+    footerBar->confirmBtn->setEnabled(filled && !book()->saving());
 }
 
 void EXCoinAddNewAddressVc::setupChainSelector() {
@@ -211,55 +206,29 @@ void EXCoinAddNewAddressVc::submitAddNewAddress() {
     Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
 }
 
-void EXCoinAddNewAddressVc::sendCode(const std::string& key) {
-    const bool sms = key == "smsValidCode";
-    if (!sms && key != "emailValidCode") return;
-    std::weak_ptr<EXCoinAddNewAddressVc> weak = std::static_pointer_cast<EXCoinAddNewAddressVc>(shared_from_this());
-    platform::DispatchQueue::main().asyncAfter(0.4, [weak, sms] {
-        auto self = weak.lock();
-        if (!self) return;
-        auto request =
-            sms ? AppAPIEndPoint::getsmsValidCode("", "11", "", "") : AppAPIEndPoint::getemailVallidCode("", "13", "");
-        self->disposeBag_.insert(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(request))
-                                     .subscribe([](const EXVoidModel&) {}, [](const rx::Error&) {}));
-    });
+const std::shared_ptr<EXAddressBookVm>& EXCoinAddNewAddressVc::book() {
+    if (!book_) {
+        book_ = EXAddressBookVm::create();
+        std::weak_ptr<EXCoinAddNewAddressVc> weak = std::static_pointer_cast<EXCoinAddNewAddressVc>(shared_from_this());
+        book_->onSaving = [weak](bool) {
+            if (auto self = weak.lock()) self->updateConfirm();
+        };
+        book_->onSaved = [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            if (self->onAddressSuccessed) self->onAddressSuccessed();
+            if (auto nav = self->navigationController()) nav->popViewControllerAnimated(true);
+        };
+    }
+    return book_;
 }
 
+void EXCoinAddNewAddressVc::sendCode(const std::string& key) { book()->sendCode(key); }
+
 void EXCoinAddNewAddressVc::submitWithCodes(const std::map<std::string, std::string>& codes) {
-    if (!newAddress || !addressRemark || saving) return;
-    std::string address = *newAddress;
-    const auto* entry = EXAppMarketManager::shared()->marketVm->coinNamed(coinSymbol);
-    const std::string tagType = entry && entry->coin ? entry->coin->tagType : "";
-    const bool hasTag = addressTag && !addressTag->empty();
-    if (tagType == "2") {
-        if (!hasTag) return;
-        address += "_" + *addressTag;
-    } else if (tagType == "1" && hasTag) {
-        address += "_" + *addressTag;
-    }
-    saving = true;
-    updateConfirm();
-    std::weak_ptr<EXCoinAddNewAddressVc> weak = std::static_pointer_cast<EXCoinAddNewAddressVc>(shared_from_this());
-    auto finish = [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->saving = false;
-        self->updateConfirm();
-    };
-    disposeBag_.insert(
-        mapModel<EXVoidModel>(
-            NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::addWithdrawAddress(
-                address, *addressRemark, walletCode(codes, "smsValidCode"), walletCode(codes, "emailValidCode"),
-                walletCode(codes, "googleCode"), coinSymbol, trustView->trustSwitch->isOn)))
-            .subscribe(
-                [weak, finish](const EXVoidModel&) {
-                    finish();
-                    auto self = weak.lock();
-                    if (!self) return;
-                    if (self->onAddressSuccessed) self->onAddressSuccessed();
-                    if (auto nav = self->navigationController()) nav->popViewControllerAnimated(true);
-                },
-                [finish](const rx::Error&) { finish(); }));
+    if (!newAddress || !addressRemark) return;
+    (void)book()->save(coinSymbol, {*newAddress, addressTag.value_or(""), *addressRemark, trustView->trustSwitch->isOn},
+                       codes);
 }
 
 void EXCoinAddNewAddressVc::openScanner() {

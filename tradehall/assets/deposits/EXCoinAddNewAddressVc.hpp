@@ -9,6 +9,7 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIScrollView.hpp"
+#include "tradehall/assets/deposits/EXAddressBookVm.hpp"
 #include "tradehall/assets/deposits/EXFollowCoinListView.hpp"
 #include "tradehall/base/kit/screens/BaseVC.hpp"
 #include "tradehall/base/kit/screens/EXNavigation.hpp"
@@ -24,7 +25,8 @@ class EXInputSheetModel;
 
 // Saves a new withdrawal address of one chain: address (typed or scanned),
 // tag where the chain takes one, remark and trust, then the codes the
-// account asks for. The confirm button waits for a save in flight.
+// account asks for, saved by the address book's model. The confirm button
+// waits for a save in flight.
 class EXCoinAddNewAddressVc : public BaseVC, public NavigationPlugin {
 public:
     static std::shared_ptr<EXCoinAddNewAddressVc> create() { return std::make_shared<EXCoinAddNewAddressVc>(); }
@@ -44,7 +46,6 @@ public:
     std::function<void()> onAddressSuccessed;
     std::string mainChainName;
     std::string coinSymbol;
-    bool saving = false;
 
     std::shared_ptr<EXNavigation> navigation() override;
     void largeTitleValueChanged(platform::CGFloat height) override;
@@ -58,6 +59,8 @@ public:
     void openScanner();
 
 private:
+    // The save and its codes; made on first use.
+    const std::shared_ptr<EXAddressBookVm>& book();
     void buildViews();
     void bindInputs();
     void setupChainSelector();
@@ -70,6 +73,7 @@ private:
     // The remark row sits under the tag row, or under the address row while the tag row is hidden.
     std::shared_ptr<constraints::Constraint> remarkUnderTag_;
     std::shared_ptr<constraints::Constraint> remarkUnderAddress_;
+    std::shared_ptr<EXAddressBookVm> book_;
     rx::DisposeBag disposeBag_;
 };
 

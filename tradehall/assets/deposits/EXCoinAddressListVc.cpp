@@ -9,11 +9,6 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/assets/deposits/EXCoinAddNewAddressVc.hpp"
 #include "tradehall/assets/deposits/EXWalletSupport.hpp"
-#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/core/network/EXVoidModel.hpp"
-#include "tradehall/base/core/network/NetWorkService.hpp"
-#include "tradehall/base/core/network/NetworkUI.hpp"
-#include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/kit/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 
@@ -167,19 +162,23 @@ void EXCoinAddressListVc::viewDidLoad() {
     });
 }
 
-void EXCoinAddressListVc::loadAddressList() {
-    if (coinSymbol.empty()) return;
-    std::weak_ptr<EXCoinAddressListVc> weak = std::static_pointer_cast<EXCoinAddressListVc>(shared_from_this());
-    disposeBag_.insert(mapModel<EXAddressListModel>(
-                           NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::addressList(coinSymbol)))
-                           .subscribe(
-                               [weak](const EXAddressListModel& reply) {
-                                   auto self = weak.lock();
-                                   if (!self) return;
-                                   self->addressDatasource = reply.addressList;
-                                   self->addressTable->reloadData();
-                               },
-                               [](const rx::Error&) {}));
+void EXCoinAddressListVc::loadAddressList() { (void)book()->load(coinSymbol); }
+
+const std::shared_ptr<EXAddressBookVm>& EXCoinAddressListVc::book() {
+    if (!book_) {
+        book_ = EXAddressBookVm::create();
+        std::weak_ptr<EXCoinAddressListVc> weak = std::static_pointer_cast<EXCoinAddressListVc>(shared_from_this());
+        book_->onAddresses = [weak](const std::vector<AddressItem>& list) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->addressDatasource = list;
+            self->addressTable->reloadData();
+        };
+        book_->onDeleted = [weak](const std::string& id) {
+            if (auto self = weak.lock()) self->removeDeletedAddress(id);
+        };
+    }
+    return book_;
 }
 
 std::optional<platform::CGFloat> EXCoinAddressListVc::heightForRowAtIndexPath(platform::UITableView&,
@@ -234,20 +233,7 @@ void EXCoinAddressListVc::confirmDelete(const AddressItem& item) {
 }
 
 void EXCoinAddressListVc::deleteAddress(const std::map<std::string, std::string>& codes, const std::string& id) {
-    auto code = [&](const char* key) -> std::optional<std::string> {
-        auto it = codes.find(key);
-        return it == codes.end() ? std::nullopt : std::optional<std::string>(it->second);
-    };
-    std::weak_ptr<EXCoinAddressListVc> weak = std::static_pointer_cast<EXCoinAddressListVc>(shared_from_this());
-    disposeBag_.insert(
-        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                  AppAPIEndPoint::deleteWithDrawAddr(id, code("googleCode"), code("smsAuthCode"))))
-            .subscribe(
-                [weak, id](const EXVoidModel&) {
-                    if (auto self = weak.lock()) self->removeDeletedAddress(id);
-                    NetworkUI::shared().showSuccess(localized("address_tip_deleteSuccess"));
-                },
-                [](const rx::Error&) {}));
+    book()->remove(id, codes);
 }
 
 void EXCoinAddressListVc::removeDeletedAddress(const std::string& id) {

@@ -14,6 +14,7 @@
 #include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
+#include "tradehall/assets/deposits/EXAddressBookVm.hpp"
 #include "tradehall/assets/deposits/EXWalletModels.hpp"
 #include "tradehall/base/kit/screens/BaseVC.hpp"
 #include "tradehall/base/kit/screens/EXNavigation.hpp"
@@ -96,6 +97,9 @@ public:
         platform::UITableView&, const platform::NSIndexPath& indexPath) override;
 
 private:
+    // The list and its deletes; made on first use.
+    const std::shared_ptr<EXAddressBookVm>& book();
+    std::shared_ptr<EXAddressBookVm> book_;
     std::shared_ptr<EXNavigation> navigation_;
     std::shared_ptr<constraints::Constraint> topConstraint_;
     rx::DisposeBag disposeBag_;

@@ -13,6 +13,7 @@
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/assets/deposits/EXWalletModels.hpp"
 #include "tradehall/base/core/data/EXAccountBalanceModel.hpp"
+#include "tradehall/base/core/models/CoinMapEntity.hpp"
 
 namespace Tradehall {
 

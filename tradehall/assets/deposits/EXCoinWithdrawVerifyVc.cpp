@@ -1,7 +1,5 @@
 #include "tradehall/assets/deposits/EXCoinWithdrawVerifyVc.hpp"
 
-#include <cctype>
-
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -16,10 +14,7 @@
 #include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tradehall/assets/deposits/EXWalletSupport.hpp"
-#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/core/network/NetWorkService.hpp"
 #include "tradehall/base/core/network/NetworkUI.hpp"
-#include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/kit/views/alerts/EXFullScreenAlertVc.hpp"
 #include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 
@@ -28,19 +23,6 @@ namespace Tradehall {
 namespace {
 using constraints::ConstraintMaker;
 using Keelbase::localized;
-
-// A decimal integer: an optional sign, then digits only.
-std::optional<long long> readCount(const std::string& text) {
-    std::size_t i = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
-    if (i == text.size()) return std::nullopt;
-    for (std::size_t j = i; j < text.size(); ++j)
-        if (!std::isdigit(static_cast<unsigned char>(text[j]))) return std::nullopt;
-    try {
-        return std::stoll(text);
-    } catch (...) {
-        return std::nullopt;
-    }
-}
 
 void colourFirst(platform::NSMutableAttributedString& text, const std::string& plain, const std::string& part,
                  const std::shared_ptr<platform::UIColor>& colour) {
@@ -135,10 +117,10 @@ void EXCoinWithdrawVerifyVc::viewDidLoad() {
     // button, so one burst never spends two of the three attempts.
     disposeBag_.insert(rx::ui::tap(footer->confirmBtn).throttle(1.0, false).subscribe([weak](const rx::Unit&) {
         auto self = weak.lock();
-        if (self && !self->checking) self->submitCheck();
+        if (self && !self->verifyVm().checking()) self->submitCheck();
     }));
     loadIdentityInfo();
-    showCheckError("", "");
+    showCheckError({});
     disposeBag_.insert(rx::combineLatest(rx::Observable<std::string>(rx::ui::text(nameInputView->infoTextView->input())),
                                          rx::Observable<std::string>(rx::ui::text(idInputView->infoTextView->input())))
                            .subscribe([weak](const std::tuple<std::string, std::string>& texts) {
@@ -154,23 +136,29 @@ void EXCoinWithdrawVerifyVc::viewDidLoad() {
                            }));
 }
 
-void EXCoinWithdrawVerifyVc::updateSubmit() { footer->confirmBtn->setEnabled(filled_ && !checking); }
+void EXCoinWithdrawVerifyVc::updateSubmit() { footer->confirmBtn->setEnabled(filled_ && !verifyVm().checking()); }
 
-void EXCoinWithdrawVerifyVc::loadIdentityInfo() {
-    std::weak_ptr<EXCoinWithdrawVerifyVc> weak = std::static_pointer_cast<EXCoinWithdrawVerifyVc>(shared_from_this());
-    disposeBag_.insert(mapModel<EXIdentityAuthInfoModel>(
-                           NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::securityAuthInfo()))
-                           .subscribe(
-                               [weak](const EXIdentityAuthInfoModel& identity) {
-                                   if (auto self = weak.lock()) self->fillInputs(identity);
-                               },
-                               [weak](const rx::Error&) {
-                                   if (auto self = weak.lock()) self->fillInputs(self->userModel);
-                               }));
+EXWithdrawVerifyVm& EXCoinWithdrawVerifyVc::verifyVm() {
+    if (!verifyVm_) {
+        verifyVm_ = EXWithdrawVerifyVm::create(withdrawID);
+        std::weak_ptr<EXCoinWithdrawVerifyVc> weak =
+            std::static_pointer_cast<EXCoinWithdrawVerifyVc>(shared_from_this());
+        verifyVm_->onIdentity = [weak] {
+            if (auto self = weak.lock()) self->fillInputs(self->verifyVm_->identity);
+        };
+        verifyVm_->onChecking = [weak](bool) {
+            if (auto self = weak.lock()) self->updateSubmit();
+        };
+        verifyVm_->onVerdict = [weak](const EXWithdrawVerifyVm::Verdict& verdict) {
+            if (auto self = weak.lock()) self->handleCheckResult(verdict);
+        };
+    }
+    return *verifyVm_;
 }
 
+void EXCoinWithdrawVerifyVc::loadIdentityInfo() { verifyVm().loadIdentity(); }
+
 void EXCoinWithdrawVerifyVc::fillInputs(const EXIdentityAuthInfoModel& identity) {
-    userModel = identity;
     // The titles show the identity on record only masked: the screen asks for it in full.
     const auto nameTitle =
         Keelbase::formatWithArguments(localized("common_text_realnameVerifyTitle"), {identity.displayUserName()});
@@ -183,34 +171,14 @@ void EXCoinWithdrawVerifyVc::fillInputs(const EXIdentityAuthInfoModel& identity)
 }
 
 void EXCoinWithdrawVerifyVc::submitCheck() {
-    if (checking || !filled_) return;
-    checking = true;
-    updateSubmit();
-    std::weak_ptr<EXCoinWithdrawVerifyVc> weak = std::static_pointer_cast<EXCoinWithdrawVerifyVc>(shared_from_this());
-    auto done = [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->checking = false;
-        self->updateSubmit();
-    };
-    disposeBag_.insert(mapModel<EXCheckAuthInfoModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                                          AppAPIEndPoint::securityAuthCheck(idnumber, name, withdrawID)))
-                           .subscribe(
-                               [weak, done](const EXCheckAuthInfoModel& reply) {
-                                   done();
-                                   if (auto self = weak.lock()) self->handleCheckResult(reply);
-                               },
-                               [done](const rx::Error&) { done(); }));
+    if (!filled_) return;
+    (void)verifyVm().check(name, idnumber);
 }
 
-void EXCoinWithdrawVerifyVc::handleCheckResult(const EXCheckAuthInfoModel& reply) {
-    if (reply.result == "3") {
-        showResultPage(false);
-    } else if (reply.result == "0") {
-        showResultPage(true);
-    } else {
-        showCheckError(reply.reqNum, reply.result);
-    }
+void EXCoinWithdrawVerifyVc::handleCheckResult(const EXWithdrawVerifyVm::Verdict& verdict) {
+    using Kind = EXWithdrawVerifyVm::Verdict::Kind;
+    if (verdict.kind == Kind::retry) return showCheckError(verdict);
+    showResultPage(verdict.kind == Kind::passed);
 }
 
 void EXCoinWithdrawVerifyVc::showResultPage(bool passed) {
@@ -224,21 +192,18 @@ void EXCoinWithdrawVerifyVc::showResultPage(bool passed) {
     presentViewController(page, false);
 }
 
-void EXCoinWithdrawVerifyVc::showCheckError(const std::string& attempts, const std::string& result) {
-    if (attempts.empty() || result.empty()) {
+void EXCoinWithdrawVerifyVc::showCheckError(const EXWithdrawVerifyVm::Verdict& verdict) {
+    if (!verdict.told) {
         errorMsgView->setHidden(true);
         return;
     }
-    const std::string message = result == "1"   ? localized("common_text_verifyAuthNameError")
-                                 : result == "2" ? localized("common_text_verifyAuthIdNumberError")
-                                                 : std::string();
+    const std::string message = verdict.messageKey.empty() ? std::string() : localized(verdict.messageKey);
     NetworkUI::shared().showFail(message);
-    const auto used = readCount(attempts);
-    if (!used) {
+    if (!verdict.remaining) {
         errorMsgView->setHidden(true);
         return;
     }
-    const auto remaining = std::to_string(static_cast<long long>(kAttempts) - *used);
+    const auto remaining = std::to_string(*verdict.remaining);
     const auto plain =
         message + "," + Keelbase::formatWithArguments(localized("common_text_verifyAuthTryTimeDesc"), {remaining});
     auto text = platform::NSMutableAttributedString::create(

@@ -7,6 +7,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/assets/deposits/EXIdentityAuthInfoModel.hpp"
 #include "tradehall/assets/deposits/EXWalletModels.hpp"
+#include "tradehall/assets/deposits/EXWithdrawVerifyVm.hpp"
 #include "tradehall/base/kit/screens/BaseVC.hpp"
 #include "tradehall/base/kit/screens/EXNavigation.hpp"
 #include "tradehall/base/kit/views/controls/EXWithdrawFormViews.hpp"
@@ -29,11 +30,12 @@ public:
 };
 
 // The identity check a withdrawal may wait for: the name and document
-// number in full, three attempts counted by the server. The submit button
-// waits for a check in flight, so a burst spends one attempt.
+// number in full, three attempts counted by the server, checked by its
+// model. The submit button waits for a check in flight, so a burst spends
+// one attempt.
 class EXCoinWithdrawVerifyVc : public BaseVC, public NavigationPlugin {
 public:
-    static constexpr int kAttempts = 3;
+    static constexpr int kAttempts = EXWithdrawVerifyVm::kAttempts;
     static std::shared_ptr<EXCoinWithdrawVerifyVc> create() { return std::make_shared<EXCoinWithdrawVerifyVc>(); }
     EXCoinWithdrawVerifyVc();
 
@@ -42,11 +44,9 @@ public:
     std::shared_ptr<EXVerifyInputView> idInputView;
     std::shared_ptr<platform::UIView> errorMsgView;
     std::shared_ptr<platform::UILabel> errorMsgLabel;
-    EXIdentityAuthInfoModel userModel;
     std::string name;
     std::string idnumber;
     std::string withdrawID;
-    bool checking = false;
 
     std::shared_ptr<EXNavigation> navigation() override;
     void largeTitleValueChanged(platform::CGFloat height) override;
@@ -55,16 +55,19 @@ public:
     void loadIdentityInfo();
     void fillInputs(const EXIdentityAuthInfoModel& identity);
     void submitCheck();
-    void handleCheckResult(const EXCheckAuthInfoModel& reply);
+    void handleCheckResult(const EXWithdrawVerifyVm::Verdict& verdict);
     void showResultPage(bool passed);
-    void showCheckError(const std::string& attempts, const std::string& result);
+    void showCheckError(const EXWithdrawVerifyVm::Verdict& verdict);
     void backToAssets();
 
 private:
+    // Made on first use, for the withdrawal the opener set.
+    EXWithdrawVerifyVm& verifyVm();
     void updateSubmit();
     std::shared_ptr<EXNavigation> navigation_;
     std::shared_ptr<constraints::Constraint> topConstraint_;
     bool filled_ = false;
+    std::shared_ptr<EXWithdrawVerifyVm> verifyVm_;
     rx::DisposeBag disposeBag_;
 };
 

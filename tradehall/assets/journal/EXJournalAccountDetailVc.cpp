@@ -10,11 +10,6 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/assets/journal/EXJournalViews.hpp"
-#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/core/network/EXVoidModel.hpp"
-#include "tradehall/base/core/network/NetWorkService.hpp"
-#include "tradehall/base/core/network/NetworkUI.hpp"
-#include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/core/services/BusinessTools.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/kit/views/EXKlineDetailStyle.hpp"
@@ -128,7 +123,7 @@ void EXJournalAccountDetailVc::viewDidLoad() {
     BaseVC::viewDidLoad();
     buildViews();
     // The cancel of a withdrawal still waiting to be processed.
-    const bool cancellable = financeItem.status == "0" && sceneKey == "withdraw";
+    const bool cancellable = detailVm().cancellable();
     footerView->setHidden(!cancellable);
     if (cancellable) {
         footerTitle->setHidden(true);
@@ -141,7 +136,7 @@ void EXJournalAccountDetailVc::viewDidLoad() {
             },
             platform::UIControlEventTouchUpInside);
         // Held by an earlier cancel of this withdrawal whose outcome is unknown.
-        confirmBtn->setEnabled(!cancelAction().sending());
+        confirmBtn->setEnabled(!detailVm().sending());
     }
     auto bar = navigation();
     bar->setNavtype(NavType::listtitle);
@@ -179,7 +174,7 @@ void EXJournalAccountDetailVc::didSelectRowAtIndexPath(platform::UITableView& ta
 
 void EXJournalAccountDetailVc::cancelTapped() {
     // Held by a cancel whose outcome is unknown: says so again.
-    if (cancelAction().refuseWhileHeld()) return;
+    if (detailVm().refuseWhileHeld()) return;
     if (cancelling_) return;
     cancelling_ = true;
     auto alert = EXNormalAlert::create();
@@ -197,64 +192,32 @@ void EXJournalAccountDetailVc::cancelTapped() {
     Keelbase::KeelbaseAlert::showAlert(alert, 20, false);
 }
 
-Keelbase::MoneyAction& EXJournalAccountDetailVc::cancelAction() {
-    if (!cancel_) {
+EXJournalAccountDetailVm& EXJournalAccountDetailVc::detailVm() {
+    if (!detailVm_) {
+        detailVm_ = EXJournalAccountDetailVm::create(financeItem, sceneKey);
         std::weak_ptr<EXJournalAccountDetailVc> weak =
             std::static_pointer_cast<EXJournalAccountDetailVc>(shared_from_this());
-        cancel_ = Keelbase::MoneyAction::create(
-            Keelbase::MoneyConcern::of("withdrawal", financeItem.id), [weak](Keelbase::MoneyAction::Answered answered) {
-                if (auto self = weak.lock()) self->reloadRecord(std::move(answered));
-            },
-            [](const std::string& text) { NetworkUI::shared().showFail(text); });
-        cancel_->onChange = [weak](Keelbase::MoneyAction::State state) {
-            if (auto self = weak.lock())
-                self->confirmBtn->setEnabled(state != Keelbase::MoneyAction::State::inFlight);
+        detailVm_->onSending = [weak](bool sending) {
+            if (auto self = weak.lock()) self->confirmBtn->setEnabled(!sending);
         };
-    }
-    return *cancel_;
-}
-
-void EXJournalAccountDetailVc::sendCancel() {
-    std::weak_ptr<EXJournalAccountDetailVc> weak =
-        std::static_pointer_cast<EXJournalAccountDetailVc>(shared_from_this());
-    (void)cancelAction().run<EXVoidModel>(
-        mapModel<EXVoidModel>(
-            NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::cancelWithDraw(financeItem.id))),
-        [weak](const EXVoidModel&) {
+        detailVm_->onRecord = [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            self->financeItem = self->detailVm_->item;
+            // A withdrawal no longer waiting has nothing left to cancel.
+            self->footerView->setHidden(!self->detailVm_->cancellable());
+            self->journalTable->reloadData();
+        };
+        detailVm_->onCancelled = [weak] {
             auto self = weak.lock();
             if (!self) return;
             if (self->onCancelSuccessCallback) self->onCancelSuccessCallback();
-            NetworkUI::shared().showSuccess(Keelbase::localized("withdraw_tip_didCancelWithdraw"));
             if (auto nav = self->navigationController()) nav->popViewControllerAnimated(true);
-        },
-        {});
+        };
+    }
+    return *detailVm_;
 }
 
-void EXJournalAccountDetailVc::reloadRecord(Keelbase::MoneyAction::Answered answered) {
-    std::weak_ptr<EXJournalAccountDetailVc> weak =
-        std::static_pointer_cast<EXJournalAccountDetailVc>(shared_from_this());
-    auto service = NetWorkService<AppAPIEndPoint>::shared();
-    service->plugin->needLoading = false;
-    disposeBag_.insert(
-        mapModel<EXJournalListModel>(service->request(AppAPIEndPoint::transferList(
-                                         financeItem.coinSymbol, sceneKey, std::nullopt, std::nullopt, "1")))
-            .subscribe(
-                [weak, answered](const EXJournalListModel& list) {
-                    auto self = weak.lock();
-                    if (self) {
-                        for (const auto& item : list.financeList) {
-                            if (item.id != self->financeItem.id) continue;
-                            const auto scene = self->financeItem.transactionScene;
-                            self->financeItem = item;
-                            self->financeItem.transactionScene = scene;
-                            // A withdrawal no longer waiting has nothing left to cancel.
-                            self->footerView->setHidden(item.status != "0");
-                            self->journalTable->reloadData();
-                        }
-                    }
-                    answered(true);
-                },
-                [answered](const rx::Error&) { answered(false); }));
-}
+void EXJournalAccountDetailVc::sendCancel() { (void)detailVm().cancel(); }
 
 }  // namespace Tradehall

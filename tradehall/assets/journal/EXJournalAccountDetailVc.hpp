@@ -1,12 +1,12 @@
 #pragma once
 
-#include "keelbase/net/MoneyAction.hpp"
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
+#include "tradehall/assets/journal/EXJournalAccountDetailVm.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/base/core/data/FinanceItem.hpp"
 #include "tradehall/base/kit/screens/BaseVC.hpp"
@@ -85,15 +85,14 @@ public:
 
 private:
     void buildViews();
-    // The withdrawal's record as the journal now has it, after a lost cancel.
-    void reloadRecord(Keelbase::MoneyAction::Answered answered);
-    Keelbase::MoneyAction& cancelAction();
+    // Made from the record on first use: the opener sets the record before.
+    EXJournalAccountDetailVm& detailVm();
 
     std::shared_ptr<EXNavigation> navigation_;
     std::shared_ptr<constraints::Constraint> topConstraint_;
     // Held from a tap on cancel until the confirmation is answered: one tap asks once.
     bool cancelling_ = false;
-    std::shared_ptr<Keelbase::MoneyAction> cancel_;
+    std::shared_ptr<EXJournalAccountDetailVm> detailVm_;
     rx::DisposeBag disposeBag_;
 };
 

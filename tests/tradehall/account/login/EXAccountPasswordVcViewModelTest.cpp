@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/tradehall/account/login/LoginTestSupport.hpp"
+#include "tradehall/account/login/EXAccountEntryVm.hpp"
+#include "tradehall/account/login/EXCodeInputVm.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 
 using namespace Tradehall;
@@ -208,6 +210,72 @@ TEST_F(PasswordStepVm, AReplyAfterTheStepIsGoneDoesNothing) {
     platform::RunLoop::runUntilQuiet(1);
     EXPECT_FALSE(askedGoogle);
     EXPECT_EQ(sent("v4/common/emailValidCode"), 0u) << "no code for a step nobody shows";
+}
+
+// Counts the loading indicator a step shows and hides.
+struct CountingHost : LoadingHudHost {
+    int shown = 0, hidden = 0;
+    std::function<void()> onHide;
+    void showLoadingHud() override { ++shown; }
+    void hideLoadingHud() override {
+        ++hidden;
+        if (onHide) onHide();
+    }
+};
+
+// A registration's password, after its account and code went through: the
+// step and its indicator stay until the new user's profile is in and the
+// flow closed; a refusal frees the step for another try and says so.
+TEST_F(PasswordStepVm, ARegistrationsPasswordHoldsTheStepUntilTheUserIsInOrItIsRefused) {
+    struct Case {
+        const char* what;
+        std::string account;
+        bool refused;
+    };
+    const std::vector<Case> cases = {
+        {"the exchange refuses it", "refused@trovane.example", true},
+        {"the exchange takes it", "taken@trovane.example", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto entry = EXAccountEntryVm::create();
+        std::optional<EXAccountContext> registered;
+        entry->onCodeStep = [&](const EXAccountContext& context, const auto&) { registered = context; };
+        ASSERT_TRUE(entry->signUp("", c.account, 1, ""));
+        ASSERT_TRUE(waitFor([&] { return registered.has_value(); }));
+        auto code = EXCodeInputVm::create(std::nullopt, *registered);
+        std::optional<EXAccountContext> confirmed;
+        code->onPasswordStep = [&](const EXAccountContext& context) { confirmed = context; };
+        ASSERT_TRUE(code->requestCode());
+        ASSERT_TRUE(waitFor([&] { return !codeFor(c.account).empty(); }));
+        ASSERT_TRUE(code->confirm(codeFor(c.account)));
+        ASSERT_TRUE(waitFor([&] { return confirmed.has_value(); }));
+
+        if (c.refused) exchange->api->forceCode("10001", "refused", "user/confirm_pwd");
+        auto step = make(EXAccountPasswordIntent::set, EXAccountContextType::regist);
+        *step->accountContext = *confirmed;
+        auto host = std::make_shared<CountingHost>();
+        std::optional<int> closedAtHide;
+        host->onHide = [&] { closedAtHide = flow.dismissals; };
+        step->loadingHost = host;
+        int refusals = 0;
+        step->onPasswordRefused = [&] { ++refusals; };
+        flow.dismissals = 0;
+        step->textsChanged("Abcd1234", "");
+        ASSERT_EQ(step->submit("Abcd1234", "").verdict, Verdict::sent);
+        EXPECT_EQ(step->submit("Abcd1234", "").verdict, Verdict::busy) << "the first is still out";
+        EXPECT_EQ(host->shown, 1);
+        ASSERT_TRUE(answered(*step));
+        EXPECT_EQ(host->hidden, 1) << "the indicator goes with the step";
+        EXPECT_EQ(refusals, c.refused ? 1 : 0);
+        EXPECT_EQ(flow.dismissals, c.refused ? 0 : 1);
+        EXPECT_EQ(closedAtHide, c.refused ? 0 : 1) << "the indicator stays until the user is in";
+        EXPECT_EQ(sent("user/confirm_pwd"), c.refused ? 1u : 2u);
+        if (!c.refused) {
+            EXPECT_FALSE(XUserDefault::string("quickToken").value_or("").empty());
+            EXPECT_EQ(XUserDefault::string("mobileNumber"), c.account);
+        }
+    }
 }
 
 }  // namespace passwordstepvm

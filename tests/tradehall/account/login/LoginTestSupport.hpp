@@ -13,6 +13,7 @@
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/base/network/ScriptedExchangeTest.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
 #include "tradehall/account/login/EXLoginFlowUI.hpp"
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
@@ -20,6 +21,10 @@
 #include "tradehall/base/core/network/NetWorkService.hpp"
 
 namespace logintest {
+
+// The exchange's demo account.
+inline const std::string kDemo(ExchangeSim::AccountEndpoints::kDemoEmail);
+inline const std::string kPassword(ExchangeSim::AccountEndpoints::kDemoPassword);
 
 // Lets the replies still on their way arrive, so no request of a test (the
 // allowance a login asks for last) outlives its exchange into the next test.
@@ -82,5 +87,22 @@ private:
 inline bool waitFor(const std::function<bool()>& done) {
     return platform::RunLoop::runUntil(done, testsupport::kWait);
 }
+
+// A login model's requests against the scripted exchange, with what the
+// login flow showed and closed recorded, and no reply left on its way.
+class LoginModelTest : public nettest::ScriptedExchangeTest {
+protected:
+    using ScriptedExchangeTest::ScriptedExchangeTest;
+    void SetUp() override {
+        ScriptedExchangeTest::SetUp();
+        flow.install();
+    }
+    void TearDown() override {
+        answerWhatIsInFlight();
+        ScriptedExchangeTest::TearDown();
+    }
+
+    FlowRecorder flow;
+};
 
 }  // namespace logintest

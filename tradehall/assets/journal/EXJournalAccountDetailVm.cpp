@@ -1,0 +1,65 @@
+#include "tradehall/assets/journal/EXJournalAccountDetailVm.hpp"
+
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
+#include "tradehall/base/core/network/NetWorkService.hpp"
+#include "tradehall/base/core/network/NetworkUI.hpp"
+#include "tradehall/base/core/network/ResponseMapping.hpp"
+
+namespace Tradehall {
+
+EXJournalAccountDetailVm::EXJournalAccountDetailVm(FinanceItem record, std::string scene)
+    : item(std::move(record)), sceneKey(std::move(scene)) {}
+
+std::shared_ptr<EXJournalAccountDetailVm> EXJournalAccountDetailVm::create(FinanceItem item, std::string sceneKey) {
+    auto vm = std::make_shared<EXJournalAccountDetailVm>(std::move(item), std::move(sceneKey));
+    std::weak_ptr<EXJournalAccountDetailVm> weak = vm;
+    vm->cancel_ = Keelbase::MoneyAction::create(
+        Keelbase::MoneyConcern::of("withdrawal", vm->item.id),
+        [weak](Keelbase::MoneyAction::Answered answered) {
+            if (auto self = weak.lock()) self->reload(std::move(answered));
+        },
+        [](const std::string& text) { NetworkUI::shared().showFail(text); });
+    vm->cancel_->onChange = [weak](Keelbase::MoneyAction::State state) {
+        auto self = weak.lock();
+        if (self && self->onSending) self->onSending(state == Keelbase::MoneyAction::State::inFlight);
+    };
+    return vm;
+}
+
+bool EXJournalAccountDetailVm::cancel() {
+    std::weak_ptr<EXJournalAccountDetailVm> weak = weak_from_this();
+    return cancel_->run<EXVoidModel>(
+        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::cancelWithDraw(item.id))),
+        [weak](const EXVoidModel&) {
+            NetworkUI::shared().showSuccess(Keelbase::localized("withdraw_tip_didCancelWithdraw"));
+            auto self = weak.lock();
+            if (self && self->onCancelled) self->onCancelled();
+        },
+        {});
+}
+
+void EXJournalAccountDetailVm::reload(Keelbase::MoneyAction::Answered answered) {
+    std::weak_ptr<EXJournalAccountDetailVm> weak = weak_from_this();
+    auto service = NetWorkService<AppAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    bag_.insert(mapModel<EXJournalListModel>(service->request(AppAPIEndPoint::transferList(
+                                                 item.coinSymbol, sceneKey, std::nullopt, std::nullopt, "1")))
+                    .subscribe(
+                        [weak, answered](const EXJournalListModel& list) {
+                            if (auto self = weak.lock()) {
+                                for (const auto& found : list.financeList) {
+                                    if (found.id != self->item.id) continue;
+                                    const auto scene = self->item.transactionScene;
+                                    self->item = found;
+                                    self->item.transactionScene = scene;
+                                    if (self->onRecord) self->onRecord();
+                                }
+                            }
+                            answered(true);
+                        },
+                        [answered](const rx::Error&) { answered(false); }));
+}
+
+}  // namespace Tradehall
