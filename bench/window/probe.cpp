@@ -121,9 +121,12 @@ struct DamageWatch {
             poll(&p, 1, static_cast<int>(left * 1000) + 1);
         }
     }
-    // Lets the picture settle: returns once nothing changed for `quiet` seconds.
+    // Lets the picture settle: returns once nothing changed for `quiet`
+    // seconds, or after ten seconds of a picture that keeps changing (a
+    // spinner left running must not stop the run).
     void settle(double quiet) {
-        while (next(quiet)) {
+        const auto until = Clock::now() + std::chrono::seconds(10);
+        while (next(quiet) && Clock::now() < until) {
         }
     }
 };
