@@ -17,8 +17,11 @@
 //   probe click NAME X Y             -> a click, nothing measured (to reach a screen)
 //   probe type NAME TEXT             -> TEXT typed on the keyboard, nothing measured (to fill a form;
 //                                       $'\e' is Escape)
+//   probe shot NAME FILE             -> the window's picture now, as a binary PPM (to see where a tap lands)
+// With PROBE_SAMPLES set, each timing's samples go to the error stream in the order taken.
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
@@ -118,14 +121,22 @@ struct DamageWatch {
             poll(&p, 1, static_cast<int>(left * 1000) + 1);
         }
     }
-    // Lets the picture settle: returns once nothing changed for `quiet` seconds.
+    // Lets the picture settle: returns once nothing changed for `quiet`
+    // seconds, or after ten seconds of a picture that keeps changing (a
+    // spinner left running must not stop the run).
     void settle(double quiet) {
-        while (next(quiet)) {
+        const auto until = Clock::now() + std::chrono::seconds(10);
+        while (next(quiet) && Clock::now() < until) {
         }
     }
 };
 
 void report(std::vector<double> ms) {
+    // PROBE_SAMPLES=1 lists each sample, in the order taken, on the error stream.
+    if (std::getenv("PROBE_SAMPLES")) {
+        for (const double m : ms) std::fprintf(stderr, "%.3f ", m);
+        std::fprintf(stderr, "\n");
+    }
     std::sort(ms.begin(), ms.end());
     std::printf("median_ms %.3f p90_ms %.3f\n", ms[ms.size() / 2], ms[ms.size() * 9 / 10]);
 }
@@ -199,6 +210,24 @@ int main(int argc, char** argv) {
         click(dpy, w, std::atoi(argv[3]), std::atoi(argv[4]), true);
         usleep(50000);
         click(dpy, w, std::atoi(argv[3]), std::atoi(argv[4]), false);
+        return 0;
+    }
+    if (mode == "shot" && argc >= 4) {
+        XWindowAttributes a;
+        XGetWindowAttributes(dpy, w, &a);
+        XImage* img = XGetImage(dpy, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+        if (!img) return 1;
+        FILE* f = std::fopen(argv[3], "wb");
+        std::fprintf(f, "P6\n%d %d\n255\n", a.width, a.height);
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x) {
+                const unsigned long px = XGetPixel(img, x, y);
+                const unsigned char rgb[3] = {static_cast<unsigned char>(px >> 16), static_cast<unsigned char>(px >> 8),
+                                              static_cast<unsigned char>(px)};
+                std::fwrite(rgb, 1, 3, f);
+            }
+        std::fclose(f);
+        XDestroyImage(img);
         return 0;
     }
     if (mode == "type" && argc >= 4) {

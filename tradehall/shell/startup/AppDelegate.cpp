@@ -183,6 +183,14 @@ void presentLoginForm(EXLoginForm form, std::function<void()> presented) {
         presented();
         return;
     }
+    if (presenter->presentedViewController()) {
+        // A screen over it is still closing and would refuse the prompt (and a
+        // refused prompt never comes up): ask again once that one has gone.
+        platform::DispatchQueue::main().asyncAfter(
+            platform::UIViewController::kTransitionDuration,
+            [form, presented = std::move(presented)]() mutable { presentLoginForm(form, std::move(presented)); });
+        return;
+    }
     auto nav = NavController::create(makeLoginScreen(form));
     nav->setNavigationBarHidden(true);
     nav->modalPresentationStyle = platform::UIModalPresentationStyle::fullScreen;

@@ -134,6 +134,28 @@ TEST_F(LoginPromptScreens, APromptOverAnAlreadyPresentedScreenStillComesUpAndIsN
     EXPECT_FALSE(BusinessTools::isPresentingLogin());
 }
 
+// A screen that needs a login, tapped while the last prompt is still closing:
+// presenting over a screen on its way out is refused, and a refused prompt
+// left marked as under way would refuse every later one.
+TEST_F(LoginPromptScreens, APromptAskedForWhileTheLastOneClosesComesUpOnceItHasGone) {
+    BusinessTools::presentLogin("");
+    auto first = loginOver(root);
+    ASSERT_TRUE(first);
+    first->dismissViewControllerAnimated(true);
+    BusinessTools::presentLogin("");
+    auto second = loginOver(root);
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(std::dynamic_pointer_cast<EXLoginAndRegisterVC>(second->viewControllers().front()));
+    EXPECT_FALSE(BusinessTools::isPresentingLogin());
+
+    // And the prompt after that one comes up as well.
+    second->dismissViewControllerAnimated(false);
+    platform::RunLoop::advance(1);
+    BusinessTools::presentLogin("");
+    EXPECT_TRUE(loginOver(root));
+}
+
 TEST_F(LoginPromptScreens, WithoutAWindowThePromptIsNotLeftUnderWay) {
     window.reset();
     platform::UIApplication::shared().reset();
