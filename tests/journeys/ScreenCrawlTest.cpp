@@ -2,38 +2,48 @@
 
 // The crawl in each run mode: a visitor and the demo account, by day and by
 // night, in English and in Chinese. Each run ends with what it reached.
+//
+// The suite runs a Latin square of the modes: each account by day in one
+// language and by night in the other, so every account meets both themes and
+// both languages, and every theme meets every language. What a mode checks
+// is the theme (contrast) or the language (words, cuts), never the two
+// together, and the square costs half of all eight. The other four stay
+// here, run by hand:
+//   journey_tests --gtest_filter='ScreenCrawlOtherModes.*'
 namespace journey {
 namespace {
 
+using ScreenCrawlOtherModes = ScreenCrawl;
+
 TEST_F(ScreenCrawl, LoggedOutDayEnglish) {
     crawl({.demo = false, .night = false, .chinese = false}, "LoggedOutDayEnglish");
-}
-
-TEST_F(ScreenCrawl, LoggedOutNightEnglish) {
-    crawl({.demo = false, .night = true, .chinese = false}, "LoggedOutNightEnglish");
-}
-
-TEST_F(ScreenCrawl, LoggedOutDayChinese) {
-    crawl({.demo = false, .night = false, .chinese = true}, "LoggedOutDayChinese");
 }
 
 TEST_F(ScreenCrawl, LoggedOutNightChinese) {
     crawl({.demo = false, .night = true, .chinese = true}, "LoggedOutNightChinese");
 }
 
-TEST_F(ScreenCrawl, DemoDayEnglish) {
-    crawl({.demo = true, .night = false, .chinese = false}, "DemoDayEnglish");
+TEST_F(ScreenCrawl, DemoDayChinese) {
+    crawl({.demo = true, .night = false, .chinese = true}, "DemoDayChinese");
 }
 
 TEST_F(ScreenCrawl, DemoNightEnglish) {
     crawl({.demo = true, .night = true, .chinese = false}, "DemoNightEnglish");
 }
 
-TEST_F(ScreenCrawl, DemoDayChinese) {
-    crawl({.demo = true, .night = false, .chinese = true}, "DemoDayChinese");
+TEST_F(ScreenCrawlOtherModes, LoggedOutNightEnglish) {
+    crawl({.demo = false, .night = true, .chinese = false}, "LoggedOutNightEnglish");
 }
 
-TEST_F(ScreenCrawl, DemoNightChinese) {
+TEST_F(ScreenCrawlOtherModes, LoggedOutDayChinese) {
+    crawl({.demo = false, .night = false, .chinese = true}, "LoggedOutDayChinese");
+}
+
+TEST_F(ScreenCrawlOtherModes, DemoDayEnglish) {
+    crawl({.demo = true, .night = false, .chinese = false}, "DemoDayEnglish");
+}
+
+TEST_F(ScreenCrawlOtherModes, DemoNightChinese) {
     crawl({.demo = true, .night = true, .chinese = true}, "DemoNightChinese");
 }
 
