@@ -242,6 +242,8 @@ void ScreenCrawl::phasesAfterCrawl() {
     walkFrom([&] {
         app->delegate()->openURL("gameJump://gameName=Star&gameId=1001&gameToken=crawl&gameScheme=starminer");
     });
+    // The money side's ways, to where each ends.
+    waysOfMoney();
     if (mode_.demo) {
         // The person logs out.
         if (!toRoot()) return;
