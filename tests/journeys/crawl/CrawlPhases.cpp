@@ -12,6 +12,7 @@
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UIEvent.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/journeys/ScreenViews.hpp"
 #include "tests/journeys/crawl/CrawlHistory.hpp"
 #include "tests/journeys/crawl/ScreenCrawl.hpp"
 #include "tradehall/app/Application.hpp"
@@ -157,6 +158,16 @@ bool ScreenCrawl::walkHere(int depth) {
             if (c.frame.origin.y < kBarBottom) return 2;
             return c.kind.find("SegmentedTitle") != std::string::npos || onAField(c) || c.words == resend ? 1 : 0;
         };
+        // A field the walk filled and a touch emptied (its clear button) is filled again:
+        // the form's button waits for it.
+        for (const auto& c : controls)
+            if (c.field && walked_.contains(c.signature()) &&
+                std::static_pointer_cast<platform::UITextField>(c.view)->text().empty()) {
+                const platform::CGRect f = shownFrame(*c.view);
+                tapAt({f.midX(), f.midY()});
+                typeInto(*std::static_pointer_cast<platform::UITextField>(c.view));
+                comeToRest();
+            }
         std::optional<Control> next;
         for (int rank = 0; rank < 3 && !next; ++rank)
             for (const auto& c : controls)
@@ -293,6 +304,9 @@ void ScreenCrawl::phasesAfterCrawl() {
     walkFrom([&] {
         tapTab(4)();
         comeToRest();
+        noteReached();
+        lookOnce();
+        readTheSignUpAgreement();
         // The sign-up lies beside the sign-in, a swipe away; the walk's last step
         // logs in, so it is looked at first and swiped back from.
         std::map<const platform::UIView*, int> swiped;

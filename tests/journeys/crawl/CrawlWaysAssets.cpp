@@ -14,10 +14,11 @@
 #include "tests/journeys/ScreenViews.hpp"
 #include "tests/journeys/crawl/ScreenCrawl.hpp"
 #include "tradehall/account/identity/EXRealNameOneVC.hpp"
+#include "tradehall/account/identity/EXRealNameTwoVC.hpp"
+#include "tradehall/account/login/EXCodeGroupView.hpp"
 #include "tradehall/assets/deposits/EXCoinWithdrawVc.hpp"
 #include "tradehall/assets/deposits/EXCoinWithdrawVerifyVc.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
-#include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/base/kit/fields/EXWithDrawAmountField.hpp"
 #include "tradehall/base/kit/views/controls/EXWithdrawFormViews.hpp"
 #include "tradehall/cardbuy/EXJumpTipViewController.hpp"
@@ -174,7 +175,8 @@ void ScreenCrawl::checkIdentity() {
         // The document's country, the first of the list, before the next step takes a touch.
         pressWords(text("kyc_text_country"));
         for (const auto& c : controlsNow())
-            if (c.owner == "Tradehall::RegionVC" && c.kind.find("Cell") != std::string::npos) {
+            if (c.owner == "Tradehall::RegionVC" && !c.field && c.kind.find("Header") == std::string::npos &&
+                wordsOf(*c.view) != text("common_action_cancel") && c.frame.origin.y > 250) {
                 tapAt({c.frame.midX(), c.frame.midY()});
                 arrive();
                 break;
@@ -194,8 +196,27 @@ void ScreenCrawl::checkIdentity() {
             enter(*field, valueFor(*field));
     }
     if (auto step = front<Tradehall::EXRealNameOneVC>()) press(*step->mainView()->nextBtn);
-    // The second step's pictures, a step deep, and on to the third.
-    walkHere(2);
+    // The second step's pictures, each taken with the camera, then on to the third.
+    auto second = front<Tradehall::EXRealNameTwoVC>();
+    if (!second) return endWay();
+    for (int slot = 0; slot < 4 && !phaseOver(); ++slot) {
+        // A slot still empty shows its picture; a filled one offers to upload again.
+        std::optional<Control> empty;
+        for (const auto& c : controlsNow())
+            if (c.owner == "Tradehall::EXRealNameTwoVC" && c.kind == "platform::UIButton" && c.words.starts_with("img:") &&
+                c.frame.origin.y > 150) {
+                empty = c;
+                break;
+            }
+        if (!empty) break;
+        tapAt({empty->frame.midX(), empty->frame.midY()});
+        arrive();
+        if (!pressWords(text("noun_camera_takephoto"))) break;
+    }
+    // The pictures go up before the next step takes a touch.
+    waitUntil([&] { return second->mainView()->nextBtn->isEnabled(); }, 10);
+    press(*second->mainView()->nextBtn);
+    endWay();
 }
 
 void ScreenCrawl::moveIntoMargin() {
@@ -207,6 +228,53 @@ void ScreenCrawl::moveIntoMargin() {
     }
     pressWords(text("transfer_text_record"));
     endWay();
+}
+
+void ScreenCrawl::readTheSignUpAgreement() {
+    // The account sign-in's sign-up with an address the exchange does not
+    // know, its mailed code, and on the password step the agreement its link
+    // opens: read before the account is made, which would log the run in.
+    // From the sign-in, and back to it.
+    const std::string signIn = stateKey();
+    if (HasFatalFailure() || signIn.find("Tradehall::EXAccountSignInVc") == std::string::npos) return;
+    const auto touchFirst = [&](const std::function<bool(const Control&)>& which) {
+        for (const auto& c : controlsNow())
+            if (which(c)) {
+                tapAt({c.frame.midX(), c.frame.midY()});
+                arrive();
+                return true;
+            }
+        return false;
+    };
+    if (!touchFirst([](const Control& c) { return c.link && c.owner == "Tradehall::EXAccountSignInVc"; })) return;
+    const std::string signUp = stateKey();
+    const std::string address = "reader@trovane.example";
+    for (const auto& c : controlsNow())
+        if (c.field && c.owner == "Tradehall::EXAccountSignUpVc" &&
+            std::static_pointer_cast<platform::UITextField>(c.view)->keyboardType() ==
+                platform::UIKeyboardType::emailAddress) {
+            addresses_.insert(address);
+            enter(*std::static_pointer_cast<platform::UITextField>(c.view), address);
+            break;
+        }
+    touchFirst([&](const Control& c) {
+        return c.owner == "Tradehall::EXAccountSignUpVc" && !c.field && wordsOf(*c.view) == text("common_action_next");
+    });
+    // The code the exchange mailed, into the step's box of digits.
+    if (auto box = onScreen<Tradehall::EXCodeGroupView>(); box && press(*box)) {
+        const std::string code = exchange().accounts().lastCode(address);
+        if (logging()) std::fprintf(stderr, "crawl: way types the mailed code %s\n", code.c_str());
+        type(code);
+        arrive();
+    }
+    touchFirst([](const Control& c) { return c.link && c.owner == "Tradehall::EXAccountPasswordVc"; });
+    for (int i = 0; i < 4 && stateKey() != signUp; ++i) {
+        back();
+        comeToRest();
+    }
+    if (stateKey() == signUp)
+        touchFirst([](const Control& c) { return c.link && c.owner == "Tradehall::EXAccountSignUpVc"; });
+    if (logging()) std::fprintf(stderr, "crawl: way back on %s\n", stateKey().c_str());
 }
 
 void ScreenCrawl::withdrawToItsEnd() {
@@ -232,8 +300,11 @@ void ScreenCrawl::withdrawToItsEnd() {
 }
 
 void ScreenCrawl::answerCodeSheet() {
-    const auto user = Tradehall::UserInfoEntity::sharedInstance();
     const std::string email(ExchangeSim::AccountEndpoints::kDemoEmail);
+    // The program shows the phone masked; the person knows their own number.
+    const auto profile = exchange().accounts().model().profileOf(email);
+    const auto* known = std::get_if<ExchangeSim::Accounts::Profile>(&profile);
+    const std::string phone = known ? known->mobile : std::string();
     // Each code asked for is sent, then read where it went: the mail, the phone, the authenticator.
     for (const auto& c : controlsNow()) {
         // The send button of a code's field, a counter once touched.
@@ -254,7 +325,7 @@ void ScreenCrawl::answerCodeSheet() {
         if (says("personal_text_googleCode"))
             code = exchange().accounts().model().googleCodeOf(email);
         else if (says("personal_text_phoneCode") || says("personal_text_smsCode"))
-            code = exchange().accounts().lastCode(user->mobileNumber);
+            code = exchange().accounts().lastCode(phone);
         else
             code = exchange().accounts().lastCode(email);
         if (logging()) std::fprintf(stderr, "crawl: way types code %s for \"%s\"\n", code.c_str(), hint.c_str());

@@ -138,6 +138,8 @@ private:
     // The money side's ways to their ends, each from a screen the tour met
     // (CrawlWaysAssets.cpp); each way a few steps, bounded as a phase is.
     void waysOfMoney();
+    // The sign-up's agreement, read on its password step before the account is made.
+    void readTheSignUpAgreement();
     void withdrawToItsEnd();
     void buyByCard();
     void checkIdentity();

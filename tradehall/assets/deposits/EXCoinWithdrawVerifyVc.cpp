@@ -35,14 +35,10 @@ void colourFirst(platform::NSMutableAttributedString& text, const std::string& p
 
 std::shared_ptr<EXVerifyInputView> EXVerifyInputView::create() {
     auto view = std::make_shared<EXVerifyInputView>();
-    // Sized by its field, not by a frame of its own: a frame's zero height would refuse the field's.
-    view->setTranslatesAutoresizingMaskIntoConstraints(false);
     view->infoTextView = EXTextField::create();
     view->addSubview(view->infoTextView);
-    constraints::makeConstraints(view->infoTextView, [&](ConstraintMaker& make) {
-        make.edges().equalToSuperview();
-        make.height().equalTo(90);
-    });
+    // The field fills the row; a height of its own would be refused while the row still has none.
+    constraints::makeConstraints(view->infoTextView, [&](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     view->infoTextView->input()->setDelegate(view);
     return view;
 }

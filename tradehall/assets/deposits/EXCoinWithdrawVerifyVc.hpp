@@ -25,6 +25,8 @@ public:
     std::shared_ptr<EXTextField> infoTextView;
     int maxLenth = 50;
     void configure(const std::string& title, const std::string& placeholder);
+    // The row's height, which the column lays it out at: its field fills it.
+    platform::CGSize intrinsicContentSize() const override { return {platform::UIViewNoIntrinsicMetric, 90}; }
     bool shouldChangeCharactersIn(platform::UITextField& field, platform::NSRange range,
                                   const std::string& replacement) override;
 };
