@@ -196,7 +196,7 @@ void ScreenCrawl::checkIdentity() {
             enter(*field, valueFor(*field));
     }
     if (auto step = front<Tradehall::EXRealNameOneVC>()) press(*step->mainView()->nextBtn);
-    // The second step's pictures, each taken with the camera, then on to the third.
+    // The second step's pictures, each from the album, then on to the third.
     auto second = front<Tradehall::EXRealNameTwoVC>();
     if (!second) return endWay();
     for (int slot = 0; slot < 4 && !phaseOver(); ++slot) {
@@ -211,11 +211,25 @@ void ScreenCrawl::checkIdentity() {
         if (!empty) break;
         tapAt({empty->frame.midX(), empty->frame.midY()});
         arrive();
-        if (!pressWords(text("noun_camera_takephoto"))) break;
+        // From the album: the phone's camera waits for a picture the crawl cannot hold up.
+        if (!pressWords(text("noun_camera_takeAlbum"))) break;
+        for (const auto& c : controlsNow())
+            // A picture of the album, not the bar's cancel.
+            if (c.owner == "platform::PHPickerViewController" && c.words.starts_with("img:") && c.frame.origin.y > 150) {
+                tapAt({c.frame.midX(), c.frame.midY()});
+                arrive();
+                break;
+            }
+        // The slots take no touch while a picture goes up.
+        waitUntil([&] { return second->mainView()->tableView->isUserInteractionEnabled(); }, 10);
+        comeToRest();
     }
-    // The pictures go up before the next step takes a touch.
     waitUntil([&] { return second->mainView()->nextBtn->isEnabled(); }, 10);
-    press(*second->mainView()->nextBtn);
+    // The next step's button at the foot of the pictures, scrolled to.
+    for (int page = 0; page < 3 && !phaseOver(); ++page) {
+        if (press(*second->mainView()->nextBtn)) break;
+        if (!scrollOn()) break;
+    }
     endWay();
 }
 
