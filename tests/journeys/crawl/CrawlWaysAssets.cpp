@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <regex>
 
+#include <sys/resource.h>
+
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/account/Accounts.hpp"
@@ -50,6 +52,14 @@ std::string text(const char* key) {
 
 bool logging() {
     return std::getenv("CRAWL_LOG") != nullptr;
+}
+
+// What the ways cost the machine, user and system, said with CRAWL_LOG.
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 }  // namespace
@@ -135,6 +145,7 @@ void ScreenCrawl::endWay() {
 
 void ScreenCrawl::waysOfMoney() {
     if (!mode_.demo) return;
+    const double from = processorSeconds();
     for (const auto way : {&ScreenCrawl::withdrawToItsEnd, &ScreenCrawl::buyByCard, &ScreenCrawl::checkIdentity,
                            &ScreenCrawl::moveIntoMargin}) {
         if (HasFatalFailure()) return;
@@ -142,6 +153,7 @@ void ScreenCrawl::waysOfMoney() {
         (this->*way)();
         if (!atTabs()) toRoot();
     }
+    if (logging()) std::fprintf(stderr, "crawl: the money ways took %.1f s of the processor\n", processorSeconds() - from);
 }
 
 void ScreenCrawl::buyByCard() {
