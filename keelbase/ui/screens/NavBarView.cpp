@@ -176,10 +176,15 @@ void NavBarView::setLeftModule(const std::vector<std::shared_ptr<platform::UIVie
 
 void NavBarView::applyTitleLayout(NavBarLayout layout, CGFloat listHeight, CGFloat collapsedHeight,
                                   CGFloat noBackHeight) {
-    const auto widest = look_.screenWidth() - look_.largeTitleMargin;
     // The title's line: the back button's when it sits on the strip's bottom.
+    applyTitleLayout(layout, listHeight, collapsedHeight, noBackHeight, look_.largeTitleMargin, !look_.backOnBottom);
+}
+
+void NavBarView::applyTitleLayout(NavBarLayout layout, CGFloat listHeight, CGFloat collapsedHeight,
+                                  CGFloat noBackHeight, CGFloat margin, bool onStrip) {
+    const auto widest = look_.screenWidth() - margin;
     const std::shared_ptr<platform::UIView> line =
-        look_.backOnBottom ? std::static_pointer_cast<platform::UIView>(popBtn_) : backView_;
+        onStrip ? backView_ : std::static_pointer_cast<platform::UIView>(popBtn_);
     auto forget = [this] {
         titleAnchor_.reset();
         titleLeft_.reset();

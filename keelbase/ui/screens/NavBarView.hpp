@@ -88,6 +88,11 @@ public:
     // button. Hidden parts stay hidden.
     void applyTitleLayout(NavBarLayout layout, platform::CGFloat listHeight, platform::CGFloat collapsedHeight,
                           platform::CGFloat noBackHeight);
+    // The same for a bar of its own rules: the large title `margin` from the
+    // edges, and the collapsed title on the strip's centre line when
+    // `onStrip` rather than on the back button's.
+    void applyTitleLayout(NavBarLayout layout, platform::CGFloat listHeight, platform::CGFloat collapsedHeight,
+                          platform::CGFloat noBackHeight, platform::CGFloat margin, bool onStrip);
     // The bar on top of `container`, full width, `height` tall.
     void pinBar(const std::shared_ptr<platform::UIView>& container, platform::CGFloat height);
 
