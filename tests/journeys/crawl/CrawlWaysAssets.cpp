@@ -1,7 +1,12 @@
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <regex>
+#include <string>
+#include <variant>
 
 #include <sys/resource.h>
 
