@@ -14,6 +14,7 @@
 #include "exchange-sim/contract/ContractUserState.hpp"
 #include "exchange-sim/otc/OtcDesk.hpp"
 #include "exchange-sim/otc/OtcOrders.hpp"
+#include "exchange-sim/pictures/Pictures.hpp"
 #include "exchange-sim/quant/QuantBots.hpp"
 #include "exchange-sim/redpacket/RedPackets.hpp"
 #include "exchange-sim/security/Security.hpp"
@@ -115,6 +116,31 @@ void giveDemoARecord(Journey& journey) {
     // A second, marked paid: by the time the crawl opens it, its appeal is open.
     const auto paid = exchange.otcOrders().place(demoUid, advertId, "buy", "100", "14.4927", "6.90");
     if (paid.code.empty()) EXPECT_TRUE(exchange.otcOrders().markPaid(demoUid, paid.sequence, payment).ok());
+    // A third, paid and appealed once the wait was over, with a photo of the
+    // payment: the appeal's talk with the desk shows that picture.
+    auto& orders = exchange.otcOrders();
+    const auto appealed = orders.place(demoUid, advertId, "buy", "100", "14.4927", "6.90");
+    EXPECT_EQ(appealed.code, "") << appealed.msg;
+    if (appealed.code.empty() && orders.markPaid(demoUid, appealed.sequence, payment).ok()) {
+        orders.moveClock(ExchangeSim::OtcOrders::kAppealAfterMs + 1000);
+        const auto photo = ExchangeSim::Pictures::address(exchange.httpUrl(), "notice", ExchangeSim::Pictures::notices().front());
+        const auto report = orders.createProblem(demoUid, {{}, {}, "1", "Paid, not released", photo});
+        EXPECT_TRUE(orders.complain(demoUid, appealed.sequence, report).ok());
+    }
+    // The account trades on the desk as a merchant, approved by the exchange,
+    // with an advert of its own: the desk's adverts page is then its to manage.
+    exchange.accounts().model().setProfileField(demo, "userCompanyInfo", R"({"status":"1"})");
+    ExchangeSim::OtcDesk::Advert own;
+    own.owner = demoUid;
+    own.side = "buy";
+    own.coin = "USDT";
+    own.payCoin = "CNY";
+    own.price = "6.80";
+    own.volume = "300";
+    own.minTrade = "100";
+    own.maxTrade = "2000";
+    own.payments = {payment};
+    desk.add(own);
 }
 
 void giveDemoAPosition(Journey& journey) {

@@ -17,8 +17,10 @@ void equipDemoAccount(Journey& journey, bool authenticator);
 
 // What the demo account did before the crawl, through the exchange as a
 // person would: a red packet sent and one received, a grid started and one
-// stopped, a P2P order bought from another holder's advert and a second
-// marked paid; their records and details are then screens to reach.
+// stopped, a P2P order bought from another holder's advert, a second
+// marked paid and a third appealed with a photo, and the account approved as
+// a merchant with an advert of its own; their records and details are then
+// screens to reach.
 void giveDemoARecord(Journey& journey);
 
 // The demo account's futures account opened, paid into and holding a long

@@ -160,7 +160,8 @@ bool ScreenCrawl::walkHere(int depth) {
         std::optional<Control> next;
         for (int rank = 0; rank < 3 && !next; ++rank)
             for (const auto& c : controls)
-                if (order(c) == rank && !walked_.contains(c.signature()) && !denied(c)) {
+                if (order(c) == rank && !walked_.contains(c.signature()) && !denied(c) &&
+                    !(walkSkips_ && walkSkips_(c))) {
                     next = c;
                     break;
                 }
@@ -243,6 +244,7 @@ void ScreenCrawl::phasesAfterCrawl() {
         app->delegate()->openURL("gameJump://gameName=Star&gameId=1001&gameToken=crawl&gameScheme=starminer");
     });
     if (mode_.demo) {
+        tradingWays();
         // The person logs out.
         if (!toRoot()) return;
         Tradehall::UserInfoEntity::sharedInstance()->logout();
