@@ -1,6 +1,6 @@
 #include "tradehall/otc/EXOTCOrderAppealVc.hpp"
 
-#include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UIImageEx.hpp"
@@ -171,8 +171,8 @@ void EXOTCOrderAppealVc::placeTipsAndSubmit(Column& column, const std::weak_ptr<
     column.y += 20;
     submitBtn = EXButton::create();
     submitBtn->setTitle(LanguageTools::getString("kyc_action_submit"), platform::UIControlStateNormal);
-    // Dark on the brand colour, as the other forms' buttons: white on it is unreadable at night.
-    submitBtn->setTitleColor(Keelbase::themeColor("bText4"), platform::UIControlStateNormal);
+    // Read against its own face, as the other forms' buttons: white is unreadable on the night's brand colour.
+    submitBtn->setTitleColor(Keelbase::titleColorOn(submitBtn->color()), platform::UIControlStateNormal);
     submitBtn->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
             if (auto s = weak.lock()) s->handleCommit();

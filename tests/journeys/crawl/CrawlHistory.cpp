@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <mutex>
@@ -116,17 +118,10 @@ void giveDemoARecord(Journey& journey) {
     // A second, marked paid: by the time the crawl opens it, its appeal is open.
     const auto paid = exchange.otcOrders().place(demoUid, advertId, "buy", "100", "14.4927", "6.90");
     if (paid.code.empty()) EXPECT_TRUE(exchange.otcOrders().markPaid(demoUid, paid.sequence, payment).ok());
-    // A third, paid and appealed once the wait was over, with a photo of the
-    // payment: the appeal's talk with the desk shows that picture.
-    auto& orders = exchange.otcOrders();
-    const auto appealed = orders.place(demoUid, advertId, "buy", "100", "14.4927", "6.90");
-    EXPECT_EQ(appealed.code, "") << appealed.msg;
-    if (appealed.code.empty() && orders.markPaid(demoUid, appealed.sequence, payment).ok()) {
-        orders.moveClock(ExchangeSim::OtcOrders::kAppealAfterMs + 1000);
-        const auto photo = ExchangeSim::Pictures::address(exchange.httpUrl(), "notice", ExchangeSim::Pictures::notices().front());
-        const auto report = orders.createProblem(demoUid, {{}, {}, "1", "Paid, not released", photo});
-        EXPECT_TRUE(orders.complain(demoUid, appealed.sequence, report).ok());
-    }
+    // A third marked paid, to be appealed later (`appealAPaidOrder`).
+    const auto third = exchange.otcOrders().place(demoUid, advertId, "buy", "100", "14.4927", "6.90");
+    EXPECT_EQ(third.code, "") << third.msg;
+    if (third.code.empty()) EXPECT_TRUE(exchange.otcOrders().markPaid(demoUid, third.sequence, payment).ok());
     // The account trades on the desk as a merchant, approved by the exchange,
     // with an advert of its own: the desk's adverts page is then its to manage.
     exchange.accounts().model().setProfileField(demo, "userCompanyInfo", R"({"status":"1"})");
@@ -143,6 +138,23 @@ void giveDemoARecord(Journey& journey) {
     desk.add(own);
 }
 
+void appealAPaidOrder(Journey& journey) {
+    auto& exchange = journey.exchange();
+    auto& orders = exchange.otcOrders();
+    const auto demoUid = exchange.accounts().model().uidOf(std::string(Accounts::kDemoEmail));
+    // The newest order paid and still waiting for the coin, long enough for an appeal.
+    for (const auto& order : orders.ordersOf(demoUid)) {
+        if (order.status != "2" || order.buyer != demoUid) continue;
+        const auto photo =
+            ExchangeSim::Pictures::address(exchange.httpUrl(), "notice", ExchangeSim::Pictures::notices().front());
+        // Written in the person's language, as the appeal's own reason reads.
+        const auto said = Tradehall::LanguageTools::getString("appeal_action_reasonNotReceiveCoin");
+        const auto report = orders.createProblem(demoUid, {{}, {}, "1", said, photo});
+        EXPECT_TRUE(orders.complain(demoUid, order.sequence, report).ok());
+        return;
+    }
+}
+
 void giveDemoAPosition(Journey& journey) {
     const auto token = Tradehall::savedLoginToken();
     ASSERT_TRUE(token.has_value());
@@ -152,6 +164,9 @@ void giveDemoAPosition(Journey& journey) {
     // A long bought at the market on the first contract: a position with its
     // stops to set, and a filled order with its detail.
     EXPECT_TRUE(futures.openAtMarket(*token, 1, true, "100"));
+    if (std::getenv("CRAWL_LOG"))
+        std::fprintf(stderr, "crawl: position set up for %s: balance %s, open orders %zu\n", token->c_str(),
+                     futures.balance(*token, "USDT").c_str(), futures.openOrderCount(*token, 0));
 }
 
 void rememberDemoByFace(Journey& journey, bool authenticator, const std::function<void()>& atPrompt) {

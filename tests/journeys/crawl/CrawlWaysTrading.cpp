@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -13,8 +15,13 @@
 #include "platform/ui/UITableViewCell.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/journeys/ScreenViews.hpp"
+#include "tests/journeys/crawl/CrawlHistory.hpp"
 #include "tests/journeys/crawl/ScreenCrawl.hpp"
+#include "tradehall/app/Application.hpp"
+#include "exchange-sim/contract/ContractUserState.hpp"
+#include "exchange-sim/otc/OtcOrders.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
 
 // The trading side as a person comes back to it after looking round: each
 // P2P order opened by its own row (a list is otherwise tried by its first
@@ -35,7 +42,7 @@ constexpr double kTradingClock = 150;
 constexpr double kTradingRealSeconds = 20;
 // However long the crawl took, the phases end inside the watchdog's bound, as the others do.
 constexpr double kTradingRunSeconds = 270;
-constexpr int kTradingOpenings = 3;
+constexpr int kMenuOpenings = 8;
 // The orders of the list each opened by its row.
 constexpr std::size_t kOrderRows = 4;
 // Where a screen's bar ends, in points from the top.
@@ -80,7 +87,7 @@ bool ScreenCrawl::followTourWay(const std::string& key) {
     return stateKey().starts_with(key);
 }
 
-void ScreenCrawl::tradingPhase(const std::function<bool()>& open, int depth) {
+void ScreenCrawl::tradingPhase(const std::function<bool()>& open, int depth, int openings) {
     phaseEnds_ = platform::RunLoop::now() + kTradingClock;
     const auto real = [](double seconds) {
         return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
@@ -89,7 +96,7 @@ void ScreenCrawl::tradingPhase(const std::function<bool()>& open, int depth) {
         std::min(std::chrono::steady_clock::now() + real(kTradingRealSeconds), realStart_ + real(kTradingRunSeconds));
     auto skips = std::move(walkSkips_);
     walkSkips_ = nullptr;
-    for (int i = 0; i < kTradingOpenings && !phaseOver(); ++i) {
+    for (int i = 0; i < openings && !phaseOver(); ++i) {
         if (!toRoot()) break;
         const std::string root = stateKey();
         if (!open()) break;
@@ -120,9 +127,16 @@ void ScreenCrawl::tradingWays() {
     };
     const auto tapMiddle = [&](const CGRect& f) { tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2}); };
 
+    if (std::getenv("CRAWL_LOG")) {
+        const auto uid = exchange().accounts().model().uidOf(std::string(ExchangeSim::Accounts::kDemoEmail));
+        for (const auto& o : exchange().otcOrders().ordersOf(uid))
+            std::fprintf(stderr, "crawl: P2P order %s status %s appealed by %s\n", o.sequence.c_str(), o.status.c_str(),
+                         o.complainUser.c_str());
+    }
     // Each P2P order by its own row: one paid waits for its appeal, one
     // appealed holds its talk with the desk and the photo sent there.
-    if (unreached({"Tradehall::EXOTCOrderAppealVc", "Tradehall::ImagePreviewVC", "Tradehall::EXOTCOrderDetailVC"}))
+    if (unreached({"Tradehall::EXOTCOrderAppealVc", "Tradehall::ImagePreviewVC", "Tradehall::EXOTCOrderDetailVC"})) {
+        appealAPaidOrder(*this);
         for (std::size_t row = 0; row < kOrderRows && !HasFatalFailure(); ++row) {
             bool there = true;
             walked_.clear();
@@ -138,6 +152,7 @@ void ScreenCrawl::tradingWays() {
                 3);
             if (!there) break;
         }
+    }
 
     // The futures positions and orders, once the account is open and holds
     // them: the list below the order form, its tabs and rows, and the menu.
@@ -145,6 +160,12 @@ void ScreenCrawl::tradingWays() {
     // the tour had tried these: its orders, settings and transfer records.
     if (unreached({"Swap::EXStopProfitLossVc", "Swap::EXSwapDetailTransactionVC", "Swap::EXSwapAllTransactionsVC",
                    "Swap::EXSwapSettingVc", "Tradehall::EXSwapTransferRecordVc"})) {
+        if (std::getenv("CRAWL_LOG")) {
+            const auto token = Tradehall::savedLoginToken().value_or("");
+            auto& futures = exchange().contractUsers();
+            std::fprintf(stderr, "crawl: futures of %s: balance %s, open orders %zu\n", token.c_str(),
+                         futures.balance(token, "USDT").c_str(), futures.openOrderCount(token, 0));
+        }
         walked_.clear();
         walkSkips_ = [](const Control& c) {
             const bool menu = c.frame.origin.y < kTradingBarBottom && c.frame.origin.x > 320;
@@ -159,9 +180,10 @@ void ScreenCrawl::tradingWays() {
             [&] {
                 if (!followTourWay("Swap::EXNewContractVc")) return false;
                 // Scrolled down to the list, whose first tab holds the positions.
-                for (int page = 0; page < 4; ++page) {
+                // The rows lie below the tabs: the tabs are brought up the screen first.
+                for (int page = 0; page < 5; ++page) {
                     for (const auto& c : controlsNow())
-                        if (c.kind.find("SegmentedTitleCell") != std::string::npos) {
+                        if (c.kind.find("SegmentedTitleCell") != std::string::npos && c.frame.origin.y < 420) {
                             tapMiddle(c.frame);
                             return true;
                         }
@@ -170,6 +192,22 @@ void ScreenCrawl::tradingWays() {
                 return true;
             },
             3);
+    }
+
+    // The futures menu's every item, the settings among them, each opened from the menu again.
+    if (unreached({"Swap::EXSwapSettingVc"})) {
+        walked_.clear();
+        tradingPhase(
+            [&] {
+                if (!followTourWay("Swap::EXNewContractVc")) return false;
+                for (const auto& c : controlsNow())
+                    if (c.frame.origin.y < kTradingBarBottom && c.frame.origin.x > 320) {
+                        tapMiddle(c.frame);
+                        return true;
+                    }
+                return false;
+            },
+            0, kMenuOpenings);
     }
 
     // By day the person binds the authenticator too (the P2P basics ask for
@@ -188,12 +226,19 @@ void ScreenCrawl::tradingWays() {
                 [&] {
                     if (!followTourWay("Tradehall::EXSecurityCenterVC")) return false;
                     const std::string fund = Tradehall::LanguageTools::getString("otc_text_pwd");
+                    const auto controls = controlsNow();
+                    const auto row = std::find_if(controls.begin(), controls.end(),
+                                                  [&](const Control& c) { return wordsOf(*c.view) == fund; });
+                    if (row == controls.end()) return false;
+                    tapMiddle(row->frame);
+                    comeToRest();
+                    // The warning before a change goes on by its last button, as the person reads and goes on.
+                    std::optional<Control> goOn;
                     for (const auto& c : controlsNow())
-                        if (wordsOf(*c.view) == fund) {
-                            tapMiddle(c.frame);
-                            return true;
-                        }
-                    return false;
+                        if (c.owner.starts_with("EntryKit::") && (!goOn || c.frame.origin.x > goOn->frame.origin.x))
+                            goOn = c;
+                    if (goOn) tapMiddle(goOn->frame);
+                    return true;
                 },
                 1);
         if (unreached({"Tradehall::EXOTCSupportPaymentMethodVc"}))
@@ -201,6 +246,36 @@ void ScreenCrawl::tradingWays() {
         if (unreached({"Tradehall::EXPublishAdvertiseMarkVc"}))
             tradingPhase([&] { return followTourWay("Tradehall::EXOTCManagerVC"); }, 1);
         accounts.setGoogleAuth(demo, false);
+        if (toRoot()) {
+            restartProgram(false);
+            settle(1);
+        }
+    }
+
+    // By night the person moves their second factor from the authenticator to
+    // a phone, and comes back to what that changes: the phone's settings, the
+    // authenticator's binding, and a game's consent, which asks for a phone.
+    // Moved back after, as the run began.
+    if (mode_.night && unreached({"Tradehall::EXMoblieOneVC", "Tradehall::EXGoogleBindingVC", "Tradehall::EXGameAuthorVc"})) {
+        auto& accounts = exchange().accounts().model();
+        const std::string demo(ExchangeSim::Accounts::kDemoEmail);
+        EXPECT_TRUE(std::holds_alternative<ExchangeSim::Accounts::Done>(accounts.setMobile(demo, "86", "13800138000")));
+        accounts.setGoogleAuth(demo, false);
+        restartProgram(false);
+        settle(1);
+        walked_.clear();
+        if (unreached({"Tradehall::EXMoblieOneVC", "Tradehall::EXGoogleBindingVC"}))
+            tradingPhase([&] { return followTourWay("Tradehall::EXSecurityCenterVC"); }, 0, kMenuOpenings);
+        if (unreached({"Tradehall::EXGameAuthorVc"}))
+            tradingPhase(
+                [&] {
+                    app->delegate()->openURL(
+                        "gameJump://gameName=Star&gameId=1001&gameToken=crawl&gameScheme=starminer");
+                    return true;
+                },
+                1);
+        accounts.setGoogleAuth(demo, true);
+        EXPECT_TRUE(std::holds_alternative<ExchangeSim::Accounts::Done>(accounts.setMobile(demo, "", "")));
         if (toRoot()) {
             restartProgram(false);
             settle(1);

@@ -140,8 +140,9 @@ private:
     // by its own row, the futures positions and orders once the futures
     // account is open, and, the authenticator bound, the P2P screens it guards.
     void tradingWays();
-    // A phase that opens its first screen by `open` (false: no way there) and walks it `depth` deep.
-    void tradingPhase(const std::function<bool()>& open, int depth);
+    // A phase that opens its first screen by `open` (false: no way there) and walks it `depth` deep,
+    // opening it again up to `openings` times as a touch leads the walk off it.
+    void tradingPhase(const std::function<bool()>& open, int depth, int openings = 3);
     // From the root along the quickest way the tour found to a screen whose key starts so.
     bool followTourWay(const std::string& key);
     // The quickest way the tour found to each screen, by its key.
