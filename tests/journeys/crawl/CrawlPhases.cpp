@@ -157,7 +157,9 @@ bool ScreenCrawl::walkHere(int depth) {
         };
         const auto order = [&](const Control& c) {
             // The way back last of all: the bar's other controls (a screen's tabs) first.
-            if (c.frame.origin.y < kBarBottom && c.frame.origin.x < 60 && c.kind.ends_with("RepeatButton")) return 3;
+            if (c.frame.origin.y < kBarBottom && c.frame.origin.x < 60 &&
+                (c.kind.ends_with("RepeatButton") || (c.kind.ends_with("UIButton") && c.words.starts_with("img:"))))
+                return 3;
             if (c.frame.origin.y < kBarBottom) return 2;
             return c.kind.find("SegmentedTitle") != std::string::npos || onAField(c) || c.words == resend ? 1 : 0;
         };

@@ -43,8 +43,8 @@ constexpr double kTradingRealSeconds = 20;
 // However long the crawl took, the phases end inside the watchdog's bound, as the others do.
 constexpr double kTradingRunSeconds = 270;
 constexpr int kMenuOpenings = 8;
-// The orders of the list each opened by its row.
-constexpr std::size_t kOrderRows = 4;
+// The newest orders of the list each opened by its row: the appealed one, one paid, one left to pay.
+constexpr std::size_t kOrderRows = 3;
 // Where a screen's bar ends, in points from the top.
 constexpr double kTradingBarBottom = 96;
 
@@ -109,8 +109,9 @@ void ScreenCrawl::tradingPhase(const std::function<bool()>& open, int depth, int
         const std::string first = key.substr(0, key.find_first_of("| "));
         walkSkips_ = [own = skips, first](const Control& c) {
             if (c.owner == "Tradehall::TabbarController") return true;
-            const bool back = c.kind.ends_with("RepeatButton") && c.frame.origin.y < kTradingBarBottom &&
-                              c.frame.origin.x < 60;
+            const bool back = c.frame.origin.y < kTradingBarBottom && c.frame.origin.x < 60 &&
+                              (c.kind.ends_with("RepeatButton") ||
+                               (c.kind.ends_with("UIButton") && c.words.starts_with("img:")));
             if (c.owner == first && back) return true;
             return own && own(c);
         };
@@ -212,35 +213,38 @@ void ScreenCrawl::tradingWays() {
 
     // By day the person binds the authenticator too (the P2P basics ask for
     // it), and comes back to what it guards: the fund password, a new
-    // payment method and a new advert. Unbound again after, as the run began.
+    // payment method and a new advert, and to the authenticator's settings.
+    // Unbound again after, as the run began.
     if (!mode_.night && unreached({"Tradehall::EXChangeOTCPWVC", "Tradehall::EXOTCSupportPaymentMethodVc",
-                                   "Tradehall::EXPublishAdvertiseMarkVc"})) {
+                                   "Tradehall::EXPublishAdvertiseMarkVc", "Tradehall::EXGoogleOpenVC"})) {
         auto& accounts = exchange().accounts().model();
         const std::string demo(ExchangeSim::Accounts::kDemoEmail);
         accounts.setGoogleAuth(demo, true);
         restartProgram(false);
         settle(1);
         walked_.clear();
-        if (unreached({"Tradehall::EXChangeOTCPWVC"}))
-            tradingPhase(
-                [&] {
-                    if (!followTourWay("Tradehall::EXSecurityCenterVC")) return false;
-                    const std::string fund = Tradehall::LanguageTools::getString("otc_text_pwd");
-                    const auto controls = controlsNow();
-                    const auto row = std::find_if(controls.begin(), controls.end(),
-                                                  [&](const Control& c) { return wordsOf(*c.view) == fund; });
-                    if (row == controls.end()) return false;
-                    tapMiddle(row->frame);
-                    comeToRest();
-                    // The warning before a change goes on by its last button, as the person reads and goes on.
-                    std::optional<Control> goOn;
-                    for (const auto& c : controlsNow())
-                        if (c.owner.starts_with("EntryKit::") && (!goOn || c.frame.origin.x > goOn->frame.origin.x))
-                            goOn = c;
-                    if (goOn) tapMiddle(goOn->frame);
-                    return true;
-                },
-                1);
+        // A row of the security centre, past the warning some rows give before a change.
+        const auto securityRow = [&](const char* key) {
+            return [&, key] {
+                if (!followTourWay("Tradehall::EXSecurityCenterVC")) return false;
+                const std::string title = Tradehall::LanguageTools::getString(key);
+                const auto controls = controlsNow();
+                const auto row = std::find_if(controls.begin(), controls.end(),
+                                              [&](const Control& c) { return wordsOf(*c.view) == title; });
+                if (row == controls.end()) return false;
+                tapMiddle(row->frame);
+                comeToRest();
+                // The warning goes on by its last button, as the person reads it and goes on.
+                std::optional<Control> goOn;
+                for (const auto& c : controlsNow())
+                    if (c.owner.starts_with("EntryKit::") && (!goOn || c.frame.origin.x > goOn->frame.origin.x))
+                        goOn = c;
+                if (goOn) tapMiddle(goOn->frame);
+                return true;
+            };
+        };
+        if (unreached({"Tradehall::EXChangeOTCPWVC"})) tradingPhase(securityRow("otc_text_pwd"), 1);
+        if (unreached({"Tradehall::EXGoogleOpenVC"})) tradingPhase(securityRow("title_google_verified"), 0);
         if (unreached({"Tradehall::EXOTCSupportPaymentMethodVc"}))
             tradingPhase([&] { return followTourWay("Tradehall::EXOTCAvailablePaymentVc"); }, 1);
         if (unreached({"Tradehall::EXPublishAdvertiseMarkVc"}))
