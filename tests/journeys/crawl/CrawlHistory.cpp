@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <mutex>
@@ -164,9 +162,6 @@ void giveDemoAPosition(Journey& journey) {
     // A long bought at the market on the first contract: a position with its
     // stops to set, and a filled order with its detail.
     EXPECT_TRUE(futures.openAtMarket(*token, 1, true, "100"));
-    if (std::getenv("CRAWL_LOG"))
-        std::fprintf(stderr, "crawl: position set up for %s: balance %s, open orders %zu\n", token->c_str(),
-                     futures.balance(*token, "USDT").c_str(), futures.openOrderCount(*token, 0));
 }
 
 void rememberDemoByFace(Journey& journey, bool authenticator, const std::function<void()>& atPrompt) {

@@ -18,10 +18,7 @@
 #include "tests/journeys/crawl/CrawlHistory.hpp"
 #include "tests/journeys/crawl/ScreenCrawl.hpp"
 #include "tradehall/app/Application.hpp"
-#include "exchange-sim/contract/ContractUserState.hpp"
-#include "exchange-sim/otc/OtcOrders.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
-#include "tradehall/base/core/settings/XUserDefault.hpp"
 
 // The trading side as a person comes back to it after looking round: each
 // P2P order opened by its own row (a list is otherwise tried by its first
@@ -128,12 +125,6 @@ void ScreenCrawl::tradingWays() {
     };
     const auto tapMiddle = [&](const CGRect& f) { tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2}); };
 
-    if (std::getenv("CRAWL_LOG")) {
-        const auto uid = exchange().accounts().model().uidOf(std::string(ExchangeSim::Accounts::kDemoEmail));
-        for (const auto& o : exchange().otcOrders().ordersOf(uid))
-            std::fprintf(stderr, "crawl: P2P order %s status %s appealed by %s\n", o.sequence.c_str(), o.status.c_str(),
-                         o.complainUser.c_str());
-    }
     // Each P2P order by its own row: one paid waits for its appeal, one
     // appealed holds its talk with the desk and the photo sent there.
     if (unreached({"Tradehall::EXOTCOrderAppealVc", "Tradehall::ImagePreviewVC", "Tradehall::EXOTCOrderDetailVC"})) {
@@ -161,12 +152,6 @@ void ScreenCrawl::tradingWays() {
     // the tour had tried these: its orders, settings and transfer records.
     if (unreached({"Swap::EXStopProfitLossVc", "Swap::EXSwapDetailTransactionVC", "Swap::EXSwapAllTransactionsVC",
                    "Swap::EXSwapSettingVc", "Tradehall::EXSwapTransferRecordVc"})) {
-        if (std::getenv("CRAWL_LOG")) {
-            const auto token = Tradehall::savedLoginToken().value_or("");
-            auto& futures = exchange().contractUsers();
-            std::fprintf(stderr, "crawl: futures of %s: balance %s, open orders %zu\n", token.c_str(),
-                         futures.balance(token, "USDT").c_str(), futures.openOrderCount(token, 0));
-        }
         walked_.clear();
         walkSkips_ = [](const Control& c) {
             const bool menu = c.frame.origin.y < kTradingBarBottom && c.frame.origin.x > 320;
