@@ -26,8 +26,8 @@
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
-#include "tradehall/base/kit/fields/EXPinCodeField.hpp"
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/fields/EXPinCodeField.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
 namespace journey::crawl {

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
-#include <variant>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "exchange-sim/Exchange.hpp"
@@ -106,9 +106,9 @@ void ScreenCrawl::tradingPhase(const std::function<bool()>& open, int depth, int
         const std::string first = key.substr(0, key.find_first_of("| "));
         walkSkips_ = [own = skips, first](const Control& c) {
             if (c.owner == "Tradehall::TabbarController") return true;
-            const bool back = c.frame.origin.y < kTradingBarBottom && c.frame.origin.x < 60 &&
-                              (c.kind.ends_with("RepeatButton") ||
-                               (c.kind.ends_with("UIButton") && c.words.starts_with("img:")));
+            const bool back =
+                c.frame.origin.y < kTradingBarBottom && c.frame.origin.x < 60 &&
+                (c.kind.ends_with("RepeatButton") || (c.kind.ends_with("UIButton") && c.words.starts_with("img:")));
             if (c.owner == first && back) return true;
             return own && own(c);
         };
@@ -123,13 +123,19 @@ void ScreenCrawl::tradingWays() {
     const auto unreached = [&](std::initializer_list<const char*> names) {
         return std::any_of(names.begin(), names.end(), [&](const char* n) { return !reachedClasses_.contains(n); });
     };
-    const auto tapMiddle = [&](const CGRect& f) { tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2}); };
+    const auto tapMiddle = [&](const CGRect& f) {
+        tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
+    };
 
     // Each P2P order by its own row: one paid waits for its appeal, one
     // appealed holds its talk with the desk and the photo sent there.
-    if (unreached({"Tradehall::EXOTCOrderAppealVc", "Tradehall::ImagePreviewVC", "Tradehall::EXOTCOrderDetailVC"})) {
+    const auto ordersLeft = [&] {
+        return unreached(
+            {"Tradehall::EXOTCOrderAppealVc", "Tradehall::ImagePreviewVC", "Tradehall::EXOTCOrderDetailVC"});
+    };
+    if (ordersLeft()) {
         appealAPaidOrder(*this);
-        for (std::size_t row = 0; row < kOrderRows && !HasFatalFailure(); ++row) {
+        for (std::size_t row = 0; row < kOrderRows && ordersLeft() && !HasFatalFailure(); ++row) {
             bool there = true;
             walked_.clear();
             tradingPhase(
@@ -245,7 +251,8 @@ void ScreenCrawl::tradingWays() {
     // a phone, and comes back to what that changes: the phone's settings, the
     // authenticator's binding, and a game's consent, which asks for a phone.
     // Moved back after, as the run began.
-    if (mode_.night && unreached({"Tradehall::EXMoblieOneVC", "Tradehall::EXGoogleBindingVC", "Tradehall::EXGameAuthorVc"})) {
+    if (mode_.night &&
+        unreached({"Tradehall::EXMoblieOneVC", "Tradehall::EXGoogleBindingVC", "Tradehall::EXGameAuthorVc"})) {
         auto& accounts = exchange().accounts().model();
         const std::string demo(ExchangeSim::Accounts::kDemoEmail);
         EXPECT_TRUE(std::holds_alternative<ExchangeSim::Accounts::Done>(accounts.setMobile(demo, "86", "13800138000")));
