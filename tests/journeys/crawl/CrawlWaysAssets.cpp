@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <optional>
 #include <regex>
 #include <string>
@@ -123,12 +124,19 @@ bool ScreenCrawl::enter(platform::UITextField& field, const std::string& value) 
 }
 
 bool ScreenCrawl::comeToScreen(const std::string& screenClass) {
-    for (const auto& [key, way] : waysTo_) {
-        if (key.find(screenClass) == std::string::npos) continue;
-        if (follow(way) && stateKey().find(screenClass) != std::string::npos) {
+    // A way may not hold a second time (a pager's page turned elsewhere): the next is tried.
+    std::vector<const std::vector<std::string>*> candidates;
+    for (const auto& [key, way] : tourWays_)
+        if (key.find(screenClass) != std::string::npos) candidates.push_back(&way);
+    for (const auto& [key, ways] : waysTo_)
+        if (key.find(screenClass) != std::string::npos)
+            for (const auto& way : ways) candidates.push_back(&way);
+    for (std::size_t i = 0; i < candidates.size() && i < 4 && !phaseOver(); ++i) {
+        if (follow(*candidates[i]) && stateKey().find(screenClass) != std::string::npos) {
             arrive();
             return true;
         }
+        if (logging()) std::fprintf(stderr, "crawl: way to %s led to %s\n", screenClass.c_str(), stateKey().c_str());
     }
     if (logging()) std::fprintf(stderr, "crawl: way cannot come to %s\n", screenClass.c_str());
     return false;
@@ -151,7 +159,7 @@ void ScreenCrawl::endWay() {
 void ScreenCrawl::waysOfMoney() {
     if (!mode_.demo) return;
     const double from = processorSeconds();
-    for (const auto way : {&ScreenCrawl::withdrawToItsEnd, &ScreenCrawl::buyByCard, &ScreenCrawl::checkIdentity,
+    for (const auto way : {&ScreenCrawl::buyByCard, &ScreenCrawl::withdrawToItsEnd, &ScreenCrawl::checkIdentity,
                            &ScreenCrawl::moveIntoMargin}) {
         if (HasFatalFailure()) return;
         beginWay();
@@ -162,7 +170,28 @@ void ScreenCrawl::waysOfMoney() {
 }
 
 void ScreenCrawl::buyByCard() {
-    if (!comeToScreen("Tradehall::EXQuickBuyCoinViewController")) return;
+    if (!comeToScreen("Tradehall::EXQuickBuyCoinViewController")) {
+        // The home's row of features, swiped along until the card purchase shows: the way
+        // the tour found runs through a banner or a swiped row, whose places move as the home fills.
+        if (!toRoot()) return;
+        const std::string card = mode_.chinese ? "刷卡买币" : "Card";  // the exchange's name for it
+        std::map<const platform::UIView*, int> swiped;
+        for (int i = 0; i < 8 && !shows(card); ++i)
+            if (!swipeOn(swiped)) break;
+        settle(1);
+        // The feature's cell that holds its name, touched where it shows.
+        const auto names = Journey::find(card);
+        bool touched = false;
+        for (const auto& c : controlsNow())
+            for (const auto& name : names)
+                if (!touched && c.kind.find("Cell") != std::string::npos && name.view->isDescendantOfView(c.view.get()) &&
+                    c.frame.contains({name.frame.midX(), name.frame.midY()})) {
+                    tapAt({name.frame.midX(), name.frame.midY()});
+                    arrive();
+                    touched = true;
+                }
+        if (stateKey().find("Tradehall::EXQuickBuyCoinViewController") == std::string::npos) return;
+    }
     auto form = front<Tradehall::EXQuickBuyCoinViewController>();
     if (!form) return;
     auto& view = *form->mainView();

@@ -753,7 +753,7 @@ void ScreenCrawl::explore(const RunMode& mode) {
                 // A few ways in are kept: one may not hold on the way back.
                 auto way = *working;
                 way.push_back(next->signature());
-                waysTo_.try_emplace(key, way);
+                if (auto& known = waysTo_[key]; known.size() < 3) known.push_back(way);
                 auto words = wordsNow();
                 std::string id = key;
                 if (met.contains(key)) {
@@ -795,6 +795,7 @@ void ScreenCrawl::explore(const RunMode& mode) {
                     // The quickest way first: a pager's page waits for its turn.
                     std::stable_sort(ways.begin(), ways.end(),
                                      [](const auto& a, const auto& b) { return wayCost(a) < wayCost(b); });
+                    if (id == key) tourWays_[key] = ways.front();
                 }
             }
             if (!returnTo(here)) {
