@@ -219,6 +219,15 @@ double pastBox(const CGRect& line, const CGRect& box) {
                      line.maxY() - box.maxY(), 0.0});
 }
 
+// A label squeezed well short of its letters still draws them whole, above
+// and below its box, over the views laid there (a roomy line box a few
+// points past its label spills only onto the margin around it).
+bool squeezedShort(const std::vector<CGRect>& ink, const CGRect& box) {
+    for (const CGRect& line : ink)
+        if (box.size.height < 0.75 * line.size.height) return true;
+    return false;
+}
+
 // A control with a face a text could be drawn over: its box on screen.
 struct Face {
     const UIView* view;
@@ -661,6 +670,8 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
             fault("language", &view, text, "\"" + run + "\" is English on a screen in " + screen.language);
         if (t.label && t.label->isTextCut() && !t.label->cutIntended())
             fault("cut", &view, text, "the text is cut short");
+        else if (t.label && squeezedShort(t.ink, toScreen(view, view.bounds())) && !t.label->cutIntended())
+            fault("cut", &view, text, "the label is shorter than its text, which runs over what lies beside it");
         else if (!(t.label && t.label->cutIntended()))
             if (const std::string how = cutAround(*t.shown, t.ink); !how.empty()) fault("cut", &view, text, how);
     }
