@@ -1,5 +1,7 @@
 #include "tradehall/staking/EXPosDetailScreen.hpp"
 
+#include <map>
+
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
@@ -30,6 +32,32 @@ void EXPosDetailTable::build() {
 std::optional<platform::CGFloat> EXPosDetailTable::heightForRowAtIndexPath(platform::UITableView&,
                                                                            const platform::NSIndexPath& indexPath) {
     return EXPosProjectDetailVM::heightOf(dataSouce.at(static_cast<std::size_t>(indexPath.row)));
+}
+
+platform::UITableViewCellPtr EXPosDetailTable::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                   const platform::NSIndexPath& indexPath) {
+    static const std::map<std::string, const char*> kCells = {
+        {"coinInfo", "EXPosProjectInfoCell"}, {"projectInfo", "EXPosProjectDesInfoCell"},
+        {"progress", "EXPosProgressCell"},    {"header", "EXPosHeaderCell"},
+        {"setp", "EXPosSetpCell"},            {"calculation", "EXPosCalculationCell"},
+        {"NumberLock", "EXPosNumberLockCell"}, {"income", "EXPosIncomeCell"},
+        {"willicome", "EXPosWllIncomeCell"},  {"incomeTitle", "EXPosIncomeTitleCell"},
+        {"empty", "EXPosEmptyCell"},
+    };
+    const auto& row = dataSouce.at(static_cast<std::size_t>(indexPath.row));
+    const auto key = EXPosProjectDetailVM::cellKeyOf(row);
+    const auto known = kCells.find(key);
+    if (known == kCells.end()) return table.dequeueReusableCell("cell", indexPath);
+    auto cell = table.dequeueReusableCell(known->second, indexPath);
+    if (key == "income") {
+        static_cast<EXPosIncomeCell&>(*cell).bind(row);
+    } else if (key == "incomeTitle") {
+        static_cast<EXPosIncomeTitleCell&>(*cell).bindRow(row);
+    } else if (key != "empty") {
+        if (key == "header") static_cast<EXPosHeaderCell&>(*cell).configure(row);
+        fillRecordCell(key, *cell, row);
+    }
+    return cell;
 }
 
 void EXPosDetailScreen::setNavCustomV() {
