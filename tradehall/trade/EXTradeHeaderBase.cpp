@@ -12,6 +12,7 @@
 #include "platform/ui/UITextField.hpp"
 #include "tradehall/base/kit/fields/EXStepField.hpp"
 #include "tradehall/trade/EXLeverTradeTopBar.hpp"
+#include "tradehall/trade/EXRecommendETFBar.hpp"
 #include "tradehall/trade/TradeCommonOrderArea.hpp"
 
 namespace Tradehall {
@@ -132,6 +133,39 @@ void resetRiskRate(EXLeverTradeTopBar& bar) {
     bar.riskRateV->valueLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
     bar.riskRateV->valueLabel->setText("--");
     bar.loseCutV->valueLabel->setText("--");
+}
+
+std::shared_ptr<platform::UIColor> EXTradeHeaderBase::barBackground() const {
+    return headerLayout == EXTradeHeaderLayout::horizontal ? Keelbase::ThemeView::bg()
+                                                           : platform::UIColor::clearColor();
+}
+
+const std::shared_ptr<EXLeverTradeTopBar>& EXTradeHeaderBase::topBar() {
+    if (!topBar_) {
+        topBar_ = EXLeverTradeTopBar::create();
+        topBar_->setBackgroundColor(barBackground());
+        std::weak_ptr<EXTradeHeaderBase> weak = std::static_pointer_cast<EXTradeHeaderBase>(shared_from_this());
+        topBar_->tappedCallback = [weak] {
+            if (auto header = weak.lock()) header->onLeverActionTapped();
+        };
+    }
+    return topBar_;
+}
+
+const std::shared_ptr<EXRecommendETFBar>& EXTradeHeaderBase::etfJumpBar() {
+    if (!etfJumpBar_) {
+        etfJumpBar_ = EXRecommendETFBar::create();
+        etfJumpBar_->setBackgroundColor(barBackground());
+    }
+    return etfJumpBar_;
+}
+
+void EXTradeHeaderBase::setRiskRate(const EXLeverFinanceBalanceModel& balance) {
+    applyRiskRate(*topBar(), balance);
+}
+
+void EXTradeHeaderBase::resetRiskRate() {
+    Tradehall::resetRiskRate(*topBar());
 }
 
 }  // namespace Tradehall

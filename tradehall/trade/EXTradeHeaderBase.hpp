@@ -11,11 +11,13 @@
 
 namespace platform {
 class UILabel;
+class UIColor;
 }
 
 namespace Tradehall {
 
 class EXLeverTradeTopBar;
+class EXRecommendETFBar;
 class TradeCommonOrderArea;
 struct EXLeverFinanceBalanceModel;
 
@@ -47,6 +49,12 @@ public:
     std::function<void()> onLeverPanelCallback;
 
     const std::shared_ptr<EXTradeHeaderFooter>& cmFooter();
+    // The margin risk bar and the leveraged-token bar, made on first use; on
+    // the landscape page's background, clear over the portrait one.
+    const std::shared_ptr<EXLeverTradeTopBar>& topBar();
+    const std::shared_ptr<EXRecommendETFBar>& etfJumpBar();
+    void setRiskRate(const EXLeverFinanceBalanceModel& balance);
+    void resetRiskRate();
 
     // Points the header needs for the order type, layout and pair.
     static platform::CGFloat headerHeight(EXTradeOrderType orderType, EXTradeHeaderLayout layout,
@@ -66,8 +74,11 @@ protected:
     void bindBookSuggestions(EXTradeAreaBase& book, const EXTradeHeaderOrderEntry& entry);
 
     rx::DisposeBag disposeBag_;
+    std::shared_ptr<EXLeverTradeTopBar> topBar_;
+    std::shared_ptr<EXRecommendETFBar> etfJumpBar_;
 
 private:
+    std::shared_ptr<platform::UIColor> barBackground() const;
     void applyFooter();
     std::shared_ptr<EXTradeHeaderFooter> cmFooter_;
 };

@@ -52,26 +52,6 @@ EXTradeHeaderH::EXTradeHeaderH(const CoinMapEntity& pair, EXTradeOrderType order
     depthArea_->setBackgroundColor(Keelbase::ThemeView::bg());
 }
 
-const std::shared_ptr<EXLeverTradeTopBar>& EXTradeHeaderH::topBar() {
-    if (!topBar_) {
-        topBar_ = EXLeverTradeTopBar::create();
-        topBar_->setBackgroundColor(Keelbase::ThemeView::bg());
-        std::weak_ptr<EXTradeHeaderH> weak = std::static_pointer_cast<EXTradeHeaderH>(shared_from_this());
-        topBar_->tappedCallback = [weak] {
-            if (auto header = weak.lock()) header->onLeverActionTapped();
-        };
-    }
-    return topBar_;
-}
-
-const std::shared_ptr<EXRecommendETFBar>& EXTradeHeaderH::etfJumpBar() {
-    if (!etfJumpBar_) {
-        etfJumpBar_ = EXRecommendETFBar::create();
-        etfJumpBar_->setBackgroundColor(Keelbase::ThemeView::bg());
-    }
-    return etfJumpBar_;
-}
-
 void EXTradeHeaderH::addEtfNotesFooter() {
     addSubview(entry_.area);
     addSubview(depthArea_);
@@ -152,14 +132,6 @@ void EXTradeHeaderH::updateEtfNotesFooter(const CoinMapEntity& pair) {
     depthArea_->setEntity(pair);
     entry_.sellForm->suggestSellStr.clear();
     entry_.buyForm->suggestBuyStr.clear();
-}
-
-void EXTradeHeaderH::setRiskRate(const EXLeverFinanceBalanceModel& balance) {
-    applyRiskRate(*topBar(), balance);
-}
-
-void EXTradeHeaderH::resetRiskRate() {
-    Tradehall::resetRiskRate(*topBar());
 }
 
 }  // namespace Tradehall

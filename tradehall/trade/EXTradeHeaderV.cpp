@@ -44,26 +44,6 @@ EXTradeHeaderV::EXTradeHeaderV(const CoinMapEntity& pair, EXTradeOrderType order
     depthArea_ = TradeDepthArea::create(entity, orderType);
 }
 
-const std::shared_ptr<EXLeverTradeTopBar>& EXTradeHeaderV::topBar() {
-    if (!topBar_) {
-        topBar_ = EXLeverTradeTopBar::create();
-        topBar_->setBackgroundColor(platform::UIColor::clearColor());
-        std::weak_ptr<EXTradeHeaderV> weak = std::static_pointer_cast<EXTradeHeaderV>(shared_from_this());
-        topBar_->tappedCallback = [weak] {
-            if (auto header = weak.lock()) header->onLeverActionTapped();
-        };
-    }
-    return topBar_;
-}
-
-const std::shared_ptr<EXRecommendETFBar>& EXTradeHeaderV::etfJumpBar() {
-    if (!etfJumpBar_) {
-        etfJumpBar_ = EXRecommendETFBar::create();
-        etfJumpBar_->setBackgroundColor(platform::UIColor::clearColor());
-    }
-    return etfJumpBar_;
-}
-
 void EXTradeHeaderV::addEtfNotesFooter() {
     addAreas();
     std::weak_ptr<EXTradeHeaderV> weak = std::static_pointer_cast<EXTradeHeaderV>(shared_from_this());
@@ -156,14 +136,6 @@ void EXTradeHeaderV::updateEtfNotesFooter(const CoinMapEntity& pair) {
     depthArea_->setEntity(pair);
     orderCommonArea()->suggestSellStr.clear();
     orderCommonArea()->suggestBuyStr.clear();
-}
-
-void EXTradeHeaderV::setRiskRate(const EXLeverFinanceBalanceModel& balance) {
-    applyRiskRate(*topBar(), balance);
-}
-
-void EXTradeHeaderV::resetRiskRate() {
-    Tradehall::resetRiskRate(*topBar());
 }
 
 }  // namespace Tradehall
