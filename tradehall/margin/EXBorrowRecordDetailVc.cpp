@@ -9,6 +9,7 @@
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/screens/EXListBar.hpp"
 #include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
@@ -86,20 +87,13 @@ void EXBorrowRecordDetailCell::configure(const EXReturnInfoListModel& model) {
 }
 
 std::shared_ptr<EXNavigation> EXBorrowRecordDetailVc::navigation() {
-    if (!navigation_) {
-        navigation_ =
-            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableView, shared_from_this(), false);
-        navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
-    }
-    return navigation_;
+    return listBarFor(navigation_, tableView, shared_from_this());
 }
 
 void EXBorrowRecordDetailVc::viewDidLoad() {
     BaseVC::viewDidLoad();
     view()->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView = platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::plain);
-    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView = plainListTable();
     view()->addSubview(tableView);
     constraints::makeConstraints(tableView, [this](constraints::ConstraintMaker& make) {
         make.left().right().bottom().equalToSuperview();

@@ -12,6 +12,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/services/EXRedPacketScreens.hpp"
+#include "tradehall/base/kit/screens/EXListBar.hpp"
 #include "tradehall/base/kit/screens/NavController.hpp"
 #include "tradehall/base/kit/screens/NavCustomView.hpp"
 #include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
@@ -99,9 +100,7 @@ void EXReceivedRedPacketListHeadView::setData(const EXReceivedRedPacketEntity& e
 // --- Lists ---
 
 void EXRedPacketRecordListView::onCreate() {
-    tableView = platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::plain);
-    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView = plainListTable();
     tableView->estimatedRowHeight = kRowHeight;
     registerCells(*tableView);
     addSubview(tableView);

@@ -8,6 +8,7 @@
 #include "tradehall/base/core/services/BusinessTools.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/base/kit/fields/SvgIconImage.hpp"
+#include "tradehall/base/kit/screens/EXListBar.hpp"
 #include "tradehall/base/kit/screens/NavCustomView.hpp"
 #include "tradehall/staking/EXPosBarButtons.hpp"
 #include "tradehall/staking/EXPosDetailCells.hpp"
@@ -17,9 +18,7 @@
 namespace Tradehall {
 
 void EXPosDetailTable::build() {
-    tableView = platform::UITableView::create();
-    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView = plainListTable();
     registerStakingCells(*tableView);
     addSubview(tableView);
     constraints::makeConstraints(tableView,
