@@ -94,19 +94,9 @@ void EXBorrowRecordDetailVc::viewDidLoad() {
     BaseVC::viewDidLoad();
     view()->setBackgroundColor(Keelbase::ThemeView::bg());
     tableView = plainListTable();
-    view()->addSubview(tableView);
-    constraints::makeConstraints(tableView, [this](constraints::ConstraintMaker& make) {
-        make.left().right().bottom().equalToSuperview();
-        make.top().equalToSuperview().offset(navigation()->fullHeight());
-    });
-    auto self = std::static_pointer_cast<EXBorrowRecordDetailVc>(shared_from_this());
-    tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
-    tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     EXBaseCell::registerIn<EXBorrowRecordDetailCell>(*tableView);
-    auto bar = navigation();
-    bar->middleTitle()->setText(Keelbase::localized("leverage_borrowRecord_detail"));
-    view()->addSubview(bar);
-    bar->setNavtype(NavType::list);
+    auto self = std::static_pointer_cast<EXBorrowRecordDetailVc>(shared_from_this());
+    showListUnderBar(*view(), tableView, navigation(), Keelbase::localized("leverage_borrowRecord_detail"), self, self);
     std::weak_ptr<EXBorrowRecordDetailVc> weak = self;
     refresh::setHeader(*tableView, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
         if (auto screen = weak.lock()) screen->refresh();

@@ -289,19 +289,9 @@ void EXCoinBorrowRecordVc::viewDidLoad() {
     BaseVC::viewDidLoad();
     view()->setBackgroundColor(Keelbase::ThemeView::bg());
     tableView = plainListTable();
-    view()->addSubview(tableView);
-    constraints::makeConstraints(tableView, [this](constraints::ConstraintMaker& make) {
-        make.left().right().bottom().equalToSuperview();
-        make.top().equalToSuperview().offset(navigation()->fullHeight());
-    });
-    auto self = std::static_pointer_cast<EXCoinBorrowRecordVc>(shared_from_this());
-    tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
-    tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     EXBaseCell::registerIn<EXCoinBorrowRecordCell>(*tableView);
-    auto bar = navigation();
-    bar->middleTitle()->setText(leverPairName(model.name()));
-    view()->addSubview(bar);
-    bar->setNavtype(NavType::list);
+    auto self = std::static_pointer_cast<EXCoinBorrowRecordVc>(shared_from_this());
+    showListUnderBar(*view(), tableView, navigation(), leverPairName(model.name()), self, self);
     std::weak_ptr<EXCoinBorrowRecordVc> weak = self;
     refresh::setHeader(*tableView, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
         auto screen = weak.lock();

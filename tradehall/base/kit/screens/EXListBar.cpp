@@ -1,6 +1,8 @@
 #include "tradehall/base/kit/screens/EXListBar.hpp"
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/ui/UILabel.hpp"
 
 namespace Tradehall {
 
@@ -19,6 +21,22 @@ std::shared_ptr<platform::UITableView> plainListTable() {
     table->setBackgroundColor(Keelbase::ThemeView::bg());
     table->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
     return table;
+}
+
+void showListUnderBar(platform::UIView& screen, const std::shared_ptr<platform::UITableView>& table,
+                      const std::shared_ptr<EXNavigation>& bar, const std::string& title,
+                      const std::shared_ptr<platform::UITableViewDataSource>& source,
+                      const std::shared_ptr<platform::UITableViewDelegate>& delegate) {
+    screen.addSubview(table);
+    constraints::makeConstraints(table, [&](constraints::ConstraintMaker& make) {
+        make.left().right().bottom().equalToSuperview();
+        make.top().equalToSuperview().offset(bar->fullHeight());
+    });
+    table->setDataSource(source);
+    table->setDelegate(delegate);
+    bar->middleTitle()->setText(title);
+    screen.addSubview(bar);
+    bar->setNavtype(NavType::list);
 }
 
 }  // namespace Tradehall
