@@ -10,6 +10,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITextField.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/kit/fields/EXStepField.hpp"
 #include "tradehall/trade/EXLeverTradeTopBar.hpp"
 #include "tradehall/trade/EXRecommendETFBar.hpp"
@@ -166,6 +167,35 @@ void EXTradeHeaderBase::setRiskRate(const EXLeverFinanceBalanceModel& balance) {
 
 void EXTradeHeaderBase::resetRiskRate() {
     Tradehall::resetRiskRate(*topBar());
+}
+
+std::vector<std::string> knownEtfTokens(const CoinMapEntity& pair) {
+    std::vector<std::string> symbols;
+    const auto& vm = EXAppMarketManager::shared()->marketVm;
+    for (const auto& symbol : pair.etfUpAndDown) {
+        const auto* token = vm->namedPairWithSymbol(symbol);
+        if (token && *token && !(*token)->symbol.empty()) symbols.push_back((*token)->symbol);
+    }
+    return symbols;
+}
+
+bool EXTradeHeaderBase::placeEtfJumpBar() {
+    const auto width = platform::UIScreen::mainScreen().bounds().size.width;
+    const bool shown = !knownEtfTokens(entity).empty();
+    if (shown) {
+        if (!etfJumpBar()->superview()) addSubview(etfJumpBar_);
+        etfJumpBar_->setHidden(false);
+        constraints::remakeConstraints(etfJumpBar_, [&](constraints::ConstraintMaker& make) {
+            make.top().equalToSuperview();
+            make.left().equalToSuperview().offset(15);
+            make.width().equalTo(width - 30);
+            make.height().equalTo(38);
+        });
+        etfJumpBar_->configure(entity);
+    } else if (etfJumpBar_) {
+        etfJumpBar_->setHidden(true);
+    }
+    return shown;
 }
 
 }  // namespace Tradehall

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIView.hpp"
@@ -55,6 +57,9 @@ public:
     const std::shared_ptr<EXRecommendETFBar>& etfJumpBar();
     void setRiskRate(const EXLeverFinanceBalanceModel& balance);
     void resetRiskRate();
+    // The leveraged-token bar across the top while the pair has tokens the
+    // market lists, hidden otherwise; true while it shows.
+    bool placeEtfJumpBar();
 
     // Points the header needs for the order type, layout and pair.
     static platform::CGFloat headerHeight(EXTradeOrderType orderType, EXTradeHeaderLayout layout,
@@ -83,6 +88,8 @@ private:
     std::shared_ptr<EXTradeHeaderFooter> cmFooter_;
 };
 
+// Symbols of the pair's leveraged tokens that the market store lists.
+std::vector<std::string> knownEtfTokens(const CoinMapEntity& pair);
 // Writes a book price into a form's price field, as a tapped row does.
 void writeBookPrice(TradeCommonOrderArea& form, const std::string& price);
 // The margin risk display: "--" below 110 % or for a text that is no number.

@@ -91,21 +91,7 @@ void EXTradeHeaderH::addEtfNotesFooter() {
 
 void EXTradeHeaderH::layoutEtfJumpBar() {
     if (orderType == EXTradeOrderType::leverage) return;
-    const auto width = platform::UIScreen::mainScreen().bounds().size.width;
-    const bool shown = !knownEtfTokens(entity).empty();
-    if (shown) {
-        if (!etfJumpBar()->superview()) addSubview(etfJumpBar_);
-        etfJumpBar_->setHidden(false);
-        constraints::remakeConstraints(etfJumpBar_, [&](ConstraintMaker& make) {
-            make.top().equalToSuperview();
-            make.left().equalToSuperview().offset(15);
-            make.width().equalTo(width - 30);
-            make.height().equalTo(38);
-        });
-        etfJumpBar_->configure(entity);
-    } else if (etfJumpBar_) {
-        etfJumpBar_->setHidden(true);
-    }
+    const bool shown = placeEtfJumpBar();
     constraints::remakeConstraints(depthArea_, [&](ConstraintMaker& make) {
         if (shown) {
             make.top().equalTo(of(etfJumpBar_).bottom()).offset(10);

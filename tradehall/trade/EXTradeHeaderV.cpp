@@ -14,16 +14,6 @@ namespace Tradehall {
 using constraints::ConstraintMaker;
 using constraints::of;
 
-std::vector<std::string> knownEtfTokens(const CoinMapEntity& pair) {
-    std::vector<std::string> symbols;
-    const auto& vm = EXAppMarketManager::shared()->marketVm;
-    for (const auto& symbol : pair.etfUpAndDown) {
-        const auto* token = vm->namedPairWithSymbol(symbol);
-        if (token && *token && !(*token)->symbol.empty()) symbols.push_back((*token)->symbol);
-    }
-    return symbols;
-}
-
 std::shared_ptr<EXTradeHeaderV> EXTradeHeaderV::create(const CoinMapEntity& pair, EXTradeOrderType orderType,
                                                        EXTradeHeaderOrderEntry entry) {
     auto header = std::make_shared<EXTradeHeaderV>(pair, orderType, std::move(entry));
@@ -96,21 +86,8 @@ void EXTradeHeaderV::addAreas() {
 
 void EXTradeHeaderV::layoutEtfJumpBar() {
     if (orderType == EXTradeOrderType::leverage) return;
+    const bool shown = placeEtfJumpBar();
     const auto width = platform::UIScreen::mainScreen().bounds().size.width;
-    const bool shown = !knownEtfTokens(entity).empty();
-    if (shown) {
-        if (!etfJumpBar()->superview()) addSubview(etfJumpBar_);
-        etfJumpBar_->setHidden(false);
-        constraints::remakeConstraints(etfJumpBar_, [&](ConstraintMaker& make) {
-            make.top().equalToSuperview();
-            make.left().equalToSuperview().offset(15);
-            make.width().equalTo(width - 30);
-            make.height().equalTo(38);
-        });
-        etfJumpBar_->configure(entity);
-    } else if (etfJumpBar_) {
-        etfJumpBar_->setHidden(true);
-    }
     constraints::remakeConstraints(entry_.area, [&](ConstraintMaker& make) {
         if (shown) {
             make.top().equalTo(of(etfJumpBar_).bottom()).offset(10);

@@ -32,7 +32,5 @@ private:
     std::shared_ptr<TradeDepthArea> depthArea_;
 };
 
-// Symbols of the pair's leveraged tokens that the market store lists.
-std::vector<std::string> knownEtfTokens(const CoinMapEntity& pair);
 
 }  // namespace Tradehall
