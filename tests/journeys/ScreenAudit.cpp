@@ -443,8 +443,10 @@ bool ScreenAudit::gluesFigureToWord(std::string_view text) {
         if (wordFirst && (range || text.find(' ') != std::string_view::npos)) return true;
     }
     // A masked number straight after a word ("sent to701****67"): its stars say it is no name.
+    // A lone letter is the code's own head ("D4*****79", a document number masked).
     for (std::size_t t = 0; t + 2 < tokens.size(); ++t) {
-        if (tokens[t].kind == letters && tokens[t + 1].kind == figure && tokens[t + 1].digits > 0 &&
+        if (tokens[t].kind == letters && tokens[t].end - tokens[t].begin >= 2 && tokens[t + 1].kind == figure &&
+            tokens[t + 1].digits > 0 &&
             tokens[t + 2].kind == other && text[tokens[t + 2].begin] == '*')
             return true;
     }

@@ -442,6 +442,7 @@ TEST(ScreenAuditRules, AFigureRunIntoItsWordIsGlued) {
         {"A code was sent to701****67", true},
         {"A code was sent to 701****67", false},
         {"70****67", false},
+        {"Document number on record: D4*****79", false},
         {"Amount to lock: (Least: 100.0 USDT, most: 5000.0 USDT)", false},
         {"Estimated loss: -0.17 USDT", false},
         {"Updated 12:30:05", false},

@@ -86,47 +86,7 @@ void EXLeverTradeVC::loadCurrentOrders(Keelbase::MoneyAction::Answered answered)
 }
 
 void EXLeverTradeVC::submitOrder(const OrderCreateElement& element) {
-    std::weak_ptr<EXLeverTradeVC> weak = std::static_pointer_cast<EXLeverTradeVC>(shared_from_this());
-    orderHandler().onCreateSuccessCallback = [weak](const EXCurrentEntrustEntity& order) {
-        if (auto screen = weak.lock()) {
-            screen->onOrderCreated(order);
-            screen->refreshOrderAreas();
-        }
-    };
-    orderHandler().onErrorCallback = [weak] {
-        if (auto screen = weak.lock()) screen->refreshOrderAreas();
-    };
-    orderHandler().createOrder(element.side, element.type, element.volume, element.price, entity, true);
-}
-
-void EXLeverTradeVC::cancelOrderAction(const EXCurrentEntrustEntity& order) {
-    std::weak_ptr<EXLeverTradeVC> weak = std::static_pointer_cast<EXLeverTradeVC>(shared_from_this());
-    orderHandler().onCancelSuccessCallback = [weak](const EXCurrentEntrustEntity& cancelled) {
-        if (auto screen = weak.lock()) {
-            screen->onOrderCancelled(cancelled);
-            screen->refreshOrderAreas();
-        }
-    };
-    orderHandler().onErrorCallback = [weak] {
-        if (auto screen = weak.lock()) screen->refreshOrderAreas();
-    };
-    orderHandler().cancelOrder(order, true);
-}
-
-void EXLeverTradeVC::onOrderCreated(const EXCurrentEntrustEntity& order) {
-    loadCurrentOrders();
-    if (order.id.empty()) return;
-    rowDatas.insert(rowDatas.begin(), order);
-    transactionTable()->reloadData();
-}
-
-void EXLeverTradeVC::onOrderCancelled(const EXCurrentEntrustEntity& order) {
-    auto last = std::find_if(rowDatas.rbegin(), rowDatas.rend(),
-                             [&](const EXCurrentEntrustEntity& row) { return row.id == order.id; });
-    if (last == rowDatas.rend()) return;
-    loadCurrentOrders();
-    rowDatas.erase(std::next(last).base());
-    transactionTable()->reloadData();
+    placeOrderOfAccount(element, true);
 }
 
 void EXLeverTradeVC::openOrderList() {

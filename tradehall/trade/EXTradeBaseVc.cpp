@@ -355,6 +355,51 @@ void EXTradeBaseVc::clearOrderMarkers() {
     setOrderPricesInBooks({""});
 }
 
+void EXTradeBaseVc::placeOrderOfAccount(const OrderCreateElement& element, bool refreshOnRefusal) {
+    std::weak_ptr<EXTradeBaseVc> weak = std::static_pointer_cast<EXTradeBaseVc>(shared_from_this());
+    orderHandler().onCreateSuccessCallback = [weak](const EXCurrentEntrustEntity& order) {
+        if (auto screen = weak.lock()) {
+            screen->insertCreatedOrder(order);
+            screen->refreshOrderAreas();
+        }
+    };
+    orderHandler().onErrorCallback = [weak, refreshOnRefusal] {
+        auto screen = weak.lock();
+        if (screen && refreshOnRefusal) screen->refreshOrderAreas();
+    };
+    orderHandler().createOrder(element.side, element.type, element.volume, element.price, entity,
+                               tradeType == EXTradeOrderType::leverage);
+}
+
+void EXTradeBaseVc::cancelOrderAction(const EXCurrentEntrustEntity& order) {
+    std::weak_ptr<EXTradeBaseVc> weak = std::static_pointer_cast<EXTradeBaseVc>(shared_from_this());
+    orderHandler().onCancelSuccessCallback = [weak](const EXCurrentEntrustEntity& cancelled) {
+        if (auto screen = weak.lock()) {
+            screen->removeCancelledOrder(cancelled);
+            screen->refreshOrderAreas();
+        }
+    };
+    orderHandler().onErrorCallback = [weak] {
+        if (auto screen = weak.lock()) screen->refreshOrderAreas();
+    };
+    orderHandler().cancelOrder(order, tradeType == EXTradeOrderType::leverage);
+}
+
+void EXTradeBaseVc::insertCreatedOrder(const EXCurrentEntrustEntity& order) {
+    loadCurrentOrders();
+    if (!order.id.empty()) rowDatas.insert(rowDatas.begin(), order);
+    transactionTable()->reloadData();
+}
+
+void EXTradeBaseVc::removeCancelledOrder(const EXCurrentEntrustEntity& order) {
+    auto last = std::find_if(rowDatas.rbegin(), rowDatas.rend(),
+                             [&](const EXCurrentEntrustEntity& row) { return row.id == order.id; });
+    if (last == rowDatas.rend()) return;
+    loadCurrentOrders();
+    rowDatas.erase(std::next(last).base());
+    transactionTable()->reloadData();
+}
+
 void EXTradeBaseVc::refreshOrderAreas() {
     for (const auto& form : {orderArea()->orderCommonArea, orderAreaH()->orderBuyArea, orderAreaH()->orderSellArea}) {
         form->configurePriceField();
