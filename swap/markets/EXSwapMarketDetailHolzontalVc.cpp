@@ -7,6 +7,7 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/base/LayoutReportingView.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
@@ -28,16 +29,6 @@ namespace {
 constexpr double kHairline = 0.5;
 
 // The screen's view: lays the parts out whenever its size changes, as the window turns.
-class EXSHolzontalRootView : public platform::UIView {
-public:
-    using platform::UIView::UIView;
-    std::function<void()> onLayout;
-    void layoutSubviews() override {
-        platform::UIView::layoutSubviews();
-        if (onLayout) onLayout();
-    }
-};
-
 std::optional<double> holzontalNumber(const std::string& text) {
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -58,13 +49,7 @@ EXSwapMarketDetailHolzontalVc::~EXSwapMarketDetailHolzontalVc() {
 }
 
 void EXSwapMarketDetailHolzontalVc::loadView() {
-    auto root = std::make_shared<EXSHolzontalRootView>(platform::UIScreen::mainScreen().bounds());
-    std::weak_ptr<EXSwapMarketDetailHolzontalVc> weak =
-        std::static_pointer_cast<EXSwapMarketDetailHolzontalVc>(shared_from_this());
-    root->onLayout = [weak] {
-        if (auto self = weak.lock()) self->layoutLandscape();
-    };
-    setView(root);
+    Keelbase::setLayoutReportingRoot(*this, &EXSwapMarketDetailHolzontalVc::layoutLandscape);
 }
 
 void EXSwapMarketDetailHolzontalVc::viewDidLoad() {
