@@ -108,14 +108,14 @@ void EXLeverTradeVC::showLeverPanel() {
         {0, 0, platform::UIScreen::mainScreen().bounds().size.width, EXLeverDropDownPanel::kHeight});
     panel->configure(leverBalanceModel);
     std::weak_ptr<EXLeverTradeVC> weak = std::static_pointer_cast<EXLeverTradeVC>(shared_from_this());
-    const auto entry = [weak](EXBouncedModelAction::Case action) {
+    const auto entry = [weak](EXBouncedModelAction::Kind action) {
         return [weak, action] {
             if (auto screen = weak.lock()) screen->handleMenuAction(EXBouncedModelAction(action));
         };
     };
-    panel->borrowBlock = entry(EXBouncedModelAction::Case::leverBorrow);
-    panel->returnBlock = entry(EXBouncedModelAction::Case::leverReturn);
-    panel->transferBlock = entry(EXBouncedModelAction::Case::transfer);
+    panel->borrowBlock = entry(EXBouncedModelAction::Kind::leverBorrow);
+    panel->returnBlock = entry(EXBouncedModelAction::Kind::leverReturn);
+    panel->transferBlock = entry(EXBouncedModelAction::Kind::transfer);
     lastPanel = panel;
     Keelbase::KeelbaseAlert::showDropView(panel, 0, true);
 }
@@ -126,13 +126,13 @@ void EXLeverTradeVC::handleMenuAction(const EXBouncedModelAction& action) {
     auto nav = navigationController();
     if (!nav) return;
     switch (action.kind()) {
-        case EXBouncedModelAction::Case::leverBorrow:
+        case EXBouncedModelAction::Kind::leverBorrow:
             nav->pushViewController(EXLeverTradeScreens::shared().makeBorrow(entity.name), true);
             break;
-        case EXBouncedModelAction::Case::leverReturn:
+        case EXBouncedModelAction::Kind::leverReturn:
             nav->pushViewController(EXLeverTradeScreens::shared().makeBorrowRecords(entity.name), true);
             break;
-        case EXBouncedModelAction::Case::transfer: {
+        case EXBouncedModelAction::Kind::transfer: {
             EXTransferStart start;
             start.isPopRoot = false;
             start.transferFlow = EXTransferFlow::leverageToExchagne;

@@ -416,8 +416,8 @@ std::vector<std::shared_ptr<EXBouncedModel>> EXTradeBaseVc::orderTypeMenuItems()
         const bool current = way == orderWay;
         entry->name = Keelbase::localized(way == EXTradeOrderWay::limit ? "contract_action_limitPrice"
                                                                         : "contract_action_marketPrice");
-        entry->action = way == EXTradeOrderWay::limit ? EXBouncedModelAction::Case::tradeOrderWayLimit
-                                                      : EXBouncedModelAction::Case::tradeOrderWayMarket;
+        entry->action = way == EXTradeOrderWay::limit ? EXBouncedModelAction::Kind::tradeOrderWayLimit
+                                                      : EXBouncedModelAction::Kind::tradeOrderWayMarket;
         entry->selectedColor = current ? Keelbase::ThemeView::bgTab() : Keelbase::ThemeView::bg();
         entry->titleColor = current ? Keelbase::ThemeView::highlight() : Keelbase::ThemeLabel::colorLite();
         items.push_back(entry);
@@ -447,9 +447,9 @@ void EXTradeBaseVc::showOrderTypeMenu() {
         if (auto shown = weakPopover.lock()) shown->dismiss();
         auto screen = weak.lock();
         if (!screen) return;
-        if (action.kind() == EXBouncedModelAction::Case::tradeOrderWayLimit)
+        if (action.kind() == EXBouncedModelAction::Kind::tradeOrderWayLimit)
             screen->applyOrderWay(EXTradeOrderWay::limit);
-        else if (action.kind() == EXBouncedModelAction::Case::tradeOrderWayMarket)
+        else if (action.kind() == EXBouncedModelAction::Kind::tradeOrderWayMarket)
             screen->applyOrderWay(EXTradeOrderWay::market);
     };
     lastOrderTypeMenu = list;
