@@ -37,7 +37,6 @@ std::shared_ptr<EXVerifyInputView> EXVerifyInputView::create() {
     auto view = std::make_shared<EXVerifyInputView>();
     view->infoTextView = EXTextField::create();
     view->addSubview(view->infoTextView);
-    // The field fills the row; a height of its own would be refused while the row still has none.
     constraints::makeConstraints(view->infoTextView, [&](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     view->infoTextView->input()->setDelegate(view);
     return view;
