@@ -143,6 +143,23 @@ TEST(IdentityModel, TheDemoAccountStartsVerified) {
     EXPECT_EQ(f.identity.levels(kDemoAccount).at(1).current, 1);
 }
 
+TEST(IdentityModel, AVerificationThatLapsedIsCheckedAnewAndGrantsNothingMeanwhile) {
+    IdentityFixture f;
+    f.identity.setVerified(kDemoAccount, false);
+    EXPECT_EQ(f.identity.equity(kDemoAccount).depositStatus, "0");
+    EXPECT_EQ(f.identity.levels(kDemoAccount).at(1).status, 0);
+    ASSERT_EQ(identityRefusalOf(f.identity.submit(kDemoAccount, f.form(kDemoAccount))), "");
+    EXPECT_EQ(f.identity.review(kDemoAccount), Identity::Review::pending);
+    ASSERT_EQ(identityRefusalOf(f.identity.approve(kDemoAccount)), "");
+    EXPECT_EQ(identityRefusalOf(f.identity.submit(kDemoAccount, f.form(kDemoAccount))),
+              std::string(Identity::kAlreadyVerified));
+
+    // Granted again by the control path, with what a verified account holds.
+    f.identity.setVerified(kPayee, true);
+    EXPECT_EQ(authLevelOf(*f.accounts, kPayee), "1");
+    EXPECT_EQ(f.identity.equity(kPayee).depositStatus, "1");
+}
+
 TEST(IdentityModel, OnlyRegisteredGamesAreResolvedAndAuthorised) {
     IdentityFixture f;
     const auto game = std::get<Identity::Game>(f.identity.game("1001"));

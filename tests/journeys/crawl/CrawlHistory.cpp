@@ -159,9 +159,13 @@ void giveDemoAPosition(Journey& journey) {
     auto& futures = journey.exchange().contractUsers();
     futures.openAccount(*token);
     ASSERT_TRUE(futures.transfer(*token, "USDT", "500"));
-    // A long bought at the market on the first contract: a position with its
-    // stops to set, and a filled order with its detail.
+    ASSERT_TRUE(futures.transfer(*token, "BTC", "0.05"));
+    // A long bought at the market on the first contract and on the coin-margined
+    // one: a position with its stops to set, and a filled order with its detail,
+    // on whichever of the two the futures tab shows once the tour has looked
+    // round, its list keeping to the contract shown.
     EXPECT_TRUE(futures.openAtMarket(*token, 1, true, "100"));
+    EXPECT_TRUE(futures.openAtMarket(*token, 4, true, "0.01"));
 }
 
 void rememberDemoByFace(Journey& journey, bool authenticator, const std::function<void()>& atPrompt) {

@@ -15,6 +15,7 @@
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/account/Accounts.hpp"
 #include "exchange-sim/assets/Wallet.hpp"
+#include "exchange-sim/identity/Identity.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITextField.hpp"
@@ -214,6 +215,16 @@ void ScreenCrawl::buyByCard() {
 }
 
 void ScreenCrawl::checkIdentity() {
+    // The account's verification ran out, so the exchange takes a new check to
+    // its end; verified again after, as the run began.
+    auto& identity = exchange().identity();
+    const std::string demo(ExchangeSim::Accounts::kDemoEmail);
+    identity.setVerified(demo, false);
+    walkIdentityCheck();
+    identity.setVerified(demo, true);
+}
+
+void ScreenCrawl::walkIdentityCheck() {
     // The level's check from its first step: the country and the document type
     // come chosen; the name and the number are the person's own.
     if (!comeToScreen("Tradehall::EXRealNameOneVC")) {

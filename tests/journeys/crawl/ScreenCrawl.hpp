@@ -157,6 +157,7 @@ private:
     void withdrawToItsEnd();
     void buyByCard();
     void checkIdentity();
+    void walkIdentityCheck();
     void moveIntoMargin();
     // The codes a sheet asks for, each sent and read where it went, then its confirm.
     void answerCodeSheet();

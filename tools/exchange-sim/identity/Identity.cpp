@@ -130,6 +130,14 @@ Identity::Outcome<Identity::Done> Identity::reject(const std::string& account, W
     return Done{};
 }
 
+void Identity::setVerified(const std::string& account, bool verified) {
+    std::lock_guard lock(mutex_);
+    auto& p = person(account);
+    p.review = verified ? Review::approved : Review::none;
+    p.submission.reset();
+    if (verified) setAuthLevel(account, "1");
+}
+
 void Identity::onRefusal(std::function<void(const std::string& account, const Words& reason)> hook) {
     std::lock_guard lock(mutex_);
     refusalHook_ = std::move(hook);

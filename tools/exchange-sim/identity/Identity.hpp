@@ -97,6 +97,9 @@ public:
     // hook (the exchange's messages) hears of it.
     Outcome<Done> reject(const std::string& account, Words reason = {});
     void onRefusal(std::function<void(const std::string& account, const Words& reason)> hook);
+    // The control path's own word on an account: verified, or not (its
+    // document ran out), when it may send its documents again.
+    void setVerified(const std::string& account, bool verified);
 
     Review review(const std::string& account) const;
     std::optional<Submission> submissionOf(const std::string& account) const;
