@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
@@ -125,6 +126,8 @@ void EXSPriceTypeAlertView::build() {
     for (unsigned state :
          {platform::UIControlStateNormal, platform::UIControlStateHighlighted, platform::UIControlStateSelected})
         Keelbase::setBackgroundColor(*sureButton_, Keelbase::ThemeView::highlight(), state);
+    // The theme's text on the brand face: the platform's white reads at 1.8:1 there.
+    sureButton_->setTitleColor(Keelbase::UIColorEx().bText4(), platform::UIControlStateNormal);
     sureButton_->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
     sureButton_->layer()->setCornerRadius(4);
     sureButton_->setClipsToBounds(true);

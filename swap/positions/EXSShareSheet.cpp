@@ -115,7 +115,6 @@ void EXSShareView::buildPosterLabels() {
 // the background picture this returns.
 std::shared_ptr<platform::UIImageView> EXSShareView::buildBottomBar() {
     const auto lite = Keelbase::ThemeLabel::colorLite();
-    const auto medium = Keelbase::ThemeLabel::colorMedium();
     bottomView = platform::UIView::create();
     bottomView->setBackgroundColor(Keelbase::ThemeView::card2());
     bottomView->layer()->setCornerRadius(10);
@@ -125,9 +124,10 @@ std::shared_ptr<platform::UIImageView> EXSShareView::buildBottomBar() {
     if (!config.appIcon.empty()) iconView->setImage(platform::UIImage::imageNamed(config.appIcon));
     iconView->layer()->setCornerRadius(2);
     iconView->setClipsToBounds(true);
-    appNameLabel = Keelbase::makeLabel(config.appName, Keelbase::ThemeFont::BodyBold(), lite);
-    qrTipsLabel =
-        Keelbase::makeLabel(posterText("cp_stoporder_text4"), Keelbase::ThemeFont::SecondaryRegular(), medium);
+    // The bar's picture is dark in either theme, so its words are light in either.
+    appNameLabel = Keelbase::makeLabel(config.appName, Keelbase::ThemeFont::BodyBold(), Keelbase::ThemeLabel::white());
+    qrTipsLabel = Keelbase::makeLabel(posterText("cp_stoporder_text4"), Keelbase::ThemeFont::SecondaryRegular(),
+                                      Keelbase::ThemeLabel::white());
     qrView = platform::UIImageView::create();
     qrView->setBackgroundColor(Keelbase::ThemeView::bg());
     qrView->setImage(
