@@ -186,6 +186,45 @@ void ScreenCrawl::tradingWays() {
             3);
     }
 
+    // A filled order's detail, from the orders screen's history: its row is
+    // touched on the contract's name, as the value rows under it take their own touches.
+    if (unreached({"Swap::EXSwapDetailTransactionVC"})) {
+        walked_.clear();
+        tradingPhase(
+            [&] {
+                // The orders screen by the button at the end of the futures tab's list header.
+                if (!followTourWay("Swap::EXNewContractVc")) return false;
+                bool opened = false;
+                for (int page = 0; page < 5 && !opened; ++page) {
+                    for (const auto& c : controlsNow())
+                        if (c.kind == "platform::UIButton" && c.frame.origin.x > 300 &&
+                            liesIn(*c.view, "EXContractNewSectionHeaderView")) {
+                            tapMiddle(c.frame);
+                            comeToRest();
+                            opened = true;
+                            break;
+                        }
+                    if (!opened && !scrollOn()) break;
+                }
+                if (stateKey().find("Swap::EXSwapAllTransactionsVC") == std::string::npos) return false;
+                // The history is the middle of the screen's three tabs.
+                std::vector<CGRect> tabs;
+                for (const auto& c : controlsNow())
+                    if (c.kind.find("SegmentedTitleCell") != std::string::npos) tabs.push_back(c.frame);
+                if (tabs.size() < 2) return false;
+                std::sort(tabs.begin(), tabs.end(),
+                          [](const CGRect& a, const CGRect& b) { return a.origin.x < b.origin.x; });
+                tapMiddle(tabs[1]);
+                comeToRest();
+                const auto rows = rowsOfType("EXSwapLimitTransactionCell");
+                if (std::getenv("CRAWL_LOG")) std::fprintf(stderr, "crawl: %zu futures orders in the history\n", rows.size());
+                if (rows.empty()) return false;
+                tapAt({rows.front().midX(), rows.front().origin.y + 8});
+                return true;
+            },
+            1);
+    }
+
     // The futures menu's every item, the settings among them, each opened from the menu again.
     if (unreached({"Swap::EXSwapSettingVc"})) {
         walked_.clear();
