@@ -58,6 +58,9 @@ void SLSwapHorDetailView::build() {
     leftLabel_ = platform::UILabel::create();
     leftLabel_->setTextColor(Keelbase::UIColorEx().bText2());
     leftLabel_->setFont(Keelbase::ThemeFont::BodyRegular());
+    // A name with two units ("filled (USD)/value (BTC)") is wider than its half of the row.
+    leftLabel_->setAdjustsFontSizeToFitWidth(true);
+    leftLabel_->setMinimumScaleFactor(0.6);
     rightLabel_ = platform::UILabel::create();
     rightLabel_->setTextColor(Keelbase::ThemeLabel::colorLite());
     rightLabel_->setFont(Keelbase::ThemeFont::BodyMedium());
