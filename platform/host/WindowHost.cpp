@@ -250,6 +250,15 @@ bool WindowHost::pump(double maxWait) {
     followScreenSize();
     const HostDamage damage = delegate_.takeDamage();
     if (dirty_ || damage.full || !damage.rect.isEmpty()) repaint(damage);
+    if (framesAfterPicture) {
+        // The picture is out: what waited for it goes now, and its own
+        // picture follows before the host sleeps again.
+        framesAfterPicture.reset();
+        RunLoop::runPending();
+        if (closed_) return false;
+        const HostDamage after = delegate_.takeDamage();
+        if (dirty_ || after.full || !after.rect.isEmpty()) repaint(after);
+    }
     return true;
 }
 
