@@ -1,5 +1,6 @@
 #include "tradehall/otc/EXOTCOrderAppealVc.hpp"
 
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UIImageEx.hpp"
@@ -7,6 +8,7 @@
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/foundation/TextUnits.hpp"
+#include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/network/NetWorkService.hpp"
@@ -124,8 +126,12 @@ void EXOTCOrderAppealVc::placeReasons(Column& column, const std::weak_ptr<EXOTCO
         column.place(button, 36);
     }
     inputTextView = platform::UITextField::create();
-    inputTextView->setPlaceholder(LanguageTools::getString("appeal_tip_reasonOtherPlaceholder"));
     inputTextView->setFont(Keelbase::ThemeFont::BodyRegular());
+    // In the theme's hint colour: the platform's grey is too faint on the page.
+    inputTextView->setAttributedPlaceholder(
+        platform::NSAttributedString::create(LanguageTools::getString("appeal_tip_reasonOtherPlaceholder"),
+                                             {.font = Keelbase::ThemeFont::BodyRegular(),
+                                              .foregroundColor = Keelbase::ThemeLabel::colorDark()}));
     inputTextView->setTextColor(Keelbase::ThemeLabel::colorMedium());
     inputTextView->setHidden(true);
     inputTextView->addTarget(
@@ -165,6 +171,8 @@ void EXOTCOrderAppealVc::placeTipsAndSubmit(Column& column, const std::weak_ptr<
     column.y += 20;
     submitBtn = EXButton::create();
     submitBtn->setTitle(LanguageTools::getString("kyc_action_submit"), platform::UIControlStateNormal);
+    // Read against its own face, as the other forms' buttons: white is unreadable on the night's brand colour.
+    submitBtn->setTitleColor(Keelbase::titleColorOn(submitBtn->color()), platform::UIControlStateNormal);
     submitBtn->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
             if (auto s = weak.lock()) s->handleCommit();
@@ -228,27 +236,11 @@ void EXOTCOrderAppealVc::selectImageFinished(const std::shared_ptr<platform::UII
 
 void EXOTCOrderAppealVc::choosePhotoSource() {
     auto weak = weakSelf();
-    auto sheet = EXActionSheetView::create();
-    sheet->showOptions(
-        std::nullopt,
-        {LanguageTools::getString("noun_camera_takephoto"), LanguageTools::getString("noun_camera_takeAlbum")}, -1);
-    sheet->actionIdxCallback = [weak](int index) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (index == 0) {
-            self->pickerController->delegate = std::static_pointer_cast<EXImagePickerDelegate>(self);
-            self->pickerController->openCamera(EXImagePicker::Host(std::weak_ptr<platform::UIViewController>(self)),
-                                               {});
-        } else if (index == 1) {
-            Keelbase::EXImagePHPicker::shared().selectImageFromAlbumSuccess(
-                [weak](std::shared_ptr<platform::UIImage> image) {
-                    platform::DispatchQueue::main().async([weak, image] {
-                        if (auto v = weak.lock(); v && image) v->selectImageFinished(image);
-                    });
-                });
-        }
-    };
-    Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
+    pickerController->delegate = std::static_pointer_cast<EXImagePickerDelegate>(weak.lock());
+    pickerController->offerCameraOrLibrary(EXImagePicker::Host(std::weak_ptr<platform::UIViewController>(weak)),
+                                           [weak](std::shared_ptr<platform::UIImage> image) {
+                                               if (auto v = weak.lock()) v->selectImageFinished(image);
+                                           });
 }
 
 void EXOTCOrderAppealVc::handleCommit() {

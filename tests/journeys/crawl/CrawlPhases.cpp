@@ -12,6 +12,7 @@
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UIEvent.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/journeys/ScreenViews.hpp"
 #include "tests/journeys/crawl/CrawlHistory.hpp"
 #include "tests/journeys/crawl/ScreenCrawl.hpp"
 #include "tradehall/app/Application.hpp"
@@ -105,7 +106,9 @@ void ScreenCrawl::logInMeetingTheLockPrompt() {
 bool ScreenCrawl::atTabs() const {
     auto bar = tabs();
     auto window = app ? app->window() : nullptr;
-    return bar && window && window->frontViewController() == bar->selectedViewController();
+    // A sheet over a tab's screen is the sheet, not the tab bar.
+    return bar && window && window->frontViewController() == bar->selectedViewController() &&
+           stateKey().find("EntryKit::") == std::string::npos;
 }
 
 bool ScreenCrawl::leaveTo(const std::string& key) {
@@ -154,26 +157,49 @@ bool ScreenCrawl::walkHere(int depth) {
             });
         };
         const auto order = [&](const Control& c) {
+            // The way back last of all: the bar's other controls (a screen's tabs) first.
+            if (c.frame.origin.y < kBarBottom && c.frame.origin.x < 60 &&
+                (c.kind.ends_with("RepeatButton") || (c.kind.ends_with("UIButton") && c.words.starts_with("img:"))))
+                return 3;
             if (c.frame.origin.y < kBarBottom) return 2;
             return c.kind.find("SegmentedTitle") != std::string::npos || onAField(c) || c.words == resend ? 1 : 0;
         };
-        std::optional<Control> next;
-        for (int rank = 0; rank < 3 && !next; ++rank)
-            for (const auto& c : controls)
-                if (order(c) == rank && !walked_.contains(c.signature()) && !denied(c)) {
-                    next = c;
-                    break;
-                }
-        if (!next) {
-            // Every control in sight tried: the page beside it, as a swipe shows it.
-            if (!swipeOn(swiped)) {
-                if (std::getenv("CRAWL_LOG"))
-                    std::fprintf(stderr, "crawl:   walked all of %s (%zu controls)\n", here.c_str(), controls.size());
-                return true;
+        // A field the walk filled and a touch emptied (its clear button) is filled again:
+        // the form's button waits for it.
+        for (const auto& c : controls)
+            if (c.field && walked_.contains(c.signature()) &&
+                std::static_pointer_cast<platform::UITextField>(c.view)->text().empty()) {
+                const platform::CGRect f = shownFrame(*c.view);
+                tapAt({f.midX(), f.midY()});
+                typeInto(*std::static_pointer_cast<platform::UITextField>(c.view));
+                comeToRest();
             }
-            noteReached();
-            lookOnce();
-            continue;
+        const auto pick = [&](int from, int to) {
+            std::optional<Control> found;
+            for (int rank = from; rank < to && !found; ++rank)
+                for (const auto& c : controls)
+                    if (order(c) == rank && !walked_.contains(c.signature()) && !denied(c) &&
+                        !(walkSkips_ && walkSkips_(c))) {
+                        found = c;
+                        break;
+                    }
+            return found;
+        };
+        auto next = pick(0, 3);
+        if (!next) {
+            // Every control in sight tried but the way back: the page beside
+            // it, as a swipe shows it (a screen's other tab), then back.
+            if (swipeOn(swiped)) {
+                noteReached();
+                lookOnce();
+                continue;
+            }
+            next = pick(3, 4);
+        }
+        if (!next) {
+            if (std::getenv("CRAWL_LOG"))
+                std::fprintf(stderr, "crawl:   walked all of %s (%zu controls)\n", here.c_str(), controls.size());
+            return true;
         }
         walked_.insert(next->signature());
         tried_.insert(next->signature());
@@ -242,7 +268,10 @@ void ScreenCrawl::phasesAfterCrawl() {
     walkFrom([&] {
         app->delegate()->openURL("gameJump://gameName=Star&gameId=1001&gameToken=crawl&gameScheme=starminer");
     });
+    // The money side's ways, to where each ends.
+    waysOfMoney();
     if (mode_.demo) {
+        tradingWays();
         // The person logs out.
         if (!toRoot()) return;
         Tradehall::UserInfoEntity::sharedInstance()->logout();
@@ -291,6 +320,9 @@ void ScreenCrawl::phasesAfterCrawl() {
     walkFrom([&] {
         tapTab(4)();
         comeToRest();
+        noteReached();
+        lookOnce();
+        readTheSignUpAgreement();
         // The sign-up lies beside the sign-in, a swipe away; the walk's last step
         // logs in, so it is looked at first and swiped back from.
         std::map<const platform::UIView*, int> swiped;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -135,6 +136,44 @@ private:
     bool phaseOver();
     // Whether a screen of the tab bar is in front.
     bool atTabs() const;
+    // The trading side after the tour (CrawlWaysTrading.cpp): each P2P order
+    // by its own row, the futures positions and orders once the futures
+    // account is open, and, the authenticator bound, the P2P screens it guards.
+    void tradingWays();
+    // A phase that opens its first screen by `open` (false: no way there) and walks it `depth` deep,
+    // opening it again up to `openings` times as a touch leads the walk off it.
+    void tradingPhase(const std::function<bool()>& open, int depth, int openings = 3);
+    // From the root along the quickest way the tour found to a screen whose key starts so.
+    bool followTourWay(const std::string& key);
+    // The quickest way the tour found to each screen, by its key.
+    std::map<std::string, std::vector<std::string>> tourWays_;
+    // Controls a phase's walk leaves alone on its first screen.
+    std::function<bool(const Control&)> walkSkips_;
+    // The money side's ways to their ends, each from a screen the tour met
+    // (CrawlWaysAssets.cpp); each way a few steps, bounded as a phase is.
+    void waysOfMoney();
+    // The sign-up's agreement, read on its password step before the account is made.
+    void readTheSignUpAgreement();
+    void withdrawToItsEnd();
+    void buyByCard();
+    void checkIdentity();
+    void moveIntoMargin();
+    // The codes a sheet asks for, each sent and read where it went, then its confirm.
+    void answerCodeSheet();
+    // From the root along a way the tour came to a screen of that class by: the quickest first.
+    bool comeToScreen(const std::string& screenClass);
+    // A touch on the view, or on the control showing the words, then what it led to noted and looked at.
+    bool press(const platform::UIView& view);
+    bool pressWords(const std::string& words);
+    // Types the value into the field when it is empty; whether it holds the value.
+    bool enter(platform::UITextField& field, const std::string& value);
+    void arrive();
+    void beginWay();
+    // What the way's last screen offers, a step deep, then back to the root.
+    void endWay();
+    // The first few ways from the root the tour came to each screen by, whatever
+    // variant of it: a screen first met through a choice on a sheet has them too.
+    std::map<std::string, std::vector<std::vector<std::string>>> waysTo_;
     // What the phases touched: a visitor's phase walks again what the crawl tried.
     std::set<std::string> walked_;
     // The screens the walk is on, outermost first.
