@@ -123,6 +123,7 @@ void Journey::startProgram() {
     options.dataDir = dataDir_;
     options.headless = true;
     app = std::make_unique<Tradehall::Application>(options);
+    noteDue_ = true;
     app->start();
     // The launch screen, then the tab bar.
     ASSERT_TRUE(waitUntil([&] { return tabs() != nullptr; }, 10)) << "the root never came up";
@@ -228,7 +229,9 @@ void Journey::settle(double seconds) {
         const bool wire = overTheWire || RunLoop::outsideWork().open > 0;
         RunLoop::runUntilQuiet(wire ? kRealSlice : kRealBound);
         takeDamage();
-        if (watchingMessages_) noteMessages();
+        // A message that came, changed or went drew something: at a step
+        // that drew nothing, the messages shown are those noted already.
+        if (watchingMessages_ && std::exchange(noteDue_, false)) noteMessages();
     }
 }
 
@@ -248,6 +251,7 @@ void Journey::noteMessages() {
 void Journey::takeDamage() {
     const auto damage = host_.takeDamage();
     const bool frame = std::exchange(animationFrame_, false);
+    if (frame || damage.full || !damage.rect.isEmpty()) noteDue_ = true;
     if (window_.pixels.empty() || (!frame && !damage.full && damage.rect.isEmpty())) return;
     auto* pixels = reinterpret_cast<std::uint8_t*>(window_.pixels.data());
     if (frame || damage.full) {
@@ -266,6 +270,7 @@ void Journey::keepWindowPicture(double scale) {
     // A window repaints whole on every frame of an animation.
     platform::AnimationDriver::shared().setFrameHandler([this] { animationFrame_ = true; });
     host_.takeDamage();
+    noteDue_ = true;
     window_ = picture(scale);
 }
 
@@ -437,6 +442,8 @@ ScreenPicture Journey::picture(double scale) const {
 }
 
 void Journey::paintInto(ScreenPicture& p, double scale) const {
+    // A paint takes what changed since the last step with it.
+    noteDue_ = true;
     const auto size = platform::UIScreen::mainScreen().bounds().size;
     const int width = static_cast<int>(size.width * scale), height = static_cast<int>(size.height * scale);
     // Painted over a clear buffer of the same size when there is one: a fresh

@@ -269,6 +269,8 @@ private:
     ScreenPicture window_;
     bool animationFrame_ = false;
     bool watchingMessages_ = false;
+    // Whether the screen drew anything (or was painted) since the messages were last noted.
+    mutable bool noteDue_ = true;
     std::size_t taps_ = 0;
     void noteMessages();
     void takeDamage();
