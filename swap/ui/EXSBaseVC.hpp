@@ -3,14 +3,12 @@
 #include <memory>
 #include <utility>
 
-#include "platform/ui/UIViewController.hpp"
+#include "keelbase/ui/screens/ScreenBase.hpp"
 
 namespace Swap {
 
-// The root of the contract screens: the theme background, an
-// `addConstraint` hook run from `viewDidLoad`, and a status bar that follows
-// the night theme.
-class EXSBaseVC : public platform::UIViewController {
+// The root of the contract screens: the kit's screen base with a data hook.
+class EXSBaseVC : public Keelbase::ScreenBase {
 public:
     template <typename Screen = EXSBaseVC, typename... Args>
     static std::shared_ptr<Screen> create(Args&&... args) {
@@ -18,12 +16,7 @@ public:
     }
     ~EXSBaseVC() override;
 
-    void viewDidLoad() override;
-    platform::UIStatusBarStyle preferredStatusBarStyle() const override;
-
-    virtual void ModifyLanguage() {}
     virtual void setDatas() {}
-    virtual void addConstraint() {}
 };
 
 }  // namespace Swap

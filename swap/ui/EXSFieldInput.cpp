@@ -8,18 +8,18 @@
 
 namespace Swap {
 
-bool EXSFieldInput::allowsChange(platform::UIKeyboardType keyboard, std::string_view current, platform::NSRange range,
-                                 std::string_view replacement) const {
+bool EXSFieldInput::allowsChange(const Keelbase::FieldInput& limits, platform::UIKeyboardType keyboard,
+                                 std::string_view current, platform::NSRange range, std::string_view replacement) {
     using platform::UIKeyboardType;
     const bool numeric = keyboard == UIKeyboardType::numberPad || keyboard == UIKeyboardType::decimalPad;
-    if (!numeric && !forceInputLenth) return true;
+    if (!numeric && !limits.forceInputLenth) return true;
     if (replacement.empty()) return true;
     const auto candidate = platform::NSString::stringByReplacingCharactersInRange(current, range, replacement);
     if (!candidate) return false;
-    const auto limit = static_cast<std::size_t>(std::max(maxLenth, 0));
+    const auto limit = static_cast<std::size_t>(std::max(limits.maxLenth, 0));
     if (!current.empty() && platform::TextUnits::graphemeCount(*candidate) > limit) return false;
     if (!numeric) return true;
-    if (symbol.empty() && decimal.empty()) return true;
+    if (limits.symbol.empty() && limits.decimal.empty()) return true;
     return Keelbase::isValidInputAmount(*candidate, kAmountDecimals);
 }
 

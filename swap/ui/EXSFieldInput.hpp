@@ -26,7 +26,12 @@ public:
     // is allowed under the rules above for the keyboard. A deletion is never
     // refused, so a text longer than the limit can still be shortened.
     bool allowsChange(platform::UIKeyboardType keyboard, std::string_view current, platform::NSRange range,
-                      std::string_view replacement) const;
+                      std::string_view replacement) const {
+        return allowsChange(*this, keyboard, current, range, replacement);
+    }
+    // The same rule under any field's limits, for a field of the kit's kind.
+    static bool allowsChange(const Keelbase::FieldInput& limits, platform::UIKeyboardType keyboard,
+                             std::string_view current, platform::NSRange range, std::string_view replacement);
 
     bool shouldChangeCharactersIn(platform::UITextField& field, platform::NSRange range,
                                   const std::string& replacement) override;

@@ -7,6 +7,8 @@
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "swap/core/EXSThemeImage.hpp"
+#include "swap/ui/EXSFieldInput.hpp"
+#include "swap/ui/EXSNibBaseView.hpp"
 
 namespace Swap {
 
@@ -21,6 +23,15 @@ platform::NSLayoutConstraintPtr madeConstraint(const std::vector<constraints::Co
     return nullptr;
 }
 
+Keelbase::InputFieldConfig textFieldConfig() {
+    Keelbase::InputFieldConfig config;
+    config.layout = Keelbase::InputFieldConfig::Layout::own;
+    config.title = true;
+    config.placeholderShade = Keelbase::PlaceholderShade::readableOnSurface;
+    config.presenterOptions.validity = true;
+    return config;
+}
+
 // The framework's interface file of the field: the title at the top, the
 // input under it with the extra label and the eye button at its right, and
 // the base line along the bottom.
@@ -31,9 +42,6 @@ void registerTextFieldFile() {
     bundle.registerNib("EXSTextField", [](platform::UIView& owner) {
         auto& field = static_cast<EXSTextField&>(owner);
         auto root = platform::UIView::create();
-        field.titleLabel = platform::UILabel::create();
-        field.input = platform::UITextField::create();
-        field.baseLine = platform::UIView::create();
         field.privacyBtn = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
         field.extraLabel = platform::UILabel::create();
         for (const auto& part : std::initializer_list<std::shared_ptr<platform::UIView>>{
@@ -75,50 +83,43 @@ void registerTextFieldFile() {
 
 }  // namespace
 
+EXSTextField::EXSTextField(const platform::CGRect& frame)
+    : Keelbase::InputField(textFieldConfig(), EXSTextFieldStyle::style(), frame), input(input_), baseLine(baseLine_) {}
+
 std::shared_ptr<EXSTextField> EXSTextField::create(const platform::CGRect& frame) {
     registerTextFieldFile();
-    return EXSNibBaseView::create<EXSTextField>(frame);
+    return make<EXSTextField>(frame);
 }
 
-EXSTextFieldPresenter& EXSTextField::presenter() {
-    if (!presenter_)
-        presenter_ = std::make_unique<EXSTextFieldPresenter>(
-            std::static_pointer_cast<EXSTextFieldProtocol>(std::static_pointer_cast<EXSTextField>(shared_from_this())));
-    return *presenter_;
+void EXSTextField::placeParts() {
+    EXSNibBaseView::frameworkBundle().load("EXSTextField", *this);
 }
 
 void EXSTextField::onCreate() {
+    Keelbase::InputField::onCreate();
+    // A run whose bundle lost the file shows no parts to style.
+    if (!privacyBtn) return;
     setBackgroundColor(Keelbase::ThemeView::bg());
     Keelbase::secondaryRegular(*titleLabel);
     input->setBackgroundColor(Keelbase::ThemeView::bg());
-    input->setTextColor(Keelbase::ThemeLabel::colorLite());
     topMarginConsaint->setConstant(0);
     inputRightMargin->setConstant(0);
     extraLabel->setFont(Keelbase::ThemeFont::SecondaryRegular());
     extraLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
     privacyBtn->setImage(svg_themeImageNamed("visible"), platform::UIControlStateNormal);
     privacyBtn->setImage(svg_themeImageNamed("hide"), platform::UIControlStateSelected);
-    style->bindHighlight(input, baseLine, false);
     Keelbase::setModifyClearButton(*input, false);
-    presenter().configWithTextField(input);
+}
+
+bool EXSTextField::shouldChangeCharactersIn(platform::UITextField& field, platform::NSRange range,
+                                            const std::string& replacement) {
+    return EXSFieldInput::allowsChange(*this, field.keyboardType(), field.text(), range, replacement);
 }
 
 void EXSTextField::privacyDidTap(platform::UIButton& sender) {
     if (!enablePrivacyModel) return;
     input->setSecureTextEntry(!sender.isSelected());
     sender.setSelected(!sender.isSelected());
-}
-
-void EXSTextField::textValueChanged(const std::string& value) {
-    if (textfieldValueChangeBlock) textfieldValueChangeBlock(value);
-}
-
-void EXSTextField::inputDidBeginEditing() {
-    fieldEditingBegan(*input);
-}
-
-void EXSTextField::inputDidEndEditing() {
-    fieldEditingEnded();
 }
 
 }  // namespace Swap

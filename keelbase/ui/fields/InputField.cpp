@@ -45,7 +45,7 @@ InputField::InputField(InputFieldConfig config, std::shared_ptr<FieldStyle> styl
 const std::shared_ptr<FieldPresenter>& InputField::presenter() {
     if (!presenter_) {
         auto self = std::static_pointer_cast<InputField>(shared_from_this());
-        presenter_ = std::make_shared<FieldPresenter>(std::weak_ptr<TextFieldEventTarget>(self));
+        presenter_ = std::make_shared<FieldPresenter>(std::weak_ptr<TextFieldEventTarget>(self), config_.presenterOptions);
     }
     return presenter_;
 }
@@ -172,7 +172,7 @@ void InputField::reportBeginEditing(platform::UITextField* input) {
         const std::string placeholder = input->placeholder();
         // At the size it shows: a field that shrank its placeholder to fit keeps it so.
         if (!placeholder.empty())
-            stylePlaceholder(*input, placeholder, false, PlaceholderShade::asGiven,
+            stylePlaceholder(*input, placeholder, false, config_.placeholderShade,
                              input == input_.get() ? placeholderShown_ : 14);
     }
     tellBeginEditing();

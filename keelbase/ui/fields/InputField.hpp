@@ -11,6 +11,7 @@
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIView.hpp"
 #include "keelbase/ui/extensions/FieldInput.hpp"
+#include "keelbase/ui/fields/FieldConfigurable.hpp"
 #include "keelbase/ui/fields/FieldPresenter.hpp"
 #include "keelbase/ui/fields/FieldStyle.hpp"
 
@@ -61,6 +62,10 @@ struct InputFieldConfig {
     // A style of its own, so its highlight colour can differ from every other
     // field's; the owner's kind of field makes it.
     bool ownStyle = false;
+    // The placeholder's shade when editing begins.
+    PlaceholderShade placeholderShade = PlaceholderShade::asGiven;
+    // What the presenter offers besides the events.
+    FieldPresenterOptions presenterOptions;
 };
 
 // The one input field: its text field, the line or box that shows editing and

@@ -9,8 +9,11 @@
 #include "keelbase/ui/fields/FieldConfigurable.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UITextField.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "swap/ui/EXSTextField.hpp"
 #include "swap/ui/EXSTextFieldStyle.hpp"
 #include "tests/support/ColorCompare.hpp"
+#include "tradehall/base/kit/fields/EXInputField.hpp"
 #include "tradehall/base/kit/fields/EXTextFieldPresenter.hpp"
 #include "tradehall/base/kit/fields/EXTextFieldStyle.hpp"
 
@@ -148,6 +151,58 @@ TEST(FieldLooks, OnlyTheFrameworkPresenterOffersValidity) {
         EXPECT_TRUE(made.field->rightView()->isHidden()) << side.name;
         made.configurable->configText("5");
         EXPECT_FALSE(made.field->rightView()->isHidden()) << side.name;
+    }
+}
+
+// Each side's kind of the kit's input field: the framework's is laid out
+// from its interface file, and its shade, validity and typing rule are its
+// own.
+struct Kind {
+    const char* name;
+    std::function<std::shared_ptr<Keelbase::InputField>()> make;
+    bool readablePlaceholder;
+    bool offersValidity;
+    // What "1.2", "3" and "4" typed on a decimal pad leave.
+    std::string typed;
+};
+
+const Kind kKinds[] = {
+    {"program", [] { return std::shared_ptr<Keelbase::InputField>(Tradehall::EXInputField::create({})); }, false,
+     false, "1.23"},
+    {"framework", [] { return std::shared_ptr<Keelbase::InputField>(Swap::EXSTextField::create({0, 0, 335, 64})); },
+     true, true, "1.234"},
+};
+
+TEST(FieldLooks, EachSidesInputFieldKeepsItsShadeValidityAndTyping) {
+    const auto surfaceColor = platform::UIColor::colorWithWhite(0.55);
+    for (const Kind& kind : kKinds) {
+        SCOPED_TRACE(kind.name);
+        auto window = platform::UIWindow::create({0, 0, 375, 812});
+        window->makeKeyAndVisible();
+        window->setBackgroundColor(surfaceColor);
+        auto field = kind.make();
+        field->setBackgroundColor(surfaceColor);
+        auto input = field->input();
+        input->setBackgroundColor(surfaceColor);
+        window->addSubview(field);
+        EXPECT_EQ(field->presenter()->vailded().has_value(), kind.offersValidity);
+
+        input->setPlaceholder("Amount");
+        input->sendActionsForControlEvents(platform::UIControlEventEditingDidBegin);
+        ASSERT_TRUE(input->attributedPlaceholder());
+        const auto shown = input->attributedPlaceholder()->attributesAtIndex(0).foregroundColor;
+        const platform::UIColorPtr given = Keelbase::ThemeLabel::colorDark();
+        EXPECT_EQ(!sameColor(shown, given), kind.readablePlaceholder) << rgba(shown);
+        input->sendActionsForControlEvents(platform::UIControlEventEditingDidEnd);
+
+        // Two places asked for: the program's rule keeps to them, the framework's to any amount.
+        field->decimal = "2";
+        input->setKeyboardType(platform::UIKeyboardType::decimalPad);
+        ASSERT_TRUE(input->becomeFirstResponder());
+        for (const char* typed : {"1.2", "3", "4"}) input->insertText(typed);
+        EXPECT_EQ(input->text(), kind.typed);
+        input->resignFirstResponder();
+        window->resignVisible();
     }
 }
 

@@ -1,7 +1,5 @@
 #include "tradehall/base/kit/screens/BaseVC.hpp"
 
-#include "keelbase/foundation/EXThemeManager.hpp"
-#include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/lists/EXEmptyNetworkView.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/eventbus/EventBus.hpp"
@@ -45,16 +43,8 @@ BaseVC::BaseVC()
 BaseVC::~BaseVC() = default;
 
 void BaseVC::viewDidLoad() {
-    platform::UIViewController::viewDidLoad();
-    view()->setBackgroundColor(Keelbase::ThemeView::bg());
-    handleApplicationNotifi();
-    addConstraint();
+    Keelbase::ScreenBase::viewDidLoad();
     registerNetworkObservers();
-}
-
-platform::UIStatusBarStyle BaseVC::preferredStatusBarStyle() const {
-    return Keelbase::EXThemeManager::isNight(Keelbase::UIColorEx::global) ? platform::UIStatusBarStyle::lightContent
-                                                                          : platform::UIStatusBarStyle::defaultStyle;
 }
 
 void BaseVC::handleApplicationNotifi() {

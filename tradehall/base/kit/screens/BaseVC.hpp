@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "keelbase/ui/screens/ScreenBase.hpp"
 #include "libs/rx/Single.hpp"
-#include "platform/ui/UIViewController.hpp"
 
 namespace platform {
 class UIImpactFeedbackGenerator;
@@ -17,10 +17,10 @@ namespace Tradehall {
 
 class EXButton;
 
-// The root of the application's screens: theme background, a status bar
-// that follows the theme, a prepared light haptic, an active-state hook and
-// the full-screen placeholder shown on the key window while offline.
-class BaseVC : public platform::UIViewController {
+// The root of the application's screens: the kit's screen base with a
+// prepared light haptic, an active-state hook and the full-screen placeholder
+// shown on the key window while offline.
+class BaseVC : public Keelbase::ScreenBase {
 public:
     static std::shared_ptr<BaseVC> create() { return std::make_shared<BaseVC>(); }
     BaseVC();
@@ -39,12 +39,11 @@ public:
     virtual void handleApplicationNotifi();
     // True when the application will resign active, false when it became active.
     virtual void appActiveStateChanged(bool /*willResignActive*/) {}
-    virtual void ModifyLanguage() {}
-    // Layout hook, called once at the end of the view set-up.
-    virtual void addConstraint() {}
 
     void viewDidLoad() override;
-    platform::UIStatusBarStyle preferredStatusBarStyle() const override;
+
+protected:
+    void prepareScreen() override { handleApplicationNotifi(); }
 
 private:
     void registerNetworkObservers();

@@ -47,18 +47,7 @@ void EXNavigation::bindScrollView() {
     clickPopBtnBlock = [weak] {
         if (auto bar = weak.lock()) bar->onBack();
     };
-    if (scroll_) {
-        rx::contentOffset(scroll_)
-            .subscribe([weak](const platform::CGPoint& offset) {
-                auto bar = weak.lock();
-                if (!bar) return;
-                if (bar->navtype_ == NavType::listtitle && offset.y < 0)
-                    bar->setNavtype(NavType::list);
-                else if (bar->navtype_ == NavType::list && offset.y > 0)
-                    bar->setNavtype(NavType::listtitle);
-            })
-            .disposed(disposeBag_);
-    }
+    Keelbase::followLargeTitle(scroll_, disposeBag_, weak);
     if (auto screen = presenter()) screen->view()->addSubview(shared_from_this());
     setNavtype(NavType::listtitle);
 }
@@ -69,51 +58,14 @@ void EXNavigation::tellPresenter(CGFloat height) {
 
 void EXNavigation::setNavtype(NavType type) {
     navtype_ = type;
-    const auto& title = middleTitle();
-    const auto& strip = backView();
-    const auto widest = platform::UIScreen::mainScreen().bounds().size.width - 100;
-    auto self = shared_from_this();
-    const bool placed = static_cast<bool>(superview());
-    switch (type) {
-        case NavType::normal:
-            break;
-        case NavType::list:
-        case NavType::listtitle: {
-            const bool large = type == NavType::list;
-            const auto height = large ? fullHeight_ : navigationTopBarHeight();
-            if (placed)
-                constraints::remakeConstraints(self, [&](constraints::ConstraintMaker& make) {
-                    make.top().left().right().equalToSuperview();
-                    make.height().equalTo(height);
-                });
-            constraints::remakeConstraints(title, [&](constraints::ConstraintMaker& make) {
-                if (large) {
-                    make.top().equalTo(constraints::of(popBtn()).bottom()).offset(24);
-                    make.left().equalTo(strip).offset(15);
-                } else {
-                    make.centerY().equalTo(strip);
-                    make.centerX().equalTo(strip);
-                }
-                make.height().equalTo(33);
-                make.width().lessThanOrEqualTo(widest);
-            });
-            title->setFont(large ? Keelbase::ThemeFont::H1Bold() : Keelbase::ThemeFont::H3Bold());
-            tellPresenter(large ? navigationTopBarHeight() + 62 : navigationTopBarHeight());
-            break;
-        }
-        case NavType::notitle:
-            title->setHidden(true);
-            break;
-        case NavType::nopopback:
-            constraints::remakeConstraints(title, [&](constraints::ConstraintMaker& make) {
-                make.centerY().equalTo(strip);
-                make.height().equalTo(33);
-                make.left().equalTo(strip).offset(15);
-                make.width().lessThanOrEqualTo(widest);
-            });
-            popBtn()->setHidden(true);
-            break;
+    if (type == NavType::list || type == NavType::listtitle) {
+        const bool large = type == NavType::list;
+        if (auto container = superview()) pinBar(container, large ? fullHeight_ : navigationTopBarHeight());
     }
+    // This bar's title stands on the strip's centre line, as wide as the standing title.
+    applyTitleLayout(type, 33, 33, 33, 100, true);
+    if (type == NavType::list || type == NavType::listtitle)
+        tellPresenter(type == NavType::list ? navigationTopBarHeight() + 62 : navigationTopBarHeight());
 }
 
 void EXNavigation::setRightItems(const std::vector<std::string>& items, bool isImageName,
