@@ -127,3 +127,14 @@ TEST(AccountsModel, ACaptchaResultGuardsOneStep) {
 }
 
 }  // namespace
+
+// A phone is one account's: another is refused it, and a phone taken off
+// (no number) frees it, though every other account has no phone either.
+TEST(AccountsModel, APhoneBelongsToOneAccountAndUnbindingFreesIt) {
+    Accounts accounts;
+    const std::string payee(Accounts::kPayeeEmail);
+    EXPECT_EQ(refusalCode(accounts.setMobile(kMail, "86", "13800138000")), "");
+    EXPECT_EQ(refusalCode(accounts.setMobile(payee, "86", "13800138000")), std::string(Accounts::kAlreadyRegistered));
+    EXPECT_EQ(refusalCode(accounts.setMobile(kMail, "", "")), "");
+    EXPECT_EQ(refusalCode(accounts.setMobile(payee, "86", "13800138000")), "");
+}

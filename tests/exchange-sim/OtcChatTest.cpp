@@ -90,6 +90,8 @@ TEST(OtcChat, AReportOpensWithWhatItWasFiledWithAndTheDesksAcknowledgement) {
     EXPECT_EQ((*entries)[1].contentType, "2");
     EXPECT_EQ((*entries)[1].replayContent, "http://pics.example/a.jpg");
     EXPECT_EQ((*entries)[2].userType, "1") << "customer service answers";
+    EXPECT_TRUE((*entries)[2].acknowledgement) << "the desk's words, said in the reader's language";
+    EXPECT_FALSE((*entries)[0].acknowledgement);
     EXPECT_EQ(d.chat.reply("100", "9001", "Here is the receipt", "1").code, "");
     EXPECT_EQ(d.chat.reply("100", "9001", "http://pics.example/b.jpg", "2").code, "");
     EXPECT_EQ(d.chat.reply("100", "9001", "x", "3").code, OtcChat::kEmptyCode);

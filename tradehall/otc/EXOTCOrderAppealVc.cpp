@@ -1,5 +1,6 @@
 #include "tradehall/otc/EXOTCOrderAppealVc.hpp"
 
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UIImageEx.hpp"
@@ -7,6 +8,7 @@
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/foundation/TextUnits.hpp"
+#include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/network/NetWorkService.hpp"
@@ -124,8 +126,12 @@ void EXOTCOrderAppealVc::placeReasons(Column& column, const std::weak_ptr<EXOTCO
         column.place(button, 36);
     }
     inputTextView = platform::UITextField::create();
-    inputTextView->setPlaceholder(LanguageTools::getString("appeal_tip_reasonOtherPlaceholder"));
     inputTextView->setFont(Keelbase::ThemeFont::BodyRegular());
+    // In the theme's hint colour: the platform's grey is too faint on the page.
+    inputTextView->setAttributedPlaceholder(
+        platform::NSAttributedString::create(LanguageTools::getString("appeal_tip_reasonOtherPlaceholder"),
+                                             {.font = Keelbase::ThemeFont::BodyRegular(),
+                                              .foregroundColor = Keelbase::ThemeLabel::colorDark()}));
     inputTextView->setTextColor(Keelbase::ThemeLabel::colorMedium());
     inputTextView->setHidden(true);
     inputTextView->addTarget(
@@ -165,6 +171,8 @@ void EXOTCOrderAppealVc::placeTipsAndSubmit(Column& column, const std::weak_ptr<
     column.y += 20;
     submitBtn = EXButton::create();
     submitBtn->setTitle(LanguageTools::getString("kyc_action_submit"), platform::UIControlStateNormal);
+    // Read against its own face, as the other forms' buttons: white is unreadable on the night's brand colour.
+    submitBtn->setTitleColor(Keelbase::titleColorOn(submitBtn->color()), platform::UIControlStateNormal);
     submitBtn->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
             if (auto s = weak.lock()) s->handleCommit();

@@ -137,6 +137,10 @@ public:
     }
 };
 
+// An amount field with its note below the line (a limit, "Required"): the
+// note lies inside the field's row, clear of the next row's title.
+constexpr double kNotedFieldHeight = 90;
+
 std::shared_ptr<EXAdvertFormBox> boxed(const std::shared_ptr<platform::UIView>& part, double height) {
     auto box = std::make_shared<EXAdvertFormBox>(height);
     box->addSubview(part);
@@ -491,16 +495,16 @@ void EXPublishAdvertiseMarkVc::stackRows(const std::shared_ptr<platform::UIView>
                                                                                     sideRow,
                                                                                     chooseCoinView,
                                                                                     boxed(coinTypeField, 54),
-                                                                                    boxed(amountField, 73),
+                                                                                    boxed(amountField, kNotedFieldHeight),
                                                                                     referenceRow,
                                                                                     boxed(priceMethodField, 54),
                                                                                     boxed(YijiaDirectionField, 54),
-                                                                                    boxed(YijiaPercentField, 73),
+                                                                                    boxed(YijiaPercentField, kNotedFieldHeight),
                                                                                     singleRow,
                                                                                     total,
-                                                                                    boxed(minLimitField, 73),
-                                                                                    boxed(maxLimitField, 73),
-                                                                                    boxed(payTimeField, 73),
+                                                                                    boxed(minLimitField, kNotedFieldHeight),
+                                                                                    boxed(maxLimitField, kNotedFieldHeight),
+                                                                                    boxed(payTimeField, kNotedFieldHeight),
                                                                                     boxed(minPayTimesField, 70),
                                                                                     boxed(validTimeField, 54),
                                                                                     methodsRow,

@@ -162,7 +162,8 @@ void OTCMyTalkTC::configureServiceEntry(const OTCServiceEntity& entity, const EX
 OTCOtherTalkTC::OTCOtherTalkTC(const std::string& identifier) : OTCTalkTC(identifier) {
     layoutBubble();
     contentBackView->setBackgroundColor(Keelbase::ThemeLabel::colorMedium());
-    contentLabel->setTextColor(Keelbase::ThemeLabel::white());
+    // The night's grey bubble is light: white on it is unreadable.
+    contentLabel->setTextColor(Keelbase::titleColorOn(Keelbase::ThemeLabel::colorMedium()));
     contentBackView->isMe = false;
     contentBackView->setNeedsDisplay();
 }

@@ -14,6 +14,7 @@
 #include "exchange-sim/contract/ContractUserState.hpp"
 #include "exchange-sim/otc/OtcDesk.hpp"
 #include "exchange-sim/otc/OtcOrders.hpp"
+#include "exchange-sim/pictures/Pictures.hpp"
 #include "exchange-sim/quant/QuantBots.hpp"
 #include "exchange-sim/redpacket/RedPackets.hpp"
 #include "exchange-sim/security/Security.hpp"
@@ -25,8 +26,8 @@
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
-#include "tradehall/base/kit/fields/EXPinCodeField.hpp"
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/fields/EXPinCodeField.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 
 namespace journey::crawl {
@@ -115,6 +116,41 @@ void giveDemoARecord(Journey& journey) {
     // A second, marked paid: by the time the crawl opens it, its appeal is open.
     const auto paid = exchange.otcOrders().place(demoUid, advertId, "buy", "100", "14.4927", "6.90");
     if (paid.code.empty()) EXPECT_TRUE(exchange.otcOrders().markPaid(demoUid, paid.sequence, payment).ok());
+    // A third marked paid, to be appealed later (`appealAPaidOrder`).
+    const auto third = exchange.otcOrders().place(demoUid, advertId, "buy", "100", "14.4927", "6.90");
+    EXPECT_EQ(third.code, "") << third.msg;
+    if (third.code.empty()) EXPECT_TRUE(exchange.otcOrders().markPaid(demoUid, third.sequence, payment).ok());
+    // The account trades on the desk as a merchant, approved by the exchange,
+    // with an advert of its own: the desk's adverts page is then its to manage.
+    exchange.accounts().model().setProfileField(demo, "userCompanyInfo", R"({"status":"1"})");
+    ExchangeSim::OtcDesk::Advert own;
+    own.owner = demoUid;
+    own.side = "buy";
+    own.coin = "USDT";
+    own.payCoin = "CNY";
+    own.price = "6.80";
+    own.volume = "300";
+    own.minTrade = "100";
+    own.maxTrade = "2000";
+    own.payments = {payment};
+    desk.add(own);
+}
+
+void appealAPaidOrder(Journey& journey) {
+    auto& exchange = journey.exchange();
+    auto& orders = exchange.otcOrders();
+    const auto demoUid = exchange.accounts().model().uidOf(std::string(Accounts::kDemoEmail));
+    // The newest order paid and still waiting for the coin, long enough for an appeal.
+    for (const auto& order : orders.ordersOf(demoUid)) {
+        if (order.status != "2" || order.buyer != demoUid) continue;
+        const auto photo =
+            ExchangeSim::Pictures::address(exchange.httpUrl(), "notice", ExchangeSim::Pictures::notices().front());
+        // Written in the person's language, as the appeal's own reason reads.
+        const auto said = Tradehall::LanguageTools::getString("appeal_action_reasonNotReceiveCoin");
+        const auto report = orders.createProblem(demoUid, {{}, {}, "1", said, photo});
+        EXPECT_TRUE(orders.complain(demoUid, order.sequence, report).ok());
+        return;
+    }
 }
 
 void giveDemoAPosition(Journey& journey) {

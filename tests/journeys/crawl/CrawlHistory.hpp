@@ -17,9 +17,16 @@ void equipDemoAccount(Journey& journey, bool authenticator);
 
 // What the demo account did before the crawl, through the exchange as a
 // person would: a red packet sent and one received, a grid started and one
-// stopped, a P2P order bought from another holder's advert and a second
-// marked paid; their records and details are then screens to reach.
+// stopped, a P2P order bought from another holder's advert, a second
+// marked paid and a third paid too, and the account approved as
+// a merchant with an advert of its own; their records and details are then
+// screens to reach.
 void giveDemoARecord(Journey& journey);
+
+// The demo account appeals its newest order paid and not yet released, with
+// a photo of the payment, as the person would once the wait is over: the
+// appeal's talk with the desk shows that photo until the desk decides.
+void appealAPaidOrder(Journey& journey);
 
 // The demo account's futures account opened, paid into and holding a long
 // bought at the market, through the exchange as the person would have: the

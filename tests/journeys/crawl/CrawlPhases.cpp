@@ -105,7 +105,9 @@ void ScreenCrawl::logInMeetingTheLockPrompt() {
 bool ScreenCrawl::atTabs() const {
     auto bar = tabs();
     auto window = app ? app->window() : nullptr;
-    return bar && window && window->frontViewController() == bar->selectedViewController();
+    // A sheet over a tab's screen is the sheet, not the tab bar.
+    return bar && window && window->frontViewController() == bar->selectedViewController() &&
+           stateKey().find("EntryKit::") == std::string::npos;
 }
 
 bool ScreenCrawl::leaveTo(const std::string& key) {
@@ -154,26 +156,39 @@ bool ScreenCrawl::walkHere(int depth) {
             });
         };
         const auto order = [&](const Control& c) {
+            // The way back last of all: the bar's other controls (a screen's tabs) first.
+            if (c.frame.origin.y < kBarBottom && c.frame.origin.x < 60 &&
+                (c.kind.ends_with("RepeatButton") || (c.kind.ends_with("UIButton") && c.words.starts_with("img:"))))
+                return 3;
             if (c.frame.origin.y < kBarBottom) return 2;
             return c.kind.find("SegmentedTitle") != std::string::npos || onAField(c) || c.words == resend ? 1 : 0;
         };
-        std::optional<Control> next;
-        for (int rank = 0; rank < 3 && !next; ++rank)
-            for (const auto& c : controls)
-                if (order(c) == rank && !walked_.contains(c.signature()) && !denied(c)) {
-                    next = c;
-                    break;
-                }
+        const auto pick = [&](int from, int to) {
+            std::optional<Control> found;
+            for (int rank = from; rank < to && !found; ++rank)
+                for (const auto& c : controls)
+                    if (order(c) == rank && !walked_.contains(c.signature()) && !denied(c) &&
+                        !(walkSkips_ && walkSkips_(c))) {
+                        found = c;
+                        break;
+                    }
+            return found;
+        };
+        auto next = pick(0, 3);
         if (!next) {
-            // Every control in sight tried: the page beside it, as a swipe shows it.
-            if (!swipeOn(swiped)) {
-                if (std::getenv("CRAWL_LOG"))
-                    std::fprintf(stderr, "crawl:   walked all of %s (%zu controls)\n", here.c_str(), controls.size());
-                return true;
+            // Every control in sight tried but the way back: the page beside
+            // it, as a swipe shows it (a screen's other tab), then back.
+            if (swipeOn(swiped)) {
+                noteReached();
+                lookOnce();
+                continue;
             }
-            noteReached();
-            lookOnce();
-            continue;
+            next = pick(3, 4);
+        }
+        if (!next) {
+            if (std::getenv("CRAWL_LOG"))
+                std::fprintf(stderr, "crawl:   walked all of %s (%zu controls)\n", here.c_str(), controls.size());
+            return true;
         }
         walked_.insert(next->signature());
         tried_.insert(next->signature());
@@ -243,6 +258,7 @@ void ScreenCrawl::phasesAfterCrawl() {
         app->delegate()->openURL("gameJump://gameName=Star&gameId=1001&gameToken=crawl&gameScheme=starminer");
     });
     if (mode_.demo) {
+        tradingWays();
         // The person logs out.
         if (!toRoot()) return;
         Tradehall::UserInfoEntity::sharedInstance()->logout();

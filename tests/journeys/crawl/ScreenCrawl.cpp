@@ -794,6 +794,7 @@ void ScreenCrawl::explore(const RunMode& mode) {
                     // The quickest way first: a pager's page waits for its turn.
                     std::stable_sort(ways.begin(), ways.end(),
                                      [](const auto& a, const auto& b) { return wayCost(a) < wayCost(b); });
+                    if (id == key) tourWays_[key] = ways.front();
                 }
             }
             if (!returnTo(here)) {

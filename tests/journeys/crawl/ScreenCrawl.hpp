@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -135,6 +136,19 @@ private:
     bool phaseOver();
     // Whether a screen of the tab bar is in front.
     bool atTabs() const;
+    // The trading side after the tour (CrawlWaysTrading.cpp): each P2P order
+    // by its own row, the futures positions and orders once the futures
+    // account is open, and, the authenticator bound, the P2P screens it guards.
+    void tradingWays();
+    // A phase that opens its first screen by `open` (false: no way there) and walks it `depth` deep,
+    // opening it again up to `openings` times as a touch leads the walk off it.
+    void tradingPhase(const std::function<bool()>& open, int depth, int openings = 3);
+    // From the root along the quickest way the tour found to a screen whose key starts so.
+    bool followTourWay(const std::string& key);
+    // The quickest way the tour found to each screen, by its key.
+    std::map<std::string, std::vector<std::string>> tourWays_;
+    // Controls a phase's walk leaves alone on its first screen.
+    std::function<bool(const Control&)> walkSkips_;
     // What the phases touched: a visitor's phase walks again what the crawl tried.
     std::set<std::string> walked_;
     // The screens the walk is on, outermost first.

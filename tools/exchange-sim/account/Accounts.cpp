@@ -549,8 +549,9 @@ void Accounts::setGoogleKey(const std::string& account, const std::string& key, 
 Accounts::Outcome<Accounts::Done> Accounts::setMobile(const std::string& account, const std::string& country,
                                                       const std::string& mobile) {
     std::lock_guard lock(mutex_);
+    // No phone (an unbinding) is no number another account holds.
     for (const auto& [key, other] : accounts_)
-        if (key != account && (key == mobile || other.mobile == mobile))
+        if (!mobile.empty() && key != account && (key == mobile || other.mobile == mobile))
             return accountRefusal(kAlreadyRegistered, "This phone number is already in use");
     Account* a = find(account);
     if (!a) return accountRefusal(kLoginExpired, "login expired");

@@ -4,10 +4,14 @@ namespace ExchangeSim {
 
 namespace {
 
-constexpr const char* kAcknowledgement =
-    "Customer service has your report and answers here within 24 hours. Add any evidence below.";
-
 }  // namespace
+
+const Words& OtcChat::acknowledgement() {
+    static const Words words{
+        "Customer service has your report and answers here within 24 hours. Add any evidence below.",
+        "客服已收到您的申诉，将在24小时内在此答复。您可在下方补充证据。"};
+    return words;
+}
 
 OtcChat::OtcChat(PartiesOf partiesOf, ReportOf reportOf, Clock clock)
     : partiesOf_(std::move(partiesOf)), reportOf_(std::move(reportOf)), clock_(std::move(clock)) {}
@@ -50,7 +54,8 @@ std::vector<OtcChat::Entry>& OtcChat::entriesLocked(const std::string& rqId, con
     if (fresh) {
         if (!report.describe.empty()) it->second.push_back(entryLocked(rqId, report.describe, "1", "2"));
         if (!report.image.empty()) it->second.push_back(entryLocked(rqId, report.image, "2", "2"));
-        it->second.push_back(entryLocked(rqId, kAcknowledgement, "1", "1"));
+        it->second.push_back(entryLocked(rqId, acknowledgement().en, "1", "1"));
+        it->second.back().acknowledgement = true;
     }
     return it->second;
 }

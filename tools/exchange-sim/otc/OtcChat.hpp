@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "exchange-sim/HttpRouter.hpp"
+
 namespace ExchangeSim {
 
 // The talk about OTC orders: what the two parties of an order said to each
@@ -49,7 +51,11 @@ public:
         std::string contentType;  // "1" text, "2" a picture's address
         std::string userType;     // "2" the user, "1" customer service
         std::int64_t ctime = 0;
+        // The desk's acknowledgement of the report, said in the reader's language.
+        bool acknowledgement = false;
     };
+    // What the desk says as a report is filed.
+    static const Words& acknowledgement();
     struct Said {
         std::string code;  // empty on success
         std::string msg;

@@ -101,7 +101,9 @@ json::object orderDetail(const OtcDesk& desk, const Request& request, OtcOrders&
             {"payment", std::move(payments)},
             {"complainId", o.complainId},
             {"totalPrice", o.totalPrice},
-            {"complainCommand", o.status == "5" ? "Our support team reviews the appeal within 24 hours." : ""},
+            {"complainCommand", o.status == "5" ? request.inLanguage("Our support team reviews the appeal within 24 hours.",
+                                                                      "客服将在24小时内审核您的申诉。")
+                                                 : ""},
             {"paycoin", o.payCoin},
             {"volume", o.volume},
             {"sequence", o.sequence},

@@ -118,10 +118,10 @@ struct ChatSessions {
     }
 };
 
-json::object entryJson(const OtcChat::Entry& e) {
+json::object entryJson(const OtcChat::Entry& e, const Request& r) {
     return {{"id", e.id},
             {"rqId", e.rqId},
-            {"replayContent", e.replayContent},
+            {"replayContent", e.acknowledgement ? r.inLanguage(OtcChat::acknowledgement()) : e.replayContent},
             {"contentType", e.contentType},
             {"userType", e.userType},
             {"ctime", std::to_string(e.ctime)}};
@@ -217,7 +217,7 @@ OtcTalkEndpoints::Installed OtcTalkEndpoints::install(Server& server, ApiEndpoin
             const auto entries = held->entries(callerOf(r), r.textParam("id"));
             if (!entries) return failure(std::string(OtcChat::kNotPartyCode), "not your report");
             json::array list;
-            for (const auto& e : *entries) list.push_back(entryJson(e));
+            for (const auto& e : *entries) list.push_back(entryJson(e, r));
             return success(json::object{{"id", r.textParam("id")}, {"rqReplyList", std::move(list)}});
         },
         true);
