@@ -97,7 +97,7 @@ constexpr WrittenRow kWrittenRows[] = {
     {"AppAPIEndPoint", "getGoogle", ApiHost::App, "user/toopen_google_authenticator", ApiMethod::Post, "", kLogin},
     {"AppAPIEndPoint", "openMoblieValidation", ApiHost::App, "user/open_mobile_verify", ApiMethod::Post, "", kLogin},
     {"AppAPIEndPoint", "updatePcTradeFeeStatus", ApiHost::App, "user/updatePcTradeFeeStatus", ApiMethod::Post, "status", kLogin},
-    {"AppAPIEndPoint", "securityAuthCheck", ApiHost::App, "security/identity_auth_info_check", ApiMethod::Post, "idNumber userName withdrawId", kLogin},
+    {"AppAPIEndPoint", "securityAuthCheck", ApiHost::App, "security/identity_auth_info_check", ApiMethod::Post, "idNumber userName withdrawId", kLogin, 0, kMoney},
     {"AppAPIEndPoint", "securityFaceToken", ApiHost::App, "security/get_face_token", ApiMethod::Post, "", kLogin},
     {"AppAPIEndPoint", "securityAuthInfo", ApiHost::App, "security/get_identity_auth_info", ApiMethod::Post, "", kLogin},
     {"AppAPIEndPoint", "deleteAccount", ApiHost::App, "user/deleteAccount", ApiMethod::Post, "smsAuthCode? emailAuthCode? googleCode?", kLogin},

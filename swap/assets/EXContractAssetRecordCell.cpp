@@ -2,7 +2,9 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "libs/refresh/RefreshComponent.hpp"
 
 namespace Swap {
 
@@ -78,6 +80,27 @@ EXContractAssetRecordHeaderCell::EXContractAssetRecordHeaderCell(platform::UITab
         make.height().equalTo(14);
         make.centerY().equalTo(content);
     });
+}
+
+std::shared_ptr<platform::UITableView> exsRecordTable(const std::shared_ptr<platform::UITableViewDataSource>& source,
+                                                      const std::shared_ptr<platform::UITableViewDelegate>& delegate,
+                                                      const std::function<void(platform::UITableView&)>& dress,
+                                                      std::function<void(bool fromStart)> load) {
+    auto table = platform::UITableView::create({}, platform::UITableViewStyle::plain);
+    table->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    table->setBackgroundColor(Keelbase::ThemeView::bg());
+    table->registerClass<EXContractAssetRecordHeaderCell>(EXContractAssetRecordHeaderCell::kReuseID);
+    table->registerClass<EXContractAssetRecordCell>(EXContractAssetRecordCell::kReuseID);
+    table->setDataSource(source);
+    table->setDelegate(delegate);
+    if (dress) dress(*table);
+    refresh::setHeader(*table, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([load] {
+        if (load) load(true);
+    }));
+    refresh::setFooter(*table, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([load] {
+        if (load) load(false);
+    }));
+    return table;
 }
 
 }  // namespace Swap

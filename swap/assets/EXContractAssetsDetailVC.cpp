@@ -131,23 +131,14 @@ const std::shared_ptr<EXSwapScreeningView>& EXContractAssetsDetailVC::screeningV
 
 const std::shared_ptr<platform::UITableView>& EXContractAssetsDetailVC::contentTableView() {
     if (!table_) {
-        table_ = platform::UITableView::create({}, platform::UITableViewStyle::plain);
-        table_->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
-        table_->setBackgroundColor(Keelbase::ThemeView::bg());
-        table_->registerClass<EXContractAssetRecordHeaderCell>(headerCellReUseID);
-        table_->registerClass<EXContractAssetRecordCell>(cellReUseID);
         auto self = std::static_pointer_cast<EXContractAssetsDetailVC>(shared_from_this());
-        table_->setDataSource(self);
-        table_->setDelegate(self);
-        table_->setTableHeaderView(tableHeaderView());
         std::weak_ptr<EXContractAssetsDetailVC> weak = self;
         // The pull starts the filter again from page 1; load-more asks for the next page.
-        refresh::setHeader(*table_, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-            if (auto screen = weak.lock()) screen->requestAssetsRecordData(screen->currentRecordWay, true);
-        }));
-        refresh::setFooter(*table_, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
-            if (auto screen = weak.lock()) screen->requestAssetsRecordData(screen->currentRecordWay, false);
-        }));
+        table_ = exsRecordTable(
+            self, self, [&](platform::UITableView& table) { table.setTableHeaderView(tableHeaderView()); },
+            [weak](bool fromStart) {
+                if (auto screen = weak.lock()) screen->requestAssetsRecordData(screen->currentRecordWay, fromStart);
+            });
     }
     return table_;
 }

@@ -8,6 +8,7 @@
 #include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
+#include "swap/assets/EXContractAssetRecordCell.hpp"
 #include "swap/assets/EXSwapAssetRecords.hpp"
 #include "swap/orders/EXSwapScreeningView.hpp"
 #include "swap/ui/EXSNavCustomVC.hpp"
@@ -41,8 +42,8 @@ class EXContractAssetsDetailVC : public EXSNavCustomVC,
                                  public platform::UITableViewDelegate,
                                  public Keelbase::EXEmptyDataSetable {
 public:
-    static constexpr const char* headerCellReUseID = "EXAssetRecordCell_describe_ID";
-    static constexpr const char* cellReUseID = "EXAssetRecordCell_ID";
+    static constexpr const char* headerCellReUseID = EXContractAssetRecordHeaderCell::kReuseID;
+    static constexpr const char* cellReUseID = EXContractAssetRecordCell::kReuseID;
 
     static std::shared_ptr<EXContractAssetsDetailVC> create() { return std::make_shared<EXContractAssetsDetailVC>(); }
 

@@ -38,24 +38,15 @@ const std::shared_ptr<YDMenu>& EXSAssetsRecordVC::menu() {
 
 const std::shared_ptr<platform::UITableView>& EXSAssetsRecordVC::contentTableView() {
     if (!table_) {
-        table_ = platform::UITableView::create({}, platform::UITableViewStyle::plain);
-        table_->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
-        table_->setBackgroundColor(Keelbase::ThemeView::bg());
-        table_->registerClass<EXContractAssetRecordHeaderCell>(headerCellReUseID);
-        table_->registerClass<EXContractAssetRecordCell>(cellReUseID);
         auto self = std::static_pointer_cast<EXSAssetsRecordVC>(shared_from_this());
-        table_->setDataSource(self);
-        table_->setDelegate(self);
-        exEmptyDataSet(*table_);
         std::weak_ptr<EXSAssetsRecordVC> weak = self;
-        refresh::setHeader(*table_, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-            auto screen = weak.lock();
-            if (screen) screen->requestAssetsRecordData(screen->currentRecordWay, screen->currentMarginCoin, true);
-        }));
-        refresh::setFooter(*table_, refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
-            auto screen = weak.lock();
-            if (screen) screen->requestAssetsRecordData(screen->currentRecordWay, screen->currentMarginCoin, false);
-        }));
+        table_ = exsRecordTable(
+            self, self, [&](platform::UITableView& table) { exEmptyDataSet(table); },
+            [weak](bool fromStart) {
+                auto screen = weak.lock();
+                if (screen)
+                    screen->requestAssetsRecordData(screen->currentRecordWay, screen->currentMarginCoin, fromStart);
+            });
     }
     return table_;
 }

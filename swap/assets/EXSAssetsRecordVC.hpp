@@ -8,6 +8,7 @@
 #include "keelbase/net/Pager.hpp"
 #include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "platform/ui/UITableView.hpp"
+#include "swap/assets/EXContractAssetRecordCell.hpp"
 #include "swap/assets/EXSwapAssetRecords.hpp"
 #include "swap/models/EXContractsModel.hpp"
 #include "swap/ui/EXSNavCustomVC.hpp"
@@ -24,8 +25,8 @@ class EXSAssetsRecordVC : public EXSNavCustomVC,
                           public YDMenuDelegate,
                           public Keelbase::EXEmptyDataSetable {
 public:
-    static constexpr const char* headerCellReUseID = "EXAssetRecordCell_describe_ID";
-    static constexpr const char* cellReUseID = "EXAssetRecordCell_ID";
+    static constexpr const char* headerCellReUseID = EXContractAssetRecordHeaderCell::kReuseID;
+    static constexpr const char* cellReUseID = EXContractAssetRecordCell::kReuseID;
 
     static std::shared_ptr<EXSAssetsRecordVC> create() { return std::make_shared<EXSAssetsRecordVC>(); }
 

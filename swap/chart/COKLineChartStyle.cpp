@@ -51,6 +51,15 @@ std::shared_ptr<COKLineChartStyle> COKLineChartStyle::lineIMG() {
 }
 
 std::shared_ptr<COKLineChartStyle> COKLineChartStyle::darkPreset() {
+    const auto rgb = [](int r, int g, int b) { return UIColor::colorWithRed(r / 255.0, g / 255.0, b / 255.0); };
+    return candlePreset({.background = rgb(29, 28, 28),
+                         .rise = rgb(248, 13, 31),
+                         .fall = rgb(30, 147, 43),
+                         .third = rgb(246, 0, 255),
+                         .volumeTitleColour = false});
+}
+
+std::shared_ptr<COKLineChartStyle> COKLineChartStyle::candlePreset(const COCandleLook& look) {
     auto style = std::make_shared<COKLineChartStyle>();
     style->labelFont = platform::UIFont::systemFontOfSize(10);
     style->lineColor = UIColor::colorWithWhite(0.2, 1);
@@ -58,7 +67,7 @@ std::shared_ptr<COKLineChartStyle> COKLineChartStyle::darkPreset() {
     style->selectedBGColor = UIColor::colorWithWhite(0.4, 1);
     style->selectedTextColor = UIColor::colorWithRed(0.8, 0.8, 0.8);
     style->padding = {32, 8, 4, 0};
-    style->backgroundColor = UIColor::colorWithRed(29 / 255.0, 28 / 255.0, 28 / 255.0);
+    style->backgroundColor = look.background;
     style->showYAxisLabel = COYAxisShowPosition::right;
     style->algorithms = {COChartAlgorithm::timeline(),      COChartAlgorithm::sar(4, 0.02, 0.2),
                          COChartAlgorithm::ma(5),           COChartAlgorithm::ma(10),
@@ -67,11 +76,11 @@ std::shared_ptr<COKLineChartStyle> COKLineChartStyle::darkPreset() {
                          COChartAlgorithm::ema(12),         COChartAlgorithm::ema(26),
                          COChartAlgorithm::ema(30),         COChartAlgorithm::boll(20, 2),
                          COChartAlgorithm::macd(12, 26, 9), COChartAlgorithm::kdj(9, 3, 3)};
-    auto rgb = [](int r, int g, int b) { return UIColor::colorWithRed(r / 255.0, g / 255.0, b / 255.0); };
-    const auto rise = rgb(248, 13, 31), fall = rgb(30, 147, 43), grey = rgb(221, 221, 221);
-    const auto yellow = rgb(249, 238, 48), purple = rgb(246, 0, 255), timeRed = rgb(174, 71, 92);
-    const COChartStyle up{rise, true}, down{fall, true};
-    const COColors three{grey, yellow, purple};
+    const auto rgb = [](int r, int g, int b) { return UIColor::colorWithRed(r / 255.0, g / 255.0, b / 255.0); };
+    const auto grey = rgb(221, 221, 221), yellow = rgb(249, 238, 48), timeRed = rgb(174, 71, 92);
+    const auto& third = look.third;
+    const COChartStyle up{look.rise, true}, down{look.fall, true};
+    const COColors three{grey, yellow, third};
     const auto white8 = UIColor::colorWithWhite(0.8, 1);
 
     auto master = COSection::create();
@@ -84,12 +93,10 @@ std::shared_ptr<COKLineChartStyle> COKLineChartStyle::darkPreset() {
     auto timeline = COSeries::getTimelinePrice(timeRed, master, true, COUltimateValueStyle::none(), 2);
     timeline->hidden = true;
     auto candle = COSeries::getCandlePrice(up, down, white8, master, true, COUltimateValueStyle::arrow(white8));
-    candle->showTitle = true;
-    candle->chartModels[0]->ultimateValueStyle = COUltimateValueStyle::arrow(white8);
     auto ma = COSeries::getMA(false, {5, 10, 30}, three, "Timeline", master);
     auto ema = COSeries::getMA(true, {5, 10, 30}, three, "Timeline", master);
     ema->hidden = true;
-    auto boll = COSeries::getBOLL(grey, yellow, purple, master);
+    auto boll = COSeries::getBOLL(grey, yellow, third, master);
     boll->hidden = true;
     auto sar = COSeries::getSAR(up, down, grey, 0.3, master);
     sar->hidden = true;
@@ -106,7 +113,7 @@ std::shared_ptr<COKLineChartStyle> COKLineChartStyle::darkPreset() {
     bars->key = "Volume";
     auto column = COChartModel::getVolume(up, down, "Volume");
     column->section = volume;
-    column->useTitleColor = false;
+    column->useTitleColor = look.volumeTitleColour;
     bars->chartModels = {column};
     auto volumeMA = COSeries::getMA(false, {5, 10, 30}, three, "Volume", volume);
     auto volumeEMA = COSeries::getMA(true, {5, 10, 30}, three, "Volume", volume);
@@ -121,9 +128,9 @@ std::shared_ptr<COKLineChartStyle> COKLineChartStyle::darkPreset() {
     analysis->paging = true;
     analysis->yAxis.tickInterval = 4;
     analysis->padding = {16, 0, 8, 0};
-    auto kdj = COSeries::getKDJ(grey, yellow, purple, analysis);
+    auto kdj = COSeries::getKDJ(grey, yellow, third, analysis);
     kdj->title = "KDJ(9,3,3)";
-    auto macd = COSeries::getMACD(grey, yellow, purple, up, down, analysis);
+    auto macd = COSeries::getMACD(grey, yellow, third, up, down, analysis);
     macd->title = "MACD(12,26,9)";
     macd->symmetrical = true;
     analysis->series = {kdj, macd};

@@ -29,6 +29,17 @@ struct COBorderWidth {
 };
 
 // The whole look and behaviour of a chart; a chart copies it when given it.
+// What tells one candle chart from another: its background, the rising and
+// falling colours, the third line colour of the period and analysis lines,
+// and whether the volume column's title takes the column's colour.
+struct COCandleLook {
+    std::shared_ptr<platform::UIColor> background;
+    std::shared_ptr<platform::UIColor> rise;
+    std::shared_ptr<platform::UIColor> fall;
+    std::shared_ptr<platform::UIColor> third;
+    bool volumeTitleColour = false;
+};
+
 class COKLineChartStyle {
 public:
     COKLineChartStyle();
@@ -66,6 +77,8 @@ public:
 
     static std::shared_ptr<COKLineChartStyle> lineIMG();
     static std::shared_ptr<COKLineChartStyle> darkPreset();
+    // The candle chart of three sections (prices, volume, analysis) in a look.
+    static std::shared_ptr<COKLineChartStyle> candlePreset(const COCandleLook& look);
 };
 
 using COKLineChartStylePtr = std::shared_ptr<COKLineChartStyle>;

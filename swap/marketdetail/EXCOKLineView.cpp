@@ -1,5 +1,6 @@
 #include "swap/marketdetail/EXCOKLineView.hpp"
 
+#include <algorithm>
 #include <cfloat>
 #include <numbers>
 
@@ -227,6 +228,24 @@ void EXCOKLineView::reloadKeepingRange(COChartViewScrollPosition position, bool 
     chartsView->scrollToPosition = position;
     if (reset) chartsView->resetData();
     chartsView->redraw();
+}
+
+void EXCOKLineView::showHistoryPage(bool prepage, int prepended) {
+    hideLoading();
+    auto& chart = *chartsView;
+    if (prepage) {
+        const int from = chart.rangeFrom;
+        const int to = chart.rangeTo;
+        chart.scrollToPosition = COChartViewScrollPosition::none;
+        chart.rangeFrom = from + prepended;
+        chart.rangeTo = to + prepended;
+        chart.range = std::max(1, to - from);
+        chart.reloadData(COChartViewScrollPosition::none, true);
+        return;
+    }
+    chart.scrollToPosition = COChartViewScrollPosition::end;
+    chart.range = 40;
+    chart.reloadData(COChartViewScrollPosition::end, true);
 }
 
 void EXCOKLineView::appendData(const EXSKLineChartItem& data) {

@@ -72,6 +72,10 @@ public:
     // Merges one live bar by id: the same id replaces the newest, a newer one
     // is appended, an older one is dropped. The zoom the user chose is kept.
     void appendData(const EXSKLineChartItem& data);
+    // A page of bars now stands in `kLineDatas`: the spinner goes; a page of
+    // older bars moves the window by the `prepended` bars so the same ones stay
+    // in view, any other shows the newest 40.
+    void showHistoryPage(bool prepage, int prepended);
     void chartSerieSwitchToLineMode(bool on);
     // Takes the box and the cross-hair away (menus, interval or contract change).
     void clearSelection();

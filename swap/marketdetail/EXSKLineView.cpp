@@ -6,7 +6,6 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
-#include "swap/chart/COChartAlgorithm.hpp"
 #include "swap/chart/COChartFormat.hpp"
 #include "swap/chart/COChartLayers.hpp"
 #include "swap/chart/COSection.hpp"
@@ -116,86 +115,12 @@ EXSKLineView::EXSKLineView(const platform::CGRect& frame)
 }
 
 COKLineChartStylePtr EXSKLineView::loadStyle() {
-    auto style = std::make_shared<COKLineChartStyle>();
-    style->labelFont = platform::UIFont::systemFontOfSize(10);
-    style->lineColor = UIColor::colorWithWhite(0.2, 1);
-    style->textColor = UIColor::colorWithWhite(0.8, 1);
-    style->selectedBGColor = UIColor::colorWithWhite(0.4, 1);
-    style->selectedTextColor = UIColor::colorWithRed(0.8, 0.8, 0.8);
-    style->padding = {32, 8, 4, 0};
-    style->backgroundColor = UIColor::clearColor();
-    style->showYAxisLabel = COYAxisShowPosition::right;
-    style->algorithms = {COChartAlgorithm::timeline(),      COChartAlgorithm::sar(4, 0.02, 0.2),
-                         COChartAlgorithm::ma(5),           COChartAlgorithm::ma(10),
-                         COChartAlgorithm::ma(20),          COChartAlgorithm::ma(30),
-                         COChartAlgorithm::ema(5),          COChartAlgorithm::ema(10),
-                         COChartAlgorithm::ema(12),         COChartAlgorithm::ema(26),
-                         COChartAlgorithm::ema(30),         COChartAlgorithm::boll(20, 2),
-                         COChartAlgorithm::macd(12, 26, 9), COChartAlgorithm::kdj(9, 3, 3)};
     const auto rgb = [](int r, int g, int b) { return UIColor::colorWithRed(r / 255.0, g / 255.0, b / 255.0); };
-    const auto rise = rgb(12, 194, 164), fall = rgb(242, 88, 88);
-    const auto grey = rgb(221, 221, 221), yellow = rgb(249, 238, 48), blue = rgb(43, 137, 225);
-    const auto timeRed = rgb(174, 71, 92);
-    const COChartStyle up{rise, true}, down{fall, true};
-    const COColors three{grey, yellow, blue};
-    const auto white8 = UIColor::colorWithWhite(0.8, 1);
-
-    auto master = COSection::create();
-    master->valueType = COSectionValueType::master;
-    master->key = "master";
-    master->backgroundColor = style->backgroundColor;
-    master->titleShowOutSide = true;
-    master->ratios = 3;
-    master->padding = {16, 0, 16, 0};
-    auto timeline = COSeries::getTimelinePrice(timeRed, master, true, COUltimateValueStyle::none(), 2);
-    timeline->hidden = true;
-    auto candle = COSeries::getCandlePrice(up, down, white8, master, true, COUltimateValueStyle::arrow(white8));
-    auto ma = COSeries::getMA(false, {5, 10, 30}, three, "Timeline", master);
-    auto ema = COSeries::getMA(true, {5, 10, 30}, three, "Timeline", master);
-    ema->hidden = true;
-    auto boll = COSeries::getBOLL(grey, yellow, blue, master);
-    boll->hidden = true;
-    auto sar = COSeries::getSAR(up, down, grey, 0.3, master);
-    sar->hidden = true;
-    master->series = {timeline, candle, ma, ema, boll, sar};
-
-    auto volume = COSection::create();
-    volume->valueType = COSectionValueType::assistant;
-    volume->key = "volume";
-    volume->backgroundColor = style->backgroundColor;
-    volume->titleShowOutSide = false;
-    volume->ratios = 1;
-    volume->yAxis.tickInterval = 4;
-    volume->padding = {16, 0, 8, 0};
-    auto bars = std::make_shared<COSeries>();
-    bars->key = "Volume";
-    auto column = COChartModel::getVolume(up, down, "Volume");
-    column->section = volume;
-    column->useTitleColor = true;
-    bars->chartModels = {column};
-    auto volumeMA = COSeries::getMA(false, {5, 10, 30}, three, "Volume", volume);
-    auto volumeEMA = COSeries::getMA(true, {5, 10, 30}, three, "Volume", volume);
-    volumeEMA->hidden = true;
-    volume->series = {bars, volumeMA, volumeEMA};
-
-    auto analysis = COSection::create();
-    analysis->valueType = COSectionValueType::assistant;
-    analysis->key = "analysis";
-    analysis->backgroundColor = style->backgroundColor;
-    analysis->titleShowOutSide = false;
-    analysis->ratios = 1;
-    analysis->paging = true;
-    analysis->yAxis.tickInterval = 4;
-    analysis->padding = {16, 0, 8, 0};
-    auto kdj = COSeries::getKDJ(grey, yellow, blue, analysis);
-    kdj->title = "KDJ(9,3,3)";
-    auto macd = COSeries::getMACD(grey, yellow, blue, up, down, analysis);
-    macd->title = "MACD(12,26,9)";
-    macd->symmetrical = true;
-    analysis->series = {kdj, macd};
-
-    style->sections = {master, volume, analysis};
-    return style;
+    return COKLineChartStyle::candlePreset({.background = UIColor::clearColor(),
+                                            .rise = rgb(12, 194, 164),
+                                            .fall = rgb(242, 88, 88),
+                                            .third = rgb(43, 137, 225),
+                                            .volumeTitleColour = true});
 }
 
 int EXSKLineView::numberOfPointsInKLineChart(COKLineChartView&) {

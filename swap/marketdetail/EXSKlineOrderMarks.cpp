@@ -138,4 +138,30 @@ void exsMarkOrderBarsInBackground(std::vector<EXSKLineChartItem> bars, std::vect
         });
 }
 
+void exsMarkHistoryPage(const std::vector<EXContractOrderModel>& orders, std::string_view interval,
+                        std::vector<EXSKLineChartItem>& bars, EXSKLineChartItem& lastMarked, bool& newestMarked) {
+    if (orders.empty()) return;
+    exsMarkOrderBars(orders, interval, bars);
+    if (bars.empty()) return;
+    lastMarked = bars.back();
+    newestMarked = true;
+}
+
+void exsMarkLiveBar(const std::vector<EXContractOrderModel>& orders, std::string_view interval, EXSKLineChartItem& bar,
+                    EXSKLineChartItem& lastMarked, bool& newestMarked) {
+    if (orders.empty()) return;
+    if (lastMarked.id() < bar.id()) newestMarked = false;
+    if (lastMarked.id() == bar.id()) {
+        bar.buySellPointShow = lastMarked.buySellPointShow;
+        bar.buySellKlineShowTop = lastMarked.buySellKlineShowTop;
+        bar.buySellKlineShowBottom = lastMarked.buySellKlineShowBottom;
+    }
+    if (newestMarked) return;
+    std::vector<EXSKLineChartItem> one{bar};
+    exsMarkOrderBars(orders, interval, one);
+    bar = one.front();
+    lastMarked = bar;
+    newestMarked = true;
+}
+
 }  // namespace Swap

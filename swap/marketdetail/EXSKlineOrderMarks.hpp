@@ -28,6 +28,15 @@ std::optional<std::int64_t> exsOrderMilliseconds(std::string_view text);
 void exsMarkOrderBars(const std::vector<EXContractOrderModel>& orders, std::string_view interval,
                       std::vector<EXSKLineChartItem>& bars);
 
+// A contract chart screen's marks as its bars come: `lastMarked` is the last
+// bar it marked and `newestMarked` whether the newest bar has its marks yet.
+// A page of history is marked whole, its last bar kept; with no orders nothing changes.
+void exsMarkHistoryPage(const std::vector<EXContractOrderModel>& orders, std::string_view interval,
+                        std::vector<EXSKLineChartItem>& bars, EXSKLineChartItem& lastMarked, bool& newestMarked);
+// The live bar: an update of the last marked bar keeps its marks, a newer bar is marked once.
+void exsMarkLiveBar(const std::vector<EXContractOrderModel>& orders, std::string_view interval, EXSKLineChartItem& bar,
+                    EXSKLineChartItem& lastMarked, bool& newestMarked);
+
 // Takes the marks away.
 void exsClearOrderMarks(std::vector<EXSKLineChartItem>& bars);
 

@@ -22,20 +22,11 @@ namespace Swap {
 
 using constraints::ConstraintMaker;
 
-EXCoFavoriteVc::~EXCoFavoriteVc() {
-    if (flushTask_) platform::DispatchQueue::main().cancel(*flushTask_);
-}
-
 void EXCoFavoriteVc::setRowDatas(std::vector<EXSwapItemModel> rows) {
     rowDatas_ = std::move(rows);
     subcirDatas_.clear();
     for (const auto& row : rowDatas_) subcirDatas_.push_back(exsRowContract(row));
     tickerReceiver_.setRows(rowDatas_);
-}
-
-const std::shared_ptr<EXSHomePageHV>& EXCoFavoriteVc::sortMenu() {
-    if (!sortMenu_) sortMenu_ = EXSHomePageHV::create();
-    return sortMenu_;
 }
 
 const std::shared_ptr<Keelbase::EXRecommendView>& EXCoFavoriteVc::remmondView() {
@@ -192,30 +183,9 @@ void EXCoFavoriteVc::handleReceiver() {
     }
 }
 
-void EXCoFavoriteVc::scheduleFlush() {
-    std::weak_ptr<EXCoFavoriteVc> weak = std::static_pointer_cast<EXCoFavoriteVc>(shared_from_this());
-    flushTask_ = platform::DispatchQueue::main().schedule(kFlushInterval, [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->handleReceiver();
-        self->scheduleFlush();
-    });
-}
-
 std::vector<EXSwapItemModel> EXCoFavoriteVc::getSortCoins() const {
     if (currentSortType != EXCOMarketSortType::normal) return exsSortCoins(rowDatas_, currentSortType);
     return vm->getLocalFavoriteList().value_or(std::vector<EXSwapItemModel>{});
-}
-
-void EXCoFavoriteVc::handleMenuBarAction(EXCODoubleArrorwIconButton& sender) {
-    const auto column = sortMenu()->columnOf(sender);
-    if (sender.dirState == EXSDirectionActionType::none) {
-        currentSortType = EXCOMarketSortType::normal;
-    } else if (column) {
-        currentSortType = exsSortType(*column, sender.dirState);
-    }
-    setRowDatas(getSortCoins());
-    marketListTable()->reloadData();
 }
 
 void EXCoFavoriteVc::openMenu(const std::shared_ptr<EXSFavoriteTC>& cell) {
@@ -291,20 +261,6 @@ platform::UITableViewCellPtr EXCoFavoriteVc::cellForRowAtIndexPath(platform::UIT
         if (self && pressed) self->openMenu(pressed);
     };
     return cell;
-}
-
-std::optional<platform::CGFloat> EXCoFavoriteVc::heightForHeaderInSection(platform::UITableView&, int) {
-    return rowDatas_.empty() ? 0.01 : 37;
-}
-
-std::shared_ptr<platform::UIView> EXCoFavoriteVc::viewForHeaderInSection(platform::UITableView&, int) {
-    if (rowDatas_.empty()) return platform::UIView::create();
-    sortMenu()->setFrame({0, 0, EXSCREEN_WIDTH(), 37});
-    return sortMenu();
-}
-
-std::shared_ptr<platform::UIView> EXCoFavoriteVc::viewForFooterInSection(platform::UITableView&, int) {
-    return platform::UIView::create();
 }
 
 void EXCoFavoriteVc::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {

@@ -44,9 +44,7 @@ EXSHomePageTC* exsHomePageRow(platform::UITableViewCell* cell) {
 
 // --- page ---
 
-EXCoMarketListVc::~EXCoMarketListVc() {
-    if (flushTask_) platform::DispatchQueue::main().cancel(*flushTask_);
-}
+EXCoMarketListVc::EXCoMarketListVc() : EXCoTickerPage(platform::UIColor::clearColor()) {}
 
 void EXCoMarketListVc::setRowDatas(std::vector<EXSwapItemModel> rows) {
     rowDatas_ = std::move(rows);
@@ -58,14 +56,6 @@ void EXCoMarketListVc::setRowDatas(std::vector<EXSwapItemModel> rows) {
         auto visible = table_->indexPathsForVisibleRows();
         if (!visible.empty()) subIdxPaths = std::move(visible);
     }
-}
-
-const std::shared_ptr<EXSHomePageHV>& EXCoMarketListVc::sortMenu() {
-    if (!sortMenu_) {
-        sortMenu_ = EXSHomePageHV::create();
-        sortMenu_->setBackgroundColor(platform::UIColor::clearColor());
-    }
-    return sortMenu_;
 }
 
 const std::shared_ptr<platform::UITableView>& EXCoMarketListVc::marketListTable() {
@@ -109,7 +99,8 @@ void EXCoMarketListVc::viewDidAppear(bool animated) {
     handleTicker();
     snapshotVisibleRows();
     for (auto& row : settledRows()) EXSwapItemFormats::setDefaultTicerData(row);
-    if (!subIdxPaths.empty()) marketListTable()->reloadRowsAtIndexPaths(subIdxPaths, platform::UITableViewRowAnimation::none);
+    if (!subIdxPaths.empty())
+        marketListTable()->reloadRowsAtIndexPaths(subIdxPaths, platform::UITableViewRowAnimation::none);
 }
 
 void EXCoMarketListVc::viewWillDisappear(bool animated) {
@@ -186,37 +177,17 @@ void EXCoMarketListVc::handleTicker() {
     scheduleFlush();
 }
 
-void EXCoMarketListVc::scheduleFlush() {
-    std::weak_ptr<EXCoMarketListVc> weak = std::static_pointer_cast<EXCoMarketListVc>(shared_from_this());
-    flushTask_ = platform::DispatchQueue::main().schedule(kFlushInterval, [weak] {
-        auto self = weak.lock();
-        if (!self) return;
-        self->handleReceiver();
-        self->scheduleFlush();
-    });
-}
-
 std::vector<EXSwapItemModel> EXCoMarketListVc::getSortCoins() const {
     if (currentSortType != EXCOMarketSortType::normal) return exsSortCoins(settledRows(), currentSortType);
     auto rows = settledRows();
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const EXSwapItemModel& a, const EXSwapItemModel& b) { return a.instrument_id < b.instrument_id; });
+    std::stable_sort(rows.begin(), rows.end(), [](const EXSwapItemModel& a, const EXSwapItemModel& b) {
+        return a.instrument_id < b.instrument_id;
+    });
     return rows;
 }
 
-void EXCoMarketListVc::handleMenuBarAction(EXCODoubleArrorwIconButton& sender) {
-    const auto column = sortMenu()->columnOf(sender);
-    if (sender.dirState == EXSDirectionActionType::none) {
-        currentSortType = EXCOMarketSortType::normal;
-    } else if (column) {
-        currentSortType = exsSortType(*column, sender.dirState);
-    }
-    setRowDatas(getSortCoins());
-    marketListTable()->reloadData();
-}
-
 platform::UITableViewCellPtr EXCoMarketListVc::cellForRowAtIndexPath(platform::UITableView& table,
-                                                                    const platform::NSIndexPath& indexPath) {
+                                                                     const platform::NSIndexPath& indexPath) {
     auto cell = std::dynamic_pointer_cast<EXSHomePageTC>(table.dequeueReusableCell(EXSHomePageTC::kReuseID, indexPath));
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (cell && row < rowDatas_.size()) {
@@ -225,20 +196,6 @@ platform::UITableViewCellPtr EXCoMarketListVc::cellForRowAtIndexPath(platform::U
         rowDatas_[row] = *cell->swapItem;
     }
     return cell;
-}
-
-std::optional<platform::CGFloat> EXCoMarketListVc::heightForHeaderInSection(platform::UITableView&, int) {
-    return rowDatas_.empty() ? 0.01 : 37;
-}
-
-std::shared_ptr<platform::UIView> EXCoMarketListVc::viewForHeaderInSection(platform::UITableView&, int) {
-    if (rowDatas_.empty()) return platform::UIView::create();
-    sortMenu()->setFrame({0, 0, EXSCREEN_WIDTH(), 37});
-    return sortMenu();
-}
-
-std::shared_ptr<platform::UIView> EXCoMarketListVc::viewForFooterInSection(platform::UITableView&, int) {
-    return platform::UIView::create();
 }
 
 void EXCoMarketListVc::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
@@ -301,8 +258,7 @@ void EXCoMarketListContainer::viewDidLoad() {
         make.left().bottom().equalTo(view());
         make.width().equalTo(EXSCREEN_WIDTH());
     });
-    std::weak_ptr<EXCoMarketListContainer> weak =
-        std::static_pointer_cast<EXCoMarketListContainer>(shared_from_this());
+    std::weak_ptr<EXCoMarketListContainer> weak = std::static_pointer_cast<EXCoMarketListContainer>(shared_from_this());
     container->reloadData();
     platform::NotificationCenter::defaultCenter().addObserver<EXCoMarketListContainer>(
         std::static_pointer_cast<EXCoMarketListContainer>(shared_from_this()), NOTI_CONCTRACT_WS_RECONNECTED,

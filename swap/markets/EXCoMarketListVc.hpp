@@ -11,8 +11,9 @@
 #include "libs/segmentedtitle/ListContainerView.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "swap/markets/EXCOMarketSortType.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
+#include "swap/markets/EXCOMarketSortType.hpp"
+#include "swap/markets/EXCoTickerPage.hpp"
 #include "swap/markets/EXContractTickerBuffer.hpp"
 #include "swap/markets/EXSHomePageTC.hpp"
 #include "swap/markets/EXSwapDrawerViewData.hpp"
@@ -24,43 +25,32 @@ namespace Swap {
 // One area's page of the contract markets: the sort header over live ticker
 // rows. Tickers of its rows' channels are kept newest per channel and
 // applied every 3 seconds, re-binding only the rows seen on screen.
-class EXCoMarketListVc : public EXSBaseVC,
-                         public platform::UITableViewDataSource,
-                         public platform::UITableViewDelegate,
-                         public segmentedtitle::ListContainerList,
-                         public Keelbase::EXEmptyDataSetable {
+class EXCoMarketListVc : public EXCoTickerPage {
 public:
-    static constexpr double kFlushInterval = 3.0;
-
     static std::shared_ptr<EXCoMarketListVc> create() { return std::make_shared<EXCoMarketListVc>(); }
-    ~EXCoMarketListVc() override;
+    EXCoMarketListVc();
 
     // The rows with every ticker passed to them.
     const std::vector<EXSwapItemModel>& rowDatas() const { return settledRows(); }
-    void setRowDatas(std::vector<EXSwapItemModel> rows);
+    void setRowDatas(std::vector<EXSwapItemModel> rows) override;
     const std::vector<EXContractsModel>& subcirDatas() const { return subcirDatas_; }
-    EXCOMarketSortType currentSortType = EXCOMarketSortType::normal;
-    std::vector<platform::NSIndexPath> subIdxPaths;
 
     // Inline: a list hears its tickers by the hundred between passes.
     void webSocketUpdateContractTicker(const EXCOTickerModel& ticker, const std::string& symbol) {
         tickerReceiver_.receive(symbol, ticker);
     }
-    void handleReceiver();
+    void handleReceiver() override;
     void handleTicker();
     void subcriber();
-    std::vector<EXSwapItemModel> getSortCoins() const;
-    void handleMenuBarAction(EXCODoubleArrorwIconButton& sender);
+    std::vector<EXSwapItemModel> getSortCoins() const override;
     bool isFlushRunning() const { return flushTask_.has_value(); }
 
-    const std::shared_ptr<EXSHomePageHV>& sortMenu();
-    const std::shared_ptr<platform::UITableView>& marketListTable();
+    const std::shared_ptr<platform::UITableView>& marketListTable() override;
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
 
-    std::shared_ptr<platform::UIView> listView() override { return view(); }
     // Paging to or from the page is its appearing and disappearing while the
     // container is on screen.
     void listDidAppear() override;
@@ -69,21 +59,15 @@ public:
     int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(rowDatas_.size()); }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
                                                        const platform::NSIndexPath& indexPath) override;
-    std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
-                                                             const platform::NSIndexPath&) override {
-        return 56;
-    }
-    std::optional<platform::CGFloat> heightForHeaderInSection(platform::UITableView&, int) override;
-    std::optional<platform::CGFloat> heightForFooterInSection(platform::UITableView&, int) override { return 0.01; }
-    std::shared_ptr<platform::UIView> viewForHeaderInSection(platform::UITableView&, int) override;
-    std::shared_ptr<platform::UIView> viewForFooterInSection(platform::UITableView&, int) override;
     void didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) override;
     void scrollViewDidEndDecelerating(platform::UIScrollView&) override;
     void scrollViewDidEndDragging(platform::UIScrollView&, bool decelerate) override;
 
+protected:
+    bool hasRows() const override { return !rowDatas_.empty(); }
+
 private:
     void snapshotVisibleRows();
-    void scheduleFlush();
     // A pass leaves its figures in the buffer: a row takes them when read.
     std::vector<EXSwapItemModel>& settledRows() const;
     EXSwapItemModel& settledRow(std::size_t row);
@@ -91,8 +75,6 @@ private:
     mutable std::vector<EXSwapItemModel> rowDatas_;
     std::vector<EXContractsModel> subcirDatas_;
     mutable EXContractTickerBuffer tickerReceiver_;
-    std::optional<platform::TaskId> flushTask_;
-    std::shared_ptr<EXSHomePageHV> sortMenu_;
     std::shared_ptr<platform::UITableView> table_;
     std::shared_ptr<refresh::RefreshHeader> refreshHeader_;
     rx::DisposeBag exs_disposeBag;
@@ -103,7 +85,8 @@ private:
 
 // The contract page of the market hub: a tab per contract area over paged
 // lists, built once the contract information is in.
-class EXCoMarketListContainer : public EXCOBaseContainerVc, public segmentedtitle::ListContainerDataSource,
+class EXCoMarketListContainer : public EXCOBaseContainerVc,
+                                public segmentedtitle::ListContainerDataSource,
                                 public segmentedtitle::ListContainerList {
 public:
     static std::shared_ptr<EXCoMarketListContainer> create() { return std::make_shared<EXCoMarketListContainer>(); }

@@ -19,22 +19,22 @@
 #include "swap/core/EXSThemeImage.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
-#include "swap/maths/EXSDecimalText.hpp"
+#include "swap/formula/EXSwapItemFormats.hpp"
 #include "swap/marketdetail/EXCOKLineView.hpp"
 #include "swap/marketdetail/EXCOKlineDetailTableHeader.hpp"
 #include "swap/marketdetail/EXCOKlineETFHeader.hpp"
 #include "swap/marketdetail/EXCOKlineFilterMenu.hpp"
 #include "swap/marketdetail/EXCOKlineFooter.hpp"
-#include "swap/formula/EXSwapItemFormats.hpp"
-#include "swap/marketdetail/EXSKlineDropMenus.hpp"
 #include "swap/marketdetail/EXCOKlineStyle.hpp"
 #include "swap/marketdetail/EXCOKlineTickerHeader.hpp"
 #include "swap/marketdetail/EXSKLineFilterMenuAction.hpp"
+#include "swap/marketdetail/EXSKlineDropMenus.hpp"
 #include "swap/marketdetail/EXSKlineOrderMarks.hpp"
 #include "swap/marketdetail/EXSKlineShareView.hpp"
 #include "swap/markets/EXSDrawerVC.hpp"
 #include "swap/markets/EXSHomePageTC.hpp"
 #include "swap/markets/EXSwapMarketDetailHolzontalVc.hpp"
+#include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXSTools.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/ui/EXSNaviDrawerView.hpp"
@@ -216,7 +216,8 @@ void EXSwapKLineDetailVC::setNavCustomV() {
 void EXSwapKLineDetailVC::updateRightItems() {
     if (!shareBtn) return;
     const auto tint = Keelbase::ThemeLabel::colorMedium();
-    shareBtn->setImage(svg_themeImageNamed("ic_public_share", platform::CGSize{20, 20}), platform::UIControlStateNormal);
+    shareBtn->setImage(svg_themeImageNamed("ic_public_share", platform::CGSize{20, 20}),
+                       platform::UIControlStateNormal);
     favoriteBtn->setImage(
         svg_themeImageNamed(isFavorite() ? "public_favorites" : "public_notfavorites_kline", platform::CGSize{20, 20}),
         platform::UIControlStateNormal);
@@ -242,9 +243,10 @@ void EXSwapKLineDetailVC::registerSignals() {
                                                 auto self = weak.lock();
                                                 if (self && onTop(self)) self->wsService->cancelAll();
                                             }));
-    observers_.push_back(center.addObserver(NOTI_CONCTRACT_WS_RECONNECTED, nullptr, [weak](const platform::Notification&) {
-        if (auto self = weak.lock()) self->getHistoriesKline();
-    }));
+    observers_.push_back(
+        center.addObserver(NOTI_CONCTRACT_WS_RECONNECTED, nullptr, [weak](const platform::Notification&) {
+            if (auto self = weak.lock()) self->getHistoriesKline();
+        }));
     handlekLineWs();
     prePage_ = eventbus::EventBus::shared().subscribe(
         kContractOnKlinePrePageTrigger, eventbus::Delivery::Main, [weak](const std::any& payload) {
@@ -333,7 +335,8 @@ void EXSwapKLineDetailVC::handlekLineWs() {
     s.depthChartData
         .subscribe([weak](const std::pair<std::vector<COKDepthChartItem>, std::string>& chart) {
             auto self = weak.lock();
-            if (self && !chart.first.empty() && !self->isRolling()) self->handleDepthChartView(chart.first, chart.second);
+            if (self && !chart.first.empty() && !self->isRolling())
+                self->handleDepthChartView(chart.first, chart.second);
         })
         .disposed(bag_);
 }
@@ -391,46 +394,14 @@ void EXSwapKLineDetailVC::handleHistory(const std::vector<EXSKLineChartItem>& kl
     // Into the view's own list, whose storage is kept from the last page.
     auto& bars = klineView->kLineDatas;
     bars = klineData;
-    if (exsOrderMarksShown() && !vm->orderHistory().empty()) {
-        exsMarkOrderBars(vm->orderHistory(), lastScaleKey, bars);
-        if (!bars.empty()) {
-            lastklineData = bars.back();
-            newKlineDataCalculated = true;
-        }
-    }
-    klineView->hideLoading();
-    auto& chart = *klineView->chartsView;
-    const int from = chart.rangeFrom;
-    const int to = chart.rangeTo;
-    if (prepage) {
-        // The window moves by the bars that came in front, so the same bars stay in view.
-        const int shift = wsService->lastPrependedCount;
-        chart.scrollToPosition = COChartViewScrollPosition::none;
-        chart.rangeFrom = from + shift;
-        chart.rangeTo = to + shift;
-        chart.range = std::max(1, to - from);
-        chart.reloadData(COChartViewScrollPosition::none, true);
-    } else {
-        redrawChart(COChartViewScrollPosition::end);
-    }
+    if (exsOrderMarksShown())
+        exsMarkHistoryPage(vm->orderHistory(), lastScaleKey, bars, lastklineData, newKlineDataCalculated);
+    klineView->showHistoryPage(prepage, wsService->lastPrependedCount);
 }
 
 void EXSwapKLineDetailVC::handleNow(EXSKLineChartItem klineData) {
-    if (exsOrderMarksShown() && !vm->orderHistory().empty()) {
-        if (lastklineData.id() < klineData.id()) newKlineDataCalculated = false;
-        if (lastklineData.id() == klineData.id()) {
-            klineData.buySellPointShow = lastklineData.buySellPointShow;
-            klineData.buySellKlineShowTop = lastklineData.buySellKlineShowTop;
-            klineData.buySellKlineShowBottom = lastklineData.buySellKlineShowBottom;
-        }
-        if (!newKlineDataCalculated) {
-            std::vector<EXSKLineChartItem> one{klineData};
-            exsMarkOrderBars(vm->orderHistory(), lastScaleKey, one);
-            klineData = one.front();
-            lastklineData = klineData;
-            newKlineDataCalculated = true;
-        }
-    }
+    if (exsOrderMarksShown())
+        exsMarkLiveBar(vm->orderHistory(), lastScaleKey, klineData, lastklineData, newKlineDataCalculated);
     klineView->appendData(klineData);
 }
 
@@ -525,8 +496,7 @@ void EXSwapKLineDetailVC::handleOrderData(const std::vector<EXCOTickDataItem>& i
     if (infoType == EXSTransactionDetailsType::deal) refreshVisibleRows();
 }
 
-void EXSwapKLineDetailVC::handleDepthChartView(const std::vector<COKDepthChartItem>& points,
-                                               const std::string& price) {
+void EXSwapKLineDetailVC::handleDepthChartView(const std::vector<COKDepthChartItem>& points, const std::string& price) {
     depthChartItems = points;
     depthChartPrice = price;
     entity.etfOpen = "1";
@@ -563,7 +533,7 @@ int EXSwapKLineDetailVC::numberOfRowsInSection(platform::UITableView&, int) {
 }
 
 std::optional<platform::CGFloat> EXSwapKLineDetailVC::heightForRowAtIndexPath(platform::UITableView&,
-                                                                             const platform::NSIndexPath& indexPath) {
+                                                                              const platform::NSIndexPath& indexPath) {
     return indexPath.row == 0 ? kTitleRowHeight : kBookRowHeight;
 }
 
@@ -661,18 +631,17 @@ void EXSwapKLineDetailVC::handleRightAction(int index) {
     }
     if (!itemModel_) return;
     std::weak_ptr<EXSwapKLineDetailVC> weak = std::static_pointer_cast<EXSwapKLineDetailVC>(shared_from_this());
-    contractVM->handleCoFavorite(isFavorite() ? EXContractFavoritesActionType::singleDelete
-                                              : EXContractFavoritesActionType::singleAdd,
-                                 {std::to_string(itemModel_->instrument_id)}, [weak](bool ok) {
-                                     auto self = weak.lock();
-                                     if (self && ok) self->updateRightItems();
-                                 });
+    contractVM->handleCoFavorite(
+        isFavorite() ? EXContractFavoritesActionType::singleDelete : EXContractFavoritesActionType::singleAdd,
+        {std::to_string(itemModel_->instrument_id)}, [weak](bool ok) {
+            auto self = weak.lock();
+            if (self && ok) self->updateRightItems();
+        });
 }
 
 void EXSwapKLineDetailVC::goToContract() {
     if (itemModel_)
-        EXStoreData::setStoreObjectAndKey(platform::Value(std::to_string(itemModel_->instrument_id)),
-                                          kContractIdKey);
+        EXStoreData::setStoreObjectAndKey(platform::Value(std::to_string(itemModel_->instrument_id)), kContractIdKey);
     if (auto nav = navigationController()) nav->popToRootViewControllerAnimated(true);
     // The root's tab bar: this screen sits above it on the root's stack.
     auto top = Keelbase::AppService::topViewController();
@@ -693,8 +662,7 @@ void EXSwapKLineDetailVC::customBtnClick() {
             if (self->itemModel_ && self->itemModel_->instrument_id == item.instrument_id) return;
             self->wsService->cancelAll();
             self->setItemModel(item);
-            EXStoreData::setStoreObjectAndKey(platform::Value(std::to_string(item.instrument_id)),
-                                              kContractIdKey);
+            EXStoreData::setStoreObjectAndKey(platform::Value(std::to_string(item.instrument_id)), kContractIdKey);
             self->reloadDetailWithCoinPairName();
         },
         Keelbase::UIColorEx::kLine);

@@ -7,6 +7,7 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/base/LayoutReportingView.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
@@ -28,16 +29,6 @@ namespace {
 constexpr double kHairline = 0.5;
 
 // The screen's view: lays the parts out whenever its size changes, as the window turns.
-class EXSHolzontalRootView : public platform::UIView {
-public:
-    using platform::UIView::UIView;
-    std::function<void()> onLayout;
-    void layoutSubviews() override {
-        platform::UIView::layoutSubviews();
-        if (onLayout) onLayout();
-    }
-};
-
 std::optional<double> holzontalNumber(const std::string& text) {
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -58,13 +49,7 @@ EXSwapMarketDetailHolzontalVc::~EXSwapMarketDetailHolzontalVc() {
 }
 
 void EXSwapMarketDetailHolzontalVc::loadView() {
-    auto root = std::make_shared<EXSHolzontalRootView>(platform::UIScreen::mainScreen().bounds());
-    std::weak_ptr<EXSwapMarketDetailHolzontalVc> weak =
-        std::static_pointer_cast<EXSwapMarketDetailHolzontalVc>(shared_from_this());
-    root->onLayout = [weak] {
-        if (auto self = weak.lock()) self->layoutLandscape();
-    };
-    setView(root);
+    Keelbase::setLayoutReportingRoot(*this, &EXSwapMarketDetailHolzontalVc::layoutLandscape);
 }
 
 void EXSwapMarketDetailHolzontalVc::viewDidLoad() {
@@ -79,7 +64,7 @@ void EXSwapMarketDetailHolzontalVc::viewDidLoad() {
     closeBtn = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
     klineView = EXCOKLineView::create(HorizontalScreenlineStyle::lineStyle());
     for (const auto& part : std::vector<std::shared_ptr<platform::UIView>>{closeBtn, indexFooterView, mainMenu,
-                                                                          assistantMenu, topLeftHeader})
+                                                                           assistantMenu, topLeftHeader})
         part->setBackgroundColor(platform::UIColor::clearColor());
     mainMenu->configSwapStyle();
     assistantMenu->configSwapStyle();
@@ -102,7 +87,7 @@ void EXSwapMarketDetailHolzontalVc::viewDidLoad() {
         platform::UIControlEventTouchUpInside);
     topLeftHeader->swapConfig();
     for (const auto& part : std::vector<std::shared_ptr<platform::UIView>>{klineView, topLeftHeader, indexFooterView,
-                                                                          mainMenu, assistantMenu, closeBtn})
+                                                                           mainMenu, assistantMenu, closeBtn})
         view()->addSubview(part);
     handleScale(storedKlineScale());
 
@@ -138,7 +123,8 @@ void EXSwapMarketDetailHolzontalVc::layoutLandscape() {
     const double right = EX_TABBAR_BOTTOM();
     const double width = std::max(0.0, size.width - left - right);
     const double chartTop = kTopRowHeight + kIntervalRowHeight;
-    const double chartHeight = std::max(0.0, size.height - chartTop - platform::UIScreen::mainScreen().safeAreaInsets().bottom);
+    const double chartHeight =
+        std::max(0.0, size.height - chartTop - platform::UIScreen::mainScreen().safeAreaInsets().bottom);
     const double chartWidth = std::max(0.0, width - kMenuWidth);
     topLeftHeader->setFrame({left, 0, std::max(0.0, width - kTopRowHeight - 8), kTopRowHeight});
     closeBtn->setFrame({left + width - kTopRowHeight, 0, kTopRowHeight, kTopRowHeight});
@@ -146,8 +132,8 @@ void EXSwapMarketDetailHolzontalVc::layoutLandscape() {
     klineView->setFrame({left, chartTop, chartWidth, chartHeight});
     const double mainHeight = 24.0 * static_cast<double>(mainMenu->menuBtns.size());
     mainMenu->setFrame({left + chartWidth, chartTop, kMenuWidth, mainHeight});
-    assistantMenu->setFrame({left + chartWidth, chartTop + mainHeight, kMenuWidth,
-                             std::max(0.0, chartHeight - mainHeight - kLineGap)});
+    assistantMenu->setFrame(
+        {left + chartWidth, chartTop + mainHeight, kMenuWidth, std::max(0.0, chartHeight - mainHeight - kLineGap)});
     const double lineBottom = std::max(chartTop, chartTop + chartHeight - kLineGap);
     line->setFrame({left, chartTop - kHairline, width, kHairline});
     leftLine->setFrame({left, chartTop, kHairline, lineBottom - chartTop});
@@ -172,12 +158,13 @@ void EXSwapMarketDetailHolzontalVc::handleNotifi() {
                                                 auto self = weak.lock();
                                                 if (self && onTop(self)) self->wsService->cancelAll();
                                             }));
-    observers_.push_back(center.addObserver(NOTI_CONCTRACT_WS_RECONNECTED, nullptr, [weak](const platform::Notification&) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->wsService->cancelAll();
-        self->wsService->getHistoriesAndTicker();
-    }));
+    observers_.push_back(
+        center.addObserver(NOTI_CONCTRACT_WS_RECONNECTED, nullptr, [weak](const platform::Notification&) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->wsService->cancelAll();
+            self->wsService->getHistoriesAndTicker();
+        }));
 }
 
 void EXSwapMarketDetailHolzontalVc::handleMenu() {
@@ -263,48 +250,13 @@ void EXSwapMarketDetailHolzontalVc::handleHistory(const std::vector<EXSKLineChar
     // Into the view's own list, whose storage is kept from the last page.
     auto& bars = klineView->kLineDatas;
     bars = klineData;
-    if (marksShown() && !orderHistory.empty()) {
-        exsMarkOrderBars(orderHistory, storedKlineScale(), bars);
-        if (!bars.empty()) {
-            lastklineData = bars.back();
-            newKlineDataCalculated = true;
-        }
-    }
-    klineView->hideLoading();
-    auto& chart = *klineView->chartsView;
-    const int from = chart.rangeFrom;
-    const int to = chart.rangeTo;
-    if (prepage) {
-        // The window moves by the bars that came in front, so the same bars stay in view.
-        const int shift = wsService->lastPrependedCount;
-        chart.scrollToPosition = COChartViewScrollPosition::none;
-        chart.rangeFrom = from + shift;
-        chart.rangeTo = to + shift;
-        chart.range = std::max(1, to - from);
-        chart.reloadData(COChartViewScrollPosition::none, true);
-    } else {
-        chart.scrollToPosition = COChartViewScrollPosition::end;
-        chart.range = 40;
-        chart.reloadData(COChartViewScrollPosition::end, true);
-    }
+    if (marksShown()) exsMarkHistoryPage(orderHistory, storedKlineScale(), bars, lastklineData, newKlineDataCalculated);
+    klineView->showHistoryPage(prepage, wsService->lastPrependedCount);
 }
 
 void EXSwapMarketDetailHolzontalVc::handleNow(EXSKLineChartItem klineData) {
-    if (marksShown() && !orderHistory.empty()) {
-        if (lastklineData.id() < klineData.id()) newKlineDataCalculated = false;
-        if (lastklineData.id() == klineData.id()) {
-            klineData.buySellPointShow = lastklineData.buySellPointShow;
-            klineData.buySellKlineShowTop = lastklineData.buySellKlineShowTop;
-            klineData.buySellKlineShowBottom = lastklineData.buySellKlineShowBottom;
-        }
-        if (!newKlineDataCalculated) {
-            std::vector<EXSKLineChartItem> one{klineData};
-            exsMarkOrderBars(orderHistory, storedKlineScale(), one);
-            klineData = one.front();
-            lastklineData = klineData;
-            newKlineDataCalculated = true;
-        }
-    }
+    if (marksShown())
+        exsMarkLiveBar(orderHistory, storedKlineScale(), klineData, lastklineData, newKlineDataCalculated);
     klineView->appendData(klineData);
 }
 
@@ -357,12 +309,14 @@ void EXSwapMarketDetailHolzontalVc::viewWillAppear(bool animated) {
     platform::UIViewController::viewWillAppear(animated);
     std::weak_ptr<EXSwapMarketDetailHolzontalVc> weak =
         std::static_pointer_cast<EXSwapMarketDetailHolzontalVc>(shared_from_this());
-    prePage_ = eventbus::EventBus::shared().subscribe(
-        kContractOnKlinePrePageTrigger, eventbus::Delivery::Main, [weak](const std::any& payload) {
-            auto self = weak.lock();
-            // Only this screen's chart reaching its start loads older bars here.
-            if (self && self->klineView->isPrePageEventFromSelf(payload)) self->handleKlinePrePage();
-        });
+    prePage_ = eventbus::EventBus::shared().subscribe(kContractOnKlinePrePageTrigger, eventbus::Delivery::Main,
+                                                      [weak](const std::any& payload) {
+                                                          auto self = weak.lock();
+                                                          // Only this screen's chart reaching its start loads older
+                                                          // bars here.
+                                                          if (self && self->klineView->isPrePageEventFromSelf(payload))
+                                                              self->handleKlinePrePage();
+                                                      });
     klineView->setHidden(false);
     handlekLineScale();
     wsService->setCurrentItemModel(itemModel);

@@ -170,7 +170,7 @@ void EXSliderInputView::clicktypeButton(EXSDirectionButton&) {
         self->typeBtn()->text(row->name);
     };
     menu->clickViewBlock = [weak](const EXSBouncedModelAction& action) {
-        if (action.kind != EXSBouncedModelAction::indicator) return;
+        if (action.kind() != EXSBouncedModelAction::Kind::indicator) return;
         if (auto self = weak.lock()) self->showUnitExplanation();
     };
     unitPopover_ = popover;

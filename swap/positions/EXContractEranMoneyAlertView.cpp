@@ -3,6 +3,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/extensions/UILabelEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -25,16 +26,6 @@ std::string earnText(std::string_view key) {
     return EXLanguageTools::getString(key);
 }
 
-std::shared_ptr<platform::UILabel> earnLabel(const std::shared_ptr<platform::UIFont>& font,
-                                             const std::shared_ptr<platform::UIColor>& color,
-                                             platform::NSTextAlignment alignment) {
-    auto l = platform::UILabel::create();
-    l->setFont(font);
-    l->setTextColor(color);
-    l->setTextAlignment(alignment);
-    return l;
-}
-
 }  // namespace
 
 std::shared_ptr<EXContractEranMoneyAlertViewCell> EXContractEranMoneyAlertViewCell::create() {
@@ -44,12 +35,12 @@ std::shared_ptr<EXContractEranMoneyAlertViewCell> EXContractEranMoneyAlertViewCe
 }
 
 void EXContractEranMoneyAlertViewCell::build() {
-    leftLabel = earnLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorMedium(),
-                          platform::NSTextAlignment::left);
-    rightLabel = earnLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorLite(),
-                           platform::NSTextAlignment::right);
-    valueUnitLabel = earnLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorLite(),
-                               platform::NSTextAlignment::right);
+    leftLabel = Keelbase::makeLabel(std::nullopt, Keelbase::ThemeFont::BodyRegular(),
+                                    Keelbase::ThemeLabel::colorMedium(), platform::NSTextAlignment::left);
+    rightLabel = Keelbase::makeLabel(std::nullopt, Keelbase::ThemeFont::BodyRegular(),
+                                     Keelbase::ThemeLabel::colorLite(), platform::NSTextAlignment::right);
+    valueUnitLabel = Keelbase::makeLabel(std::nullopt, Keelbase::ThemeFont::BodyRegular(),
+                                         Keelbase::ThemeLabel::colorLite(), platform::NSTextAlignment::right);
     addSubview(leftLabel);
     addSubview(rightLabel);
     addSubview(valueUnitLabel);
@@ -77,11 +68,11 @@ EXContractEranMoneyAlertView::EXContractEranMoneyAlertView(const platform::CGRec
 void EXContractEranMoneyAlertView::setUpViews(EXContractEranMoneyAlertType type) {
     layer()->setCornerRadius(12);
     setBackgroundColor(Keelbase::ThemeView::alertBg());
-    titles = earnLabel(Keelbase::ThemeFont::HeadBold(), Keelbase::ThemeLabel::colorLite(),
-                       platform::NSTextAlignment::center);
+    titles = Keelbase::makeLabel(std::nullopt, Keelbase::ThemeFont::HeadBold(), Keelbase::ThemeLabel::colorLite(),
+                                 platform::NSTextAlignment::center);
     titles->setText(earnText("cp_extra_text137"));
-    detailInfo = earnLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorMedium(),
-                           platform::NSTextAlignment::left);
+    detailInfo = Keelbase::makeLabel(std::nullopt, Keelbase::ThemeFont::BodyRegular(),
+                                     Keelbase::ThemeLabel::colorMedium(), platform::NSTextAlignment::left);
     detailInfo->setNumberOfLines(0);
     const bool first = type == EXContractEranMoneyAlertType::realised;
     detailInfo->setText(earnText(first ? "cp_extra_text115" : "cp_extra_text108"));
@@ -97,8 +88,8 @@ void EXContractEranMoneyAlertView::setUpViews(EXContractEranMoneyAlertType type)
     earnOrLossCell = row("cp_position_text4");
     settleProfitCell = row("cp_extra_text138");
     shareAmountCell = row("cp_position_text5");
-    containerView = platform::UIStackView::create(
-        {handFeeCell, moneyFeeCell, earnOrLossCell, settleProfitCell, shareAmountCell});
+    containerView =
+        platform::UIStackView::create({handFeeCell, moneyFeeCell, earnOrLossCell, settleProfitCell, shareAmountCell});
     containerView->setAxis(platform::UILayoutConstraintAxis::vertical);
     containerView->setDistribution(platform::UIStackViewDistribution::equalSpacing);
     containerView->setSpacing(20);

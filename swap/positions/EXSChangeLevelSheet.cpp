@@ -6,6 +6,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/extensions/UILabelEx.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/graphics/UIBezierPath.hpp"
@@ -33,16 +34,6 @@ std::string levelSheetText(std::string_view key) {
     return EXLanguageTools::getString(key);
 }
 
-std::shared_ptr<platform::UILabel> levelSheetLabel(const std::shared_ptr<platform::UIFont>& font,
-                                                   const std::shared_ptr<platform::UIColor>& color,
-                                                   std::string value = {}) {
-    auto l = platform::UILabel::create();
-    l->setFont(font);
-    l->setTextColor(color);
-    l->setText(std::move(value));
-    return l;
-}
-
 bool levelSheetHasCap(const std::string& userMaxLevel) {
     return greaterThan(userMaxLevel, "0");
 }
@@ -67,8 +58,8 @@ void EXSChangeLevelSheet::build() {
     std::weak_ptr<EXSChangeLevelSheet> weak = std::static_pointer_cast<EXSChangeLevelSheet>(shared_from_this());
     setBackgroundColor(Keelbase::ThemeView::bg());
 
-    titleLabel = levelSheetLabel(Keelbase::ThemeFont::HeadBold(), Keelbase::ThemeLabel::colorLite(),
-                                 levelSheetText("cp_contract_setting_text8"));
+    titleLabel = Keelbase::makeLabel(levelSheetText("cp_contract_setting_text8"), Keelbase::ThemeFont::HeadBold(),
+                                     Keelbase::ThemeLabel::colorLite());
     cancelButton = platform::UIButton::create();
     cancelButton->setTitle(levelSheetText("cp_overview_text56"), platform::UIControlStateNormal);
     cancelButton->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
@@ -79,18 +70,23 @@ void EXSChangeLevelSheet::build() {
             if (auto self = weak.lock()) self->clickCancelButton();
         },
         platform::UIControlEventTouchUpInside);
-    highestLevelLabel = levelSheetLabel(Keelbase::ThemeFont::MinimumRegular(), Keelbase::ThemeLabel::colorMedium());
+    highestLevelLabel =
+        Keelbase::makeLabel(std::nullopt, Keelbase::ThemeFont::MinimumRegular(), Keelbase::ThemeLabel::colorMedium());
     containerV = platform::UIView::create();
-    maxCoinTipDescLabel = levelSheetLabel(platform::UIFont::systemFontOfSize(10), Keelbase::ThemeLabel::colorMedium(),
-                                          levelSheetText("cp_overview_text43"));
-    maxCoinTipValueLabel = levelSheetLabel(platform::UIFont::systemFontOfSize(16, platform::UIFontWeight::medium),
-                                           Keelbase::ThemeLabel::colorLite(), "--");
-    canOpenVolValueLabel = levelSheetLabel(platform::UIFont::systemFontOfSize(16, platform::UIFontWeight::medium),
-                                           Keelbase::ThemeLabel::colorLite(), "--");
-    canOpenVolDescLabel = levelSheetLabel(platform::UIFont::systemFontOfSize(10), Keelbase::ThemeLabel::colorMedium(),
-                                          levelSheetText("cp_overview_text10"));
-    tipLabel = levelSheetLabel(Keelbase::ThemeFont::SecondaryMedium(), Keelbase::ThemeState::warning(),
-                               levelSheetText("cp_contract_setting_text9"));
+    maxCoinTipDescLabel =
+        Keelbase::makeLabel(levelSheetText("cp_overview_text43"), platform::UIFont::systemFontOfSize(10),
+                            Keelbase::ThemeLabel::colorMedium());
+    maxCoinTipValueLabel =
+        Keelbase::makeLabel("--", platform::UIFont::systemFontOfSize(16, platform::UIFontWeight::medium),
+                            Keelbase::ThemeLabel::colorLite());
+    canOpenVolValueLabel =
+        Keelbase::makeLabel("--", platform::UIFont::systemFontOfSize(16, platform::UIFontWeight::medium),
+                            Keelbase::ThemeLabel::colorLite());
+    canOpenVolDescLabel =
+        Keelbase::makeLabel(levelSheetText("cp_overview_text10"), platform::UIFont::systemFontOfSize(10),
+                            Keelbase::ThemeLabel::colorMedium());
+    tipLabel = Keelbase::makeLabel(levelSheetText("cp_contract_setting_text9"), Keelbase::ThemeFont::SecondaryMedium(),
+                                   Keelbase::ThemeState::warning());
     tipLabel->setHidden(true);
 
     leverageInput = EXCOCustomBaseView::create<EXSStepInputView>();

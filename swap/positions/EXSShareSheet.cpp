@@ -3,6 +3,7 @@
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/extensions/UILabelEx.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "keelbase/ui/misc/QRCodeCreate.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
@@ -31,16 +32,6 @@ namespace {
 
 std::string posterText(std::string_view key) {
     return EXLanguageTools::getString(key);
-}
-
-std::shared_ptr<platform::UILabel> posterLabel(const std::shared_ptr<platform::UIFont>& font,
-                                               const std::shared_ptr<platform::UIColor>& color,
-                                               std::string value = {}) {
-    auto l = platform::UILabel::create();
-    l->setFont(font);
-    l->setTextColor(color);
-    l->setText(std::move(value));
-    return l;
 }
 
 }  // namespace
@@ -102,21 +93,22 @@ void EXSShareView::buildPosterLabels() {
     const auto lite = Keelbase::ThemeLabel::colorLite();
     const auto medium = Keelbase::ThemeLabel::colorMedium();
     bgView = platform::UIImageView::create();
-    swapName = posterLabel(Keelbase::ThemeFont::H3Medium(), lite, "BTCUSDT");
-    directBtn =
-        posterLabel(Keelbase::ThemeFont::SecondaryMedium(), Keelbase::ThemekLine::up(), posterText("cp_order_text6"));
+    swapName = Keelbase::makeLabel("BTCUSDT", Keelbase::ThemeFont::H3Medium(), lite);
+    directBtn = Keelbase::makeLabel(posterText("cp_order_text6"), Keelbase::ThemeFont::SecondaryMedium(),
+                                    Keelbase::ThemekLine::up());
     directBtn->setTextAlignment(platform::NSTextAlignment::center);
     line = platform::UIView::create();
     line->setBackgroundColor(medium);
-    level = posterLabel(Keelbase::ThemeFont::SecondaryBold(), medium);
-    defineLabel = posterLabel(Keelbase::ThemeFont::SecondaryBold(), Keelbase::ThemeLabel::colorHighlight());
-    profitRate = posterLabel(Keelbase::ThemeFont::BodyMedium(), medium, posterText("cp_calculator_text15"));
-    rateLabel = posterLabel(Keelbase::ThemeFont::H1Medium(), Keelbase::ThemekLine::up(), "--%");
-    openLabel = posterLabel(Keelbase::ThemeFont::MinimumBold(), medium, posterText("cp_order_text7"));
-    openPrice = posterLabel(Keelbase::ThemeFont::BodyBold(), lite);
-    fairLabel = posterLabel(Keelbase::ThemeFont::MinimumBold(), medium, posterText("cp_order_text31"));
+    level = Keelbase::makeLabel(std::nullopt, Keelbase::ThemeFont::SecondaryBold(), medium);
+    defineLabel =
+        Keelbase::makeLabel(std::nullopt, Keelbase::ThemeFont::SecondaryBold(), Keelbase::ThemeLabel::colorHighlight());
+    profitRate = Keelbase::makeLabel(posterText("cp_calculator_text15"), Keelbase::ThemeFont::BodyMedium(), medium);
+    rateLabel = Keelbase::makeLabel("--%", Keelbase::ThemeFont::H1Medium(), Keelbase::ThemekLine::up());
+    openLabel = Keelbase::makeLabel(posterText("cp_order_text7"), Keelbase::ThemeFont::MinimumBold(), medium);
+    openPrice = Keelbase::makeLabel(std::nullopt, Keelbase::ThemeFont::BodyBold(), lite);
+    fairLabel = Keelbase::makeLabel(posterText("cp_order_text31"), Keelbase::ThemeFont::MinimumBold(), medium);
     fairLabel->setTextAlignment(platform::NSTextAlignment::right);
-    fairPrice = posterLabel(Keelbase::ThemeFont::BodyBold(), lite);
+    fairPrice = Keelbase::makeLabel(std::nullopt, Keelbase::ThemeFont::BodyBold(), lite);
 }
 
 // The bar at the foot: the app's icon and name and the share page's code, on
@@ -133,8 +125,9 @@ std::shared_ptr<platform::UIImageView> EXSShareView::buildBottomBar() {
     if (!config.appIcon.empty()) iconView->setImage(platform::UIImage::imageNamed(config.appIcon));
     iconView->layer()->setCornerRadius(2);
     iconView->setClipsToBounds(true);
-    appNameLabel = posterLabel(Keelbase::ThemeFont::BodyBold(), lite, config.appName);
-    qrTipsLabel = posterLabel(Keelbase::ThemeFont::SecondaryRegular(), medium, posterText("cp_stoporder_text4"));
+    appNameLabel = Keelbase::makeLabel(config.appName, Keelbase::ThemeFont::BodyBold(), lite);
+    qrTipsLabel =
+        Keelbase::makeLabel(posterText("cp_stoporder_text4"), Keelbase::ThemeFont::SecondaryRegular(), medium);
     qrView = platform::UIImageView::create();
     qrView->setBackgroundColor(Keelbase::ThemeView::bg());
     qrView->setImage(

@@ -187,7 +187,8 @@ void EXSwapPositionCell::layoutFigureRows() {
         of(left).makeConstraints([&](ConstraintMaker& make) {
             make.left().equalToSuperview().offset(15);
             make.top().equalTo(of(above).bottom()).offset(gap);
-            make.height().equalTo(32);
+            // As tall as its title and figure: a fixed height squeezed the title under its dashes.
+            make.height().greaterThanOrEqualTo(32);
         });
         of(middle).makeConstraints([&](ConstraintMaker& make) {
             make.left().equalTo(of(left).right()).offset(10);

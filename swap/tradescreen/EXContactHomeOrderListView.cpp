@@ -231,7 +231,7 @@ std::optional<platform::CGFloat> EXContactHomeOrderListView::heightForRowAtIndex
     const bool filled = viewModel && dataCount() > 0;
     switch (transactionPriceType) {
         case EXSwapTransactionPriceType::position:
-            return filled || !viewModel ? 252 : 160;
+            return filled || !viewModel ? 268 : 160;
         case EXSwapTransactionPriceType::limit:
             return filled ? 158 : 160;
         case EXSwapTransactionPriceType::plan:

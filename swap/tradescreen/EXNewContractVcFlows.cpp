@@ -281,23 +281,23 @@ void EXNewContractVc::clickMoreBtn(const std::shared_ptr<platform::UIView>& /*se
 }
 
 void EXNewContractVc::menuAction(const EXSBouncedModel& item) {
-    switch (item.action.kind) {
-        case EXSBouncedModelAction::contractSetting:
+    switch (item.action.kind()) {
+        case EXSBouncedModelAction::Kind::contractSetting:
             goSetting();
             break;
-        case EXSBouncedModelAction::contractCaculator:
+        case EXSBouncedModelAction::Kind::contractCaculator:
             goCalculator();
             break;
-        case EXSBouncedModelAction::contractGuideLine:
+        case EXSBouncedModelAction::Kind::contractGuideLine:
             goContractGuideLine();
             break;
-        case EXSBouncedModelAction::contractTransfer:
+        case EXSBouncedModelAction::Kind::contractTransfer:
             toTransfer();
             break;
-        case EXSBouncedModelAction::contractRecord:
+        case EXSBouncedModelAction::Kind::contractRecord:
             goContractRecord();
             break;
-        case EXSBouncedModelAction::contractSwapInfo:
+        case EXSBouncedModelAction::Kind::contractSwapInfo:
             goContractInfo();
             break;
         default:

@@ -5,13 +5,12 @@
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "platform/core/DispatchQueue.hpp"
 #include "platform/graphics/UIBezierPath.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSThemeImage.hpp"
-#include "swap/ui/EXAlert.hpp"
+#include "swap/ui/EXSCardRows.hpp"
 
 namespace Swap {
 
@@ -26,45 +25,23 @@ constexpr platform::CGFloat kOpenedCornerRadius = 20;
 }  // namespace
 
 const std::shared_ptr<platform::UIStackView>& EXContractOpenSuccessedView::container() {
-    if (!container_) {
-        container_ = platform::UIStackView::create();
-        container_->setAxis(platform::UILayoutConstraintAxis::vertical);
-        container_->setDistribution(platform::UIStackViewDistribution::fill);
-        container_->setBackgroundColor(Keelbase::ThemeView::bg());
-    }
-    return container_;
+    return rows_.container;
 }
 
 const std::shared_ptr<platform::UIView>& EXContractOpenSuccessedView::titleContainer() {
-    if (!titleContainer_) titleContainer_ = platform::UIView::create();
-    return titleContainer_;
+    return rows_.titleContainer;
 }
 
 const std::shared_ptr<platform::UILabel>& EXContractOpenSuccessedView::titleLabel() {
-    if (!titleLabel_) {
-        titleLabel_ = platform::UILabel::create();
-        titleLabel_->setFont(Keelbase::UIFontEx::medium(18));
-        titleLabel_->setTextColor(Keelbase::UIColorEx().named("text1"));
-        titleLabel_->setTextAlignment(platform::NSTextAlignment::center);
-        titleLabel_->setNumberOfLines(0);
-    }
-    return titleLabel_;
+    return rows_.titleLabel;
 }
 
 const std::shared_ptr<platform::UIView>& EXContractOpenSuccessedView::contentContainer() {
-    if (!contentContainer_) contentContainer_ = platform::UIView::create();
-    return contentContainer_;
+    return rows_.contentContainer;
 }
 
 const std::shared_ptr<platform::UILabel>& EXContractOpenSuccessedView::contentLabel() {
-    if (!contentLabel_) {
-        contentLabel_ = platform::UILabel::create();
-        contentLabel_->setFont(Keelbase::UIFontEx::medium(12));
-        contentLabel_->setTextColor(Keelbase::UIColorEx().named("text2"));
-        contentLabel_->setTextAlignment(platform::NSTextAlignment::left);
-        contentLabel_->setNumberOfLines(0);
-    }
-    return contentLabel_;
+    return rows_.contentLabel;
 }
 
 const std::shared_ptr<platform::UIImageView>& EXContractOpenSuccessedView::imageView() {
@@ -76,8 +53,7 @@ const std::shared_ptr<platform::UIImageView>& EXContractOpenSuccessedView::image
 }
 
 const std::shared_ptr<platform::UIView>& EXContractOpenSuccessedView::bottomContainer() {
-    if (!bottomContainer_) bottomContainer_ = platform::UIView::create();
-    return bottomContainer_;
+    return rows_.bottomContainer;
 }
 
 std::shared_ptr<EXSButton> EXContractOpenSuccessedView::button(int tag) {
@@ -134,14 +110,13 @@ const std::shared_ptr<EXSButton>& EXContractOpenSuccessedView::cancelbtn() {
 }
 
 void EXContractOpenSuccessedView::setSubView() {
-    setBackgroundColor(Keelbase::ThemeView::alertBg());
-    addSubview(container());
-    auto self = shared_from_this();
-    of(container()).makeConstraints([&](ConstraintMaker& make) { make.edges().equalTo(self); });
-    container()->addArrangedSubview(titleContainer());
-    container()->addArrangedSubview(contentContainer());
-    container()->addArrangedSubview(bottomContainer());
-    titleContainer()->addSubview(titleLabel());
+    rows_.place(*this, {.stack = Keelbase::ThemeView::bg(),
+                        .titleFont = Keelbase::UIFontEx::medium(18),
+                        .titleColour = Keelbase::UIColorEx().named("text1"),
+                        .titleAlignment = platform::NSTextAlignment::center,
+                        .contentFont = Keelbase::UIFontEx::medium(12),
+                        .contentColour = Keelbase::UIColorEx().named("text2"),
+                        .contentAlignment = platform::NSTextAlignment::left});
     contentContainer()->addSubview(imageView());
     contentContainer()->addSubview(contentLabel());
     bottomContainer()->addSubview(surebtn());
@@ -164,7 +139,8 @@ void EXContractOpenSuccessedView::configAlert(const std::optional<std::string>& 
     attributes.font = messageFont;
     attributes.foregroundColor = contentLabel()->textColor();
     attributes.paragraphStyle = style;
-    contentLabel()->setAttributedText(platform::NSAttributedString::create(message.value_or(std::string()), attributes));
+    contentLabel()->setAttributedText(
+        platform::NSAttributedString::create(message.value_or(std::string()), attributes));
     layViews(titleTop, contentTop, bottomViewTop, bottomViewBottom);
 }
 
@@ -209,13 +185,7 @@ void EXContractOpenSuccessedView::layViews(platform::CGFloat titleTop, platform:
 }
 
 void EXContractOpenSuccessedView::btnClick(const EXSButton& btn) {
-    // The card is gone by then: the report keeps its own copy of the hook.
-    const int tag = btn.tag();
-    auto callback = alertCallback;
-    platform::DispatchQueue::main().asyncAfter(kOpenedReportDelay, [callback, tag] {
-        if (callback) callback(tag);
-    });
-    EXAlert::dismiss();
+    closeThenReport(alertCallback, btn.tag(), kOpenedReportDelay);
 }
 
 void EXContractOpenSuccessedView::layoutSubviews() {

@@ -10,6 +10,7 @@
 #include "platform/ui/UIStackView.hpp"
 #include "swap/ui/EXCOCustomBaseView.hpp"
 #include "swap/ui/EXSButton.hpp"
+#include "swap/ui/EXSCardRows.hpp"
 
 namespace Swap {
 
@@ -56,13 +57,8 @@ protected:
 private:
     std::shared_ptr<EXSButton> button(int tag);
 
-    std::shared_ptr<platform::UIStackView> container_;
-    std::shared_ptr<platform::UIView> titleContainer_;
-    std::shared_ptr<platform::UILabel> titleLabel_;
-    std::shared_ptr<platform::UIView> contentContainer_;
-    std::shared_ptr<platform::UILabel> contentLabel_;
+    EXSCardRows rows_;
     std::shared_ptr<platform::UIImageView> imageView_;
-    std::shared_ptr<platform::UIView> bottomContainer_;
     std::shared_ptr<EXSButton> surebtn_;
     std::shared_ptr<EXSButton> guideBtn_;
     std::shared_ptr<EXSButton> cancelbtn_;

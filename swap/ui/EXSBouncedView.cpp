@@ -17,31 +17,25 @@ namespace Swap {
 using namespace platform;
 using constraints::ConstraintMaker;
 
-bool EXSBouncedModelAction::operator==(const EXSBouncedModelAction& other) const {
-    if (kind != other.kind) return false;
-    if (kind == changeCoinMap || kind == changeOrderType) return text == other.text;
-    return true;
-}
-
 EXSBouncedModel::EXSBouncedModel()
     : selectedColor(Keelbase::ThemeView::card1()),
       bgColor(Keelbase::ThemeView::alertBg()),
       titleColor(Keelbase::ThemeLabel::colorLite()) {}
 
 std::vector<std::shared_ptr<EXSBouncedModel>> EXSBouncedModel::getContractMenulist() {
+    using Kind = EXSBouncedModelAction::Kind;
     struct Entry {
         const char* img;
         const char* key;
-        EXSBouncedModelAction::Kind action;
+        Kind action;
     };
     static constexpr Entry entries[] = {
-        {"contract_icon_morefunctions_fundstransfer", "cp_extra_text142", EXSBouncedModelAction::contractTransfer},
-        {"contract_icon_morefunctions_moneyflowing", "cp_extra_text143", EXSBouncedModelAction::contractRecord},
-        {"contract_icon_morefunctions_preference", "cp_contract_setting_text13",
-         EXSBouncedModelAction::contractSetting},
-        {"contract_icon_morefunctions_calculator", "cp_calculator_text1", EXSBouncedModelAction::contractCaculator},
-        {"contract_icon_morefunctions_infomation", "cp_contract_info_text1", EXSBouncedModelAction::contractSwapInfo},
-        {"contract_icon_morefunctions_contractguide", "cp_extra_text144", EXSBouncedModelAction::contractGuideLine},
+        {"contract_icon_morefunctions_fundstransfer", "cp_extra_text142", Kind::contractTransfer},
+        {"contract_icon_morefunctions_moneyflowing", "cp_extra_text143", Kind::contractRecord},
+        {"contract_icon_morefunctions_preference", "cp_contract_setting_text13", Kind::contractSetting},
+        {"contract_icon_morefunctions_calculator", "cp_calculator_text1", Kind::contractCaculator},
+        {"contract_icon_morefunctions_infomation", "cp_contract_info_text1", Kind::contractSwapInfo},
+        {"contract_icon_morefunctions_contractguide", "cp_extra_text144", Kind::contractGuideLine},
     };
     std::vector<std::shared_ptr<EXSBouncedModel>> list;
     for (const auto& e : entries) {
@@ -129,7 +123,7 @@ void EXSBouncedDetailView::setView(const EXSBouncedModel& model) {
 }
 
 void EXSBouncedDetailView::clickBtn() {
-    if (clickViewActionBlock) clickViewActionBlock(EXSBouncedModelAction::indicator);
+    if (clickViewActionBlock) clickViewActionBlock(EXSBouncedModelAction::Kind::indicator);
 }
 
 // --- menu ---

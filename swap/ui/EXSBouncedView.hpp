@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/ui/misc/MenuAction.hpp"
 #include "keelbase/ui/misc/MenuViews.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
@@ -15,37 +16,8 @@
 
 namespace Swap {
 
-// What a menu row stands for; the owner decides what each does.
-struct EXSBouncedModelAction {
-    enum Kind {
-        changeCoinMap,
-        changeOrderType,
-        recharge,
-        transfer,
-        horizontal,
-        vertical,
-        contractSetting,
-        contractCaculator,
-        contractGuideLine,
-        contractTransfer,
-        contractRecord,
-        contractSwapInfo,
-        contractProfitRecord,
-        tradeOrderWayLimit,
-        tradeOrderWayMarket,
-        leverBorrow,
-        leverReturn,
-        none,
-        like,
-        indicator,
-    };
-    Kind kind = none;
-    // Only `changeCoinMap` and `changeOrderType` carry a text.
-    std::string text;
-
-    EXSBouncedModelAction(Kind k = none, std::string t = {}) : kind(k), text(std::move(t)) {}
-    bool operator==(const EXSBouncedModelAction& other) const;
-};
+// What a menu row stands for: the kit's menu action.
+using EXSBouncedModelAction = Keelbase::MenuAction;
 
 // One choice of a menu.
 class EXSBouncedModel {

@@ -3,18 +3,18 @@
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/base/NibBundle.hpp"
 #include "keelbase/ui/extensions/UILabelEx.hpp"
+#include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
-#include "keelbase/ui/extensions/UIViewGeometry.hpp"
-#include "keelbase/foundation/UIColorEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "platform/core/DispatchQueue.hpp"
 #include "platform/graphics/UIBezierPath.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/ui/EXAlert.hpp"
+#include "swap/ui/EXSCardRows.hpp"
 
 namespace Swap {
 
@@ -133,8 +133,8 @@ std::shared_ptr<EXSNormalAlert> EXSNormalAlert::create(const platform::CGRect& f
 void EXSNormalAlert::onCreate() {
     const auto card = Keelbase::ThemeView::alertBg();
     setBackgroundColor(card);
-    for (const auto& view : {subviews().empty() ? nullptr : subviews().front(), titleView, messageView, btnView,
-                             marginView.lock()})
+    for (const auto& view :
+         {subviews().empty() ? nullptr : subviews().front(), titleView, messageView, btnView, marginView.lock()})
         if (view) view->setBackgroundColor(card);
     if (auto stack = container.lock()) stack->setBackgroundColor(card);
     if (auto buttons = btnContainer.lock()) buttons->setBackgroundColor(card);
@@ -208,11 +208,7 @@ void EXSNormalAlert::configAlert(const std::optional<std::string>& title, const 
 }
 
 void EXSNormalAlert::report(int index) {
-    auto callback = alertCallback;
-    platform::DispatchQueue::main().asyncAfter(kAlertReportDelay, [callback, index] {
-        if (callback) callback(index);
-    });
-    EXAlert::dismiss();
+    closeThenReport(alertCallback, index, kAlertReportDelay);
 }
 
 void EXSNormalAlert::positveAction(EXSButton&) {
@@ -226,48 +222,27 @@ void EXSNormalAlert::passtiveAction(EXSButton&) {
 // ----- The code-built variant -----
 
 const std::shared_ptr<platform::UIStackView>& EXNormalNewAlert::container() {
-    if (!container_) {
-        container_ = platform::UIStackView::create();
-        container_->setAxis(platform::UILayoutConstraintAxis::vertical);
-        container_->setDistribution(platform::UIStackViewDistribution::fill);
-        container_->setBackgroundColor(Keelbase::ThemeView::alertBg());
-    }
-    return container_;
+    return rows_.container;
 }
 
 const std::shared_ptr<platform::UIView>& EXNormalNewAlert::titleContainer() {
-    if (!titleContainer_) titleContainer_ = platform::UIView::create();
-    return titleContainer_;
+    return rows_.titleContainer;
 }
 
 const std::shared_ptr<platform::UIView>& EXNormalNewAlert::contentContainer() {
-    if (!contentContainer_) contentContainer_ = platform::UIView::create();
-    return contentContainer_;
+    return rows_.contentContainer;
 }
 
 const std::shared_ptr<platform::UILabel>& EXNormalNewAlert::titleLabel() {
-    if (!titleLabel_) {
-        titleLabel_ = platform::UILabel::create();
-        titleLabel_->setFont(Keelbase::ThemeFont::HeadBold());
-        titleLabel_->setTextColor(Keelbase::ThemeLabel::colorLite());
-        titleLabel_->setNumberOfLines(0);
-    }
-    return titleLabel_;
+    return rows_.titleLabel;
 }
 
 const std::shared_ptr<platform::UILabel>& EXNormalNewAlert::contentLabel() {
-    if (!contentLabel_) {
-        contentLabel_ = platform::UILabel::create();
-        contentLabel_->setFont(Keelbase::ThemeFont::BodyRegular());
-        contentLabel_->setTextColor(Keelbase::ThemeLabel::colorMedium());
-        contentLabel_->setNumberOfLines(0);
-    }
-    return contentLabel_;
+    return rows_.contentLabel;
 }
 
 const std::shared_ptr<platform::UIView>& EXNormalNewAlert::bottomContainer() {
-    if (!bottomContainer_) bottomContainer_ = platform::UIView::create();
-    return bottomContainer_;
+    return rows_.bottomContainer;
 }
 
 const std::shared_ptr<EXSButton>& EXNormalNewAlert::cancelbtn() {
@@ -312,14 +287,11 @@ const std::shared_ptr<EXSButton>& EXNormalNewAlert::surebtn() {
 }
 
 void EXNormalNewAlert::setupView() {
-    setBackgroundColor(Keelbase::ThemeView::alertBg());
-    addSubview(container());
-    auto self = shared_from_this();
-    of(container()).makeConstraints([&](ConstraintMaker& make) { make.edges().equalTo(self); });
-    container()->addArrangedSubview(titleContainer());
-    container()->addArrangedSubview(contentContainer());
-    container()->addArrangedSubview(bottomContainer());
-    titleContainer()->addSubview(titleLabel());
+    rows_.place(*this, {.stack = Keelbase::ThemeView::alertBg(),
+                        .titleFont = Keelbase::ThemeFont::HeadBold(),
+                        .titleColour = Keelbase::ThemeLabel::colorLite(),
+                        .contentFont = Keelbase::ThemeFont::BodyRegular(),
+                        .contentColour = Keelbase::ThemeLabel::colorMedium()});
     contentContainer()->addSubview(contentLabel());
     bottomContainer()->addSubview(cancelbtn());
     bottomContainer()->addSubview(surebtn());
@@ -335,11 +307,7 @@ void EXNormalNewAlert::cancel() {
 }
 
 void EXNormalNewAlert::sure() {
-    auto callback = alertCallback;
-    platform::DispatchQueue::main().asyncAfter(kNewAlertReportDelay, [callback] {
-        if (callback) callback(0);
-    });
-    EXAlert::dismiss();
+    closeThenReport(alertCallback, 0, kNewAlertReportDelay);
 }
 
 void EXSNormalAlert::alertShow(const EXContractOrderModel& model, EXSwapMarketOrderType /*detailType*/) {

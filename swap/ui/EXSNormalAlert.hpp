@@ -11,6 +11,7 @@
 #include "platform/ui/UITextView.hpp"
 #include "swap/models/EXContractOrderEnums.hpp"
 #include "swap/ui/EXSButton.hpp"
+#include "swap/ui/EXSCardRows.hpp"
 #include "swap/ui/EXSNibBaseView.hpp"
 #include "swap/ui/EXSwapView.hpp"
 
@@ -88,12 +89,7 @@ protected:
     void setupView() override;
 
 private:
-    std::shared_ptr<platform::UIStackView> container_;
-    std::shared_ptr<platform::UIView> titleContainer_;
-    std::shared_ptr<platform::UIView> contentContainer_;
-    std::shared_ptr<platform::UILabel> titleLabel_;
-    std::shared_ptr<platform::UILabel> contentLabel_;
-    std::shared_ptr<platform::UIView> bottomContainer_;
+    EXSCardRows rows_;
     std::shared_ptr<EXSButton> cancelbtn_;
     std::shared_ptr<EXSButton> surebtn_;
 };

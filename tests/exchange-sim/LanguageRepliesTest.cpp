@@ -90,6 +90,30 @@ TEST_F(LanguageReplies, TheTextsTheScreensShowComeInTheAskedLanguage) {
     }
 }
 
+// A card purchase's offers say when the coin arrives in the asked language.
+TEST_F(LanguageReplies, ACardOffersArrivalTimeComesInTheAskedLanguage) {
+    // Every service that prices the pair, as the offers' screen asks for them.
+    const auto rates = call("get_paycard_rate_list", {{"fiat", "USD"}, {"coin", "BTC"}}, "en_US");
+    ASSERT_EQ(rates.at("code"), "0") << ljson::serialize(rates);
+    std::string names;
+    for (const auto& service : rates.at("data").at("rate_list").as_array())
+        names += (names.empty() ? "" : ",") + std::string(service.at("name").as_string());
+    const ljson::object asked{{"fiat", "USD"}, {"coin", "BTC"}, {"num", "100"}, {"name", names}};
+    for (const auto& [language, words] : {std::pair<std::string, std::string>{"en_US", "minutes hours day"},
+                                          {"zh_CN", "分钟 小时 天内"}}) {
+        SCOPED_TRACE(language);
+        const auto offers = call("get_paycard_num", asked, language);
+        ASSERT_EQ(offers.at("code"), "0") << ljson::serialize(offers);
+        const auto& rows = offers.at("data").at("paycard_list").as_array();
+        ASSERT_FALSE(rows.empty()) << ljson::serialize(offers);
+        for (const auto& row : rows) {
+            const std::string arrival(row.at("arrival_time").as_string());
+            const auto unit = arrival.substr(arrival.rfind(' ') + 1);
+            EXPECT_NE(words.find(unit), std::string::npos) << arrival;
+        }
+    }
+}
+
 // The user agreement and the exchange's refusals are written in the asked language too.
 TEST_F(LanguageReplies, TheAgreementAndARefusalComeInTheAskedLanguage) {
     for (const auto& [language, title, refusal] :

@@ -219,6 +219,15 @@ double pastBox(const CGRect& line, const CGRect& box) {
                      line.maxY() - box.maxY(), 0.0});
 }
 
+// A label squeezed well short of its letters still draws them whole, above
+// and below its box, over the views laid there (a roomy line box a few
+// points past its label spills only onto the margin around it).
+bool squeezedShort(const std::vector<CGRect>& ink, const CGRect& box) {
+    for (const CGRect& line : ink)
+        if (box.size.height < 0.75 * line.size.height) return true;
+    return false;
+}
+
 // A control with a face a text could be drawn over: its box on screen.
 struct Face {
     const UIView* view;
@@ -434,8 +443,10 @@ bool ScreenAudit::gluesFigureToWord(std::string_view text) {
         if (wordFirst && (range || text.find(' ') != std::string_view::npos)) return true;
     }
     // A masked number straight after a word ("sent to701****67"): its stars say it is no name.
+    // A lone letter is the code's own head ("D4*****79", a document number masked).
     for (std::size_t t = 0; t + 2 < tokens.size(); ++t) {
-        if (tokens[t].kind == letters && tokens[t + 1].kind == figure && tokens[t + 1].digits > 0 &&
+        if (tokens[t].kind == letters && tokens[t].end - tokens[t].begin >= 2 && tokens[t + 1].kind == figure &&
+            tokens[t + 1].digits > 0 &&
             tokens[t + 2].kind == other && text[tokens[t + 2].begin] == '*')
             return true;
     }
@@ -661,6 +672,8 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
             fault("language", &view, text, "\"" + run + "\" is English on a screen in " + screen.language);
         if (t.label && t.label->isTextCut() && !t.label->cutIntended())
             fault("cut", &view, text, "the text is cut short");
+        else if (t.label && squeezedShort(t.ink, toScreen(view, view.bounds())) && !t.label->cutIntended())
+            fault("cut", &view, text, "the label is shorter than its text, which runs over what lies beside it");
         else if (!(t.label && t.label->cutIntended()))
             if (const std::string how = cutAround(*t.shown, t.ink); !how.empty()) fault("cut", &view, text, how);
     }

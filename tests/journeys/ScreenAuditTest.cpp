@@ -236,6 +236,11 @@ TEST_F(ScreenAuditTest, EachInjectedFaultIsCaughtByItsRule) {
          }},
         {"a text run past the screen's edge", "cut", "en",
          [&] { label("Funding rate countdown", {300, 10, 200, 20}); }},
+        {"a title squeezed under its figure", "cut", "en",
+         [&] {
+             label("Position/Closable (BTC)", {10, 10, 200, 7})->setFont(platform::UIFont::systemFontOfSize(10));
+             label("0.002/0.002", {10, 20, 200, 20});
+         }},
         {"a placeholder cut by its field", "cut", "en",
          [&] { placeholder(*field({10, 10, 90, 30}), "Enter the amount to withdraw"); }},
         {"a glyph button in its background's colour", "faint icon", "en",
@@ -308,6 +313,9 @@ TEST_F(ScreenAuditTest, WhatAPersonCanScrollToOrWaitForIsNoFault) {
     auto bar = platform::UIView::create({0, 95, 375, 40});
     bar->setBackgroundColor(UIColor::whiteColor());
     root->addSubview(bar);
+    EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
+    // A box a point or two short of its line: the ink spills onto the margin around it.
+    label("Funding rate", {10, 200, 200, 14});
     EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
 
     auto secret = platform::UITextField::create();
@@ -433,7 +441,9 @@ TEST(ScreenAuditRules, AFigureRunIntoItsWordIsGlued) {
         {"Position:12 BTC", true},
         {"A code was sent to701****67", true},
         {"A code was sent to 701****67", false},
+        {"Document number on record: D4*****79", false},
         {"70****67", false},
+        {"Document number on record: D4*****79", false},
         {"Amount to lock: (Least: 100.0 USDT, most: 5000.0 USDT)", false},
         {"Estimated loss: -0.17 USDT", false},
         {"Updated 12:30:05", false},

@@ -1,4 +1,5 @@
 #include "tradehall/assets/EXSimplePickerVc.hpp"
+#include "tradehall/base/kit/screens/EXListBar.hpp"
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
@@ -46,11 +47,7 @@ EXSimplePickerVc::EXSimplePickerVc() : tableView(platform::UITableView::create()
 }
 
 std::shared_ptr<EXNavigation> EXSimplePickerVc::navigation() {
-    if (!navigation_) {
-        navigation_ = EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableView, shared_from_this(), false);
-        navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
-    }
-    return navigation_;
+    return listBarFor(navigation_, tableView, shared_from_this());
 }
 
 void EXSimplePickerVc::viewDidLoad() {

@@ -12,6 +12,7 @@
 #include "tradehall/base/core/network/NetworkUI.hpp"
 #include "tradehall/base/core/services/BusinessTools.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/screens/EXListBar.hpp"
 #include "tradehall/base/kit/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/base/kit/views/buttons/EXButton.hpp"
 #include "tradehall/fiat/EXFiatViews.hpp"
@@ -118,12 +119,7 @@ std::vector<EXCellDataModel> EXBTwoCJournalDetailVc::rowsFor(const FinanceItem& 
 }
 
 std::shared_ptr<EXNavigation> EXBTwoCJournalDetailVc::navigation() {
-    if (!navigation_) {
-        navigation_ =
-            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableView, shared_from_this(), false);
-        navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
-    }
-    return navigation_;
+    return listBarFor(navigation_, tableView, shared_from_this());
 }
 
 void EXBTwoCJournalDetailVc::largeTitleValueChanged(platform::CGFloat height) {
@@ -135,9 +131,7 @@ void EXBTwoCJournalDetailVc::viewDidLoad() {
     vm->open(financeItem, isWithdraw());
     bindVm();
     view()->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView = platform::UITableView::create();
-    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView = plainListTable();
     tableView->registerCell(EXBTwoCJournalDetailCell::kIdentifier,
                             [](const std::string& id) -> platform::UITableViewCellPtr {
                                 return std::make_shared<EXBTwoCJournalDetailCell>(id);

@@ -8,6 +8,7 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/kit/screens/EXListBar.hpp"
 #include "tradehall/fiat/EXBtoCwithDrawAddAccountVC.hpp"
 #include "tradehall/fiat/EXFiatViews.hpp"
 
@@ -92,9 +93,7 @@ std::shared_ptr<EXBtoCwithDrawAccountListV> EXBtoCwithDrawAccountListV::create()
 }
 
 void EXBtoCwithDrawAccountListV::build() {
-    tableView = platform::UITableView::create();
-    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView = plainListTable();
     tableView->registerCell(EXBtoCwithDrawAccountListTC::kIdentifier,
                             [](const std::string& id) -> platform::UITableViewCellPtr {
                                 return std::make_shared<EXBtoCwithDrawAccountListTC>(id);

@@ -17,6 +17,7 @@
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/base/kit/fields/EXTextField.hpp"
 #include "tradehall/base/kit/safety/EXOTCSafetyCheckVm.hpp"
+#include "tradehall/base/kit/screens/EXListBar.hpp"
 #include "tradehall/base/kit/screens/NavCustomView.hpp"
 #include "tradehall/base/kit/sheets/EXSelectionField.hpp"
 #include "tradehall/base/kit/views/alerts/EXNormalAlert.hpp"
@@ -119,9 +120,7 @@ std::shared_ptr<EXBtoCwithDrawAddAccountV> EXBtoCwithDrawAddAccountV::create() {
 }
 
 void EXBtoCwithDrawAddAccountV::build() {
-    tableView = platform::UITableView::create();
-    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView = plainListTable();
     tableView->registerCell(EXBtoCwithDrawAddAccountTC::kIdentifier,
                             [](const std::string& cellId) -> platform::UITableViewCellPtr {
                                 return std::make_shared<EXBtoCwithDrawAddAccountTC>(cellId);

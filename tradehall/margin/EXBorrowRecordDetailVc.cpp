@@ -9,6 +9,7 @@
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/screens/EXListBar.hpp"
 #include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 
 namespace Tradehall {
@@ -86,33 +87,16 @@ void EXBorrowRecordDetailCell::configure(const EXReturnInfoListModel& model) {
 }
 
 std::shared_ptr<EXNavigation> EXBorrowRecordDetailVc::navigation() {
-    if (!navigation_) {
-        navigation_ =
-            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableView, shared_from_this(), false);
-        navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
-    }
-    return navigation_;
+    return listBarFor(navigation_, tableView, shared_from_this());
 }
 
 void EXBorrowRecordDetailVc::viewDidLoad() {
     BaseVC::viewDidLoad();
     view()->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView = platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::plain);
-    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
-    view()->addSubview(tableView);
-    constraints::makeConstraints(tableView, [this](constraints::ConstraintMaker& make) {
-        make.left().right().bottom().equalToSuperview();
-        make.top().equalToSuperview().offset(navigation()->fullHeight());
-    });
-    auto self = std::static_pointer_cast<EXBorrowRecordDetailVc>(shared_from_this());
-    tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
-    tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
+    tableView = plainListTable();
     EXBaseCell::registerIn<EXBorrowRecordDetailCell>(*tableView);
-    auto bar = navigation();
-    bar->middleTitle()->setText(Keelbase::localized("leverage_borrowRecord_detail"));
-    view()->addSubview(bar);
-    bar->setNavtype(NavType::list);
+    auto self = std::static_pointer_cast<EXBorrowRecordDetailVc>(shared_from_this());
+    showListUnderBar(*view(), tableView, navigation(), Keelbase::localized("leverage_borrowRecord_detail"), self, self);
     std::weak_ptr<EXBorrowRecordDetailVc> weak = self;
     refresh::setHeader(*tableView, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
         if (auto screen = weak.lock()) screen->refresh();

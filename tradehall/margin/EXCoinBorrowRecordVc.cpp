@@ -20,6 +20,7 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/screens/EXListBar.hpp"
 #include "tradehall/base/kit/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 #include "tradehall/margin/EXBorrowRecordDetailVc.hpp"
@@ -281,33 +282,16 @@ std::string EXCoinBorrowRecordVc::equivalenceText(const std::string& symbolBalan
 }
 
 std::shared_ptr<EXNavigation> EXCoinBorrowRecordVc::navigation() {
-    if (!navigation_) {
-        navigation_ =
-            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableView, shared_from_this(), false);
-        navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
-    }
-    return navigation_;
+    return listBarFor(navigation_, tableView, shared_from_this());
 }
 
 void EXCoinBorrowRecordVc::viewDidLoad() {
     BaseVC::viewDidLoad();
     view()->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView = platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::plain);
-    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
-    view()->addSubview(tableView);
-    constraints::makeConstraints(tableView, [this](constraints::ConstraintMaker& make) {
-        make.left().right().bottom().equalToSuperview();
-        make.top().equalToSuperview().offset(navigation()->fullHeight());
-    });
-    auto self = std::static_pointer_cast<EXCoinBorrowRecordVc>(shared_from_this());
-    tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
-    tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
+    tableView = plainListTable();
     EXBaseCell::registerIn<EXCoinBorrowRecordCell>(*tableView);
-    auto bar = navigation();
-    bar->middleTitle()->setText(leverPairName(model.name()));
-    view()->addSubview(bar);
-    bar->setNavtype(NavType::list);
+    auto self = std::static_pointer_cast<EXCoinBorrowRecordVc>(shared_from_this());
+    showListUnderBar(*view(), tableView, navigation(), leverPairName(model.name()), self, self);
     std::weak_ptr<EXCoinBorrowRecordVc> weak = self;
     refresh::setHeader(*tableView, refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
         auto screen = weak.lock();

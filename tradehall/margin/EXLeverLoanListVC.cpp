@@ -12,6 +12,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "tradehall/base/kit/screens/EXListBar.hpp"
 #include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
 
@@ -95,9 +96,7 @@ void EXBorrowListPage::viewDidLoad() {
 }
 
 void EXBorrowListPage::setupTableView() {
-    tableView = platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::plain);
-    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView = plainListTable();
     // The loan cell lays its rows out by hand to its own height: the list gives each that height.
     tableView->rowHeight = EXCoinBorrowRecordCell::kHeight;
     tableView->estimatedRowHeight = EXCoinBorrowRecordCell::kHeight;

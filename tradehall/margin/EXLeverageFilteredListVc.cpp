@@ -1,4 +1,5 @@
 #include "tradehall/margin/EXLeverageFilteredListVc.hpp"
+#include "tradehall/base/kit/screens/EXListBar.hpp"
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
@@ -10,12 +11,7 @@
 namespace Tradehall {
 
 std::shared_ptr<EXNavigation> EXLeverageFilteredListVc::navigation() {
-    if (!navigation_) {
-        navigation_ =
-            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableView, shared_from_this(), false);
-        navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
-    }
-    return navigation_;
+    return listBarFor(navigation_, tableView, shared_from_this());
 }
 
 void EXLeverageFilteredListVc::largeTitleValueChanged(platform::CGFloat height) {

@@ -9,6 +9,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/base/core/services/BusinessTools.hpp"
+#include "tradehall/base/kit/screens/EXListBar.hpp"
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
 #include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 
@@ -128,9 +129,7 @@ void EXLeverageJournalCell::configureTransfer(const EXLeveTransferListModel& mod
 void EXLeverageJournalVc::viewDidLoad() {
     BaseVC::viewDidLoad();
     view()->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView = platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::plain);
-    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView = plainListTable();
     tableView->rowHeight = 200;
     EXBaseCell::registerIn<EXLeverageJournalCell>(*tableView);
     showList(tableView, Keelbase::localized("assets_action_journalaccount"));

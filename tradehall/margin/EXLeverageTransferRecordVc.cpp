@@ -6,8 +6,9 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "tradehall/margin/EXLeverModels.hpp"
 #include "tradehall/base/kit/assetpage/EXTransferRecordCell.hpp"
+#include "tradehall/base/kit/screens/EXListBar.hpp"
+#include "tradehall/margin/EXLeverModels.hpp"
 
 namespace Tradehall {
 
@@ -30,9 +31,7 @@ std::string transferRecordUpper(std::string text) {
 void EXLeverageTransferRecordVc::viewDidLoad() {
     BaseVC::viewDidLoad();
     view()->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView = platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::plain);
-    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView = plainListTable();
     tableView->estimatedRowHeight = 200;
     tableView->rowHeight = platform::UITableViewAutomaticDimension;
     EXBaseCell::registerIn<EXTransferRecordCell>(*tableView);

@@ -8,6 +8,7 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/kit/navigation/EXTradeHeaderView.hpp"
+#include "tradehall/base/kit/screens/EXListBar.hpp"
 #include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
 #include "tradehall/base/kit/views/controls/EXDirectionButton.hpp"
 #include "tradehall/base/kit/views/entry/EXAlert.hpp"
@@ -29,9 +30,7 @@ std::shared_ptr<EXOTCManagerView> EXOTCManagerView::create() {
 void EXOTCManagerView::setup() {
     statusArr = {LanguageTools::getString("otc_text_adBuy"), LanguageTools::getString("otc_text_adSell")};
     auto weak = std::weak_ptr<EXOTCManagerView>(std::static_pointer_cast<EXOTCManagerView>(shared_from_this()));
-    tableView = platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::plain);
-    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView = plainListTable();
     auto self = std::static_pointer_cast<EXOTCManagerView>(shared_from_this());
     tableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     tableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));

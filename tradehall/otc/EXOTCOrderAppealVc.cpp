@@ -236,27 +236,11 @@ void EXOTCOrderAppealVc::selectImageFinished(const std::shared_ptr<platform::UII
 
 void EXOTCOrderAppealVc::choosePhotoSource() {
     auto weak = weakSelf();
-    auto sheet = EXActionSheetView::create();
-    sheet->showOptions(
-        std::nullopt,
-        {LanguageTools::getString("noun_camera_takephoto"), LanguageTools::getString("noun_camera_takeAlbum")}, -1);
-    sheet->actionIdxCallback = [weak](int index) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (index == 0) {
-            self->pickerController->delegate = std::static_pointer_cast<EXImagePickerDelegate>(self);
-            self->pickerController->openCamera(EXImagePicker::Host(std::weak_ptr<platform::UIViewController>(self)),
-                                               {});
-        } else if (index == 1) {
-            Keelbase::EXImagePHPicker::shared().selectImageFromAlbumSuccess(
-                [weak](std::shared_ptr<platform::UIImage> image) {
-                    platform::DispatchQueue::main().async([weak, image] {
-                        if (auto v = weak.lock(); v && image) v->selectImageFinished(image);
-                    });
-                });
-        }
-    };
-    Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
+    pickerController->delegate = std::static_pointer_cast<EXImagePickerDelegate>(weak.lock());
+    pickerController->offerCameraOrLibrary(EXImagePicker::Host(std::weak_ptr<platform::UIViewController>(weak)),
+                                           [weak](std::shared_ptr<platform::UIImage> image) {
+                                               if (auto v = weak.lock()) v->selectImageFinished(image);
+                                           });
 }
 
 void EXOTCOrderAppealVc::handleCommit() {

@@ -57,17 +57,26 @@ std::string tr(std::string_view key) {
     return LanguageTools::getString(key);
 }
 
-// A row of the form's stack at a height of its own; its parts are placed
-// by hand: the first on the left, the last on the right, a full-width part
-// (a tap area) over the whole row.
-class EXAdvertFormRow : public platform::UIView {
+// A part of the form's stack at a height of its own, which the stack reads.
+class EXAdvertFormHeighted : public platform::UIView {
 public:
-    explicit EXAdvertFormRow(double height) : height_(height) {}
+    explicit EXAdvertFormHeighted(double height) : height_(height) {}
     void setHeight(double height) {
         height_ = height;
         invalidateIntrinsicContentSize();
     }
     platform::CGSize intrinsicContentSize() const override { return {platform::UIViewNoIntrinsicMetric, height_}; }
+
+private:
+    double height_;
+};
+
+// A row of the form's stack at a height of its own; its parts are placed
+// by hand: the first on the left, the last on the right, a full-width part
+// (a tap area) over the whole row.
+class EXAdvertFormRow : public EXAdvertFormHeighted {
+public:
+    using EXAdvertFormHeighted::EXAdvertFormHeighted;
     void layoutSubviews() override {
         platform::UIView::layoutSubviews();
         const auto size = bounds().size;
@@ -98,26 +107,17 @@ public:
     }
 
 private:
-    double height_;
     std::set<const platform::UIView*> fill_;
 };
 
 // Holds one field at a fixed height in the form's stack.
-class EXAdvertFormBox : public platform::UIView {
+class EXAdvertFormBox : public EXAdvertFormHeighted {
 public:
-    explicit EXAdvertFormBox(double height) : height_(height) {}
-    void setHeight(double height) {
-        height_ = height;
-        invalidateIntrinsicContentSize();
-    }
-    platform::CGSize intrinsicContentSize() const override { return {platform::UIViewNoIntrinsicMetric, height_}; }
+    using EXAdvertFormHeighted::EXAdvertFormHeighted;
     void layoutSubviews() override {
         platform::UIView::layoutSubviews();
         for (const auto& part : subviews()) part->setFrame(bounds());
     }
-
-private:
-    double height_;
 };
 
 // The form's scroll: its content is as tall as the stack of rows wants,

@@ -155,22 +155,10 @@ std::optional<platform::CGFloat> EXAboutUsView::heightForRowAtIndexPath(platform
 
 // --- EXAboutUsVC ---
 
-const std::shared_ptr<EXAboutUsView>& EXAboutUsVC::mainView() {
-    if (!mainView_) mainView_ = EXAboutUsView::create();
-    return mainView_;
-}
-
 void EXAboutUsVC::setNavCustomV() {
     setTitle(Keelbase::localized("personal_text_aboutus"), nullptr, nullptr);
     setXscrollView(mainView()->tableView);
     setLastVC(true);
-}
-
-void EXAboutUsVC::viewDidLoad() {
-    NavCustomVC::viewDidLoad();
-    contentView()->addSubview(mainView());
-    constraints::makeConstraints(mainView(),
-                                 [&](constraints::ConstraintMaker& make) { make.edges().equalTo(contentView()); });
 }
 
 }  // namespace Tradehall

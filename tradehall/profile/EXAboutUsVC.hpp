@@ -11,6 +11,7 @@
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
 #include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/profile/EXMainViewVC.hpp"
 #include "tradehall/profile/EXAboutUsVm.hpp"
 
 namespace Tradehall {
@@ -69,15 +70,10 @@ public:
                                                              const platform::NSIndexPath& indexPath) override;
 };
 
-class EXAboutUsVC : public NavCustomVC {
+class EXAboutUsVC : public EXMainViewVC<EXAboutUsView> {
 public:
     static std::shared_ptr<EXAboutUsVC> create() { return std::make_shared<EXAboutUsVC>(); }
-    const std::shared_ptr<EXAboutUsView>& mainView();
     void setNavCustomV() override;
-    void viewDidLoad() override;
-
-private:
-    std::shared_ptr<EXAboutUsView> mainView_;
 };
 
 }  // namespace Tradehall

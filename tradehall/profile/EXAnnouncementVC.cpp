@@ -97,21 +97,9 @@ void EXAnnouncementView::didSelectRowAtIndexPath(platform::UITableView&, const p
 
 // --- EXAnnouncementVC ---
 
-const std::shared_ptr<EXAnnouncementView>& EXAnnouncementVC::mainView() {
-    if (!mainView_) mainView_ = EXAnnouncementView::create();
-    return mainView_;
-}
-
 void EXAnnouncementVC::setNavCustomV() {
     setTitle(Keelbase::localized("personal_text_notice"), nullptr, nullptr);
     setXscrollView(mainView()->tableView());
-}
-
-void EXAnnouncementVC::viewDidLoad() {
-    NavCustomVC::viewDidLoad();
-    contentView()->addSubview(mainView());
-    constraints::makeConstraints(mainView(),
-                                 [&](constraints::ConstraintMaker& make) { make.edges().equalTo(contentView()); });
 }
 
 // --- EXAnnouncementDetailsVC ---

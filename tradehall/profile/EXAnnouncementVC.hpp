@@ -10,6 +10,7 @@
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
 #include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/profile/EXMainViewVC.hpp"
 #include "tradehall/base/kit/web/WebVC.hpp"
 #include "tradehall/profile/EXAnnouncementVm.hpp"
 
@@ -58,15 +59,10 @@ private:
     std::shared_ptr<platform::UITableView> tableView_;
 };
 
-class EXAnnouncementVC : public NavCustomVC {
+class EXAnnouncementVC : public EXMainViewVC<EXAnnouncementView> {
 public:
     static std::shared_ptr<EXAnnouncementVC> create() { return std::make_shared<EXAnnouncementVC>(); }
-    const std::shared_ptr<EXAnnouncementView>& mainView();
     void setNavCustomV() override;
-    void viewDidLoad() override;
-
-private:
-    std::shared_ptr<EXAnnouncementView> mainView_;
 };
 
 // One notice's HTML, fetched by its id and shown without scripts or bridge.

@@ -190,22 +190,14 @@ void EXHelpView::didSelectRowAtIndexPath(platform::UITableView&, const platform:
 
 // --- EXHelpVC ---
 
-const std::shared_ptr<EXHelpView>& EXHelpVC::mainView() {
-    if (!mainView_) mainView_ = EXHelpView::create();
-    return mainView_;
-}
-
 void EXHelpVC::setNavCustomV() {
     setTitle(Keelbase::localized("personal_text_helpcenter"), nullptr, nullptr);
     setXscrollView(mainView()->tableView());
 }
 
 void EXHelpVC::viewDidLoad() {
-    NavCustomVC::viewDidLoad();
+    EXMainViewVC::viewDidLoad();
     navCustomView()->setBackgroundColor(Keelbase::UIColorEx().bBg1());
-    contentView()->addSubview(mainView());
-    constraints::makeConstraints(mainView(),
-                                 [&](constraints::ConstraintMaker& make) { make.edges().equalTo(contentView()); });
 }
 
 // --- EXHelpDetailVC ---

@@ -15,6 +15,7 @@
 #include "platform/ui/UITableViewCell.hpp"
 #include "tradehall/base/kit/orders/EXOrderPager.hpp"
 #include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/profile/EXMainViewVC.hpp"
 #include "tradehall/base/kit/views/buttons/EXButton.hpp"
 #include "tradehall/base/kit/web/WebVC.hpp"
 #include "tradehall/profile/EXHelpVm.hpp"
@@ -81,15 +82,11 @@ private:
     std::shared_ptr<platform::UITableView> tableView_;
 };
 
-class EXHelpVC : public NavCustomVC {
+class EXHelpVC : public EXMainViewVC<EXHelpView> {
 public:
     static std::shared_ptr<EXHelpVC> create() { return std::make_shared<EXHelpVC>(); }
-    const std::shared_ptr<EXHelpView>& mainView();
     void setNavCustomV() override;
     void viewDidLoad() override;
-
-private:
-    std::shared_ptr<EXHelpView> mainView_;
 };
 
 // An article's page on the help site the exchange names.

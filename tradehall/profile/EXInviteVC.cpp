@@ -212,21 +212,9 @@ void EXInviteView::layoutSubviews() {
 
 // --- EXInviteVC ---
 
-const std::shared_ptr<EXInviteView>& EXInviteVC::mainView() {
-    if (!mainView_) mainView_ = EXInviteView::create();
-    return mainView_;
-}
-
 void EXInviteVC::setNavCustomV() {
     setTitle(Keelbase::localized("common_action_inviteFriend"), nullptr, nullptr);
     setNavtype(NavType::listtitle);
-}
-
-void EXInviteVC::viewDidLoad() {
-    NavCustomVC::viewDidLoad();
-    contentView()->addSubview(mainView());
-    constraints::makeConstraints(mainView(),
-                                 [&](constraints::ConstraintMaker& make) { make.edges().equalTo(contentView()); });
 }
 
 EXInviteFriendModel EXInviteFriendModel::fromDictionary(const platform::Value::Object& d) {

@@ -9,6 +9,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/base/core/models/EXBaseModel.hpp"
 #include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/profile/EXMainViewVC.hpp"
 #include "tradehall/profile/EXInviteVm.hpp"
 
 namespace Tradehall {
@@ -77,15 +78,10 @@ private:
     void setUp();
 };
 
-class EXInviteVC : public NavCustomVC {
+class EXInviteVC : public EXMainViewVC<EXInviteView> {
 public:
     static std::shared_ptr<EXInviteVC> create() { return std::make_shared<EXInviteVC>(); }
-    const std::shared_ptr<EXInviteView>& mainView();
     void setNavCustomV() override;
-    void viewDidLoad() override;
-
-private:
-    std::shared_ptr<EXInviteView> mainView_;
 };
 
 }  // namespace Tradehall

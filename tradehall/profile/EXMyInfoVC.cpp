@@ -205,21 +205,9 @@ void EXMyInfoView::didSelectRowAtIndexPath(platform::UITableView&, const platfor
 
 // --- EXMyInfoVC ---
 
-const std::shared_ptr<EXMyInfoView>& EXMyInfoVC::mainView() {
-    if (!mainView_) mainView_ = EXMyInfoView::create();
-    return mainView_;
-}
-
 void EXMyInfoVC::setNavCustomV() {
     setTitle(myInfoText("userinfo_text_data"), nullptr, nullptr);
     setXscrollView(mainView()->tableView);
-}
-
-void EXMyInfoVC::viewDidLoad() {
-    NavCustomVC::viewDidLoad();
-    contentView()->addSubview(mainView());
-    constraints::makeConstraints(mainView(),
-                                 [&](constraints::ConstraintMaker& make) { make.edges().equalTo(contentView()); });
 }
 
 void EXMyInfoVC::viewWillAppear(bool animated) {

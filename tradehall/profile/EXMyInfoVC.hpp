@@ -12,6 +12,7 @@
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
 #include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/profile/EXMainViewVC.hpp"
 #include "tradehall/profile/EXMyInfoVm.hpp"
 
 namespace Tradehall {
@@ -87,17 +88,12 @@ public:
     const std::shared_ptr<EXMyInfoVm> vm = EXMyInfoVm::create();
 };
 
-class EXMyInfoVC : public NavCustomVC {
+class EXMyInfoVC : public EXMainViewVC<EXMyInfoView> {
 public:
     static std::shared_ptr<EXMyInfoVC> create() { return std::make_shared<EXMyInfoVC>(); }
 
-    const std::shared_ptr<EXMyInfoView>& mainView();
     void setNavCustomV() override;
-    void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-
-private:
-    std::shared_ptr<EXMyInfoView> mainView_;
 };
 
 }  // namespace Tradehall

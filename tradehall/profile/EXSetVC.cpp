@@ -282,22 +282,14 @@ void EXSetView::didSelectRowAtIndexPath(platform::UITableView&, const platform::
 
 // --- EXSetVC ---
 
-const std::shared_ptr<EXSetView>& EXSetVC::mainView() {
-    if (!mainView_) mainView_ = EXSetView::create();
-    return mainView_;
-}
-
 void EXSetVC::setNavCustomV() {
     setTitle(setText("personal_text_setting"), nullptr, nullptr);
     setXscrollView(mainView()->tableView());
 }
 
 void EXSetVC::viewDidLoad() {
-    NavCustomVC::viewDidLoad();
+    EXMainViewVC::viewDidLoad();
     navCustomView()->setBackgroundColor(Keelbase::UIColorEx().bBg1());
-    contentView()->addSubview(mainView());
-    constraints::makeConstraints(mainView(),
-                                 [&](constraints::ConstraintMaker& make) { make.edges().equalTo(contentView()); });
     std::weak_ptr<EXSetVC> weak = std::static_pointer_cast<EXSetVC>(shared_from_this());
     EXProfileHost::shared().requestVersionInfo([weak](bool newer) {
         if (!newer) return;

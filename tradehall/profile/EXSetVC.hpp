@@ -11,6 +11,7 @@
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITableViewCell.hpp"
 #include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/profile/EXMainViewVC.hpp"
 #include "tradehall/base/kit/views/EXSetTC.hpp"
 #include "tradehall/base/kit/views/buttons/EXButton.hpp"
 
@@ -78,17 +79,13 @@ private:
     std::shared_ptr<EXButton> logoutBtn_;
 };
 
-class EXSetVC : public NavCustomVC {
+class EXSetVC : public EXMainViewVC<EXSetView> {
 public:
     static std::shared_ptr<EXSetVC> create() { return std::make_shared<EXSetVC>(); }
 
-    const std::shared_ptr<EXSetView>& mainView();
     void setNavCustomV() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-
-private:
-    std::shared_ptr<EXSetView> mainView_;
 };
 
 }  // namespace Tradehall

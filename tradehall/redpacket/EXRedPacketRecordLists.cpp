@@ -12,6 +12,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/services/EXRedPacketScreens.hpp"
+#include "tradehall/base/kit/screens/EXListBar.hpp"
 #include "tradehall/base/kit/screens/NavController.hpp"
 #include "tradehall/base/kit/screens/NavCustomView.hpp"
 #include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
@@ -99,9 +100,7 @@ void EXReceivedRedPacketListHeadView::setData(const EXReceivedRedPacketEntity& e
 // --- Lists ---
 
 void EXRedPacketRecordListView::onCreate() {
-    tableView = platform::UITableView::create(platform::CGRect{}, platform::UITableViewStyle::plain);
-    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView = plainListTable();
     tableView->estimatedRowHeight = kRowHeight;
     registerCells(*tableView);
     addSubview(tableView);
@@ -134,25 +133,27 @@ void EXRedPacketRecordListView::pushFromHere(const std::shared_ptr<platform::UIV
     redPacketPush(*this, screen);
 }
 
-std::shared_ptr<platform::UIView> EXSendOutRedPacketListView::headView() {
-    if (!sendOutRedPacketListHeadView)
-        sendOutRedPacketListHeadView = EXView::create<EXSendOutRedPacketListHeadView>(
-            platform::CGRect{0, 0, EXAppUIDefines::screenWidth(), kHeadHeight});
-    return sendOutRedPacketListHeadView;
+template <typename Kind>
+std::shared_ptr<platform::UIView> EXRedPacketRecordListOf<Kind>::headView() {
+    if (!head_)
+        head_ = EXView::create<typename Kind::Head>(platform::CGRect{0, 0, EXAppUIDefines::screenWidth(), kHeadHeight});
+    return head_;
 }
 
-void EXSendOutRedPacketListView::registerCells(platform::UITableView& table) {
-    table.registerCell(EXSendOutRedPacketListCell::kIdentifier, [](const std::string& identifier) {
+template <typename Kind>
+void EXRedPacketRecordListOf<Kind>::registerCells(platform::UITableView& table) {
+    using Cell = typename Kind::Cell;
+    table.registerCell(Cell::kIdentifier, [](const std::string& identifier) {
         return platform::UITableViewCellPtr(
-            EXBaseCell::create<EXSendOutRedPacketListCell>(platform::UITableViewCellStyle::defaultStyle, identifier));
+            EXBaseCell::create<Cell>(platform::UITableViewCellStyle::defaultStyle, identifier));
     });
 }
 
-void EXSendOutRedPacketListView::bindModel() {
-    std::weak_ptr<EXSendOutRedPacketListView> weak =
-        std::static_pointer_cast<EXSendOutRedPacketListView>(shared_from_this());
+template <typename Kind>
+void EXRedPacketRecordListOf<Kind>::bindModel() {
+    std::weak_ptr<EXRedPacketRecordListOf> weak = std::static_pointer_cast<EXRedPacketRecordListOf>(shared_from_this());
     vm->onHead = [weak] {
-        if (auto s = weak.lock()) s->sendOutRedPacketListHeadView->setData(*s->vm->head);
+        if (auto s = weak.lock()) s->head_->setData(*s->vm->head);
     };
     vm->list.onRows = [weak] {
         if (auto s = weak.lock()) s->tableView->reloadData();
@@ -162,87 +163,29 @@ void EXSendOutRedPacketListView::bindModel() {
     };
 }
 
-void EXSendOutRedPacketListView::loadHead() {
-    vm->loadHead();
-}
-
-void EXSendOutRedPacketListView::loadList(bool fromStart) {
-    vm->loadList(fromStart);
-}
-
-platform::UITableViewCellPtr EXSendOutRedPacketListView::cellForRowAtIndexPath(platform::UITableView& table,
-                                                                               const platform::NSIndexPath& indexPath) {
-    auto cell = std::static_pointer_cast<EXSendOutRedPacketListCell>(
-        table.dequeueReusableCell(EXSendOutRedPacketListCell::kIdentifier, indexPath));
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row < pages.rows.size()) cell->setData(pages.rows[row]);
-    return cell;
-}
-
-void EXSendOutRedPacketListView::didSelectRowAtIndexPath(platform::UITableView&,
-                                                         const platform::NSIndexPath& indexPath) {
-    const auto row = static_cast<std::size_t>(indexPath.row);
-    if (row >= pages.rows.size()) return;
-    auto detail = EXSendOutRedPacketDetailVC::create();
-    detail->mainView()->packetSn = pages.rows[row].packetSn;
-    detail->mainView()->loadDetail();
-    pushFromHere(detail);
-}
-
-std::shared_ptr<platform::UIView> EXReceivedRedPacketListView::headView() {
-    if (!receivedRedPacketListHeadView)
-        receivedRedPacketListHeadView = EXView::create<EXReceivedRedPacketListHeadView>(
-            platform::CGRect{0, 0, EXAppUIDefines::screenWidth(), kHeadHeight});
-    return receivedRedPacketListHeadView;
-}
-
-void EXReceivedRedPacketListView::registerCells(platform::UITableView& table) {
-    table.registerCell(EXReceivedRedPacketListTC::kIdentifier, [](const std::string& identifier) {
-        return platform::UITableViewCellPtr(
-            EXBaseCell::create<EXReceivedRedPacketListTC>(platform::UITableViewCellStyle::defaultStyle, identifier));
-    });
-}
-
-void EXReceivedRedPacketListView::bindModel() {
-    std::weak_ptr<EXReceivedRedPacketListView> weak =
-        std::static_pointer_cast<EXReceivedRedPacketListView>(shared_from_this());
-    vm->onHead = [weak] {
-        if (auto s = weak.lock()) s->receivedRedPacketListHeadView->setData(*s->vm->head);
-    };
-    vm->list.onRows = [weak] {
-        if (auto s = weak.lock()) s->tableView->reloadData();
-    };
-    vm->list.onSettled = [weak] {
-        if (auto s = weak.lock()) Keelbase::settlePagerPulls(*s->tableView, s->vm->pages);
-    };
-}
-
-void EXReceivedRedPacketListView::loadHead() {
-    vm->loadHead();
-}
-
-void EXReceivedRedPacketListView::loadList(bool fromStart) {
-    vm->loadList(fromStart);
-}
-
-platform::UITableViewCellPtr EXReceivedRedPacketListView::cellForRowAtIndexPath(
+template <typename Kind>
+platform::UITableViewCellPtr EXRedPacketRecordListOf<Kind>::cellForRowAtIndexPath(
     platform::UITableView& table, const platform::NSIndexPath& indexPath) {
-    auto cell = std::static_pointer_cast<EXReceivedRedPacketListTC>(
-        table.dequeueReusableCell(EXReceivedRedPacketListTC::kIdentifier, indexPath));
+    using Cell = typename Kind::Cell;
+    auto cell = std::static_pointer_cast<Cell>(table.dequeueReusableCell(Cell::kIdentifier, indexPath));
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (row < pages.rows.size()) cell->setData(pages.rows[row]);
     return cell;
 }
 
-void EXReceivedRedPacketListView::didSelectRowAtIndexPath(platform::UITableView&,
-                                                          const platform::NSIndexPath& indexPath) {
+template <typename Kind>
+void EXRedPacketRecordListOf<Kind>::didSelectRowAtIndexPath(platform::UITableView&,
+                                                            const platform::NSIndexPath& indexPath) {
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (row >= pages.rows.size()) return;
-    auto detail = EXReceivedRedPacketDetailVC::create();
+    auto detail = Kind::Detail::create();
     detail->mainView()->packetSn = pages.rows[row].packetSn;
     detail->mainView()->loadDetail();
     pushFromHere(detail);
 }
+
+template class EXRedPacketRecordListOf<EXSentRedPacketKind>;
+template class EXRedPacketRecordListOf<EXReceivedRedPacketKind>;
 
 // --- Screens ---
 
@@ -301,30 +244,12 @@ void EXRedPacketRecordListVC::chooseMenu(int index) {
     if (block) block();
 }
 
-const std::shared_ptr<EXRedPacketRecordListView>& EXSendOutRedPacketListVC::listView() {
-    if (!mainView_) mainView_ = EXView::create<EXSendOutRedPacketListView>();
-    return mainView_;
+template <typename Kind, typename List>
+std::string EXRedPacketRecordListVCOf<Kind, List>::listTitle() const {
+    return listText(Kind::kTitle);
 }
 
-std::shared_ptr<EXSendOutRedPacketListView> EXSendOutRedPacketListVC::mainView() {
-    return std::static_pointer_cast<EXSendOutRedPacketListView>(listView());
-}
-
-std::string EXSendOutRedPacketListVC::listTitle() const {
-    return listText("redpacket_sendout_sendPackets");
-}
-
-const std::shared_ptr<EXRedPacketRecordListView>& EXReceivedRedPacketListVC::listView() {
-    if (!mainView_) mainView_ = EXView::create<EXReceivedRedPacketListView>();
-    return mainView_;
-}
-
-std::shared_ptr<EXReceivedRedPacketListView> EXReceivedRedPacketListVC::mainView() {
-    return std::static_pointer_cast<EXReceivedRedPacketListView>(listView());
-}
-
-std::string EXReceivedRedPacketListVC::listTitle() const {
-    return listText("redpacket_received_received");
-}
+template class EXRedPacketRecordListVCOf<EXSentRedPacketKind, EXSendOutRedPacketListView>;
+template class EXRedPacketRecordListVCOf<EXReceivedRedPacketKind, EXReceivedRedPacketListView>;
 
 }  // namespace Tradehall

@@ -78,46 +78,64 @@ protected:
     rx::DisposeBag disposeBag_;
 };
 
-class EXSendOutRedPacketListView : public EXRedPacketRecordListView {
-public:
-    using EXRedPacketRecordListView::EXRedPacketRecordListView;
-    const std::shared_ptr<EXSentRedPacketRecordsVm> vm = sentRedPacketRecords();
-    Keelbase::PagedRows<EXSendOutRedPacketListDetailEntity>& pages = vm->pages;
-    std::shared_ptr<EXSendOutRedPacketListHeadView> sendOutRedPacketListHeadView;
+class EXSendOutRedPacketListCell;
+class EXReceivedRedPacketListTC;
+class EXSendOutRedPacketDetailVC;
+class EXReceivedRedPacketDetailVC;
 
-    void loadHead() override;
-    void loadList(bool fromStart) override;
-    int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(pages.rows.size()); }
-    platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
-                                                       const platform::NSIndexPath& indexPath) override;
-    // Opens the packet's sent detail, its request already on the way.
-    void didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) override;
-
-protected:
-    std::shared_ptr<platform::UIView> headView() override;
-    void registerCells(platform::UITableView& table) override;
-    void bindModel() override;
+// What tells the two record lists apart: their model, totals, row, the
+// detail a row opens, their title and the other list's place in the menu.
+struct EXSentRedPacketKind {
+    using Vm = EXSentRedPacketRecordsVm;
+    using Head = EXSendOutRedPacketListHeadView;
+    using Cell = EXSendOutRedPacketListCell;
+    using Detail = EXSendOutRedPacketDetailVC;
+    static constexpr const char* kTitle = "redpacket_sendout_sendPackets";
+    static constexpr int kOtherList = 1;
+    static std::shared_ptr<Vm> records() { return sentRedPacketRecords(); }
+};
+struct EXReceivedRedPacketKind {
+    using Vm = EXReceivedRedPacketRecordsVm;
+    using Head = EXReceivedRedPacketListHeadView;
+    using Cell = EXReceivedRedPacketListTC;
+    using Detail = EXReceivedRedPacketDetailVC;
+    static constexpr const char* kTitle = "redpacket_received_received";
+    static constexpr int kOtherList = 0;
+    static std::shared_ptr<Vm> records() { return receivedRedPacketRecords(); }
 };
 
-class EXReceivedRedPacketListView : public EXRedPacketRecordListView {
+// One record list of its kind; a row opens its packet's detail, its request already on the way.
+template <typename Kind>
+class EXRedPacketRecordListOf : public EXRedPacketRecordListView {
 public:
     using EXRedPacketRecordListView::EXRedPacketRecordListView;
-    const std::shared_ptr<EXReceivedRedPacketRecordsVm> vm = receivedRedPacketRecords();
-    Keelbase::PagedRows<EXReceivedRedPacketListDetailEntity>& pages = vm->pages;
-    std::shared_ptr<EXReceivedRedPacketListHeadView> receivedRedPacketListHeadView;
+    const std::shared_ptr<typename Kind::Vm> vm = Kind::records();
+    decltype(Kind::Vm::pages)& pages = vm->pages;
 
-    void loadHead() override;
-    void loadList(bool fromStart) override;
+    void loadHead() override { vm->loadHead(); }
+    void loadList(bool fromStart) override { vm->loadList(fromStart); }
     int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(pages.rows.size()); }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
                                                        const platform::NSIndexPath& indexPath) override;
-    // Opens the packet's received detail, its request already on the way.
     void didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) override;
 
 protected:
     std::shared_ptr<platform::UIView> headView() override;
     void registerCells(platform::UITableView& table) override;
     void bindModel() override;
+
+private:
+    std::shared_ptr<typename Kind::Head> head_;
+};
+
+class EXSendOutRedPacketListView final : public EXRedPacketRecordListOf<EXSentRedPacketKind> {
+public:
+    using EXRedPacketRecordListOf::EXRedPacketRecordListOf;
+};
+
+class EXReceivedRedPacketListView final : public EXRedPacketRecordListOf<EXReceivedRedPacketKind> {
+public:
+    using EXRedPacketRecordListOf::EXRedPacketRecordListOf;
 };
 
 // A record list's screen: the title and a menu of both lists. Picking the
@@ -144,32 +162,34 @@ private:
     std::shared_ptr<platform::UIButton> rightBtn_;
 };
 
-class EXSendOutRedPacketListVC : public EXRedPacketRecordListVC {
+// A record list's screen of its kind.
+template <typename Kind, typename List>
+class EXRedPacketRecordListVCOf : public EXRedPacketRecordListVC {
 public:
-    static std::shared_ptr<EXSendOutRedPacketListVC> create() { return std::make_shared<EXSendOutRedPacketListVC>(); }
-    const std::shared_ptr<EXRedPacketRecordListView>& listView() override;
-    std::shared_ptr<EXSendOutRedPacketListView> mainView();
+    const std::shared_ptr<EXRedPacketRecordListView>& listView() override {
+        if (!mainView_) mainView_ = EXView::create<List>();
+        return mainView_;
+    }
+    std::shared_ptr<List> mainView() { return std::static_pointer_cast<List>(listView()); }
 
 protected:
-    int otherListIndex() const override { return 1; }
+    int otherListIndex() const override { return Kind::kOtherList; }
     std::string listTitle() const override;
 
 private:
     std::shared_ptr<EXRedPacketRecordListView> mainView_;
 };
 
-class EXReceivedRedPacketListVC : public EXRedPacketRecordListVC {
+class EXSendOutRedPacketListVC final
+    : public EXRedPacketRecordListVCOf<EXSentRedPacketKind, EXSendOutRedPacketListView> {
+public:
+    static std::shared_ptr<EXSendOutRedPacketListVC> create() { return std::make_shared<EXSendOutRedPacketListVC>(); }
+};
+
+class EXReceivedRedPacketListVC final
+    : public EXRedPacketRecordListVCOf<EXReceivedRedPacketKind, EXReceivedRedPacketListView> {
 public:
     static std::shared_ptr<EXReceivedRedPacketListVC> create() { return std::make_shared<EXReceivedRedPacketListVC>(); }
-    const std::shared_ptr<EXRedPacketRecordListView>& listView() override;
-    std::shared_ptr<EXReceivedRedPacketListView> mainView();
-
-protected:
-    int otherListIndex() const override { return 0; }
-    std::string listTitle() const override;
-
-private:
-    std::shared_ptr<EXRedPacketRecordListView> mainView_;
 };
 
 }  // namespace Tradehall

@@ -671,72 +671,42 @@ void EXPosSetpCell::onCreate() {
 
 // --- Income rows ---
 
-void EXPosIncomeCell::onCreate() {
-    time = cellLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorLite());
-    amount = cellLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorLite(),
-                       platform::NSTextAlignment::right);
-    contentView()->addSubview(time);
-    contentView()->addSubview(amount);
-    constraints::makeConstraints(time, [&](ConstraintMaker& make) {
+void EXPosTextPairCell::onCreate() {
+    const auto font = titleLook() ? Keelbase::ThemeFont::SecondaryRegular() : Keelbase::ThemeFont::BodyRegular();
+    const auto colour = titleLook() ? Keelbase::ThemeLabel::colorMedium() : Keelbase::ThemeLabel::colorLite();
+    leading = cellLabel(font, colour);
+    trailing = cellLabel(font, colour, platform::NSTextAlignment::right);
+    contentView()->addSubview(leading);
+    contentView()->addSubview(trailing);
+    constraints::makeConstraints(leading, [&](ConstraintMaker& make) {
         make.left().equalToSuperview().offset(15);
         make.centerY().equalToSuperview();
     });
-    constraints::makeConstraints(amount, [&](ConstraintMaker& make) {
+    constraints::makeConstraints(trailing, [&](ConstraintMaker& make) {
         make.right().equalToSuperview().offset(-15);
         make.centerY().equalToSuperview();
     });
+}
+
+void EXPosTextPairCell::show(const std::string& left, const std::string& right) {
+    leading->setText(left);
+    trailing->setText(right);
 }
 
 void EXPosIncomeCell::bind(const EXPosRow& row) {
-    time->setText(rowEntry(row, "time"));
-    amount->setText(rowEntry(row, "amount"));
-}
-
-void EXPosIncomeTitleCell::onCreate() {
-    title = cellLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
-    tail = cellLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium(),
-                     platform::NSTextAlignment::right);
-    contentView()->addSubview(title);
-    contentView()->addSubview(tail);
-    constraints::makeConstraints(title, [&](ConstraintMaker& make) {
-        make.left().equalToSuperview().offset(15);
-        make.centerY().equalToSuperview();
-    });
-    constraints::makeConstraints(tail, [&](ConstraintMaker& make) {
-        make.right().equalToSuperview().offset(-15);
-        make.centerY().equalToSuperview();
-    });
+    show(rowEntry(row, "time"), rowEntry(row, "amount"));
 }
 
 void EXPosIncomeTitleCell::bind(const UserGainList& gain) {
-    title->setText(gain.gainTime);
-    tail->setText(gain.gainAmount);
+    show(gain.gainTime, gain.gainAmount);
 }
 
 void EXPosIncomeTitleCell::bindRow(const EXPosRow& row) {
-    title->setText(rowEntry(row, "title"));
-    tail->setText(rowEntry(row, "tail"));
-}
-
-void EXIncomeCell::onCreate() {
-    time = cellLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorLite());
-    count = cellLabel(Keelbase::ThemeFont::BodyRegular(), Keelbase::ThemeLabel::colorLite(),
-                      platform::NSTextAlignment::right);
-    contentView()->addSubview(time);
-    contentView()->addSubview(count);
-    constraints::makeConstraints(time, [&](ConstraintMaker& make) {
-        make.left().equalToSuperview().offset(15);
-        make.centerY().equalToSuperview();
-    });
-    constraints::makeConstraints(count, [&](ConstraintMaker& make) {
-        make.right().equalToSuperview().offset(-15);
-        make.centerY().equalToSuperview();
-    });
+    show(rowEntry(row, "title"), rowEntry(row, "tail"));
 }
 
 void EXIncomeCell::bind(const UserGainList& gain) {
-    time->setText(gain.gainTime);
-    count->setText(gain.gainAmount);
+    show(gain.gainTime, gain.gainAmount);
 }
 
 }  // namespace Tradehall

@@ -203,35 +203,42 @@ protected:
     void onCreate() override;
 };
 
-class EXPosIncomeCell : public EXBaseCell {
+// Two texts on a row, one at each side: an income entry's, or in the
+// smaller, paler look of a title row.
+class EXPosTextPairCell : public EXBaseCell {
 public:
     using EXBaseCell::EXBaseCell;
-    std::shared_ptr<platform::UILabel> time, amount;
-    void bind(const EXPosRow& row);
+    std::shared_ptr<platform::UILabel> leading, trailing;
+    void show(const std::string& left, const std::string& right);
 
 protected:
+    virtual bool titleLook() const { return false; }
     void onCreate() override;
 };
 
-class EXPosIncomeTitleCell : public EXBaseCell {
+// An income entry of the project's rows ("time", "amount").
+class EXPosIncomeCell : public EXPosTextPairCell {
 public:
-    using EXBaseCell::EXBaseCell;
-    std::shared_ptr<platform::UILabel> title, tail;
+    using EXPosTextPairCell::EXPosTextPairCell;
+    void bind(const EXPosRow& row);
+};
+
+class EXPosIncomeTitleCell : public EXPosTextPairCell {
+public:
+    using EXPosTextPairCell::EXPosTextPairCell;
     void bind(const UserGainList& entry);
+    // A title row ("title", "tail").
     void bindRow(const EXPosRow& row);
 
 protected:
-    void onCreate() override;
+    bool titleLook() const override { return true; }
 };
 
-class EXIncomeCell : public EXBaseCell {
+// An income entry of the income list.
+class EXIncomeCell : public EXPosTextPairCell {
 public:
-    using EXBaseCell::EXBaseCell;
-    std::shared_ptr<platform::UILabel> time, count;
+    using EXPosTextPairCell::EXPosTextPairCell;
     void bind(const UserGainList& entry);
-
-protected:
-    void onCreate() override;
 };
 
 }  // namespace Tradehall

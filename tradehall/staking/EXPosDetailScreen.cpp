@@ -1,11 +1,14 @@
 #include "tradehall/staking/EXPosDetailScreen.hpp"
 
+#include <map>
+
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "tradehall/base/core/services/BusinessTools.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/base/kit/fields/SvgIconImage.hpp"
+#include "tradehall/base/kit/screens/EXListBar.hpp"
 #include "tradehall/base/kit/screens/NavCustomView.hpp"
 #include "tradehall/staking/EXPosBarButtons.hpp"
 #include "tradehall/staking/EXPosDetailCells.hpp"
@@ -15,9 +18,7 @@
 namespace Tradehall {
 
 void EXPosDetailTable::build() {
-    tableView = platform::UITableView::create();
-    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView = plainListTable();
     registerStakingCells(*tableView);
     addSubview(tableView);
     constraints::makeConstraints(tableView,
@@ -30,6 +31,32 @@ void EXPosDetailTable::build() {
 std::optional<platform::CGFloat> EXPosDetailTable::heightForRowAtIndexPath(platform::UITableView&,
                                                                            const platform::NSIndexPath& indexPath) {
     return EXPosProjectDetailVM::heightOf(dataSouce.at(static_cast<std::size_t>(indexPath.row)));
+}
+
+platform::UITableViewCellPtr EXPosDetailTable::cellForRowAtIndexPath(platform::UITableView& table,
+                                                                   const platform::NSIndexPath& indexPath) {
+    static const std::map<std::string, const char*> kCells = {
+        {"coinInfo", "EXPosProjectInfoCell"}, {"projectInfo", "EXPosProjectDesInfoCell"},
+        {"progress", "EXPosProgressCell"},    {"header", "EXPosHeaderCell"},
+        {"setp", "EXPosSetpCell"},            {"calculation", "EXPosCalculationCell"},
+        {"NumberLock", "EXPosNumberLockCell"}, {"income", "EXPosIncomeCell"},
+        {"willicome", "EXPosWllIncomeCell"},  {"incomeTitle", "EXPosIncomeTitleCell"},
+        {"empty", "EXPosEmptyCell"},
+    };
+    const auto& row = dataSouce.at(static_cast<std::size_t>(indexPath.row));
+    const auto key = EXPosProjectDetailVM::cellKeyOf(row);
+    const auto known = kCells.find(key);
+    if (known == kCells.end()) return table.dequeueReusableCell("cell", indexPath);
+    auto cell = table.dequeueReusableCell(known->second, indexPath);
+    if (key == "income") {
+        static_cast<EXPosIncomeCell&>(*cell).bind(row);
+    } else if (key == "incomeTitle") {
+        static_cast<EXPosIncomeTitleCell&>(*cell).bindRow(row);
+    } else if (key != "empty") {
+        if (key == "header") static_cast<EXPosHeaderCell&>(*cell).configure(row);
+        fillRecordCell(key, *cell, row);
+    }
+    return cell;
 }
 
 void EXPosDetailScreen::setNavCustomV() {

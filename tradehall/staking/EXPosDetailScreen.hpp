@@ -24,9 +24,15 @@ public:
     int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(dataSouce.size()); }
     std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
                                                              const platform::NSIndexPath& indexPath) override;
+    // The cell of a row's key; the income rows fill from the row, the
+    // project's own rows from the record of the table's kind.
+    platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
+                                                       const platform::NSIndexPath& indexPath) override;
 
 protected:
     void build();
+    // Fills a cell of the project's own rows (`key` names it) from the record.
+    virtual void fillRecordCell(const std::string& key, platform::UITableViewCell& cell, const EXPosRow& row) = 0;
 };
 
 class EXPosDetailScreen : public NavCustomVC {

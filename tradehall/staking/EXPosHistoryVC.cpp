@@ -12,6 +12,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/kit/screens/EXListBar.hpp"
 #include "tradehall/staking/EXPosHomeModels.hpp"
 #include "tradehall/staking/EXPosIncomeVC.hpp"
 
@@ -156,12 +157,7 @@ void EXHistoryCell::bindPosition(const EXPosPositionHistoryItem& item) {
 // --- Screen ---
 
 std::shared_ptr<EXNavigation> EXPosHistoryVC::navigation() {
-    if (!navigation_) {
-        navigation_ =
-            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableView, shared_from_this(), false);
-        navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
-    }
-    return navigation_;
+    return listBarFor(navigation_, tableView, shared_from_this());
 }
 
 void EXPosHistoryVC::largeTitleValueChanged(platform::CGFloat height) {

@@ -4,16 +4,13 @@
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
+#include "tradehall/base/kit/screens/EXListBar.hpp"
 #include "tradehall/staking/EXPosDetailCells.hpp"
 
 namespace Tradehall {
 
 std::shared_ptr<EXNavigation> EXPosIncomeVC::navigation() {
-    if (!navigation_) {
-        navigation_ = EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableView, shared_from_this(), false);
-        navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
-    }
-    return navigation_;
+    return listBarFor(navigation_, tableView, shared_from_this());
 }
 
 void EXPosIncomeVC::largeTitleValueChanged(platform::CGFloat height) {
@@ -23,9 +20,7 @@ void EXPosIncomeVC::largeTitleValueChanged(platform::CGFloat height) {
 void EXPosIncomeVC::viewDidLoad() {
     BaseVC::viewDidLoad();
     view()->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView = platform::UITableView::create();
-    tableView->setBackgroundColor(Keelbase::ThemeView::bg());
-    tableView->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
+    tableView = plainListTable();
     registerStakingCells(*tableView);
     tableView->registerCell("income", [](const std::string& id) {
         return platform::UITableViewCellPtr(

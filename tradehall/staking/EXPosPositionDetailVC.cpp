@@ -20,46 +20,16 @@ std::shared_ptr<EXPosDetailPostionView> EXPosDetailPostionView::create() {
     return view;
 }
 
-platform::UITableViewCellPtr EXPosDetailPostionView::cellForRowAtIndexPath(platform::UITableView& table,
-                                                                           const platform::NSIndexPath& indexPath) {
-    const auto& row = dataSouce.at(static_cast<std::size_t>(indexPath.row));
-    const auto key = EXPosProjectDetailVM::cellKeyOf(row);
-    const auto dequeue = [&](const char* id) { return table.dequeueReusableCell(id, indexPath); };
-    if (key == "coinInfo") {
-        auto cell = std::static_pointer_cast<EXPosProjectInfoCell>(dequeue("EXPosProjectInfoCell"));
-        cell->configurePosition(dataEnity);
-        return cell;
-    }
-    if (key == "projectInfo") {
-        auto cell = std::static_pointer_cast<EXPosProjectDesInfoCell>(dequeue("EXPosProjectDesInfoCell"));
-        cell->configurePosition(dataEnity);
-        return cell;
-    }
-    if (key == "progress") return dequeue("EXPosProgressCell");
+void EXPosDetailPostionView::fillRecordCell(const std::string& key, platform::UITableViewCell& cell,
+                                            const EXPosRow&) {
+    if (key == "coinInfo") static_cast<EXPosProjectInfoCell&>(cell).configurePosition(dataEnity);
+    if (key == "projectInfo") static_cast<EXPosProjectDesInfoCell&>(cell).configurePosition(dataEnity);
+    if (key == "NumberLock") static_cast<EXPosNumberLockCell&>(cell).configurePosition(dataEnity);
     if (key == "header") {
-        auto cell = std::static_pointer_cast<EXPosHeaderCell>(dequeue("EXPosHeaderCell"));
-        cell->configure(row);
-        cell->cellType = "postion";
-        cell->positionEnity = dataEnity;
-        return cell;
+        auto& header = static_cast<EXPosHeaderCell&>(cell);
+        header.cellType = "postion";
+        header.positionEnity = dataEnity;
     }
-    if (key == "NumberLock") {
-        auto cell = std::static_pointer_cast<EXPosNumberLockCell>(dequeue("EXPosNumberLockCell"));
-        cell->configurePosition(dataEnity);
-        return cell;
-    }
-    if (key == "income") {
-        auto cell = std::static_pointer_cast<EXPosIncomeCell>(dequeue("EXPosIncomeCell"));
-        cell->bind(row);
-        return cell;
-    }
-    if (key == "incomeTitle") {
-        auto cell = std::static_pointer_cast<EXPosIncomeTitleCell>(dequeue("EXPosIncomeTitleCell"));
-        cell->bindRow(row);
-        return cell;
-    }
-    if (key == "empty") return dequeue("EXPosEmptyCell");
-    return dequeue("cell");
 }
 
 void EXPosDetailPostionView::setupFooterView() {

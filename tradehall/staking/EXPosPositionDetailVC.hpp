@@ -19,8 +19,8 @@ public:
 
     void setupFooterView();
 
-    platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
-                                                       const platform::NSIndexPath& indexPath) override;
+protected:
+    void fillRecordCell(const std::string& key, platform::UITableViewCell& cell, const EXPosRow& row) override;
 
 private:
     std::shared_ptr<EXPosDetailFootView> footer_;

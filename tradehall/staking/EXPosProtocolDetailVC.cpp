@@ -24,65 +24,20 @@ std::shared_ptr<EXPosDetailProtocolView> EXPosDetailProtocolView::create() {
     return view;
 }
 
-platform::UITableViewCellPtr EXPosDetailProtocolView::cellForRowAtIndexPath(platform::UITableView& table,
-                                                                            const platform::NSIndexPath& indexPath) {
-    const auto& row = dataSouce.at(static_cast<std::size_t>(indexPath.row));
-    const auto key = EXPosProjectDetailVM::cellKeyOf(row);
-    const auto dequeue = [&](const char* id) { return table.dequeueReusableCell(id, indexPath); };
-    if (key == "coinInfo") {
-        auto cell = std::static_pointer_cast<EXPosProjectInfoCell>(dequeue("EXPosProjectInfoCell"));
-        cell->configureProtocol(dataEnity);
-        return cell;
-    }
-    if (key == "projectInfo") {
-        auto cell = std::static_pointer_cast<EXPosProjectDesInfoCell>(dequeue("EXPosProjectDesInfoCell"));
-        cell->configureProtocol(dataEnity);
-        return cell;
-    }
-    if (key == "progress") {
-        auto cell = std::static_pointer_cast<EXPosProgressCell>(dequeue("EXPosProgressCell"));
-        cell->configure(dataEnity);
-        return cell;
-    }
+void EXPosDetailProtocolView::fillRecordCell(const std::string& key, platform::UITableViewCell& cell,
+                                             const EXPosRow& row) {
+    if (key == "coinInfo") static_cast<EXPosProjectInfoCell&>(cell).configureProtocol(dataEnity);
+    if (key == "projectInfo") static_cast<EXPosProjectDesInfoCell&>(cell).configureProtocol(dataEnity);
+    if (key == "NumberLock") static_cast<EXPosNumberLockCell&>(cell).configure(dataEnity, row);
+    if (key == "progress") static_cast<EXPosProgressCell&>(cell).configure(dataEnity);
+    if (key == "setp") static_cast<EXPosSetpCell&>(cell).progrssView->configure(dataEnity);
+    if (key == "calculation") static_cast<EXPosCalculationCell&>(cell).configure(dataEnity, state);
+    if (key == "willicome") static_cast<EXPosWllIncomeCell&>(cell).configure(dataEnity, state);
     if (key == "header") {
-        auto cell = std::static_pointer_cast<EXPosHeaderCell>(dequeue("EXPosHeaderCell"));
-        cell->configure(row);
-        cell->cellType = "protocol";
-        cell->protocolEnity = dataEnity;
-        return cell;
+        auto& header = static_cast<EXPosHeaderCell&>(cell);
+        header.cellType = "protocol";
+        header.protocolEnity = dataEnity;
     }
-    if (key == "setp") {
-        auto cell = std::static_pointer_cast<EXPosSetpCell>(dequeue("EXPosSetpCell"));
-        cell->progrssView->configure(dataEnity);
-        return cell;
-    }
-    if (key == "calculation") {
-        auto cell = std::static_pointer_cast<EXPosCalculationCell>(dequeue("EXPosCalculationCell"));
-        cell->configure(dataEnity, state);
-        return cell;
-    }
-    if (key == "NumberLock") {
-        auto cell = std::static_pointer_cast<EXPosNumberLockCell>(dequeue("EXPosNumberLockCell"));
-        cell->configure(dataEnity, row);
-        return cell;
-    }
-    if (key == "income") {
-        auto cell = std::static_pointer_cast<EXPosIncomeCell>(dequeue("EXPosIncomeCell"));
-        cell->bind(row);
-        return cell;
-    }
-    if (key == "willicome") {
-        auto cell = std::static_pointer_cast<EXPosWllIncomeCell>(dequeue("EXPosWllIncomeCell"));
-        cell->configure(dataEnity, state);
-        return cell;
-    }
-    if (key == "incomeTitle") {
-        auto cell = std::static_pointer_cast<EXPosIncomeTitleCell>(dequeue("EXPosIncomeTitleCell"));
-        cell->bindRow(row);
-        return cell;
-    }
-    if (key == "empty") return dequeue("EXPosEmptyCell");
-    return dequeue("cell");
 }
 
 void EXPosDetailProtocolView::setupFooterView() {

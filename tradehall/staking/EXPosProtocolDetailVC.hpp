@@ -26,8 +26,8 @@ public:
     void setupFooterView();
     const std::shared_ptr<EXPosDetailFootView>& footer() const { return footer_; }
 
-    platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
-                                                       const platform::NSIndexPath& indexPath) override;
+protected:
+    void fillRecordCell(const std::string& key, platform::UITableViewCell& cell, const EXPosRow& row) override;
 
 private:
     std::shared_ptr<EXPosDetailFootView> footer_;

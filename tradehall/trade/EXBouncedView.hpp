@@ -5,56 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/ui/misc/MenuAction.hpp"
 #include "keelbase/ui/misc/MenuViews.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UIView.hpp"
 
 namespace Tradehall {
 
-// What a menu entry of the trading screens stands for. Two cases carry a
-// text; actions are equal when their case and that text are.
-class EXBouncedModelAction {
-public:
-    enum class Case {
-        changeCoinMap,
-        changeOrderType,
-        recharge,
-        transfer,
-        horizontal,
-        vertical,
-        contractSetting,
-        contractCaculator,
-        contractGuideLine,
-        contractTransfer,
-        contractRecord,
-        contractSwapInfo,
-        contractProfitRecord,
-        tradeOrderWayLimit,
-        tradeOrderWayMarket,
-        leverBorrow,
-        leverReturn,
-        none,
-        favorite,
-    };
-
-    constexpr EXBouncedModelAction(Case value = Case::none) : case_(value) {}
-    static EXBouncedModelAction changeCoinMap(std::string pairName) {
-        return {Case::changeCoinMap, std::move(pairName)};
-    }
-    static EXBouncedModelAction changeOrderType(std::string text) { return {Case::changeOrderType, std::move(text)}; }
-
-    Case kind() const { return case_; }
-    // The pair name or text of the two payload cases; empty for the others.
-    const std::string& payload() const { return payload_; }
-    bool operator==(const EXBouncedModelAction& other) const {
-        return case_ == other.case_ && payload_ == other.payload_;
-    }
-
-private:
-    EXBouncedModelAction(Case value, std::string payload) : case_(value), payload_(std::move(payload)) {}
-    Case case_;
-    std::string payload_;
-};
+// What a menu entry of the trading screens stands for: the kit's menu action.
+using EXBouncedModelAction = Keelbase::MenuAction;
 
 // One menu entry: its image, text, action and look.
 class EXBouncedModel {

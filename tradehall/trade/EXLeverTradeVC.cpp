@@ -86,47 +86,7 @@ void EXLeverTradeVC::loadCurrentOrders(Keelbase::MoneyAction::Answered answered)
 }
 
 void EXLeverTradeVC::submitOrder(const OrderCreateElement& element) {
-    std::weak_ptr<EXLeverTradeVC> weak = std::static_pointer_cast<EXLeverTradeVC>(shared_from_this());
-    orderHandler().onCreateSuccessCallback = [weak](const EXCurrentEntrustEntity& order) {
-        if (auto screen = weak.lock()) {
-            screen->onOrderCreated(order);
-            screen->refreshOrderAreas();
-        }
-    };
-    orderHandler().onErrorCallback = [weak] {
-        if (auto screen = weak.lock()) screen->refreshOrderAreas();
-    };
-    orderHandler().createOrder(element.side, element.type, element.volume, element.price, entity, true);
-}
-
-void EXLeverTradeVC::cancelOrderAction(const EXCurrentEntrustEntity& order) {
-    std::weak_ptr<EXLeverTradeVC> weak = std::static_pointer_cast<EXLeverTradeVC>(shared_from_this());
-    orderHandler().onCancelSuccessCallback = [weak](const EXCurrentEntrustEntity& cancelled) {
-        if (auto screen = weak.lock()) {
-            screen->onOrderCancelled(cancelled);
-            screen->refreshOrderAreas();
-        }
-    };
-    orderHandler().onErrorCallback = [weak] {
-        if (auto screen = weak.lock()) screen->refreshOrderAreas();
-    };
-    orderHandler().cancelOrder(order, true);
-}
-
-void EXLeverTradeVC::onOrderCreated(const EXCurrentEntrustEntity& order) {
-    loadCurrentOrders();
-    if (order.id.empty()) return;
-    rowDatas.insert(rowDatas.begin(), order);
-    transactionTable()->reloadData();
-}
-
-void EXLeverTradeVC::onOrderCancelled(const EXCurrentEntrustEntity& order) {
-    auto last = std::find_if(rowDatas.rbegin(), rowDatas.rend(),
-                             [&](const EXCurrentEntrustEntity& row) { return row.id == order.id; });
-    if (last == rowDatas.rend()) return;
-    loadCurrentOrders();
-    rowDatas.erase(std::next(last).base());
-    transactionTable()->reloadData();
+    placeOrderOfAccount(element, true);
 }
 
 void EXLeverTradeVC::openOrderList() {
@@ -148,14 +108,14 @@ void EXLeverTradeVC::showLeverPanel() {
         {0, 0, platform::UIScreen::mainScreen().bounds().size.width, EXLeverDropDownPanel::kHeight});
     panel->configure(leverBalanceModel);
     std::weak_ptr<EXLeverTradeVC> weak = std::static_pointer_cast<EXLeverTradeVC>(shared_from_this());
-    const auto entry = [weak](EXBouncedModelAction::Case action) {
+    const auto entry = [weak](EXBouncedModelAction::Kind action) {
         return [weak, action] {
             if (auto screen = weak.lock()) screen->handleMenuAction(EXBouncedModelAction(action));
         };
     };
-    panel->borrowBlock = entry(EXBouncedModelAction::Case::leverBorrow);
-    panel->returnBlock = entry(EXBouncedModelAction::Case::leverReturn);
-    panel->transferBlock = entry(EXBouncedModelAction::Case::transfer);
+    panel->borrowBlock = entry(EXBouncedModelAction::Kind::leverBorrow);
+    panel->returnBlock = entry(EXBouncedModelAction::Kind::leverReturn);
+    panel->transferBlock = entry(EXBouncedModelAction::Kind::transfer);
     lastPanel = panel;
     Keelbase::KeelbaseAlert::showDropView(panel, 0, true);
 }
@@ -166,13 +126,13 @@ void EXLeverTradeVC::handleMenuAction(const EXBouncedModelAction& action) {
     auto nav = navigationController();
     if (!nav) return;
     switch (action.kind()) {
-        case EXBouncedModelAction::Case::leverBorrow:
+        case EXBouncedModelAction::Kind::leverBorrow:
             nav->pushViewController(EXLeverTradeScreens::shared().makeBorrow(entity.name), true);
             break;
-        case EXBouncedModelAction::Case::leverReturn:
+        case EXBouncedModelAction::Kind::leverReturn:
             nav->pushViewController(EXLeverTradeScreens::shared().makeBorrowRecords(entity.name), true);
             break;
-        case EXBouncedModelAction::Case::transfer: {
+        case EXBouncedModelAction::Kind::transfer: {
             EXTransferStart start;
             start.isPopRoot = false;
             start.transferFlow = EXTransferFlow::leverageToExchagne;

@@ -30,15 +30,12 @@ public:
     void loadBalanceAndOrders() override;
     void refreshAfterLostReply(Keelbase::MoneyAction::Answered answered) override;
     void submitOrder(const OrderCreateElement& element) override;
-    void cancelOrderAction(const EXCurrentEntrustEntity& order) override;
 
     void showLeverPanel();
     void handleMenuAction(const EXBouncedModelAction& action);
     void loadLeverBalance();
     // `answered` runs once the reply has come, either way.
-    void loadCurrentOrders(Keelbase::MoneyAction::Answered answered = {});
-    void onOrderCreated(const EXCurrentEntrustEntity& order);
-    void onOrderCancelled(const EXCurrentEntrustEntity& order);
+    void loadCurrentOrders(Keelbase::MoneyAction::Answered answered = {}) override;
     // "leverBuy" chooses the buy side of the portrait entry, anything else the sell side.
     void selectTradeSide(const std::string& action);
     // The hub's layout switch; nothing when that layout is shown.

@@ -355,6 +355,51 @@ void EXTradeBaseVc::clearOrderMarkers() {
     setOrderPricesInBooks({""});
 }
 
+void EXTradeBaseVc::placeOrderOfAccount(const OrderCreateElement& element, bool refreshOnRefusal) {
+    std::weak_ptr<EXTradeBaseVc> weak = std::static_pointer_cast<EXTradeBaseVc>(shared_from_this());
+    orderHandler().onCreateSuccessCallback = [weak](const EXCurrentEntrustEntity& order) {
+        if (auto screen = weak.lock()) {
+            screen->insertCreatedOrder(order);
+            screen->refreshOrderAreas();
+        }
+    };
+    orderHandler().onErrorCallback = [weak, refreshOnRefusal] {
+        auto screen = weak.lock();
+        if (screen && refreshOnRefusal) screen->refreshOrderAreas();
+    };
+    orderHandler().createOrder(element.side, element.type, element.volume, element.price, entity,
+                               tradeType == EXTradeOrderType::leverage);
+}
+
+void EXTradeBaseVc::cancelOrderAction(const EXCurrentEntrustEntity& order) {
+    std::weak_ptr<EXTradeBaseVc> weak = std::static_pointer_cast<EXTradeBaseVc>(shared_from_this());
+    orderHandler().onCancelSuccessCallback = [weak](const EXCurrentEntrustEntity& cancelled) {
+        if (auto screen = weak.lock()) {
+            screen->removeCancelledOrder(cancelled);
+            screen->refreshOrderAreas();
+        }
+    };
+    orderHandler().onErrorCallback = [weak] {
+        if (auto screen = weak.lock()) screen->refreshOrderAreas();
+    };
+    orderHandler().cancelOrder(order, tradeType == EXTradeOrderType::leverage);
+}
+
+void EXTradeBaseVc::insertCreatedOrder(const EXCurrentEntrustEntity& order) {
+    loadCurrentOrders();
+    if (!order.id.empty()) rowDatas.insert(rowDatas.begin(), order);
+    transactionTable()->reloadData();
+}
+
+void EXTradeBaseVc::removeCancelledOrder(const EXCurrentEntrustEntity& order) {
+    auto last = std::find_if(rowDatas.rbegin(), rowDatas.rend(),
+                             [&](const EXCurrentEntrustEntity& row) { return row.id == order.id; });
+    if (last == rowDatas.rend()) return;
+    loadCurrentOrders();
+    rowDatas.erase(std::next(last).base());
+    transactionTable()->reloadData();
+}
+
 void EXTradeBaseVc::refreshOrderAreas() {
     for (const auto& form : {orderArea()->orderCommonArea, orderAreaH()->orderBuyArea, orderAreaH()->orderSellArea}) {
         form->configurePriceField();
@@ -371,8 +416,8 @@ std::vector<std::shared_ptr<EXBouncedModel>> EXTradeBaseVc::orderTypeMenuItems()
         const bool current = way == orderWay;
         entry->name = Keelbase::localized(way == EXTradeOrderWay::limit ? "contract_action_limitPrice"
                                                                         : "contract_action_marketPrice");
-        entry->action = way == EXTradeOrderWay::limit ? EXBouncedModelAction::Case::tradeOrderWayLimit
-                                                      : EXBouncedModelAction::Case::tradeOrderWayMarket;
+        entry->action = way == EXTradeOrderWay::limit ? EXBouncedModelAction::Kind::tradeOrderWayLimit
+                                                      : EXBouncedModelAction::Kind::tradeOrderWayMarket;
         entry->selectedColor = current ? Keelbase::ThemeView::bgTab() : Keelbase::ThemeView::bg();
         entry->titleColor = current ? Keelbase::ThemeView::highlight() : Keelbase::ThemeLabel::colorLite();
         items.push_back(entry);
@@ -402,9 +447,9 @@ void EXTradeBaseVc::showOrderTypeMenu() {
         if (auto shown = weakPopover.lock()) shown->dismiss();
         auto screen = weak.lock();
         if (!screen) return;
-        if (action.kind() == EXBouncedModelAction::Case::tradeOrderWayLimit)
+        if (action.kind() == EXBouncedModelAction::Kind::tradeOrderWayLimit)
             screen->applyOrderWay(EXTradeOrderWay::limit);
-        else if (action.kind() == EXBouncedModelAction::Case::tradeOrderWayMarket)
+        else if (action.kind() == EXBouncedModelAction::Kind::tradeOrderWayMarket)
             screen->applyOrderWay(EXTradeOrderWay::market);
     };
     lastOrderTypeMenu = list;

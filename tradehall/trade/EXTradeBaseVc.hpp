@@ -85,7 +85,10 @@ public:
     virtual void openOrderList();
     virtual void loadBalanceAndOrders() {}
     virtual void submitOrder(const OrderCreateElement&) {}
-    virtual void cancelOrderAction(const EXCurrentEntrustEntity&) {}
+    // Cancels one of the listed orders through the handler; a success takes
+    // its row out, and either way the entry areas are read again.
+    virtual void cancelOrderAction(const EXCurrentEntrustEntity& order);
+    virtual void loadCurrentOrders(Keelbase::MoneyAction::Answered = {}) {}
     // An order's reply never came: reload what it concerns (open orders,
     // balances) and tell whether they came back.
     virtual void refreshAfterLostReply(Keelbase::MoneyAction::Answered answered) = 0;
@@ -101,6 +104,11 @@ public:
     void applyEntrustEntity(const EXCurrentEntrustArr& reply);
     void clearOrderMarkers();
     void refreshOrderAreas();
+    // Places the order through the handler; a placed one comes first in the
+    // list. A refused one leaves the entry areas as typed unless `refreshOnRefusal`.
+    void placeOrderOfAccount(const OrderCreateElement& element, bool refreshOnRefusal);
+    void insertCreatedOrder(const EXCurrentEntrustEntity& order);
+    void removeCancelledOrder(const EXCurrentEntrustEntity& order);
 
     // The two order ways as pop-up entries, the current one marked.
     std::vector<std::shared_ptr<EXBouncedModel>> orderTypeMenuItems() const;

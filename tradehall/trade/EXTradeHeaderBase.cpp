@@ -10,8 +10,10 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITextField.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/kit/fields/EXStepField.hpp"
 #include "tradehall/trade/EXLeverTradeTopBar.hpp"
+#include "tradehall/trade/EXRecommendETFBar.hpp"
 #include "tradehall/trade/TradeCommonOrderArea.hpp"
 
 namespace Tradehall {
@@ -132,6 +134,68 @@ void resetRiskRate(EXLeverTradeTopBar& bar) {
     bar.riskRateV->valueLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
     bar.riskRateV->valueLabel->setText("--");
     bar.loseCutV->valueLabel->setText("--");
+}
+
+std::shared_ptr<platform::UIColor> EXTradeHeaderBase::barBackground() const {
+    return headerLayout == EXTradeHeaderLayout::horizontal ? Keelbase::ThemeView::bg()
+                                                           : platform::UIColor::clearColor();
+}
+
+const std::shared_ptr<EXLeverTradeTopBar>& EXTradeHeaderBase::topBar() {
+    if (!topBar_) {
+        topBar_ = EXLeverTradeTopBar::create();
+        topBar_->setBackgroundColor(barBackground());
+        std::weak_ptr<EXTradeHeaderBase> weak = std::static_pointer_cast<EXTradeHeaderBase>(shared_from_this());
+        topBar_->tappedCallback = [weak] {
+            if (auto header = weak.lock()) header->onLeverActionTapped();
+        };
+    }
+    return topBar_;
+}
+
+const std::shared_ptr<EXRecommendETFBar>& EXTradeHeaderBase::etfJumpBar() {
+    if (!etfJumpBar_) {
+        etfJumpBar_ = EXRecommendETFBar::create();
+        etfJumpBar_->setBackgroundColor(barBackground());
+    }
+    return etfJumpBar_;
+}
+
+void EXTradeHeaderBase::setRiskRate(const EXLeverFinanceBalanceModel& balance) {
+    applyRiskRate(*topBar(), balance);
+}
+
+void EXTradeHeaderBase::resetRiskRate() {
+    Tradehall::resetRiskRate(*topBar());
+}
+
+std::vector<std::string> knownEtfTokens(const CoinMapEntity& pair) {
+    std::vector<std::string> symbols;
+    const auto& vm = EXAppMarketManager::shared()->marketVm;
+    for (const auto& symbol : pair.etfUpAndDown) {
+        const auto* token = vm->namedPairWithSymbol(symbol);
+        if (token && *token && !(*token)->symbol.empty()) symbols.push_back((*token)->symbol);
+    }
+    return symbols;
+}
+
+bool EXTradeHeaderBase::placeEtfJumpBar() {
+    const auto width = platform::UIScreen::mainScreen().bounds().size.width;
+    const bool shown = !knownEtfTokens(entity).empty();
+    if (shown) {
+        if (!etfJumpBar()->superview()) addSubview(etfJumpBar_);
+        etfJumpBar_->setHidden(false);
+        constraints::remakeConstraints(etfJumpBar_, [&](constraints::ConstraintMaker& make) {
+            make.top().equalToSuperview();
+            make.left().equalToSuperview().offset(15);
+            make.width().equalTo(width - 30);
+            make.height().equalTo(38);
+        });
+        etfJumpBar_->configure(entity);
+    } else if (etfJumpBar_) {
+        etfJumpBar_->setHidden(true);
+    }
+    return shown;
 }
 
 }  // namespace Tradehall

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIView.hpp"
@@ -11,11 +13,13 @@
 
 namespace platform {
 class UILabel;
+class UIColor;
 }
 
 namespace Tradehall {
 
 class EXLeverTradeTopBar;
+class EXRecommendETFBar;
 class TradeCommonOrderArea;
 struct EXLeverFinanceBalanceModel;
 
@@ -47,6 +51,15 @@ public:
     std::function<void()> onLeverPanelCallback;
 
     const std::shared_ptr<EXTradeHeaderFooter>& cmFooter();
+    // The margin risk bar and the leveraged-token bar, made on first use; on
+    // the landscape page's background, clear over the portrait one.
+    const std::shared_ptr<EXLeverTradeTopBar>& topBar();
+    const std::shared_ptr<EXRecommendETFBar>& etfJumpBar();
+    void setRiskRate(const EXLeverFinanceBalanceModel& balance);
+    void resetRiskRate();
+    // The leveraged-token bar across the top while the pair has tokens the
+    // market lists, hidden otherwise; true while it shows.
+    bool placeEtfJumpBar();
 
     // Points the header needs for the order type, layout and pair.
     static platform::CGFloat headerHeight(EXTradeOrderType orderType, EXTradeHeaderLayout layout,
@@ -66,12 +79,17 @@ protected:
     void bindBookSuggestions(EXTradeAreaBase& book, const EXTradeHeaderOrderEntry& entry);
 
     rx::DisposeBag disposeBag_;
+    std::shared_ptr<EXLeverTradeTopBar> topBar_;
+    std::shared_ptr<EXRecommendETFBar> etfJumpBar_;
 
 private:
+    std::shared_ptr<platform::UIColor> barBackground() const;
     void applyFooter();
     std::shared_ptr<EXTradeHeaderFooter> cmFooter_;
 };
 
+// Symbols of the pair's leveraged tokens that the market store lists.
+std::vector<std::string> knownEtfTokens(const CoinMapEntity& pair);
 // Writes a book price into a form's price field, as a tapped row does.
 void writeBookPrice(TradeCommonOrderArea& form, const std::string& price);
 // The margin risk display: "--" below 110 % or for a text that is no number.

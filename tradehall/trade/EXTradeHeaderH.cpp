@@ -52,26 +52,6 @@ EXTradeHeaderH::EXTradeHeaderH(const CoinMapEntity& pair, EXTradeOrderType order
     depthArea_->setBackgroundColor(Keelbase::ThemeView::bg());
 }
 
-const std::shared_ptr<EXLeverTradeTopBar>& EXTradeHeaderH::topBar() {
-    if (!topBar_) {
-        topBar_ = EXLeverTradeTopBar::create();
-        topBar_->setBackgroundColor(Keelbase::ThemeView::bg());
-        std::weak_ptr<EXTradeHeaderH> weak = std::static_pointer_cast<EXTradeHeaderH>(shared_from_this());
-        topBar_->tappedCallback = [weak] {
-            if (auto header = weak.lock()) header->onLeverActionTapped();
-        };
-    }
-    return topBar_;
-}
-
-const std::shared_ptr<EXRecommendETFBar>& EXTradeHeaderH::etfJumpBar() {
-    if (!etfJumpBar_) {
-        etfJumpBar_ = EXRecommendETFBar::create();
-        etfJumpBar_->setBackgroundColor(Keelbase::ThemeView::bg());
-    }
-    return etfJumpBar_;
-}
-
 void EXTradeHeaderH::addEtfNotesFooter() {
     addSubview(entry_.area);
     addSubview(depthArea_);
@@ -111,21 +91,7 @@ void EXTradeHeaderH::addEtfNotesFooter() {
 
 void EXTradeHeaderH::layoutEtfJumpBar() {
     if (orderType == EXTradeOrderType::leverage) return;
-    const auto width = platform::UIScreen::mainScreen().bounds().size.width;
-    const bool shown = !knownEtfTokens(entity).empty();
-    if (shown) {
-        if (!etfJumpBar()->superview()) addSubview(etfJumpBar_);
-        etfJumpBar_->setHidden(false);
-        constraints::remakeConstraints(etfJumpBar_, [&](ConstraintMaker& make) {
-            make.top().equalToSuperview();
-            make.left().equalToSuperview().offset(15);
-            make.width().equalTo(width - 30);
-            make.height().equalTo(38);
-        });
-        etfJumpBar_->configure(entity);
-    } else if (etfJumpBar_) {
-        etfJumpBar_->setHidden(true);
-    }
+    const bool shown = placeEtfJumpBar();
     constraints::remakeConstraints(depthArea_, [&](ConstraintMaker& make) {
         if (shown) {
             make.top().equalTo(of(etfJumpBar_).bottom()).offset(10);
@@ -152,14 +118,6 @@ void EXTradeHeaderH::updateEtfNotesFooter(const CoinMapEntity& pair) {
     depthArea_->setEntity(pair);
     entry_.sellForm->suggestSellStr.clear();
     entry_.buyForm->suggestBuyStr.clear();
-}
-
-void EXTradeHeaderH::setRiskRate(const EXLeverFinanceBalanceModel& balance) {
-    applyRiskRate(*topBar(), balance);
-}
-
-void EXTradeHeaderH::resetRiskRate() {
-    Tradehall::resetRiskRate(*topBar());
 }
 
 }  // namespace Tradehall

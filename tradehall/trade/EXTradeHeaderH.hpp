@@ -6,7 +6,6 @@
 
 namespace Tradehall {
 
-class EXRecommendETFBar;
 class TradeDepthAreaH;
 
 // The landscape trade header: the two-table book across the full width over
@@ -22,20 +21,14 @@ public:
     const std::shared_ptr<TradeCommonOrderArea>& orderBuyArea() const { return entry_.buyForm; }
     const std::shared_ptr<TradeCommonOrderArea>& orderSellArea() const { return entry_.sellForm; }
     const std::shared_ptr<TradeDepthAreaH>& depthArea() const { return depthArea_; }
-    const std::shared_ptr<EXLeverTradeTopBar>& topBar();
-    const std::shared_ptr<EXRecommendETFBar>& etfJumpBar();
 
     void addEtfNotesFooter() override;
     void updateEtfNotesFooter(const CoinMapEntity& pair) override;
     void layoutEtfJumpBar();
-    void setRiskRate(const EXLeverFinanceBalanceModel& balance);
-    void resetRiskRate();
 
 private:
     EXTradeHeaderOrderEntry entry_;
     std::shared_ptr<TradeDepthAreaH> depthArea_;
-    std::shared_ptr<EXLeverTradeTopBar> topBar_;
-    std::shared_ptr<EXRecommendETFBar> etfJumpBar_;
 };
 
 }  // namespace Tradehall

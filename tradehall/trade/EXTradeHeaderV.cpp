@@ -14,16 +14,6 @@ namespace Tradehall {
 using constraints::ConstraintMaker;
 using constraints::of;
 
-std::vector<std::string> knownEtfTokens(const CoinMapEntity& pair) {
-    std::vector<std::string> symbols;
-    const auto& vm = EXAppMarketManager::shared()->marketVm;
-    for (const auto& symbol : pair.etfUpAndDown) {
-        const auto* token = vm->namedPairWithSymbol(symbol);
-        if (token && *token && !(*token)->symbol.empty()) symbols.push_back((*token)->symbol);
-    }
-    return symbols;
-}
-
 std::shared_ptr<EXTradeHeaderV> EXTradeHeaderV::create(const CoinMapEntity& pair, EXTradeOrderType orderType,
                                                        EXTradeHeaderOrderEntry entry) {
     auto header = std::make_shared<EXTradeHeaderV>(pair, orderType, std::move(entry));
@@ -42,26 +32,6 @@ EXTradeHeaderV::EXTradeHeaderV(const CoinMapEntity& pair, EXTradeOrderType order
     if (!entry_.sellForm) entry_.sellForm = entry_.buyForm;
     entry_.area->setBackgroundColor(platform::UIColor::clearColor());
     depthArea_ = TradeDepthArea::create(entity, orderType);
-}
-
-const std::shared_ptr<EXLeverTradeTopBar>& EXTradeHeaderV::topBar() {
-    if (!topBar_) {
-        topBar_ = EXLeverTradeTopBar::create();
-        topBar_->setBackgroundColor(platform::UIColor::clearColor());
-        std::weak_ptr<EXTradeHeaderV> weak = std::static_pointer_cast<EXTradeHeaderV>(shared_from_this());
-        topBar_->tappedCallback = [weak] {
-            if (auto header = weak.lock()) header->onLeverActionTapped();
-        };
-    }
-    return topBar_;
-}
-
-const std::shared_ptr<EXRecommendETFBar>& EXTradeHeaderV::etfJumpBar() {
-    if (!etfJumpBar_) {
-        etfJumpBar_ = EXRecommendETFBar::create();
-        etfJumpBar_->setBackgroundColor(platform::UIColor::clearColor());
-    }
-    return etfJumpBar_;
 }
 
 void EXTradeHeaderV::addEtfNotesFooter() {
@@ -116,21 +86,8 @@ void EXTradeHeaderV::addAreas() {
 
 void EXTradeHeaderV::layoutEtfJumpBar() {
     if (orderType == EXTradeOrderType::leverage) return;
+    const bool shown = placeEtfJumpBar();
     const auto width = platform::UIScreen::mainScreen().bounds().size.width;
-    const bool shown = !knownEtfTokens(entity).empty();
-    if (shown) {
-        if (!etfJumpBar()->superview()) addSubview(etfJumpBar_);
-        etfJumpBar_->setHidden(false);
-        constraints::remakeConstraints(etfJumpBar_, [&](ConstraintMaker& make) {
-            make.top().equalToSuperview();
-            make.left().equalToSuperview().offset(15);
-            make.width().equalTo(width - 30);
-            make.height().equalTo(38);
-        });
-        etfJumpBar_->configure(entity);
-    } else if (etfJumpBar_) {
-        etfJumpBar_->setHidden(true);
-    }
     constraints::remakeConstraints(entry_.area, [&](ConstraintMaker& make) {
         if (shown) {
             make.top().equalTo(of(etfJumpBar_).bottom()).offset(10);
@@ -156,14 +113,6 @@ void EXTradeHeaderV::updateEtfNotesFooter(const CoinMapEntity& pair) {
     depthArea_->setEntity(pair);
     orderCommonArea()->suggestSellStr.clear();
     orderCommonArea()->suggestBuyStr.clear();
-}
-
-void EXTradeHeaderV::setRiskRate(const EXLeverFinanceBalanceModel& balance) {
-    applyRiskRate(*topBar(), balance);
-}
-
-void EXTradeHeaderV::resetRiskRate() {
-    Tradehall::resetRiskRate(*topBar());
 }
 
 }  // namespace Tradehall

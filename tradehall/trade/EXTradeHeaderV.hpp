@@ -6,7 +6,6 @@
 
 namespace Tradehall {
 
-class EXRecommendETFBar;
 class TradeDepthArea;
 
 // The portrait trade header: the order entry at the left beside the
@@ -22,24 +21,16 @@ public:
     // The one form of the entry area.
     const std::shared_ptr<TradeCommonOrderArea>& orderCommonArea() const { return entry_.buyForm; }
     const std::shared_ptr<TradeDepthArea>& depthArea() const { return depthArea_; }
-    const std::shared_ptr<EXLeverTradeTopBar>& topBar();
-    const std::shared_ptr<EXRecommendETFBar>& etfJumpBar();
 
     void addEtfNotesFooter() override;
     void updateEtfNotesFooter(const CoinMapEntity& pair) override;
     void addAreas();
     void layoutEtfJumpBar();
-    void setRiskRate(const EXLeverFinanceBalanceModel& balance);
-    void resetRiskRate();
 
 private:
     EXTradeHeaderOrderEntry entry_;
     std::shared_ptr<TradeDepthArea> depthArea_;
-    std::shared_ptr<EXLeverTradeTopBar> topBar_;
-    std::shared_ptr<EXRecommendETFBar> etfJumpBar_;
 };
 
-// Symbols of the pair's leveraged tokens that the market store lists.
-std::vector<std::string> knownEtfTokens(const CoinMapEntity& pair);
 
 }  // namespace Tradehall

@@ -457,7 +457,7 @@ void EXTradeHubController::goToKlineDetail() {
 
 namespace {
 
-using MenuCase = EXBouncedModelAction::Case;
+using MenuCase = EXBouncedModelAction::Kind;
 
 std::shared_ptr<EXBouncedModel> hubMenuEntry(std::string img, const char* key, MenuCase action,
                                              bool separator = false) {

@@ -23,7 +23,6 @@ namespace Tradehall {
 
 class EXPairDrawerPresenter;
 class EXBouncedModel;
-class EXBouncedModelAction;
 class EXSpotMenuSheet;
 class EXTransactionTradeVC;
 class UserSymbolsVM;

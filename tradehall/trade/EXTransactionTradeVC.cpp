@@ -137,45 +137,8 @@ void EXTransactionTradeVC::submitOrder(const OrderCreateElement& element) {
 }
 
 void EXTransactionTradeVC::placeOrder(const OrderCreateElement& element) {
-    std::weak_ptr<EXTransactionTradeVC> weak = std::static_pointer_cast<EXTransactionTradeVC>(shared_from_this());
-    orderHandler().onCreateSuccessCallback = [weak](const EXCurrentEntrustEntity& order) {
-        if (auto screen = weak.lock()) {
-            screen->insertCreatedOrder(order);
-            screen->refreshOrderAreas();
-        }
-    };
     // A refused order keeps what the user typed: the toast says why, the input stays to be corrected.
-    orderHandler().onErrorCallback = [] {};
-    orderHandler().createOrder(element.side, element.type, element.volume, element.price, entity, false);
-}
-
-void EXTransactionTradeVC::insertCreatedOrder(const EXCurrentEntrustEntity& order) {
-    loadCurrentOrders();
-    if (!order.id.empty()) rowDatas.insert(rowDatas.begin(), order);
-    transactionTable()->reloadData();
-}
-
-void EXTransactionTradeVC::cancelOrderAction(const EXCurrentEntrustEntity& order) {
-    std::weak_ptr<EXTransactionTradeVC> weak = std::static_pointer_cast<EXTransactionTradeVC>(shared_from_this());
-    orderHandler().onCancelSuccessCallback = [weak](const EXCurrentEntrustEntity& cancelled) {
-        if (auto screen = weak.lock()) {
-            screen->removeCancelledOrder(cancelled);
-            screen->refreshOrderAreas();
-        }
-    };
-    orderHandler().onErrorCallback = [weak] {
-        if (auto screen = weak.lock()) screen->refreshOrderAreas();
-    };
-    orderHandler().cancelOrder(order, false);
-}
-
-void EXTransactionTradeVC::removeCancelledOrder(const EXCurrentEntrustEntity& order) {
-    auto last = std::find_if(rowDatas.rbegin(), rowDatas.rend(),
-                             [&](const EXCurrentEntrustEntity& row) { return row.id == order.id; });
-    if (last == rowDatas.rend()) return;
-    loadCurrentOrders();
-    rowDatas.erase(std::next(last).base());
-    transactionTable()->reloadData();
+    placeOrderOfAccount(element, false);
 }
 
 void EXTransactionTradeVC::updateEtfTicker(const std::string& symbol, const EXKlineTictModel& model) {

@@ -23,11 +23,10 @@ public:
     void loadBalanceAndOrders() override;
     void refreshAfterLostReply(Keelbase::MoneyAction::Answered answered) override;
     void submitOrder(const OrderCreateElement& element) override;
-    void cancelOrderAction(const EXCurrentEntrustEntity& order) override;
 
     // The open orders and the pair's balances; `answered` runs once the reply
     // has come, either way, after it has landed.
-    virtual void loadCurrentOrders(Keelbase::MoneyAction::Answered answered = {});
+    void loadCurrentOrders(Keelbase::MoneyAction::Answered answered = {}) override;
     virtual void placeOrder(const OrderCreateElement& element);
     virtual void updateEtfTicker(const std::string& symbol, const EXKlineTictModel& model);
     void loadTradeLimit();
@@ -37,8 +36,6 @@ public:
     // The notice's text for the limits, empty when they call for none.
     std::string tradeLimitMessage(const EXTradeLimitInfoModel& model) const;
     void showEtfNetWorth(const std::string& price);
-    void insertCreatedOrder(const EXCurrentEntrustEntity& order);
-    void removeCancelledOrder(const EXCurrentEntrustEntity& order);
     // "buy" presses the portrait buy button, anything else the sell button.
     void selectTradeSide(const std::string& action);
 

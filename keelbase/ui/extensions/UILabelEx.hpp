@@ -40,7 +40,8 @@ std::shared_ptr<Label> makeLabel(const std::optional<std::string>& text, const p
 }
 template <typename Label = platform::UILabel>
 std::shared_ptr<Label> makeLabel(const std::optional<std::string>& text, std::shared_ptr<platform::UIFont> font,
-                                 std::shared_ptr<platform::UIColor> textColor, platform::NSTextAlignment alignment) {
+                                 std::shared_ptr<platform::UIColor> textColor,
+                                 platform::NSTextAlignment alignment = platform::NSTextAlignment::natural) {
     return makeLabel<Label>(text, platform::CGRect{}, std::move(font), std::move(textColor), alignment);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UIEvent.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/journeys/ScreenViews.hpp"
 #include "tests/journeys/crawl/CrawlHistory.hpp"
 #include "tests/journeys/crawl/ScreenCrawl.hpp"
 #include "tradehall/app/Application.hpp"
@@ -163,6 +164,16 @@ bool ScreenCrawl::walkHere(int depth) {
             if (c.frame.origin.y < kBarBottom) return 2;
             return c.kind.find("SegmentedTitle") != std::string::npos || onAField(c) || c.words == resend ? 1 : 0;
         };
+        // A field the walk filled and a touch emptied (its clear button) is filled again:
+        // the form's button waits for it.
+        for (const auto& c : controls)
+            if (c.field && walked_.contains(c.signature()) &&
+                std::static_pointer_cast<platform::UITextField>(c.view)->text().empty()) {
+                const platform::CGRect f = shownFrame(*c.view);
+                tapAt({f.midX(), f.midY()});
+                typeInto(*std::static_pointer_cast<platform::UITextField>(c.view));
+                comeToRest();
+            }
         const auto pick = [&](int from, int to) {
             std::optional<Control> found;
             for (int rank = from; rank < to && !found; ++rank)
@@ -257,6 +268,8 @@ void ScreenCrawl::phasesAfterCrawl() {
     walkFrom([&] {
         app->delegate()->openURL("gameJump://gameName=Star&gameId=1001&gameToken=crawl&gameScheme=starminer");
     });
+    // The money side's ways, to where each ends.
+    waysOfMoney();
     if (mode_.demo) {
         tradingWays();
         // The person logs out.
@@ -307,6 +320,9 @@ void ScreenCrawl::phasesAfterCrawl() {
     walkFrom([&] {
         tapTab(4)();
         comeToRest();
+        noteReached();
+        lookOnce();
+        readTheSignUpAgreement();
         // The sign-up lies beside the sign-in, a swipe away; the walk's last step
         // logs in, so it is looked at first and swiped back from.
         std::map<const platform::UIView*, int> swiped;

@@ -6,6 +6,8 @@
 #include <cstdio>
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
+#include "keelbase/foundation/TextMeasure.hpp"
+#include "keelbase/ui/lists/EXRichTextLabel.hpp"
 #include "platform/foundation/SipHash.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/LayoutEngine.hpp"
@@ -140,6 +142,51 @@ bool hasTapRecogniser(const UIView& view) {
     return false;
 }
 
+// Where each tappable run of words of a rich label shows, in screen points:
+// a person touches the words drawn as a link, not the middle of the line.
+std::vector<CGRect> linksOf(const Keelbase::EXRichTextLabel& label, const CGRect& shownAt) {
+    std::vector<CGRect> out;
+    const auto text = label.attributedText();
+    if (!text) return out;
+    const CGRect b = label.bounds();
+    const CGRect seen = label.convertRectToView(b, nullptr);
+    // Each point asks the label to lay its text out: the runs are found once
+    // for a label's text, size and place.
+    struct Found {
+        std::weak_ptr<const UIView> label;
+        std::string key;
+        std::vector<CGRect> links;
+    };
+    static std::map<const UIView*, Found> found;
+    char place[96];
+    std::snprintf(place, sizeof place, "|%.1f,%.1f,%.1f,%.1f|%.1f,%.1f,%.1f,%.1f", seen.origin.x, seen.origin.y,
+                  seen.size.width, seen.size.height, shownAt.origin.x, shownAt.origin.y, shownAt.size.width,
+                  shownAt.size.height);
+    const std::string key = text->string() + place;
+    auto& known = found[&label];
+    if (known.label.lock().get() == &label && known.key == key) return known.links;
+    std::vector<std::pair<const Keelbase::EXTextHighlight*, CGRect>> runs;
+    for (double y = 2; y < b.size.height; y += 4)
+        for (double x = 1; x < b.size.width; x += 3) {
+            const auto index = label.characterIndexAtPoint({b.origin.x + x, b.origin.y + y});
+            const auto highlight = index ? Keelbase::EXTextHighlight::at(*text, *index) : nullptr;
+            if (!highlight || !highlight->tapAction) continue;
+            const CGRect dot{seen.origin.x + x - 1, seen.origin.y + y - 2, 2, 4};
+            auto run = std::find_if(runs.begin(), runs.end(), [&](const auto& r) { return r.first == highlight.get(); });
+            if (run == runs.end())
+                runs.push_back({highlight.get(), dot});
+            else if (run->second.origin.y == dot.origin.y)
+                // The run's first line: a link broken over two lines is touched on its first part.
+                run->second = run->second.unionWith(dot);
+        }
+    for (const auto& [highlight, rect] : runs) {
+        const CGRect shown = rect.intersection(shownAt);
+        if (shown.size.width >= 4 && shown.size.height >= 4) out.push_back(shown);
+    }
+    known = {label.weak_from_this(), key, out};
+    return out;
+}
+
 }  // namespace
 
 std::vector<Control> controlsOnScreen() {
@@ -208,7 +255,19 @@ std::vector<Control> controlsOnScreen() {
     for (const auto& window : platform::UIApplication::shared().windows()) walk(window);
 
     std::vector<Control> out;
-    for (const auto& [view, f] : candidates) {
+    for (auto [view, f] : candidates) {
+        // A rich label is touched on its link's words, each link a control of its own.
+        const auto* rich = dynamic_cast<const Keelbase::EXRichTextLabel*>(view.get());
+        if (const auto links = rich ? linksOf(*rich, f) : std::vector<CGRect>{}; !links.empty()) {
+            for (const CGRect& link : links) {
+                auto hit = viewTouchedAt({link.midX(), link.midY()});
+                if (!hit || !related(hit.get(), view.get())) continue;
+                Control c{view, ownerOf(*view), platform::viewTypeName(view.get()), withoutFigures(wordsOf(*view)), link};
+                c.link = true;
+                out.push_back(std::move(c));
+            }
+            continue;
+        }
         // A touch at its middle must reach it: nothing covers it there.
         auto hit = viewTouchedAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
         if (!hit || !related(hit.get(), view.get())) continue;

@@ -27,6 +27,8 @@ struct Control {
     std::string words;
     platform::CGRect frame;
     bool field = false;
+    // Touched at `frame` rather than the middle of its view: a link's words in a line.
+    bool link = false;
     std::string signature() const;
     std::string loose() const;
 };

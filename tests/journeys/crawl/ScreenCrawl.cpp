@@ -262,7 +262,7 @@ void ScreenCrawl::act(const Control& control) {
     const auto triedField = tried_.lower_bound(fieldTried);
     if (!control.field && triedField != tried_.end() && triedField->starts_with(fieldTried)) fillEmptyFields(control);
     // The screen was read when the crawl came to it: a touch needs no second look.
-    const CGRect f = shownFrame(*control.view);
+    const CGRect f = control.link ? control.frame : shownFrame(*control.view);
     tapAt({f.origin.x + f.size.width / 2, f.origin.y + f.size.height / 2});
     if (!control.field) {
         // A box of code digits takes the keyboard when touched: the code sent is typed into it.
@@ -753,6 +753,7 @@ void ScreenCrawl::explore(const RunMode& mode) {
                 // A few ways in are kept: one may not hold on the way back.
                 auto way = *working;
                 way.push_back(next->signature());
+                if (auto& known = waysTo_[key]; known.size() < 3) known.push_back(way);
                 auto words = wordsNow();
                 std::string id = key;
                 if (met.contains(key)) {

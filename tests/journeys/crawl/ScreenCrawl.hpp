@@ -149,6 +149,31 @@ private:
     std::map<std::string, std::vector<std::string>> tourWays_;
     // Controls a phase's walk leaves alone on its first screen.
     std::function<bool(const Control&)> walkSkips_;
+    // The money side's ways to their ends, each from a screen the tour met
+    // (CrawlWaysAssets.cpp); each way a few steps, bounded as a phase is.
+    void waysOfMoney();
+    // The sign-up's agreement, read on its password step before the account is made.
+    void readTheSignUpAgreement();
+    void withdrawToItsEnd();
+    void buyByCard();
+    void checkIdentity();
+    void moveIntoMargin();
+    // The codes a sheet asks for, each sent and read where it went, then its confirm.
+    void answerCodeSheet();
+    // From the root along a way the tour came to a screen of that class by: the quickest first.
+    bool comeToScreen(const std::string& screenClass);
+    // A touch on the view, or on the control showing the words, then what it led to noted and looked at.
+    bool press(const platform::UIView& view);
+    bool pressWords(const std::string& words);
+    // Types the value into the field when it is empty; whether it holds the value.
+    bool enter(platform::UITextField& field, const std::string& value);
+    void arrive();
+    void beginWay();
+    // What the way's last screen offers, a step deep, then back to the root.
+    void endWay();
+    // The first few ways from the root the tour came to each screen by, whatever
+    // variant of it: a screen first met through a choice on a sheet has them too.
+    std::map<std::string, std::vector<std::vector<std::string>>> waysTo_;
     // What the phases touched: a visitor's phase walks again what the crawl tried.
     std::set<std::string> walked_;
     // The screens the walk is on, outermost first.

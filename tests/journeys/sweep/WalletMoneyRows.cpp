@@ -1,10 +1,12 @@
-// Withdrawals, their cancels and internal transfers, as the sweep of money actions takes them.
+// Withdrawals, their identity checks and cancels, and internal transfers, as the sweep of money actions takes them.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/assets/Wallet.hpp"
 #include "exchange-sim/security/Security.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tests/journeys/MoneySweep.hpp"
@@ -14,6 +16,8 @@
 namespace journey {
 
 namespace {
+
+using ExchangeSim::Wallet;
 
 std::shared_ptr<platform::UITextField> walletField(SweepJourney& j, const std::string& placeholder) {
     return j.onScreen<platform::UITextField>(
@@ -81,6 +85,35 @@ void keptTheInternalTransfer(SweepJourney& j) {
     ASSERT_TRUE(recipient && amount) << j.screen();
     EXPECT_EQ(recipient->text(), ExchangeSim::AccountEndpoints::kPayeeEmail);
     EXPECT_EQ(amount->text(), "10");
+}
+
+// The withdrawal of 20 USDT sent with its codes, the exchange asking for the
+// identity check; the demo account's name and document number typed in full.
+void toTheIdentityCheck(SweepJourney& j) {
+    j.exchange().wallet().setIdentityCheck(true);
+    wallet::openWithdrawal(j, "USDT");
+    if (::testing::Test::HasFatalFailure()) return;
+    wallet::fillTwentyToTheCodes(j);
+    if (::testing::Test::HasFatalFailure()) return;
+    wallet::enterCodes(j, wallet::kWithdrawGoogleRow);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(j.showsSoon("Identity check")) << "the withdrawal asked for no identity check:\n" << j.screen();
+    ASSERT_TRUE(j.showsSoon("Enter your full name")) << j.screen();
+    j.fill("Enter your full name", std::string(ExchangeSim::AccountEndpoints::kDemoRealName));
+    j.fill("Enter your full document number", std::string(ExchangeSim::AccountEndpoints::kDemoIdNumber));
+}
+
+void keptTheIdentity(SweepJourney& j) {
+    const auto name = walletField(j, "Enter your full name");
+    const auto number = walletField(j, "Enter your full document number");
+    ASSERT_TRUE(name && number) << j.screen();
+    EXPECT_EQ(name->text(), ExchangeSim::AccountEndpoints::kDemoRealName);
+    EXPECT_EQ(number->text(), ExchangeSim::AccountEndpoints::kDemoIdNumber);
+}
+
+const Wallet::Withdrawal* lastWithdrawal(SweepJourney& j, std::vector<Wallet::Withdrawal>& held) {
+    held = j.exchange().wallet().withdrawals(std::string(ExchangeSim::AccountEndpoints::kDemoEmail));
+    return held.empty() ? nullptr : &held.back();
 }
 
 const MoneyRowsOf kWalletRows{
@@ -170,6 +203,40 @@ const MoneyRowsOf kWalletRows{
              j.fill("Enter the recipient's UID, e-mail or phone", std::string(ExchangeSim::AccountEndpoints::kPayeeEmail));
              j.fill("Minimum 1.0000", "10");
          }),
+     }},
+    // The check decides whether the withdrawal's money leaves: a passed one
+    // lets it go, the last failed one turns it down.
+    {"AppAPIEndPoint.securityAuthCheck",
+     {
+         .reach = toTheIdentityCheck,
+         .act = [](SweepJourney& j) { j.tap("Submit"); },
+         .refreshes = {"finance/v5/account_balance"},
+         .showsOutcome =
+             [](SweepJourney& j) {
+                 std::vector<Wallet::Withdrawal> held;
+                 const auto* checked = lastWithdrawal(j, held);
+                 ASSERT_TRUE(checked) << "no withdrawal on the exchange";
+                 EXPECT_EQ(checked->identityResult, "0") << "the exchange did not pass the check";
+                 EXPECT_EQ(checked->identityAttempts, 1) << "one touch spent more than one attempt";
+                 // No attempt is said to be lost: the lost reply counted none.
+                 EXPECT_TRUE(j.shows("Identity check")) << j.screen();
+                 EXPECT_FALSE(j.shows("attempts left", true)) << j.screen();
+             },
+         .keptTyping = keptTheIdentity,
+         // Sent again, the exchange answers with the result it holds, spending no attempt.
+         .again =
+             [](SweepJourney& j) {
+                 j.tap("Submit");
+                 if (!j.waitUntil([&] { return j.received("security/identity_auth_info_check").size() == 2; }, 5))
+                     return;
+                 EXPECT_TRUE(j.showsSoon("Verification complete")) << j.screen();
+                 std::vector<Wallet::Withdrawal> held;
+                 const auto* checked = lastWithdrawal(j, held);
+                 ASSERT_TRUE(checked);
+                 EXPECT_EQ(checked->identityAttempts, 1);
+             },
+         .stays = "the identity check opens only on the reply of the withdrawal it checks; "
+                  "leaving it goes back to the assets, and no screen opens it again",
      }},
 };
 

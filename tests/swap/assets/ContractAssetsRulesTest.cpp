@@ -10,8 +10,11 @@
 
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "libs/refresh/RefreshComponent.hpp"
 #include "platform/core/NotificationCenter.hpp"
+#include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"
+#include "swap/assets/EXContractAssetRecordCell.hpp"
 #include "swap/assets/EXContractAssetsDetailVC.hpp"
 #include "swap/assets/EXSwapAssetListVC.hpp"
 #include "swap/assets/EXSwapAssetRecords.hpp"
@@ -245,6 +248,37 @@ TEST_F(ContractAssetsRules, TheCouponPageOpensOnlyAsAnHttpsPageOfTheExchangesOwn
     EXPECT_EQ(host->pages, std::vector<std::string>{"https://www.exchange.example/coupon"});
     config.coCouponSwitchUrl.clear();
     config.base_host.clear();
+}
+
+// Both journal screens take their table from one maker: a pull asks from
+// the first page, load-more for the next, and what the screen adds goes on
+// before the refresh parts.
+TEST(ContractJournalTable, APullAsksFromTheStartAndLoadMoreForTheNextPage) {
+    struct Source : platform::UITableViewDataSource, platform::UITableViewDelegate {
+        int numberOfRowsInSection(platform::UITableView&, int) override { return 0; }
+        platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView&,
+                                                           const platform::NSIndexPath&) override {
+            return nullptr;
+        }
+    };
+    auto source = std::make_shared<Source>();
+    std::vector<bool> asked;
+    bool dressedBare = false;
+    auto table = exsRecordTable(
+        source, source, [&](platform::UITableView& t) { dressedBare = !refresh::header(t) && !refresh::footer(t); },
+        [&](bool fromStart) { asked.push_back(fromStart); });
+    EXPECT_TRUE(dressedBare);
+    EXPECT_EQ(table->dataSource().get(), static_cast<platform::UITableViewDataSource*>(source.get()));
+    EXPECT_TRUE(std::dynamic_pointer_cast<EXContractAssetRecordHeaderCell>(
+        table->dequeueReusableCell(EXContractAssetsDetailVC::headerCellReUseID, {0, 0})));
+    EXPECT_TRUE(std::dynamic_pointer_cast<EXContractAssetRecordCell>(
+        table->dequeueReusableCell(EXContractAssetsDetailVC::cellReUseID, {0, 1})));
+    ASSERT_TRUE(refresh::header(*table) && refresh::footer(*table));
+    refresh::header(*table)->beginRefreshing();
+    platform::RunLoop::advance(1);
+    refresh::footer(*table)->beginRefreshing();
+    platform::RunLoop::advance(1);
+    EXPECT_EQ(asked, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

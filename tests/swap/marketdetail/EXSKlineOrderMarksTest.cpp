@@ -60,6 +60,52 @@ TEST(ContractKlineOrderMarks, EachOrderMarksTheCandleItsTimeFallsIn) {
     }
 }
 
+// Both contract chart screens mark what comes the same way: a page whole,
+// then the live bar; an update of the last marked bar keeps its marks even
+// where the new figures would mark nothing, and a newer bar is marked once.
+TEST(ContractKlineOrderMarks, APageThenLiveBarsAreMarkedOnceEach) {
+    const std::vector<EXContractOrderModel> orders{markOrderAt(kMarkStart + 900 * 3 + 10),
+                                                   markOrderAt(kMarkStart + 900 * 4 + 10)};
+    struct Step {
+        const char* name;
+        std::int64_t barId;
+        bool shows;
+        bool newestMarked;
+    };
+    auto page = markBars(kMarkStart, 900, 4);
+    EXSKLineChartItem last;
+    bool newest = false;
+    exsMarkHistoryPage(orders, "15min", page, last, newest);
+    EXPECT_EQ(markedAt(page), std::vector<int>{3});
+    EXPECT_EQ(last.id(), kMarkStart + 900 * 3);
+    EXPECT_TRUE(newest);
+    const Step steps[] = {
+        {"an update of the last marked bar keeps its marks", kMarkStart + 900 * 3, true, true},
+        {"a newer bar is marked", kMarkStart + 900 * 4, true, true},
+        {"its update keeps the marks it was given", kMarkStart + 900 * 4, true, true},
+        {"a newer bar with no order", kMarkStart + 900 * 5, false, true},
+    };
+    for (const auto& step : steps) {
+        EXSKLineChartItem bar;
+        bar.setId(step.barId);
+        exsMarkLiveBar(orders, "15min", bar, last, newest);
+        EXPECT_EQ(bar.buySellPointShow, step.shows) << step.name;
+        EXPECT_EQ(last.id(), step.barId) << step.name;
+        EXPECT_EQ(newest, step.newestMarked) << step.name;
+    }
+    // Without orders nothing is touched.
+    auto untouched = markBars(kMarkStart, 900, 4);
+    EXSKLineChartItem none;
+    bool noneMarked = false;
+    exsMarkHistoryPage({}, "15min", untouched, none, noneMarked);
+    EXSKLineChartItem bar;
+    bar.setId(kMarkStart + 900 * 3);
+    exsMarkLiveBar({}, "15min", bar, none, noneMarked);
+    EXPECT_TRUE(markedAt(untouched).empty());
+    EXPECT_FALSE(bar.buySellPointShow);
+    EXPECT_FALSE(noneMarked);
+}
+
 TEST(ContractKlineOrderMarks, OpeningsMarkBelowClosingsAboveAndBadTimesNothing) {
     auto bars = markBars(kMarkStart, 900, 6);
     EXContractOrderModel unreadable = markOrderAt(kMarkStart);

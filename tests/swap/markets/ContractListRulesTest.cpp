@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <numeric>
 #include <random>
@@ -25,7 +26,9 @@
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/formula/EXSwapItemFormats.hpp"
 #include "swap/markets/EXCOMarketSortType.hpp"
+#include "swap/markets/EXCoFavoriteVc.hpp"
 #include "swap/markets/EXCoMarketListVc.hpp"
+#include "swap/markets/EXCoTickerPage.hpp"
 #include "swap/markets/EXContractTickerBuffer.hpp"
 #include "swap/markets/EXDrawLsitVC.hpp"
 #include "swap/markets/EXSHomePageTC.hpp"
@@ -1108,6 +1111,42 @@ TEST_F(ContractListPage, APassShowsRowsOnScreenAndKeepsTheRestInTheModel) {
     sorted = page->getSortCoins();
     EXPECT_EQ(sorted.front().instrument_id, 26);
     EXPECT_EQ(sorted.front().last_px, "500");
+}
+
+// Both live contract lists stand on one page: the sort header over the rows
+// only once there are rows, in each list's own face, and a tapped column
+// reorders the rows; none gives back the list's own order.
+TEST_F(ContractListPage, BothListsShowTheSortHeaderOverRowsInTheirOwnFace) {
+    const auto rows = storeNumberedContracts(3);
+    struct Case {
+        const char* list;
+        std::function<std::shared_ptr<EXCoTickerPage>()> make;
+        platform::UIColorPtr headerFace;
+        std::vector<std::int64_t> ownOrder;
+    };
+    const Case cases[] = {
+        // The favourites' own order is the list this device keeps: none here.
+        {"favourites", [] { return EXCoFavoriteVc::create(); }, Keelbase::ThemeView::bg(), {}},
+        {"area list", [] { return EXCoMarketListVc::create(); }, platform::UIColor::clearColor(), {1, 2, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        auto page = c.make();
+        auto& table = *page->marketListTable();
+        EXPECT_EQ(page->heightForHeaderInSection(table, 0), 0.01);
+        EXPECT_NE(page->viewForHeaderInSection(table, 0), page->sortMenu());
+        EXPECT_EQ(page->heightForFooterInSection(table, 0), 0.01);
+        page->setRowDatas({rows[2], rows[0], rows[1]});
+        EXPECT_EQ(page->heightForHeaderInSection(table, 0), 37);
+        EXPECT_EQ(page->heightForRowAtIndexPath(table, {0, 0}), 56);
+        EXPECT_EQ(page->viewForHeaderInSection(table, 0), page->sortMenu());
+        EXPECT_EQ(page->sortMenu()->frame().size.height, 37);
+        EXPECT_EQ(*page->sortMenu()->backgroundColor(), *c.headerFace);
+        page->currentSortType = Sort::priceDown;
+        page->setRowDatas({rows[0], rows[2], rows[1]});
+        page->currentSortType = Sort::normal;
+        EXPECT_EQ(listIds(page->getSortCoins()), c.ownOrder);
+    }
 }
 
 // The drawer list picks its shown rows from the tab's own: a keystroke shows

@@ -48,7 +48,7 @@ protected:
                                               std::vector<std::shared_ptr<Swap::EXSBouncedModel>> entries =
                                                   Swap::EXSBouncedModel::getContractMenulist()) {
         auto sheet = EXContractMenuSheet::show(
-            entries, item, [this](const Swap::EXSBouncedModel& entry) { chosen.push_back(entry.action.kind); },
+            entries, item, [this](const Swap::EXSBouncedModel& entry) { chosen.push_back(entry.action.kind()); },
             [this](bool add) { favourite.push_back(add); });
         RunLoop::advance(2);
         sheet->superview()->layoutIfNeeded();
@@ -109,7 +109,7 @@ TEST_F(ContractMenuSheetTest, ChosenEntryIsReportedAfterThePanelCloses) {
     sheet.reset();
     RunLoop::advance(2);
     EXPECT_FALSE(shown());
-    EXPECT_EQ(chosen, std::vector{Swap::EXSBouncedModelAction::contractCaculator});
+    EXPECT_EQ(chosen, std::vector{Swap::EXSBouncedModelAction::Kind::contractCaculator});
 }
 
 TEST_F(ContractMenuSheetTest, FavouriteFooterShowsTheStateAndReportsTheToggle) {

@@ -110,16 +110,16 @@ TEST_F(TradeScreenActionsTest, MenuEntriesTransferGuideAndFavourite) {
     EXPECT_EQ(sheet->sudokudatas.size(), 6u);
     const auto entry = [&](Swap::EXSBouncedModelAction::Kind kind) {
         for (const auto& e : sheet->sudokudatas)
-            if (e->action.kind == kind) return e;
+            if (e->action.kind() == kind) return e;
         return std::shared_ptr<Swap::EXSBouncedModel>();
     };
-    sheet->menuItemCallback(*entry(Swap::EXSBouncedModelAction::contractTransfer));
+    sheet->menuItemCallback(*entry(Swap::EXSBouncedModelAction::Kind::contractTransfer));
     ASSERT_EQ(host->transfers.size(), 1u);
     EXPECT_EQ(host->transfers[0], screen->vm->currentItemModel()->ex_contractInfo()->margin_coin);
 
     // The guide opens only an https page of the exchange's own hosts.
     Swap::EXSwapPublicInfo::shared().infoModel->contractProInfo = "http://elsewhere.invalid/guide";
-    sheet->menuItemCallback(*entry(Swap::EXSBouncedModelAction::contractGuideLine));
+    sheet->menuItemCallback(*entry(Swap::EXSBouncedModelAction::Kind::contractGuideLine));
     ASSERT_EQ(host->pages.size(), 1u);
     EXPECT_NE(host->pages[0], "http://elsewhere.invalid/guide");
     EXPECT_NE(host->pages[0].find("/help-center/"), std::string::npos) << host->pages[0];

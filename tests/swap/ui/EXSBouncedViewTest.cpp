@@ -10,6 +10,7 @@
 
 using namespace Swap;
 using Action = EXSBouncedModelAction;
+using Kind = Action::Kind;
 
 namespace {
 
@@ -32,10 +33,12 @@ protected:
 TEST_F(EXSBouncedViewTest, RowsAreTaggedAndReportTheirActionThenTheirIndex) {
     auto menu = EXSBouncedView::create(EXSBouncedView::menuFrame(3, 36));
     std::vector<std::string> log;
-    menu->clickViewBlock = [&](const Action& a) { log.push_back("action " + std::to_string(a.kind)); };
+    menu->clickViewBlock = [&](const Action& a) {
+        log.push_back("action " + std::to_string(static_cast<int>(a.kind())));
+    };
     menu->clickViewIndexBlock = [&](int i) { log.push_back("index " + std::to_string(i)); };
-    auto models = std::vector{model("Limit", Action::tradeOrderWayLimit), model("Market", Action::tradeOrderWayMarket),
-                              model("Plan", {Action::changeOrderType, "plan"})};
+    auto models = std::vector{model("Limit", Kind::tradeOrderWayLimit), model("Market", Kind::tradeOrderWayMarket),
+                              model("Plan", Action::changeOrderType("plan"))};
     menu->setData(models, 36);
     window->addSubview(menu);
     for (int i = 0; i < 3; ++i) {
@@ -43,7 +46,8 @@ TEST_F(EXSBouncedViewTest, RowsAreTaggedAndReportTheirActionThenTheirIndex) {
         EXPECT_EQ(row(*menu, static_cast<std::size_t>(i))->tag(), 1000 + i);
     }
     tapCentre(*row(*menu, 1));
-    EXPECT_EQ(log, (std::vector<std::string>{"action " + std::to_string(Action::tradeOrderWayMarket), "index 1"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"action " + std::to_string(static_cast<int>(Kind::tradeOrderWayMarket)),
+                                             "index 1"}));
     window->layoutIfNeeded();
     EXPECT_EQ(row(*menu, 2)->frame(), (platform::CGRect{0, 72, 130, 36}));
 }
@@ -65,9 +69,9 @@ TEST_F(EXSBouncedViewTest, MenuHeightIsRowsTimesRowHeight) {
 TEST_F(EXSBouncedViewTest, ValueRowShowsAnInformationButtonThatReportsOnlyIndicator) {
     auto menu = EXSBouncedView::create(EXSBouncedView::menuFrame(1, 36, 200));
     std::vector<std::string> log;
-    menu->clickViewBlock = [&](const Action& a) { log.push_back(a == Action::indicator ? "indicator" : "row"); };
+    menu->clickViewBlock = [&](const Action& a) { log.push_back(a == Kind::indicator ? "indicator" : "row"); };
     menu->clickViewIndexBlock = [&](int i) { log.push_back("index " + std::to_string(i)); };
-    auto value = model("Value", {Action::changeCoinMap, "value"});
+    auto value = model("Value", Action::changeCoinMap("value"));
     value->openType = EXOpenOrderType::value;
     menu->setData({value}, 36);
     window->addSubview(menu);
@@ -86,8 +90,7 @@ TEST_F(EXSBouncedViewTest, ValueRowShowsAnInformationButtonThatReportsOnlyIndica
 TEST_F(EXSBouncedViewTest, TextStartsAfterTheIconOrAtTwelvePoints) {
     auto menu = EXSBouncedView::create(EXSBouncedView::menuFrame(2, 36, 200));
     menu->setData(
-        {model("Plain", Action::recharge), model("Icon", Action::transfer, "contract_icon_morefunctions_calculator")},
-        36);
+        {model("Plain", Kind::recharge), model("Icon", Kind::transfer, "contract_icon_morefunctions_calculator")}, 36);
     window->addSubview(menu);
     window->layoutIfNeeded();
     EXPECT_EQ(row(*menu, 0)->label->frame().origin.x, 12);
@@ -99,20 +102,19 @@ TEST_F(EXSBouncedViewTest, TextStartsAfterTheIconOrAtTwelvePoints) {
 }
 
 TEST_F(EXSBouncedViewTest, ActionsCompareByCaseAndText) {
-    EXPECT_EQ(Action(Action::changeCoinMap, "a"), Action(Action::changeCoinMap, "a"));
-    EXPECT_FALSE(Action(Action::changeCoinMap, "a") == Action(Action::changeCoinMap, "b"));
-    EXPECT_FALSE(Action(Action::changeCoinMap, "a") == Action(Action::changeOrderType, "a"));
-    EXPECT_EQ(Action(Action::like), Action(Action::like));
+    EXPECT_EQ(Action::changeCoinMap("a"), Action::changeCoinMap("a"));
+    EXPECT_FALSE(Action::changeCoinMap("a") == Action::changeCoinMap("b"));
+    EXPECT_FALSE(Action::changeCoinMap("a") == Action::changeOrderType("a"));
+    EXPECT_EQ(Action(Kind::like), Action(Kind::like));
 }
 
 TEST_F(EXSBouncedViewTest, MoreFunctionsListHasSixSeparatedEntriesInOrder) {
     const auto list = EXSBouncedModel::getContractMenulist();
-    const std::vector<Action::Kind> order = {Action::contractTransfer, Action::contractRecord,
-                                             Action::contractSetting,  Action::contractCaculator,
-                                             Action::contractSwapInfo, Action::contractGuideLine};
+    const std::vector<Kind> order = {Kind::contractTransfer,  Kind::contractRecord,   Kind::contractSetting,
+                                     Kind::contractCaculator, Kind::contractSwapInfo, Kind::contractGuideLine};
     ASSERT_EQ(list.size(), order.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
-        EXPECT_EQ(list[i]->action.kind, order[i]);
+        EXPECT_EQ(list[i]->action.kind(), order[i]);
         EXPECT_TRUE(list[i]->showSeperator);
         EXPECT_EQ(list[i]->name.rfind("cp_", 0), std::string::npos) << "a shipped text, not a key";
         EXPECT_NE(svg_themeImageNamed(list[i]->img), nullptr) << list[i]->img;
@@ -124,7 +126,7 @@ TEST_F(EXSBouncedViewTest, ADroppedMenuIsReleasedAndItsRowsGoQuiet) {
     auto menu = EXSBouncedView::create(EXSBouncedView::menuFrame(1, 36));
     int calls = 0;
     menu->clickViewBlock = [&](const Action&) { ++calls; };
-    menu->setData({model("One", Action::recharge)}, 36);
+    menu->setData({model("One", Kind::recharge)}, 36);
     auto kept = row(*menu, 0);
     std::weak_ptr<EXSBouncedView> weak = menu;
     window->addSubview(menu);

@@ -38,6 +38,7 @@
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/account/login/LoginTestSupport.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
+#include "tests/tradehall/base/network/ScriptedExchangeTest.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"
 #include "tradehall/account/login/EXLoginAndRegisterVM.hpp"
 #include "tradehall/base/core/config/EXAppConfigManager.hpp"
@@ -50,16 +51,18 @@
 namespace transfertest {
 
 // The demo account at the local exchange with its spot, contract and OTC
-// accounts, transfers and journals, logged in, with a window to touch.
-class TransferOnline : public ::testing::Test {
+// accounts, transfers and journals, logged in through the real login on
+// both hosts, with a window to touch.
+class TransferOnline : public nettest::ScriptedExchangeTest {
 protected:
+    TransferOnline()
+        : ScriptedExchangeTest(Setup{.folder = "transfers", .exchange = exchangeOptions(), .login = Login::none}) {}
+
     void SetUp() override {
-        storetest::freshDataFolder("transfers");
-        ui.install();
+        ScriptedExchangeTest::SetUp();
+        if (HasFatalFailure()) return;
         flow.install();
         Swap::EXSwapPersonInfo::shared().clearUserData();
-        ASSERT_TRUE(exchange.start());
-        api = simtest::held(exchange.api());
         contractApi = simtest::held(exchange.contractApi());
         catalogue = simtest::held(exchange.catalogue());
         accounts = simtest::held(exchange.accounts());
@@ -70,7 +73,6 @@ protected:
         assets = simtest::held(exchange.assets());
         journals = simtest::held(exchange.journals());
         wallet = simtest::held(exchange.wallet());
-        Tradehall::EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
         Swap::EXSwapPrivateConfig::shared().base_host = server.httpUrl("/");
 
         Tradehall::EXAppConfigModel config;
@@ -95,7 +97,7 @@ protected:
     void TearDown() override {
         window.reset();
         platform::RunLoop::advance(2);
-        exchange.stop();
+        ScriptedExchangeTest::TearDown();
         Swap::EXSwapPersonInfo::shared().clearUserData();
     }
 
@@ -120,6 +122,13 @@ protected:
         ASSERT_FALSE(token.empty());
         contractApi->setValidToken(token);
         Swap::EXSwapPlatformSDK::shared().activeAccount = Swap::EXSwapAccount{token};
+    }
+
+    // Contracts keep their listed prices: the figures the tests read stay put.
+    static ExchangeSim::ExchangeOptions exchangeOptions() {
+        auto options = nettest::stillExchange();
+        options.contractsFollowStream = false;
+        return options;
     }
 
     static bool waitFor(const std::function<bool()>& done) {
@@ -172,14 +181,7 @@ protected:
     }
 
     const std::string demo{ExchangeSim::AccountEndpoints::kDemoEmail};
-    nettest::UIRecorder ui;
     logintest::FlowRecorder flow;
-    ExchangeSim::Exchange exchange{{.seed = 1,
-                                    .marketStream = ExchangeSim::kStillStream,
-                                    .contractStream = ExchangeSim::kStillStream,
-                                    .contractsFollowStream = false}};
-    ExchangeSim::Server& server = exchange.server();
-    std::shared_ptr<ExchangeSim::ApiEndpoints> api;
     std::shared_ptr<ExchangeSim::ContractApi> contractApi;
     std::shared_ptr<ExchangeSim::Catalogue> catalogue;
     std::shared_ptr<ExchangeSim::AccountEndpoints> accounts;

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/foundation/ThemeFont.hpp"
+#include "platform/graphics/UIFont.hpp"
+#include "swap/marketdetail/EXCOKlineStyle.hpp"
 #include "tests/support/ColorCompare.hpp"
 #include "tradehall/base/core/models/EXAppConfigModel.hpp"
 
@@ -88,6 +91,58 @@ TEST(EXKlineStyle, ThreePanesWithTheirSeriesAndSeventeenAlgorithms) {
     EXPECT_EQ(macds, 2);
     const auto* last = dynamic_cast<const COChartAlgorithm*>(style->algorithms.back().get());
     EXPECT_EQ(last->kind, COChartAlgorithm::Case::wr);
+}
+
+// The spot and the contract charts are one paned chart in two looks: each
+// look's values reach the parts they dress, and only its own.
+TEST(EXKlineStyle, SpotAndContractChartsWearTheirOwnLookOnOnePanedChart) {
+    using Keelbase::ThemekLine;
+    using testsupport::rgba;
+    const auto grey = platform::UIColor::colorWithRed(221 / 255.0, 221 / 255.0, 221 / 255.0);
+    struct Case {
+        const char* chart;
+        Swap::COKLineChartStylePtr style;
+        std::shared_ptr<platform::UIFont> font;
+        platform::UIColorPtr text;
+        double infoViewTop;
+        std::size_t algorithms;
+        int priceRatios;
+        bool volumeTitleColour;
+        platform::UIColorPtr volumeFirstAverage, trendTitle, macdDif, macdBar;
+    };
+    const Case cases[] = {
+        {"spot", EXKlineStyle::normalStyle(), platform::UIFont::systemFontOfSize(10), ThemekLine::labcolorMedium(), 134,
+         17, 5, false, grey, Swap::COSection().titleColor, grey, ThemekLine::green()},
+        {"contract", Swap::EXCOKlineStyle::normalStyle(true), Keelbase::ThemeFont::MinimumRegular(),
+         ThemekLine::labcolorDark(), 38, 16, 4, true, ThemekLine::yellow(), Keelbase::ThemeLabel::colorLite(),
+         ThemekLine::green(), ThemekLine::purple()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chart);
+        const auto& style = *c.style;
+        EXPECT_EQ(*style.labelFont, *c.font);
+        EXPECT_EQ(rgba(style.textColor), rgba(c.text));
+        EXPECT_DOUBLE_EQ(style.infoViewTop, c.infoViewTop);
+        EXPECT_EQ(style.algorithms.size(), c.algorithms);
+        ASSERT_EQ(style.sections.size(), 3u);
+        const auto& price = *style.sections[0];
+        const auto& volume = *style.sections[1];
+        const auto& trend = *style.sections[2];
+        EXPECT_EQ(price.ratios, c.priceRatios);
+        ASSERT_EQ(volume.series.size(), 3u);
+        EXPECT_EQ(volume.series[0]->chartModels.at(0)->useTitleColor, c.volumeTitleColour);
+        EXPECT_EQ(rgba(volume.series[1]->chartModels.at(0)->upStyle.color), rgba(c.volumeFirstAverage));
+        EXPECT_EQ(rgba(trend.titleColor), rgba(c.trendTitle));
+        ASSERT_GE(trend.series.size(), 2u);
+        const auto& macd = *trend.series[1];
+        ASSERT_EQ(macd.key, "MACD");
+        ASSERT_EQ(macd.chartModels.size(), 3u);
+        // The bars, then the DIF and DEA lines.
+        EXPECT_EQ(rgba(macd.chartModels[0]->titleColor), rgba(c.macdBar));
+        EXPECT_EQ(rgba(macd.chartModels[0]->upStyle.color), rgba(ThemekLine::up())) << "the bars rise and fall";
+        EXPECT_EQ(rgba(macd.chartModels[1]->upStyle.color), rgba(c.macdDif));
+        EXPECT_EQ(rgba(macd.chartModels[2]->upStyle.color), rgba(ThemekLine::yellow()));
+    }
 }
 
 TEST(EXKlineStyle, WatermarkIsTheBrandOnStyleOneElseTheThemesConfiguredLogo) {

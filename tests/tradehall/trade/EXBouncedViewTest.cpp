@@ -27,9 +27,9 @@ TEST(BouncedMenu, ActionsEqualOnlyWithTheSameCaseAndPayload) {
     EXPECT_EQ(Action::changeCoinMap("BTC/USDT"), Action::changeCoinMap("BTC/USDT"));
     EXPECT_NE(Action::changeCoinMap("BTC/USDT"), Action::changeCoinMap("BTC/ETH"));
     EXPECT_NE(Action::changeCoinMap("X"), Action::changeOrderType("X"));
-    EXPECT_EQ(Action(Action::Case::transfer), Action(Action::Case::transfer));
+    EXPECT_EQ(Action(Action::Kind::transfer), Action(Action::Kind::transfer));
     auto entry = EXBouncedModel::create();
-    EXPECT_EQ(entry->action, Action(Action::Case::none));
+    EXPECT_EQ(entry->action, Action(Action::Kind::none));
     EXPECT_EQ(entry->tag, -1);
 }
 
@@ -39,9 +39,9 @@ TEST(BouncedMenu, RowsTakeTagsAndHeightAndReportTheEntryActionOnce) {
     std::vector<Action> reported;
     list->clickViewBlock = [&](const Action& action) { reported.push_back(action); };
     std::vector<std::shared_ptr<EXBouncedModel>> entries{
-        bouncedEntry("Limit", Action::Case::tradeOrderWayLimit),
-        bouncedEntry("Market", Action::Case::tradeOrderWayMarket),
-        bouncedEntry("Deposit", Action::Case::recharge, "transaction_enter"),
+        bouncedEntry("Limit", Action::Kind::tradeOrderWayLimit),
+        bouncedEntry("Market", Action::Kind::tradeOrderWayMarket),
+        bouncedEntry("Deposit", Action::Kind::recharge, "transaction_enter"),
     };
     list->reloadRows(entries, 50);
     w.hold(list, {20, 100, 180, 150});
@@ -59,7 +59,7 @@ TEST(BouncedMenu, RowsTakeTagsAndHeightAndReportTheEntryActionOnce) {
     EXPECT_TRUE(withImage->seprator->isHidden());
     EXPECT_TRUE(withImage->arrowIcon->isHidden());
     w.tap(*rows[1]);
-    EXPECT_EQ(reported, (std::vector<Action>{Action::Case::tradeOrderWayMarket}));
+    EXPECT_EQ(reported, (std::vector<Action>{Action::Kind::tradeOrderWayMarket}));
     // A refill keeps nothing of the previous one.
     list->reloadRows({bouncedEntry("BTC/ETH", Action::changeCoinMap("BTC/ETH"))}, 50);
     EXPECT_EQ(list->struckView->arrangedSubviews().size(), 1u);
@@ -67,7 +67,7 @@ TEST(BouncedMenu, RowsTakeTagsAndHeightAndReportTheEntryActionOnce) {
 
 TEST(BouncedMenu, TapWithoutAHostHandlerOrListDoesNothing) {
     auto list = EXBouncedView::create({0, 0, 180, 50});
-    list->reloadRows({bouncedEntry("Limit", Action::Case::tradeOrderWayLimit)}, 50);
+    list->reloadRows({bouncedEntry("Limit", Action::Kind::tradeOrderWayLimit)}, 50);
     auto row = std::static_pointer_cast<EXBouncedDetailView>(list->struckView->arrangedSubviews().front());
     row->clickView();  // no handler on the list
     list.reset();

@@ -173,8 +173,8 @@ public:
     bool hasQuantMarkets() override { return true; }
 };
 
-std::vector<EXBouncedModelAction::Case> menuActions(const std::vector<std::shared_ptr<EXBouncedModel>>& entries) {
-    std::vector<EXBouncedModelAction::Case> actions;
+std::vector<EXBouncedModelAction::Kind> menuActions(const std::vector<std::shared_ptr<EXBouncedModel>>& entries) {
+    std::vector<EXBouncedModelAction::Kind> actions;
     for (const auto& e : entries) actions.push_back(e->action.kind());
     return actions;
 }
@@ -182,7 +182,7 @@ std::vector<EXBouncedModelAction::Case> menuActions(const std::vector<std::share
 }  // namespace
 
 TEST_F(TradeHubTest, TheMoreSheetListsTheTabsEntriesAndItsLayoutEntryTogglesTheScreen) {
-    using A = EXBouncedModelAction::Case;
+    using A = EXBouncedModelAction::Kind;
     open("1", "0");
     EXPECT_EQ(menuActions(hub->spotMenuItems()), (std::vector<A>{A::recharge, A::horizontal, A::favorite}));
     window->setRootViewController(nullptr);
@@ -212,7 +212,7 @@ TEST_F(TradeHubTest, TransferTakesTheFlowOfTheTabsOwnAccount) {
     window->setRootViewController(nav);
     platform::RunLoop::advance(1);
     // Logged out: the login flow instead.
-    hub->handleMenuAction(EXBouncedModelAction::Case::transfer, HubNavType::trade);
+    hub->handleMenuAction(EXBouncedModelAction::Kind::transfer, HubNavType::trade);
     EXPECT_EQ(ui.logins, 1);
     ASSERT_TRUE(XUserDefault::setObject(platform::Value("tok"), "token"));
     struct Case {
@@ -227,7 +227,7 @@ TEST_F(TradeHubTest, TransferTakesTheFlowOfTheTabsOwnAccount) {
         {HubNavType::lever, EXTransferFlow::leverageToExchagne, "", "BTC/USDT"},
     };
     for (const auto& c : cases) {
-        hub->handleMenuAction(EXBouncedModelAction::Case::transfer, c.tab);
+        hub->handleMenuAction(EXBouncedModelAction::Kind::transfer, c.tab);
         platform::RunLoop::advance(1);
         auto transfer = std::dynamic_pointer_cast<EXAccountTransferVc>(nav->topViewController());
         ASSERT_TRUE(transfer) << static_cast<int>(c.tab);
@@ -296,14 +296,14 @@ TEST_F(TradeHubTest, TheMarginPageOpensItsOrdersBorrowingAndLoansOnItsPair) {
     ASSERT_TRUE(orders);
     EXPECT_EQ(orders->entity().symbol, "btcusdt");
     nav->popViewControllerAnimated(false);
-    lever->handleMenuAction(EXBouncedModelAction(EXBouncedModelAction::Case::leverBorrow));
+    lever->handleMenuAction(EXBouncedModelAction(EXBouncedModelAction::Kind::leverBorrow));
     platform::RunLoop::advance(1);
     auto borrow = std::dynamic_pointer_cast<EXLeverageReturnVc>(top());
     ASSERT_TRUE(borrow);
     EXPECT_EQ(borrow->type, EXLeverageType::leverageBorrow);
     EXPECT_EQ(borrow->currentCoinName, "BTC/USDT");
     nav->popViewControllerAnimated(false);
-    lever->handleMenuAction(EXBouncedModelAction(EXBouncedModelAction::Case::leverReturn));
+    lever->handleMenuAction(EXBouncedModelAction(EXBouncedModelAction::Kind::leverReturn));
     platform::RunLoop::advance(1);
     auto loans = std::dynamic_pointer_cast<EXCoinBorrowRecordVc>(top());
     ASSERT_TRUE(loans);
@@ -326,9 +326,9 @@ TEST_F(TradeHubTest, TheOrderTypePopUpMarksTheCurrentWayAndChoosesForBothLayouts
     ASSERT_TRUE(screen->lastOrderTypeMenu);
     const auto entries = screen->orderTypeMenuItems();
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0]->action.kind(), EXBouncedModelAction::Case::tradeOrderWayLimit);
+    EXPECT_EQ(entries[0]->action.kind(), EXBouncedModelAction::Kind::tradeOrderWayLimit);
     ASSERT_TRUE(screen->lastOrderTypeMenu->clickViewBlock);
-    screen->lastOrderTypeMenu->clickViewBlock(EXBouncedModelAction::Case::tradeOrderWayMarket);
+    screen->lastOrderTypeMenu->clickViewBlock(EXBouncedModelAction::Kind::tradeOrderWayMarket);
     platform::RunLoop::advance(1);
     EXPECT_EQ(screen->orderWay, EXTradeOrderWay::market);
     EXPECT_EQ(screen->orderAreaH()->segmentedView->selectedIndex(), 1);

@@ -206,7 +206,7 @@ protected:
         settle(3.5);  // a poll tick loads the balances
     }
     // The more sheet, then its entry of this action.
-    void chooseFromMoreSheet(EXBouncedModelAction::Case action) {
+    void chooseFromMoreSheet(EXBouncedModelAction::Kind action) {
         tap(*hub()->navigation()->coinMapNavi()->moreBtn());
         settle(1);
         auto sheetWindow = EntryKit::EntryDisplay::window();

@@ -79,7 +79,7 @@ TEST_F(SpotTradingTouch, TradesSpotFromTheCentreTabAgainstTheLocalExchange) {
     EXPECT_TRUE(screen->rowDatas.empty());
 
     // The landscape layout: a market sell on its sell form fills and moves both balances.
-    chooseFromMoreSheet(EXBouncedModelAction::Case::horizontal);
+    chooseFromMoreSheet(EXBouncedModelAction::Kind::horizontal);
     ASSERT_EQ(screen->headerLayout, TradeHeaderLayout::horizontal);
     auto& landscape = *screen->orderAreaH();
     landscape.segmentedView->selectItemAt(1);
@@ -95,7 +95,7 @@ TEST_F(SpotTradingTouch, TradesSpotFromTheCentreTabAgainstTheLocalExchange) {
     }));
     EXPECT_NEAR(available(quote.base.c_str()), baseBefore - 0.01, 1e-9);
     EXPECT_GT(available("USDT"), quoteBefore);
-    chooseFromMoreSheet(EXBouncedModelAction::Case::vertical);
+    chooseFromMoreSheet(EXBouncedModelAction::Kind::vertical);
     ASSERT_EQ(screen->headerLayout, TradeHeaderLayout::vertical);
 
     // Another pair through the drawer.

@@ -56,6 +56,15 @@ std::string cardBuyPage(const Request& request, const CardBuy::Payment& p) {
                                        std::string(kPinnedPayButton));
 }
 
+// A quote's arrival time, kept in English by the model, in the language asked for.
+std::string cardBuyArrival(const Request& request, const std::string& arrival) {
+    static const std::pair<const char*, const char*> written[] = {
+        {"5-10 minutes", "5-10 分钟"}, {"10-30 minutes", "10-30 分钟"}, {"1-2 hours", "1-2 小时"}, {"Within 1 day", "1 天内"}};
+    for (const auto& [english, chinese] : written)
+        if (arrival == english) return request.inLanguage(english, chinese);
+    return arrival;
+}
+
 std::string cardBuyState(const Request& request, const CardBuy::Payment& p) {
     return p.state == CardBuy::PaymentState::completed ? request.inLanguage("Completed", "已完成")
                                                        : request.inLanguage("Processing", "处理中");
@@ -154,7 +163,7 @@ void CardBuyEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
                                         {"payment_pic", q.paymentPic},
                                         {"quote_id", q.quoteId},
                                         {"valid_until", q.validUntil},
-                                        {"arrival_time", q.arrivalTime},
+                                        {"arrival_time", cardBuyArrival(request, q.arrivalTime)},
                                         {"rate", q.rate},
                                         {"name", q.name}});
         return success(json::object{{"paycard_list", std::move(list)}});

@@ -176,27 +176,11 @@ void EXRealNameTwoView::selectSlot(int row) {
 }
 
 void EXRealNameTwoView::choosePhotoSource() {
-    auto sheet = EXActionSheetView::create();
-    sheet->showOptions(
-        std::nullopt,
-        {LanguageTools::getString("noun_camera_takephoto"), LanguageTools::getString("noun_camera_takeAlbum")}, -1);
     std::weak_ptr<EXRealNameTwoView> weak = std::static_pointer_cast<EXRealNameTwoView>(shared_from_this());
-    sheet->actionIdxCallback = [weak](int index) {
-        auto self = weak.lock();
-        if (!self) return;
-        if (index == 0) {
-            self->pickerController->openCamera(EXImagePicker::Host(std::weak_ptr<platform::UIView>(self)), {});
-        } else if (index == 1) {
-            Keelbase::EXImagePHPicker::shared().selectImageFromAlbumSuccess(
-                [weak](std::shared_ptr<platform::UIImage> image) {
-                    // The library answers off the main queue.
-                    platform::DispatchQueue::main().async([weak, image] {
-                        if (auto view = weak.lock(); view && image) view->photoPicked(image);
-                    });
-                });
-        }
-    };
-    Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
+    pickerController->offerCameraOrLibrary(EXImagePicker::Host(std::weak_ptr<platform::UIView>(weak)),
+                                           [weak](std::shared_ptr<platform::UIImage> image) {
+                                               if (auto view = weak.lock()) view->photoPicked(image);
+                                           });
 }
 
 void EXRealNameTwoView::selectImageFinished(const std::shared_ptr<platform::UIImage>& image) {

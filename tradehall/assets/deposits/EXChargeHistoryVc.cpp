@@ -20,50 +20,41 @@ namespace {
 using constraints::ConstraintMaker;
 using Keelbase::localized;
 
+// What a list of each kind says: its title, its rows' title and the kind
+// its records' detail shows (none for a list whose rows open nothing).
+struct HistoryTexts {
+    EXJournalListSceneKey scene;
+    const char* title;
+    const char* rowTitle;
+    const char* detailScene;
+};
+constexpr HistoryTexts kHistoryTexts[] = {
+    {EXJournalListSceneKey::deposit, "charge_action_chargeHistory", "assets_action_chargeCoin",
+     "assets_action_chargeCoin"},
+    {EXJournalListSceneKey::otctransfer, "transfer_text_record", "assets_action_transfer", ""},
+    {EXJournalListSceneKey::withdraw, "withdraw_action_withdrawHistory", "assets_action_withdraw",
+     "assets_action_withdraw"},
+    {EXJournalListSceneKey::internalTransfer, "internalTransfer_action_History", "assets_action_transfer",
+     "assets_action_internalTransfer"},
+};
+
+HistoryTexts historyTextsOf(EXJournalListSceneKey scene) {
+    for (const auto& texts : kHistoryTexts)
+        if (texts.scene == scene) return texts;
+    return {scene, "", "", ""};
+}
+
 std::string titleKeyOf(EXJournalListSceneKey scene) {
-    switch (scene) {
-        case EXJournalListSceneKey::deposit:
-            return "charge_action_chargeHistory";
-        case EXJournalListSceneKey::otctransfer:
-            return "transfer_text_record";
-        case EXJournalListSceneKey::withdraw:
-            return "withdraw_action_withdrawHistory";
-        case EXJournalListSceneKey::internalTransfer:
-            return "internalTransfer_action_History";
-        case EXJournalListSceneKey::none:
-            return "";
-    }
-    return "";
+    return historyTextsOf(scene).title;
 }
 
 std::string rowTitleKeyOf(EXJournalListSceneKey scene) {
-    switch (scene) {
-        case EXJournalListSceneKey::withdraw:
-            return "assets_action_withdraw";
-        case EXJournalListSceneKey::deposit:
-            return "assets_action_chargeCoin";
-        case EXJournalListSceneKey::internalTransfer:
-        case EXJournalListSceneKey::otctransfer:
-            return "assets_action_transfer";
-        case EXJournalListSceneKey::none:
-            return "";
-    }
-    return "";
+    return historyTextsOf(scene).rowTitle;
 }
+
 // The kind the detail screen shows for a record of this list.
 std::string detailSceneKeyOf(EXJournalListSceneKey scene) {
-    switch (scene) {
-        case EXJournalListSceneKey::withdraw:
-            return "assets_action_withdraw";
-        case EXJournalListSceneKey::deposit:
-            return "assets_action_chargeCoin";
-        case EXJournalListSceneKey::internalTransfer:
-            return "assets_action_internalTransfer";
-        case EXJournalListSceneKey::otctransfer:
-        case EXJournalListSceneKey::none:
-            return "";
-    }
-    return "";
+    return historyTextsOf(scene).detailScene;
 }
 }  // namespace
 

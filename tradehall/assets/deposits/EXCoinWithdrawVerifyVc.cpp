@@ -37,10 +37,7 @@ std::shared_ptr<EXVerifyInputView> EXVerifyInputView::create() {
     auto view = std::make_shared<EXVerifyInputView>();
     view->infoTextView = EXTextField::create();
     view->addSubview(view->infoTextView);
-    constraints::makeConstraints(view->infoTextView, [&](ConstraintMaker& make) {
-        make.edges().equalToSuperview();
-        make.height().equalTo(90);
-    });
+    constraints::makeConstraints(view->infoTextView, [&](ConstraintMaker& make) { make.edges().equalToSuperview(); });
     view->infoTextView->input()->setDelegate(view);
     return view;
 }

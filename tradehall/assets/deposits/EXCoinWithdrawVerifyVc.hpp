@@ -25,6 +25,10 @@ public:
     std::shared_ptr<EXTextField> infoTextView;
     int maxLenth = 50;
     void configure(const std::string& title, const std::string& placeholder);
+    // The row's own height, so that the column it stands in sizes it; a
+    // height on the field inside would fight the row's frame before the column placed it.
+    static constexpr platform::CGFloat kHeight = 90;
+    platform::CGSize intrinsicContentSize() const override { return {platform::UIViewNoIntrinsicMetric, kHeight}; }
     bool shouldChangeCharactersIn(platform::UITextField& field, platform::NSRange range,
                                   const std::string& replacement) override;
 };

@@ -1,4 +1,5 @@
 #include "tradehall/assets/transfer/EXSwapTransferRecordVc.hpp"
+#include "tradehall/base/kit/screens/EXListBar.hpp"
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -25,12 +26,7 @@ EXFilterItemPtr direction(const char* key, const char* value) {
 }  // namespace
 
 std::shared_ptr<EXNavigation> EXSwapTransferRecordVc::navigation() {
-    if (!navigation_) {
-        navigation_ =
-            EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, tableView, shared_from_this(), false);
-        navigation_->setBackgroundColor(Keelbase::ThemeView::bg());
-    }
-    return navigation_;
+    return listBarFor(navigation_, tableView, shared_from_this());
 }
 
 void EXSwapTransferRecordVc::largeTitleValueChanged(platform::CGFloat height) {

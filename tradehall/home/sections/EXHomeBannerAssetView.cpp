@@ -42,6 +42,21 @@ std::shared_ptr<platform::UILabel> cardLabel(const std::string& text, const std:
 
 }  // namespace
 
+// The card's picture under the whole card and its title at the top left, both cards alike.
+void layCardHead(const std::shared_ptr<platform::UIImageView>& back, const std::shared_ptr<platform::UILabel>& title) {
+    constraints::makeConstraints(back, [](constraints::ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(20);
+        make.right().equalToSuperview().offset(-20);
+        make.top().equalToSuperview().offset(4);
+        make.bottom().equalToSuperview();
+    });
+    constraints::makeConstraints(title, [](constraints::ConstraintMaker& make) {
+        make.left().equalToSuperview().offset(32);
+        make.top().equalToSuperview().offset(22);
+        make.height().equalTo(20);
+    });
+}
+
 void setAllAssetsHidden(bool hidden) {
     XUserDefault::setAssetsHidden(hidden);
     Swap::EXStoreData::switchAssets(hidden);
@@ -80,17 +95,7 @@ void EXHomeBannerAssetLoginView::build() {
              imgBackV, assetLabel, totalAssetsLabel, totalBtcAssetLabel, reducedLabel, hideBtn}) {
         addSubview(v);
     }
-    constraints::makeConstraints(imgBackV, [](constraints::ConstraintMaker& make) {
-        make.left().equalToSuperview().offset(20);
-        make.right().equalToSuperview().offset(-20);
-        make.top().equalToSuperview().offset(4);
-        make.bottom().equalToSuperview();
-    });
-    constraints::makeConstraints(assetLabel, [](constraints::ConstraintMaker& make) {
-        make.left().equalToSuperview().offset(32);
-        make.top().equalToSuperview().offset(22);
-        make.height().equalTo(20);
-    });
+    layCardHead(imgBackV, assetLabel);
     constraints::makeConstraints(totalAssetsLabel, [&](constraints::ConstraintMaker& make) {
         make.left().equalToSuperview().offset(32);
         make.top().equalTo(constraints::of(assetLabel).bottom()).offset(20);
@@ -189,17 +194,7 @@ void EXHomeBannerAssetNoLoginView::build() {
          std::initializer_list<std::shared_ptr<platform::UIView>>{imgBackV, assetLabel, assetDetailLabel, loginBtn}) {
         addSubview(v);
     }
-    constraints::makeConstraints(imgBackV, [](constraints::ConstraintMaker& make) {
-        make.left().equalToSuperview().offset(20);
-        make.right().equalToSuperview().offset(-20);
-        make.top().equalToSuperview().offset(4);
-        make.bottom().equalToSuperview();
-    });
-    constraints::makeConstraints(assetLabel, [](constraints::ConstraintMaker& make) {
-        make.left().equalToSuperview().offset(32);
-        make.top().equalToSuperview().offset(22);
-        make.height().equalTo(20);
-    });
+    layCardHead(imgBackV, assetLabel);
     constraints::makeConstraints(assetDetailLabel, [&](constraints::ConstraintMaker& make) {
         make.left().equalToSuperview().offset(30);
         make.top().equalTo(constraints::of(assetLabel).bottom()).offset(20);

@@ -4,6 +4,7 @@
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/base/LayoutReportingView.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
@@ -116,30 +117,10 @@ void EXMarketDetailHolzontalVc::viewDidLoad() {
     klineView->setMasterIndicator(storedMaster());
 }
 
-namespace {
-
-// The screen's view: lays its parts out whenever its size changes, as the
+// The screen's view lays its parts out whenever its size changes, as the
 // window turns.
-class EXHolzontalRootView : public platform::UIView {
-public:
-    using platform::UIView::UIView;
-    std::function<void()> onLayout;
-    void layoutSubviews() override {
-        platform::UIView::layoutSubviews();
-        if (onLayout) onLayout();
-    }
-};
-
-}  // namespace
-
 void EXMarketDetailHolzontalVc::loadView() {
-    auto root = std::make_shared<EXHolzontalRootView>(platform::UIScreen::mainScreen().bounds());
-    std::weak_ptr<EXMarketDetailHolzontalVc> weak =
-        std::static_pointer_cast<EXMarketDetailHolzontalVc>(shared_from_this());
-    root->onLayout = [weak] {
-        if (auto screen = weak.lock()) screen->layoutLandscape();
-    };
-    setView(root);
+    Keelbase::setLayoutReportingRoot(*this, &EXMarketDetailHolzontalVc::layoutLandscape);
 }
 
 void EXMarketDetailHolzontalVc::layoutLandscape() {

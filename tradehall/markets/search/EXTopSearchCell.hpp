@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "libs/emptydata/EmptyDataSet.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
@@ -25,6 +26,19 @@ public:
 
     // A table of these rows as both search pages show them.
     static std::shared_ptr<platform::UITableView> makeTable();
+    // Lays `table` over the whole of `view`, `screen` answering its rows and its empty state.
+    template <typename Screen>
+    static void showTable(const std::shared_ptr<Screen>& screen, platform::UIView& view,
+                          const std::shared_ptr<platform::UITableView>& table) {
+        table->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(screen));
+        table->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(screen));
+        emptydata::setEmptyDataSetSource(*table, std::static_pointer_cast<emptydata::EmptyDataSetSource>(screen));
+        emptydata::setEmptyDataSetDelegate(*table, std::static_pointer_cast<emptydata::EmptyDataSetDelegate>(screen));
+        table->setFrame(view.bounds());
+        table->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth |
+                                   platform::UIViewAutoresizingFlexibleHeight);
+        view.addSubview(table);
+    }
     // The top three's red, a shade darker than "#CE5449" so that it reads at
     // 4.5:1 on the rows' white.
     static constexpr const char* kTopRankColour = "#C84B40";

@@ -54,14 +54,7 @@ void EXTopSearchVC::viewDidLoad() {
         if (auto screen = weak.lock()) screen->searchTable()->reloadData();
     };
     vm_->fetchTopSearch();
-    const auto& table = searchTable();
-    table->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
-    table->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
-    emptydata::setEmptyDataSetSource(*table, std::static_pointer_cast<emptydata::EmptyDataSetSource>(self));
-    emptydata::setEmptyDataSetDelegate(*table, std::static_pointer_cast<emptydata::EmptyDataSetDelegate>(self));
-    table->setFrame(view()->bounds());
-    table->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth | platform::UIViewAutoresizingFlexibleHeight);
-    view()->addSubview(table);
+    EXTopSearchCell::showTable(self, *view(), searchTable());
     observeMarketStream();
 }
 

@@ -8,6 +8,7 @@
 #include "keelbase/ui/base/EXBaseView.hpp"
 #include "keelbase/ui/base/EXBasicBoxedView.hpp"
 #include "keelbase/ui/base/EXGradientView.hpp"
+#include "keelbase/ui/base/LayoutReportingView.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "tests/keelbase/foundation/ThemeTestSupport.hpp"
 
@@ -74,6 +75,30 @@ public:
     using EXBasicBoxedView::EXBasicBoxedView;
     UIEdgeInsets contentInset() const override { return {4, 8, 4, 8}; }
 };
+
+// The landscape screens' root: the screen lays its parts by hand after the
+// root's own pass, and a screen that went is not called.
+TEST(LayoutReportingRoot, TheScreenLaysOutAfterEachPassAndIsHeldWeakly) {
+    struct Screen : UIViewController {
+        std::vector<CGSize> seen;
+        void layOut() { seen.push_back(view()->bounds().size); }
+    };
+    auto screen = std::make_shared<Screen>();
+    setLayoutReportingRoot(*screen, &Screen::layOut);
+    auto root = std::dynamic_pointer_cast<LayoutReportingView>(screen->view());
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->frame(), UIScreen::mainScreen().bounds());
+    root->setFrame({0, 0, 812, 375});
+    root->layoutIfNeeded();
+    ASSERT_FALSE(screen->seen.empty());
+    EXPECT_EQ(screen->seen.back(), (CGSize{812, 375}));
+    std::weak_ptr<Screen> gone = screen;
+    screen.reset();
+    ASSERT_TRUE(gone.expired()) << "the root keeps no hold on its screen";
+    // A pass after the screen went lays nothing out and does not fail.
+    root->setFrame({0, 0, 375, 812});
+    root->layoutIfNeeded();
+}
 
 }  // namespace
 

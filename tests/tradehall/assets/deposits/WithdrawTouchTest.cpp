@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
+#include "platform/core/Log.hpp"
 #include "tests/tradehall/assets/deposits/WalletTestSupport.hpp"
 #include "tradehall/assets/deposits/EXChargeHistoryVc.hpp"
 #include "tradehall/assets/deposits/EXCoinWithdrawVc.hpp"
@@ -164,7 +165,16 @@ TEST_F(WithdrawTouch, LocalChecksStopBeforeAnyRequestWithEveryFailingLimitInOrde
 }
 
 // The identity check counts attempts at the exchange; a burst of taps spends one.
+// Its form lays out as built, with no constraint refused.
 TEST_F(WithdrawTouch, TheIdentityCheckCountsItsAttempts) {
+    std::vector<std::string> refused;
+    auto previous = platform::setLogSink([&](platform::LogLevel, std::string_view text) {
+        if (text.find("unable to satisfy") != std::string_view::npos) refused.emplace_back(text);
+    });
+    struct Restore {
+        platform::LogSink sink;
+        ~Restore() { platform::setLogSink(std::move(sink)); }
+    } restore{std::move(previous)};
     wallet->setIdentityCheck(true);
     auto screen = open("USDT");
     type(*screen->emptyAddress, screen->emptyAddress->withdrawAddress->input(),
@@ -176,6 +186,9 @@ TEST_F(WithdrawTouch, TheIdentityCheckCountsItsAttempts) {
         return (verify = std::dynamic_pointer_cast<EXCoinWithdrawVerifyVc>(nav->topViewController())) != nullptr;
     }));
     EXPECT_EQ(verify->withdrawID, wallet->withdrawals(demo).back().id);
+    verify->view()->layoutIfNeeded();
+    EXPECT_EQ(verify->nameInputView->frame().size.height, 90);
+    EXPECT_EQ(refused, std::vector<std::string>{});
     ASSERT_TRUE(settleUntil([&] { return api->requestCount("security/get_identity_auth_info") >= 1; }));
     // The title shows the name on record masked, never in full.
     EXPECT_EQ(

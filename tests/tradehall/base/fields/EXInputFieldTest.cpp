@@ -58,6 +58,8 @@ TEST_F(InputFields, EveryKindReportsTypingThroughItsRulesAndLightsWhileEditing) 
         bool amount;
         Lights lights;
         bool typed = true;
+        // Typed text in a colour of the field's own (the shares' rise colour) rather than the page's.
+        bool ownColour = false;
     };
     const std::vector<Kind> kinds = {
         {"paste", [] { return EXPasteField::create({0, 0, 343, 60}); }, false, Lights::line},
@@ -68,7 +70,7 @@ TEST_F(InputFields, EveryKindReportsTypingThroughItsRulesAndLightsWhileEditing) 
         {"count-down", [] { return EXCountField::create({0, 0, 343, 60}); }, false, Lights::line},
         {"titled", [] { return EXTextField::create({0, 0, 343, 60}); }, false, Lights::line},
         {"step", [] { return EXStepField::create({0, 0, 200, 40}); }, true, Lights::border},
-        {"shares", [] { return EXPersentageField::create({0, 0, 200, 80}); }, true, Lights::nothing},
+        {"shares", [] { return EXPersentageField::create({0, 0, 200, 80}); }, true, Lights::nothing, true, true},
         {"grid amount", [] { return EXQuantAmountInputView::create({0, 0, 200, 40}); }, true, Lights::border},
         {"selection", [] { return EXSelectionField::create(); }, false, Lights::line, false},
         {"icon selection", [] { return EXIconSelectionField::create(); }, false, Lights::line, false},
@@ -88,6 +90,8 @@ TEST_F(InputFields, EveryKindReportsTypingThroughItsRulesAndLightsWhileEditing) 
         EXPECT_EQ(input->superview() != nullptr, true) << "the input is on the field";
 
         if (kind.typed) {
+            // The platform's black typed text is lost on the night's page.
+            if (!kind.ownColour) EXPECT_EQ(input->textColor(), Keelbase::ThemeLabel::colorLite());
             field->decimal = "2";
             field->maxLenth = 4;
             field->forceInputLenth = true;

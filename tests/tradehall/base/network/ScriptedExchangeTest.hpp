@@ -17,20 +17,37 @@
 
 namespace nettest {
 
+// Both streams still, the first seed.
+inline ExchangeSim::ExchangeOptions stillExchange() {
+    return {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream};
+}
+
 // A view model's requests against a local exchange whose paths the test
 // scripts (`script`), logged in as "alice", the main host pointed at it and
-// the network layer's toasts and alerts recorded.
+// the network layer's toasts and alerts recorded. A fixture that logs in
+// through the real login itself asks for no login here.
 class ScriptedExchangeTest : public ::testing::Test {
 protected:
-    explicit ScriptedExchangeTest(std::string folder) : folder_(std::move(folder)) {}
+    enum class Login { alice, none };
+    struct Setup {
+        std::string folder;
+        ExchangeSim::ExchangeOptions exchange = stillExchange();
+        Login login = Login::alice;
+    };
+
+    explicit ScriptedExchangeTest(std::string folder) : ScriptedExchangeTest(Setup{.folder = std::move(folder)}) {}
+    explicit ScriptedExchangeTest(Setup setup)
+        : exchange(setup.exchange), folder_(std::move(setup.folder)), login_(setup.login) {}
     void SetUp() override {
         storetest::freshDataFolder(folder_.c_str());
         ui.install();
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.api());
         script();
-        api->setValidToken("alice");
-        ASSERT_TRUE(Tradehall::XUserDefault::setObject(platform::Value("alice"), "token"));
+        if (login_ == Login::alice) {
+            api->setValidToken("alice");
+            ASSERT_TRUE(Tradehall::XUserDefault::setObject(platform::Value("alice"), "token"));
+        }
         Tradehall::EXNetworkDoctor::shared()->appApihost = server.httpUrl("/");
     }
     void TearDown() override { exchange.stop(); }
@@ -38,13 +55,13 @@ protected:
     virtual void script() {}
 
     UIRecorder ui;
-    ExchangeSim::Exchange exchange{
-        {.seed = 1, .marketStream = ExchangeSim::kStillStream, .contractStream = ExchangeSim::kStillStream}};
+    ExchangeSim::Exchange exchange;
     ExchangeSim::Server& server = exchange.server();
     std::shared_ptr<ExchangeSim::ApiEndpoints> api;
 
 private:
     std::string folder_;
+    Login login_;
 };
 
 }  // namespace nettest

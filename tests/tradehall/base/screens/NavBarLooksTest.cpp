@@ -21,7 +21,7 @@
 // The program's screens with a bar and the framework's stand on the kit's
 // bar screen; what sets them apart is given as looks, and each side must keep
 // its own.
-namespace {
+namespace navbarlooks {
 
 using platform::CGFloat;
 using testsupport::sameColor;
@@ -176,4 +176,4 @@ TEST_F(NavBarLooks, EachSideKeepsItsLargeTitleRules) {
     }
 }
 
-}  // namespace
+}  // namespace navbarlooks

@@ -21,7 +21,7 @@ EXCountField::EXCountField(const platform::CGRect& frame)
     : EXCountField(std::make_shared<platform::UILabel>(), frame) {}
 
 EXCountField::EXCountField(std::shared_ptr<platform::UILabel> time, const platform::CGRect& frame)
-    : EXInputField({.inputTop = topMargin, .trailing = {{time, 8, 110}}, .themedText = false}, frame),
+    : EXInputField({.inputTop = topMargin, .trailing = {{time, 8, 110}}}, frame),
       timeLabel(std::move(time)),
       tapAction(platform::UIButton::create()) {}
 

@@ -1,10 +1,13 @@
 #include "tradehall/base/kit/sheets/EXImagePicker.hpp"
 
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/ui/presenter/EXImagePHPicker.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIView.hpp"
 #include "platform/ui/UIViewController.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/network/NetworkUI.hpp"
 #include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
 #include "tradehall/base/kit/sheets/SheetUI.hpp"
@@ -45,6 +48,31 @@ void EXImagePicker::offerCameraOrAlbum(const std::shared_ptr<UIViewController>& 
     sheet->showOptions(std::nullopt, {ui.localized("noun_camera_takephoto"), ui.localized("noun_camera_takeAlbum")},
                        -1);
     ui.present(sheet);
+}
+
+void EXImagePicker::offerCameraOrLibrary(Host host,
+                                         std::function<void(std::shared_ptr<platform::UIImage>)> fromLibrary) {
+    auto sheet = EXActionSheetView::create();
+    sheet->showOptions(
+        std::nullopt,
+        {LanguageTools::getString("noun_camera_takephoto"), LanguageTools::getString("noun_camera_takeAlbum")}, -1);
+    std::weak_ptr<EXImagePicker> weak = shared_from_this();
+    sheet->actionIdxCallback = [weak, host, fromLibrary](int index) {
+        auto self = weak.lock();
+        const bool gone = std::visit([](const auto& h) { return h.expired(); }, host);
+        if (!self || gone) return;
+        if (index == 0) {
+            self->openCamera(host, {});
+        } else if (index == 1) {
+            Keelbase::EXImagePHPicker::shared().selectImageFromAlbumSuccess([fromLibrary](std::shared_ptr<UIImage> image) {
+                // The library answers off the main queue.
+                DispatchQueue::main().async([fromLibrary, image] {
+                    if (image) fromLibrary(image);
+                });
+            });
+        }
+    };
+    Keelbase::KeelbaseAlert::showSheet(sheet, true, true, false);
 }
 
 namespace {

@@ -46,6 +46,10 @@ public:
     // `chooser`, which also presents the picker.
     void offerCameraOrAlbum(const std::shared_ptr<platform::UIViewController>& chooser,
                             const std::shared_ptr<EXImagePickerDelegate>& delegate);
+    // A sheet offering the camera, through this picker to its delegate, or the
+    // photo library's own picker, whose picture comes to `fromLibrary` on the
+    // main queue. Nothing opens once `host` is gone.
+    void offerCameraOrLibrary(Host host, std::function<void(std::shared_ptr<platform::UIImage>)> fromLibrary);
 
     void imagePickerControllerDidFinishPickingMedia(platform::UIImagePickerController& picker,
                                                     const platform::UIImagePickerInfo& info) override;
