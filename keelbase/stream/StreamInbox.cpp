@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/PictureHold.hpp"
 #include "platform/core/ThreadCheck.hpp"
 #include "platform/foundation/Compression.hpp"
 #include "platform/foundation/Json.hpp"
@@ -502,6 +503,15 @@ void StreamInbox::spendLocked(Item item) {
 
 void StreamInbox::flush() {
     PLATFORM_DCHECK_MAIN_THREAD();
+    // The picture an input brings goes first; what comes meanwhile joins the
+    // waiting frames (a whole state still replaces the one before it), and
+    // no other flush is posted while this one is owed.
+    if (platform::PictureHold::active()) {
+        platform::afterPicture([weak = weak_from_this()] {
+            if (auto self = weak.lock()) self->flush();
+        });
+        return;
+    }
     // The kept storage is taken out for this flush, so a flush started by
     // a receiver while this one delivers has storage of its own.
     Batch batch;

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include "platform/core/PictureHold.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/ProgramName.hpp"
 #include "platform/net/Networking.hpp"
@@ -155,7 +157,7 @@ void WindowHost::repaint(const HostDamage& damage) {
     ++repaints_;
 }
 
-void WindowHost::handle(const void* event) {
+bool WindowHost::handle(const void* event) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(event);
     const double s = options_.scale;
     auto at = [s](int x, int y) { return CGPoint{x / s, y / s}; };
@@ -175,15 +177,18 @@ void WindowHost::handle(const void* event) {
             if (e.button.button == SDL_BUTTON_LEFT) {
                 pressed_ = true;
                 delegate_.touch({HostTouch::Phase::Began, at(e.button.x, e.button.y)});
+                return true;
             }
             break;
         case SDL_MOUSEMOTION:
-            if (pressed_) delegate_.touch({HostTouch::Phase::Moved, at(e.motion.x, e.motion.y)});
-            break;
+            if (!pressed_) break;
+            delegate_.touch({HostTouch::Phase::Moved, at(e.motion.x, e.motion.y)});
+            return true;
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && pressed_) {
                 pressed_ = false;
                 delegate_.touch({HostTouch::Phase::Ended, at(e.button.x, e.button.y)});
+                return true;
             }
             break;
         case SDL_MOUSEWHEEL: {
@@ -191,16 +196,16 @@ void WindowHost::handle(const void* event) {
             SDL_GetMouseState(&mx, &my);
             // One wheel notch scrolls about three lines of a list.
             delegate_.scroll(at(mx, my), -e.wheel.x * 40.0, -e.wheel.y * 40.0);
-            break;
+            return true;
         }
         case SDL_TEXTINPUT:
             delegate_.key({HostKey::Kind::Text, e.text.text});
-            break;
+            return true;
         case SDL_TEXTEDITING: {
             HostKey k{HostKey::Kind::Composition, e.edit.text};
             k.cursor = utf8OffsetOfCharacter(e.edit.text, e.edit.start);
             delegate_.key(k);
-            break;
+            return true;
         }
         case SDL_KEYDOWN: {
             // Every key goes on; the text a key types follows as its own event.
@@ -210,11 +215,12 @@ void WindowHost::handle(const void* event) {
             const SDL_Keycode sym = e.key.keysym.sym;
             if (sym >= 0x20 && sym < 0x7F) k.key.charactersIgnoringModifiers = std::string(1, static_cast<char>(sym));
             delegate_.key(k);
-            break;
+            return true;
         }
         default:
             break;
     }
+    return false;
 }
 
 bool WindowHost::pump(double maxWait) {
@@ -232,8 +238,11 @@ bool WindowHost::pump(double maxWait) {
     // What the input and the work due now ask of the network goes once their
     // picture is out.
     const NetworkSendHold sendsAfterPicture;
+    // Live frames that come meanwhile wait for the picture an input brings.
+    std::optional<PictureHold> framesAfterPicture;
     while (have) {
-        if (e.type != gWakeEventType.load(std::memory_order_relaxed)) handle(&e);
+        if (e.type != gWakeEventType.load(std::memory_order_relaxed) && handle(&e) && !framesAfterPicture)
+            framesAfterPicture.emplace();
         have = SDL_PollEvent(&e) != 0;
     }
     RunLoop::runPending();
@@ -241,6 +250,15 @@ bool WindowHost::pump(double maxWait) {
     followScreenSize();
     const HostDamage damage = delegate_.takeDamage();
     if (dirty_ || damage.full || !damage.rect.isEmpty()) repaint(damage);
+    if (framesAfterPicture) {
+        // The picture is out: what waited for it goes now, and its own
+        // picture follows before the host sleeps again.
+        framesAfterPicture.reset();
+        RunLoop::runPending();
+        if (closed_) return false;
+        const HostDamage after = delegate_.takeDamage();
+        if (dirty_ || after.full || !after.rect.isEmpty()) repaint(after);
+    }
     return true;
 }
 

@@ -95,7 +95,8 @@ public:
 private:
     struct Impl;
     WindowHost(std::unique_ptr<Impl> impl, HostDelegate& delegate, const WindowHostOptions& options);
-    void handle(const void* sdlEvent);
+    // True when the event was an input the program was handed.
+    bool handle(const void* sdlEvent);
     void followScreenSize();
     void repaint(const HostDamage& damage);
 

@@ -114,6 +114,9 @@ struct NSTextLayout::Impl {
         PangoLayoutLine* line;  // owned by its block's layout
         std::size_t block;
         CGFloat top, baseline, height, x, width;
+        // What Pango's own ranges of the line lack of `x`: a layout placed
+        // from an unwrapped one keeps that one's lines.
+        CGFloat rangeShift = 0;
     };
     std::string text;
     std::optional<Utf16Map> map;
@@ -324,6 +327,46 @@ NSTextLayout::NSTextLayout(const NSAttributedString& source, const Options& opti
     }
 }
 
+NSTextLayout::NSTextLayout() : impl_(std::make_unique<Impl>()) {}
+
+std::shared_ptr<const NSTextLayout> NSTextLayout::placedFrom(const NSTextLayout& unwrapped, const Options& options) {
+    const Impl& u = *unwrapped.impl_;
+    const bool wraps = !options.singleLine && options.width > 0 && std::isfinite(options.width) && options.width < 1e6;
+    if (!wraps || u.truncated || u.blocks.size() != 1 || u.lines.size() != 1) return nullptr;
+    const Impl::Block& block = u.blocks.front();
+    const NSTextAlignment align = options.alignment.value_or(block.style.alignment);
+    if (align == NSTextAlignment::justified || block.style.firstLineHeadIndent > 0) return nullptr;
+    std::lock_guard lock(detail::textMutex());
+    const Impl::Line& line = u.lines.front();
+    if (pango_layout_is_ellipsized(block.layout) || line.line->resolved_dir != PANGO_DIRECTION_LTR) return nullptr;
+    const PangoDirection base = pango_context_get_base_dir(pango_layout_get_context(block.layout));
+    if (base == PANGO_DIRECTION_RTL || base == PANGO_DIRECTION_WEAK_RTL) return nullptr;
+    PangoRectangle logical;
+    pango_layout_line_get_extents(line.line, nullptr, &logical);
+    const int layoutWidth = units(options.width);
+    // A line wider than the width would wrap or be cut.
+    if (logical.width > layoutWidth) return nullptr;
+    // The shift Pango gives a line of that width in a layout of this width.
+    int shift = 0;
+    if (align == NSTextAlignment::right) {
+        shift = layoutWidth - logical.width;
+    } else if (align == NSTextAlignment::center) {
+        shift = (layoutWidth - logical.width) / 2;
+        if (((layoutWidth | logical.width) & (PANGO_SCALE - 1)) == 0) shift = PANGO_UNITS_ROUND(shift);
+    }
+    std::shared_ptr<NSTextLayout> placed(new NSTextLayout());
+    Impl& d = *placed->impl_;
+    d.text = u.text;
+    d.map = u.map;
+    d.blocks = u.blocks;
+    g_object_ref(block.layout);
+    d.lines = u.lines;
+    d.lines.front().x += shift / kScale;
+    d.lines.front().rangeShift += shift / kScale;
+    d.size = u.size;
+    return placed;
+}
+
 NSTextLayout::~NSTextLayout() {
     std::lock_guard lock(detail::textMutex());
     impl_.reset();
@@ -478,7 +521,7 @@ std::vector<CGRect> NSTextLayout::rectsForRange(NSRange range) const {
         int n = 0;
         pango_layout_line_get_x_ranges(l.line, static_cast<int>(s), static_cast<int>(e), &ranges, &n);
         for (int i = 0; i < n; ++i) {
-            const CGFloat x0 = ranges[2 * i] / kScale, x1 = ranges[2 * i + 1] / kScale;
+            const CGFloat x0 = ranges[2 * i] / kScale + l.rangeShift, x1 = ranges[2 * i + 1] / kScale + l.rangeShift;
             out.push_back({x0, l.top, x1 - x0, l.height});
         }
         g_free(ranges);
@@ -596,7 +639,8 @@ public:
             }
             return place.entry->second;
         }
-        auto layout = std::make_shared<const NSTextLayout>(text, options);
+        std::shared_ptr<const NSTextLayout> layout = placedFromUnwrapped(text, options);
+        if (!layout) layout = std::make_shared<const NSTextLayout>(text, options);
         fresh_.emplace_front(key_.bytes(), layout);
         index_.emplace(std::string_view(fresh_.front().first), Place{fresh_.begin(), false});
         if (size() > kSharedTextLayouts) {
@@ -609,12 +653,29 @@ public:
     std::size_t size() const { return fresh_.size() + kept_.size(); }
 
 private:
+    // A label measures its text unwrapped and then draws it at the width it
+    // was given: the measured layout, placed, serves the drawing when the
+    // text fits on its one line, so a new text (a price that moved) is laid
+    // out once, not twice.
+    std::shared_ptr<const NSTextLayout> placedFromUnwrapped(const NSAttributedString& text,
+                                                            const NSTextLayout::Options& options) {
+        if (!(options.width > 0) || options.singleLine) return nullptr;
+        NSTextLayout::Options unwrapped;
+        unwrapped.maximumNumberOfLines = options.maximumNumberOfLines;
+        unwrapped.lineBreakMode = options.lineBreakMode;
+        describe(unwrappedKey_, text, unwrapped);
+        const auto it = index_.find(std::string_view(unwrappedKey_.bytes()));
+        if (it == index_.end()) return nullptr;
+        return NSTextLayout::placedFrom(*it->second.entry->second, options);
+    }
+
+
     using Entry = std::pair<std::string, std::shared_ptr<const NSTextLayout>>;
     struct Place {
         std::list<Entry>::iterator entry;
         bool kept;
     };
-    LayoutKey key_;
+    LayoutKey key_, unwrappedKey_;
     std::list<Entry> fresh_, kept_;
     // Keys borrow the entries' own strings, which stay put as entries move
     // between the runs.

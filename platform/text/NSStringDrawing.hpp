@@ -66,7 +66,14 @@ public:
     // Empty for an empty text.
     CGRect caretRectForPosition(std::size_t position) const;
 
+    // The same text laid out unwrapped (width 0, no height limit, no
+    // alignment asked for), placed as a layout for `options` would place it,
+    // without laying it out again: only for one line that fits the width
+    // and that such a layout would place by a plain shift. Nothing otherwise.
+    static std::shared_ptr<const NSTextLayout> placedFrom(const NSTextLayout& unwrapped, const Options& options);
+
 private:
+    NSTextLayout();
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -412,7 +412,9 @@ void EXNewContractVc::viewWillAppear(bool animated) {
 void EXNewContractVc::viewDidAppear(bool animated) {
     EXSNavCustomVC::viewDidAppear(animated);
     if (EXStoreData::storeBool(EXContractHomeViewModel::kHasOpenContractKey)) return;
-    EXStoreData::setStoreObjectAndKey(platform::Value(std::string("1")), "EXS_UNIT_VOL");
+    // Stored as the account's settings store it: a value of another kind is
+    // a change, and each change writes the settings file to disk.
+    EXStoreData::setStoreObjectAndKey(platform::Value(1), "EXS_UNIT_VOL");
     auto form = makeOrderView();
     if (!form) return;
     if (const auto& model = form->makeOrderViewModel())

@@ -123,6 +123,7 @@ void Journey::startProgram() {
     options.dataDir = dataDir_;
     options.headless = true;
     app = std::make_unique<Tradehall::Application>(options);
+    noteDue_ = true;
     app->start();
     // The launch screen, then the tab bar.
     ASSERT_TRUE(waitUntil([&] { return tabs() != nullptr; }, 10)) << "the root never came up";
@@ -228,7 +229,9 @@ void Journey::settle(double seconds) {
         const bool wire = overTheWire || RunLoop::outsideWork().open > 0;
         RunLoop::runUntilQuiet(wire ? kRealSlice : kRealBound);
         takeDamage();
-        if (watchingMessages_) noteMessages();
+        // A message that came, changed or went drew something: at a step
+        // that drew nothing, the messages shown are those noted already.
+        if (watchingMessages_ && std::exchange(noteDue_, false)) noteMessages();
     }
 }
 
@@ -240,7 +243,7 @@ void Journey::watchMessages() {
 
 void Journey::noteMessages() {
     visitShown([&](const std::shared_ptr<platform::UIView>& view) {
-        if (auto hud = std::dynamic_pointer_cast<progresshud::ProgressHUD>(view); hud && hud->label())
+        if (auto* hud = dynamic_cast<const progresshud::ProgressHUD*>(view.get()); hud && hud->label())
             messagesSeen.insert(hud->label()->text());
     });
 }
@@ -248,6 +251,7 @@ void Journey::noteMessages() {
 void Journey::takeDamage() {
     const auto damage = host_.takeDamage();
     const bool frame = std::exchange(animationFrame_, false);
+    if (frame || damage.full || !damage.rect.isEmpty()) noteDue_ = true;
     if (window_.pixels.empty() || (!frame && !damage.full && damage.rect.isEmpty())) return;
     auto* pixels = reinterpret_cast<std::uint8_t*>(window_.pixels.data());
     if (frame || damage.full) {
@@ -266,6 +270,7 @@ void Journey::keepWindowPicture(double scale) {
     // A window repaints whole on every frame of an animation.
     platform::AnimationDriver::shared().setFrameHandler([this] { animationFrame_ = true; });
     host_.takeDamage();
+    noteDue_ = true;
     window_ = picture(scale);
 }
 
@@ -282,19 +287,42 @@ bool Journey::waitUntil(const std::function<bool()>& done, double seconds) {
     return done();
 }
 
-void Journey::visitShown(const std::function<void(const std::shared_ptr<UIView>&)>& visit) const {
-    auto windows = platform::UIApplication::shared().windows();
-    // Topmost window first.
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        std::function<void(const std::shared_ptr<UIView>&)> walk = [&](const std::shared_ptr<UIView>& view) {
-            if (view->isHidden() || view->alpha() < 0.01) return;
-            visit(view);
-            const auto subs = view->subviews();
-            // Front-most subviews first.
-            for (auto s = subs.rbegin(); s != subs.rend(); ++s) walk(*s);
-        };
-        walk(*it);
+namespace {
+
+// One shown view and what it holds, front-most first, until `visit` says it
+// is done. Walked every step of a wait on what shows, so the subviews are
+// read in place rather than copied; a visit that changes a list (none
+// should) has the rest of it walked from a copy as it then stands.
+bool walkShown(const std::shared_ptr<UIView>& view, const std::function<bool(const std::shared_ptr<UIView>&)>& visit) {
+    if (view->isHidden() || view->alpha() < 0.01) return false;
+    if (visit(view)) return true;
+    const auto& subs = view->subviews();
+    for (std::size_t n = subs.size(); n-- > 0;) {
+        const auto sub = subs[n];
+        if (walkShown(sub, visit)) return true;
+        if (n < subs.size() && subs[n] == sub) continue;
+        std::vector<std::shared_ptr<UIView>> rest(subs.begin(), subs.begin() + std::min(n, subs.size()));
+        for (auto s = rest.rbegin(); s != rest.rend(); ++s)
+            if ((*s)->superview().get() == view.get() && walkShown(*s, visit)) return true;
+        return false;
     }
+    return false;
+}
+
+}  // namespace
+
+void Journey::visitShown(const std::function<void(const std::shared_ptr<UIView>&)>& visit) const {
+    visitShownUntil([&](const std::shared_ptr<UIView>& view) {
+        visit(view);
+        return false;
+    });
+}
+
+void Journey::visitShownUntil(const std::function<bool(const std::shared_ptr<UIView>&)>& visit) const {
+    const auto windows = platform::UIApplication::shared().windows();
+    // Topmost window first.
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (walkShown(*it, visit)) return;
 }
 
 std::vector<Shown> Journey::shown() const {
@@ -310,9 +338,19 @@ std::vector<Shown> Journey::shown() const {
 }
 
 std::vector<Shown> Journey::find(std::string_view text, bool part) const {
+    // What `shown()` holds of the text, without placing every other text
+    // first: a wait asks this at every step.
+    std::vector<Shown> matching;
+    visitShown([&](const std::shared_ptr<UIView>& view) {
+        std::string own = textOf(*view);
+        if (own.empty() || !(part ? own.find(text) != std::string::npos : own == text)) return;
+        if (shownAlpha(*view) < 0.05) return;
+        const CGRect r = shownFrame(*view);
+        if (r.size.width < 1 || r.size.height < 1) return;
+        matching.push_back({std::move(own), r, view});
+    });
     std::vector<Shown> reachable, covered;
-    for (auto& s : shown()) {
-        if (!(part ? s.text.find(text) != std::string::npos : s.text == text)) continue;
+    for (auto& s : matching) {
         // A text under another view (a mask, a sheet) is not what a finger reaches first.
         auto hit = viewTouchedAt(middle(s.frame));
         (hit && related(hit.get(), s.view.get()) ? reachable : covered).push_back(std::move(s));
@@ -404,6 +442,8 @@ ScreenPicture Journey::picture(double scale) const {
 }
 
 void Journey::paintInto(ScreenPicture& p, double scale) const {
+    // A paint takes what changed since the last step with it.
+    noteDue_ = true;
     const auto size = platform::UIScreen::mainScreen().bounds().size;
     const int width = static_cast<int>(size.width * scale), height = static_cast<int>(size.height * scale);
     // Painted over a clear buffer of the same size when there is one: a fresh

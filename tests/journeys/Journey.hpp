@@ -105,10 +105,10 @@ public:
     template <typename T>
     std::shared_ptr<T> onScreen(const std::function<bool(const T&)>& match = nullptr) const {
         std::shared_ptr<T> found;
-        visitShown([&](const std::shared_ptr<platform::UIView>& view) {
-            if (found) return;
+        visitShownUntil([&](const std::shared_ptr<platform::UIView>& view) {
             auto typed = std::dynamic_pointer_cast<T>(view);
             if (typed && (!match || match(*typed))) found = typed;
+            return found != nullptr;
         });
         return found;
     }
@@ -239,6 +239,8 @@ private:
     void expectNoStrayMoneyRequests();
     void expectNoRefusedPages();
     void visitShown(const std::function<void(const std::shared_ptr<platform::UIView>&)>& visit) const;
+    // The same until `visit` returns true.
+    void visitShownUntil(const std::function<bool(const std::shared_ptr<platform::UIView>&)>& visit) const;
     void startProgram();
     // Lets the page in front finish loading, bounded, and draw (a page that
     // draws nothing is waited for once); then each page on screen with the
@@ -267,6 +269,8 @@ private:
     ScreenPicture window_;
     bool animationFrame_ = false;
     bool watchingMessages_ = false;
+    // Whether the screen drew anything (or was painted) since the messages were last noted.
+    mutable bool noteDue_ = true;
     std::size_t taps_ = 0;
     void noteMessages();
     void takeDamage();

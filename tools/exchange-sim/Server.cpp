@@ -156,6 +156,7 @@ public:
         faults_.clear();
         poison_.clear();
         spoil_.clear();
+        poisonedMemo_.clear();
     }
     void spoil(SpoiledBody kind, std::string path) {
         std::lock_guard lock(mutex_);
@@ -170,6 +171,29 @@ public:
     void poison(std::size_t rows, std::string path) {
         std::lock_guard lock(mutex_);
         poison_[HttpRouter::normalisePath(path)] = rows;
+    }
+    // A reply poisoned as it was the last time the same reply was poisoned:
+    // the rewrite depends on the path, the body, the rows and the seed alone,
+    // and writing hundreds of megabytes again for every poll of the catalogue
+    // was most of a poisoned run. Kept while the poison lasts.
+    std::string poisoned(const std::string& path, const std::string& body, std::size_t rows) {
+        {
+            std::lock_guard lock(mutex_);
+            for (const auto& kept : poisonedMemo_)
+                if (kept.path == path && kept.rows == rows && kept.body == body) return kept.poisoned;
+        }
+        std::string out = poisonReply(path, body, PoisonOptions{rows, options_.seed});
+        std::lock_guard lock(mutex_);
+        if (poison_.empty()) return out;
+        std::size_t bytes = out.size();
+        for (const auto& kept : poisonedMemo_) bytes += kept.poisoned.size();
+        while (!poisonedMemo_.empty() && bytes > kPoisonedMemoBytes) {
+            bytes -= poisonedMemo_.front().poisoned.size();
+            poisonedMemo_.pop_front();
+        }
+        // Kept at its size: the writer's string grew by doubling.
+        if (bytes <= kPoisonedMemoBytes) poisonedMemo_.push_back({path, body, rows, std::string(out)});
+        return out;
     }
     // The rows a poisoned reply of `path` grows its lists to; none when it is not poisoned.
     std::optional<std::size_t> poisonOf(const std::string& path) {
@@ -312,7 +336,7 @@ public:
         const std::string path = request.path;
         Reply reply = router.route(std::move(request));
         if (rows && reply.contentType.starts_with("application/json"))
-            reply.body = poisonReply(path, reply.body, PoisonOptions{*rows, options_.seed});
+            reply.body = poisoned(path, reply.body, *rows);
         if (spoiled && reply.contentType.starts_with("application/json")) {
             auto replaced = spoiledReply(*spoiled, reply.body);
             reply.contentType = std::move(replaced.contentType);
@@ -335,6 +359,13 @@ private:
     WsHandler defaultWs_;
     std::map<std::string, Fault> faults_;
     std::map<std::string, std::size_t> poison_;  // rows, by normalised path, "/" for every path
+    struct PoisonedReply {
+        std::string path, body;
+        std::size_t rows;
+        std::string poisoned;
+    };
+    static constexpr std::size_t kPoisonedMemoBytes = std::size_t{1} << 30;
+    std::deque<PoisonedReply> poisonedMemo_;
     std::map<std::string, SpoiledBody> spoil_;    // by normalised path, "/" for every path
     std::vector<std::weak_ptr<Connection>> connections_;
 };

@@ -6,6 +6,7 @@
 #include <boost/json/serialize.hpp>
 #include <chrono>
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include "exchange-sim/Clock.hpp"
@@ -306,18 +307,45 @@ void StreamLayer::serveControl(Server& server, std::string_view path) {
     });
 }
 
-std::string StreamLayer::gzip(std::string_view text, int level) {
+namespace {
+
+// One compressor a level and thread, reset for every frame: a fresh one
+// takes a quarter of a megabyte to set up, many times a small frame's work.
+// A reset stream writes the same bytes as a new one.
+struct Deflater {
     z_stream stream{};
-    if (deflateInit2(&stream, level, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+    bool ready = false;
+    explicit Deflater(int level) {
+        ready = deflateInit2(&stream, level, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) == Z_OK;
+    }
+    ~Deflater() {
+        if (ready) deflateEnd(&stream);
+    }
+    Deflater(const Deflater&) = delete;
+    Deflater& operator=(const Deflater&) = delete;
+};
+
+z_stream* deflaterFor(int level) {
+    thread_local std::map<int, std::unique_ptr<Deflater>> deflaters;
+    auto& kept = deflaters[level];
+    if (!kept) kept = std::make_unique<Deflater>(level);
+    if (!kept->ready || deflateReset(&kept->stream) != Z_OK) return nullptr;
+    return &kept->stream;
+}
+
+}  // namespace
+
+std::string StreamLayer::gzip(std::string_view text, int level) {
+    z_stream* stream = deflaterFor(level);
+    if (!stream) return {};
     std::string out;
-    out.resize(deflateBound(&stream, static_cast<uLong>(text.size())) + 32);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
-    stream.avail_in = static_cast<uInt>(text.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    const int result = deflate(&stream, Z_FINISH);
-    out.resize(stream.total_out);
-    deflateEnd(&stream);
+    out.resize(deflateBound(stream, static_cast<uLong>(text.size())) + 32);
+    stream->next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream->avail_in = static_cast<uInt>(text.size());
+    stream->next_out = reinterpret_cast<Bytef*>(out.data());
+    stream->avail_out = static_cast<uInt>(out.size());
+    const int result = deflate(stream, Z_FINISH);
+    out.resize(stream->total_out);
     return result == Z_STREAM_END ? out : std::string();
 }
 

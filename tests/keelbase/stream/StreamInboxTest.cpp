@@ -13,6 +13,7 @@
 
 #include "keelbase/foundation/StreamChannels.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/PictureHold.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Compression.hpp"
 #include "platform/foundation/Json.hpp"
@@ -89,6 +90,42 @@ TEST(StreamInbox, OnlyTheLatestBookAndTickerWaitWhileOtherFramesKeepTheirOrder) 
     EXPECT_EQ(f.got, (std::vector<std::string>{"r1", "d3", "t1", "t2", "k2", "b1", "b2", "text:hello"}));
     EXPECT_EQ(f.deliveries, 1);
     EXPECT_EQ(f.inbox->counts().frames, 0u);
+}
+
+// While a window paints the picture an input brings, frames wait for it:
+// the flush owed then comes once the picture is out, with every frame that
+// came meanwhile (the newest book and ticker standing in for older ones),
+// in one task, none lost; held again, the same.
+TEST(StreamInbox, FramesThatComeWhileAnInputsPictureIsUnderWayWaitForItAndLoseNothing) {
+    InboxFixture f;
+    f.inbox->take(inboxFrame(kInboxDepth, "d1"), false);
+    f.inbox->take(inboxFrame(kInboxDeals, "t1"), false);
+    f.decodeAll();
+    {
+        const platform::PictureHold hold;
+        RunLoop::runPending();
+        EXPECT_TRUE(f.got.empty()) << "nothing before the picture";
+        f.inbox->take(inboxFrame(kInboxDepth, "d2"), false);
+        f.inbox->take(inboxFrame(kInboxTicker, "k1"), false);
+        f.inbox->take(inboxFrame(kInboxDeals, "t2"), false);
+        f.decodeAll();
+        RunLoop::runPending();
+        EXPECT_TRUE(f.got.empty());
+        EXPECT_EQ(RunLoop::pendingCount(), 0u) << "no second flush is posted while one is owed";
+    }
+    RunLoop::runPending();
+    EXPECT_EQ(f.got, (std::vector<std::string>{"d2", "t1", "t2", "k1"}));
+    EXPECT_EQ(f.deliveries, 1);
+    f.inbox->take(inboxFrame(kInboxDeals, "t3"), false);
+    f.decodeAll();
+    {
+        const platform::PictureHold hold;
+        RunLoop::runPending();
+    }
+    EXPECT_EQ(f.deliveries, 1);
+    RunLoop::runPending();
+    EXPECT_EQ(f.got.back(), "t3");
+    EXPECT_EQ(f.deliveries, 2);
 }
 
 // Frames that nothing stands in for are bounded too: per channel the newest

@@ -5,11 +5,14 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/PictureHold.hpp"
 #include "platform/host/WindowHost.hpp"
 
 using namespace platform;
@@ -35,7 +38,11 @@ struct RecordingDelegate : HostDelegate {
         pixels[0] = 0xFF;
         (void)stride;
     }
-    void touch(const HostTouch& t) override { touches.push_back(t); }
+    std::function<void(const HostTouch&)> onTouch;
+    void touch(const HostTouch& t) override {
+        touches.push_back(t);
+        if (onTouch) onTouch(t);
+    }
     void key(const HostKey& k) override { keys.push_back(k); }
     void scroll(CGPoint, CGFloat, CGFloat dy) override { scrolls.push_back(dy); }
 };
@@ -190,4 +197,37 @@ TEST_F(WindowHostTest, QuitClosesTheHost) {
     push(e);
     EXPECT_FALSE(host->pump(0));
     EXPECT_FALSE(host->pump(0));
+}
+
+// Work held back for the picture a touch brings runs once that picture is
+// out, and its own picture follows in the same turn: nothing it changes
+// waits for the next input or timer to be painted.
+TEST_F(WindowHostTest, WorkHeldForATouchsPictureRunsAfterItAndIsPaintedBeforeTheHostSleeps) {
+    host->pump(0);  // the first picture
+    std::vector<std::string> order;
+    delegate.onTouch = [&](const HostTouch& t) {
+        if (t.phase != HostTouch::Phase::Ended) return;
+        order.push_back("touch");
+        delegate.damage = {true, {}};
+        afterPicture([&] {
+            order.push_back(delegate.paints == 2 ? "held, after the touch's picture" : "held, too early");
+            delegate.damage = {false, {10, 20, 30, 40}};
+        });
+    };
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    push(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    push(e);
+    const auto before = host->repaintCount();
+    host->pump(0);
+    EXPECT_EQ(order, (std::vector<std::string>{"touch", "held, after the touch's picture"}));
+    EXPECT_EQ(host->repaintCount(), before + 2);
+    ASSERT_EQ(delegate.rects.size(), 1u);
+    EXPECT_EQ(delegate.rects[0], (CGRect{10, 20, 30, 40}));
+    // Without an input nothing is held.
+    afterPicture([&] { order.push_back("at once"); });
+    host->pump(0);
+    EXPECT_EQ(order.back(), "at once");
 }

@@ -352,3 +352,82 @@ TEST(NSStringDrawingShared, TextsAskedForAgainOutlastAFloodOfTextsAskedForOnce) 
     EXPECT_NE(sharedTextLayout(big, options), sharedTextLayout(big, options));
     EXPECT_EQ(sharedTextLayout(big, options)->size(), NSTextLayout(big, options).size());
 }
+
+namespace {
+
+// The layout drawn at the origin of a clear picture, pixel by pixel.
+std::vector<std::uint32_t> drawnPixels(const NSTextLayout& layout, CGSize size, CGFloat scale) {
+    UIGraphicsBeginImageContextWithOptions(size, false, scale);
+    layout.draw(*UIGraphicsGetCurrentContext(), {0, 0});
+    auto img = UIGraphicsGetImageFromCurrentImageContext();
+    UIGraphicsEndImageContext();
+    std::vector<std::uint32_t> out;
+    for (int y = 0; y < img->pixelHeight(); ++y)
+        for (int x = 0; x < img->pixelWidth(); ++x) {
+            const RGBA8 p = img->pixelAt(x, y);
+            out.push_back(std::uint32_t(p.r) << 24 | std::uint32_t(p.g) << 16 | std::uint32_t(p.b) << 8 | p.a);
+        }
+    return out;
+}
+
+}  // namespace
+
+TEST(NSStringDrawingShared, ATextMeasuredFirstDrawsAtItsWidthAsAFreshLayoutDraws) {
+    // A label measures its text unwrapped, then draws it at the width it got:
+    // whatever the shared layouts hand back for the drawing must place, cut
+    // and draw the text as a layout made for that width does.
+    struct Case {
+        const char* text;
+        NSTextAlignment alignment;
+        CGFloat extra;  // width beyond the natural one; below zero it does not fit
+        bool placed;    // the measured layout serves the drawing
+    };
+    using A = NSTextAlignment;
+    const std::vector<Case> cases{
+        {"7.1745", A::right, 0, true},
+        {"7.1745", A::right, 0.3, true},
+        {"≈$2290.80", A::right, 11.7, true},
+        {"-0.13%", A::center, 0, true},
+        {"-0.13%", A::center, 0.5, true},
+        {"+0.02%", A::center, 31, true},
+        {"Vol 24.90K", A::left, 120, true},
+        {"BTC/USDT", A::natural, 3, true},
+        {"行情 42", A::center, 9, true},
+        {"Vol 24.90K", A::right, -6, false},
+        {"Deposit\nWithdraw", A::center, 20, false},
+        {"مرحبا بالعالم", A::natural, 20, false},
+        {"two words", A::justified, 30, false},
+    };
+    for (const bool truncating : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.text) + (truncating ? ", truncating" : ""));
+            NSTextAttributes a = font(14, UIFontWeight::medium);
+            NSParagraphStyle style;
+            style.alignment = c.alignment;
+            style.lineBreakMode = truncating ? NSLineBreakMode::byTruncatingTail : NSLineBreakMode::byWordWrapping;
+            a.paragraphStyle = style;
+            a.foregroundColor = UIColor::blackColor();
+            const NSAttributedString text(c.text, a);
+            NSTextLayout::Options measured;
+            measured.maximumNumberOfLines = c.placed || c.extra < 0 ? 1 : 0;
+            measured.lineBreakMode = style.lineBreakMode;
+            const auto unwrapped = sharedTextLayout(text, measured);
+            NSTextLayout::Options drawn = measured;
+            drawn.width = unwrapped->size().width + c.extra;
+            drawn.maximumHeight = unwrapped->size().height + 2;
+            drawn.alignment = c.alignment;
+            EXPECT_EQ(NSTextLayout::placedFrom(*unwrapped, drawn) != nullptr, c.placed);
+            const auto shared = sharedTextLayout(text, drawn);
+            const NSTextLayout fresh(text, drawn);
+            EXPECT_EQ(shared->size(), fresh.size());
+            EXPECT_EQ(shared->lineCount(), fresh.lineCount());
+            EXPECT_EQ(shared->isTruncated(), fresh.isTruncated());
+            EXPECT_EQ(shared->firstBaseline(), fresh.firstBaseline());
+            EXPECT_EQ(shared->inkRects(), fresh.inkRects());
+            EXPECT_EQ(shared->rectsForRange({0, 3}), fresh.rectsForRange({0, 3}));
+            const CGSize room{drawn.width + 4, fresh.size().height * 2 + 4};
+            for (const CGFloat scale : {1.0, 2.0, 3.0})
+                EXPECT_EQ(drawnPixels(*shared, room, scale), drawnPixels(fresh, room, scale)) << "at scale " << scale;
+        }
+    }
+}
