@@ -69,13 +69,7 @@ std::shared_ptr<COKLineChartStyle> COKLineChartStyle::candlePreset(const COCandl
     style->padding = {32, 8, 4, 0};
     style->backgroundColor = look.background;
     style->showYAxisLabel = COYAxisShowPosition::right;
-    style->algorithms = {COChartAlgorithm::timeline(),      COChartAlgorithm::sar(4, 0.02, 0.2),
-                         COChartAlgorithm::ma(5),           COChartAlgorithm::ma(10),
-                         COChartAlgorithm::ma(20),          COChartAlgorithm::ma(30),
-                         COChartAlgorithm::ema(5),          COChartAlgorithm::ema(10),
-                         COChartAlgorithm::ema(12),         COChartAlgorithm::ema(26),
-                         COChartAlgorithm::ema(30),         COChartAlgorithm::boll(20, 2),
-                         COChartAlgorithm::macd(12, 26, 9), COChartAlgorithm::kdj(9, 3, 3)};
+    style->algorithms = standardAlgorithms();
     const auto rgb = [](int r, int g, int b) { return UIColor::colorWithRed(r / 255.0, g / 255.0, b / 255.0); };
     const auto grey = rgb(221, 221, 221), yellow = rgb(249, 238, 48), timeRed = rgb(174, 71, 92);
     const auto& third = look.third;
@@ -137,6 +131,17 @@ std::shared_ptr<COKLineChartStyle> COKLineChartStyle::candlePreset(const COCandl
 
     style->sections = {master, volume, analysis};
     return style;
+}
+
+// The indicators both candle charts compute, in the order their sections read them.
+std::vector<COChartAlgorithmPtr> COKLineChartStyle::standardAlgorithms() {
+    return {COChartAlgorithm::timeline(),      COChartAlgorithm::sar(4, 0.02, 0.2),
+            COChartAlgorithm::ma(5),           COChartAlgorithm::ma(10),
+            COChartAlgorithm::ma(20),          COChartAlgorithm::ma(30),
+            COChartAlgorithm::ema(5),          COChartAlgorithm::ema(10),
+            COChartAlgorithm::ema(12),         COChartAlgorithm::ema(26),
+            COChartAlgorithm::ema(30),         COChartAlgorithm::boll(20, 2),
+            COChartAlgorithm::macd(12, 26, 9), COChartAlgorithm::kdj(9, 3, 3)};
 }
 
 }  // namespace Swap

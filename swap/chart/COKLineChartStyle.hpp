@@ -79,6 +79,8 @@ public:
     static std::shared_ptr<COKLineChartStyle> darkPreset();
     // The candle chart of three sections (prices, volume, analysis) in a look.
     static std::shared_ptr<COKLineChartStyle> candlePreset(const COCandleLook& look);
+    // The indicators both candle charts compute, timeline to KDJ.
+    static std::vector<COChartAlgorithmPtr> standardAlgorithms();
 };
 
 using COKLineChartStylePtr = std::shared_ptr<COKLineChartStyle>;

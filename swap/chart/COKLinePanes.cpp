@@ -57,14 +57,8 @@ COKLineChartStylePtr COKLinePanes::style(const COKLinePanesLook& look) {
     style->backgroundColor = UIColor::clearColor();
     style->showYAxisLabel = COYAxisShowPosition::right;
     style->isSwap = look.isSwap;
-    style->algorithms = {COChartAlgorithm::timeline(),      COChartAlgorithm::sar(4, 0.02, 0.2),
-                         COChartAlgorithm::ma(5),           COChartAlgorithm::ma(10),
-                         COChartAlgorithm::ma(20),          COChartAlgorithm::ma(30),
-                         COChartAlgorithm::ema(5),          COChartAlgorithm::ema(10),
-                         COChartAlgorithm::ema(12),         COChartAlgorithm::ema(26),
-                         COChartAlgorithm::ema(30),         COChartAlgorithm::boll(20, 2),
-                         COChartAlgorithm::macd(12, 26, 9), COChartAlgorithm::kdj(9, 3, 3),
-                         COChartAlgorithm::rsi(14)};
+    style->algorithms = COKLineChartStyle::standardAlgorithms();
+    style->algorithms.push_back(COChartAlgorithm::rsi(14));
     if (look.macdAgainBeforeWr) style->algorithms.push_back(COChartAlgorithm::macd(12, 26, 9));
     style->algorithms.push_back(COChartAlgorithm::wr(14));
     style->sections = {price(*style, look), volume(*style, look), trend(*style, look)};
