@@ -56,6 +56,7 @@ public:
     void submitPay(const EXPayServiceinfo& quote, std::function<void(const EXPayResult&)> ok,
                    std::function<void(const rx::Error&)> bad) override {
         const bool sent = payAction()->run<EXPayResult>(
+            Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "pay_submit"),
             rx::Single<EXPayResult>::create([this](const rx::SingleObserver<EXPayResult>& reply) {
                 success = [reply](const EXPayResult& result) { reply.onSuccess(result); };
                 failure = [reply](const rx::Error& error) { reply.onFailure(error); };
