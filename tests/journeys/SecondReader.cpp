@@ -591,6 +591,11 @@ std::vector<ScreenFault> SecondReader::judge(const ShownScreen& screen, const Sc
     return out;
 }
 
+void SecondReader::forgetReadings() {
+    std::lock_guard lock(mutex_);
+    readings_.clear();
+}
+
 SecondReader::Cost SecondReader::cost() const {
     std::lock_guard lock(mutex_);
     return cost_;

@@ -64,6 +64,9 @@ public:
     // in each wide enough to hold a word of four letters.
     std::vector<ReadLine> read(const ScreenPicture& picture, const platform::CGRect& region, ReaderModel model);
 
+    // Every line read so far forgotten, so the next reading pays afresh (a benchmark's).
+    void forgetReadings();
+
     // What the reader finds wrong with a look: in the whole picture when
     // `whole`, else in its web pages only.
     std::vector<ScreenFault> judge(const ShownScreen& screen, const ScreenPicture& picture, bool whole);
