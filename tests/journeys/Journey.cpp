@@ -12,6 +12,7 @@
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/account/Accounts.hpp"
+#include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
 #include "exchange-sim/security/Security.hpp"
 #include "exchange-sim/shell/Shell.hpp"
@@ -36,6 +37,7 @@
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/journeys/FigureChecks.hpp"
+#include "tests/journeys/LanguageCheck.hpp"
 #include "tests/journeys/ScreenViews.hpp"
 #include "tests/journeys/SecondReader.hpp"
 #include "tests/support/TestSupport.hpp"
@@ -120,6 +122,9 @@ void Journey::SetUp() {
         std::make_unique<ExchangeSim::Exchange>(ExchangeSim::ExchangeOptions{.seed = 7, .overTheWire = overTheWire});
     std::string error;
     ASSERT_TRUE(exchange_->start(&error)) << error;
+    // Its coins and currencies are codes the screens show in capitals in every language.
+    LanguageCheck::addExchangeCodes(exchange_->catalogue().coins());
+    LanguageCheck::addExchangeCodes(exchange_->catalogue().fiats());
     dataDir_ = testsupport::makeTempDir("journey").string();
     startProgram();
 }
