@@ -489,9 +489,9 @@ void SecondReader::judgeWords(const ShownScreen& screen, const ScreenPicture& pi
             const std::string& word = cores[i];
             if (line.words[i].confidence < kSure || isAddress(line.words[i].text)) continue;
             if (key.empty() && looksLikeKey(word)) key = word;
-            // A code in capitals ("USDT", "KYC") is written so in every language.
+            // A code in capitals the program shows ("USDT", "KYC") is written so in every language.
             if (foreignScript && english.empty() && !named[i] && word.size() >= 4 && allLetters(word) &&
-                !allCapitals(word) && dictionary_.contains(lower(word)))
+                !(allCapitals(word) && LanguageCheck::isCode(word)) && dictionary_.contains(lower(word)))
                 english = word;
         }
         if (key.empty() && english.empty()) continue;
