@@ -460,30 +460,25 @@ void SecondReader::judgeWords(const ShownScreen& screen, const ScreenPicture& pi
             out.push_back(
                 {"language", screen.name, "second reader", {}, std::string("no word list at ") + kDictionary, {}});
     }
-    // The names every language writes as they are, word by word.
-    std::vector<std::vector<std::string>> names;
-    for (const auto& entry : LanguageCheck::wordsOfEveryLanguage()) {
-        std::vector<std::string> words;
-        std::size_t i = 0;
-        while (i < entry.size()) {
-            const auto space = entry.find(' ', i);
-            const auto end = space == std::string::npos ? entry.size() : space;
-            if (end > i) words.push_back(entry.substr(i, end - i));
-            i = end + 1;
-        }
-        if (!words.empty()) names.push_back(std::move(words));
-    }
     const bool log = std::getenv("JOURNEY_READER_LOG") != nullptr;
     for (const ReadLine& line : lines) {
         if (line.words.empty()) continue;
         if (log) std::fprintf(stderr, "reader: %s: \"%s\"\n", screen.name.c_str(), line.text().c_str());
         std::vector<std::string> cores;
         for (const auto& word : line.words) cores.emplace_back(core(word.text));
+        // The words inside a name every language writes as it is ("Token Pocket"),
+        // even with an icon beside it read as letters run into it.
+        const std::string text = line.text();
         std::vector<bool> named(cores.size(), false);
-        for (const auto& name : names)
-            for (std::size_t i = 0; i + name.size() <= cores.size(); ++i)
-                if (std::equal(name.begin(), name.end(), cores.begin() + static_cast<std::ptrdiff_t>(i)))
-                    std::fill_n(named.begin() + static_cast<std::ptrdiff_t>(i), name.size(), true);
+        for (const auto& name : LanguageCheck::wordsOfEveryLanguage())
+            for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+                std::size_t from = 0;
+                for (std::size_t i = 0; i < line.words.size(); ++i) {
+                    const std::size_t to = from + line.words[i].text.size();
+                    if (from < at + name.size() && to > at) named[i] = true;
+                    from = to + 1;
+                }
+            }
         std::string key, english;
         for (std::size_t i = 0; i < cores.size(); ++i) {
             const std::string& word = cores[i];
@@ -498,7 +493,6 @@ void SecondReader::judgeWords(const ShownScreen& screen, const ScreenPicture& pi
         // What the other model reads there says whether the first read letters where there were none.
         std::string again;
         for (const auto& word : readLine(picture, line.pixels, ReaderModel::chinese)) again += lower(word.text);
-        const std::string text = line.text();
         if (!key.empty() && again.find(lower(key)) != std::string::npos)
             out.push_back({"lookup key", screen.name, "read in the picture", text,
                            "\"" + key + "\" is shaped like a lookup key", line.box});
