@@ -1,5 +1,7 @@
 #include "libs/progresshud/ProgressHUD.hpp"
 
+#include <atomic>
+
 #include <algorithm>
 
 #include "platform/animation/UIViewAnimation.hpp"
@@ -142,9 +144,20 @@ void ProgressHUD::showAnimated(bool animated) {
     showNow(animated);
 }
 
+namespace {
+
+std::atomic<unsigned long> appeared{0};
+
+}  // namespace
+
+unsigned long ProgressHUD::appearances() {
+    return appeared.load(std::memory_order_relaxed);
+}
+
 void ProgressHUD::showNow(bool animated) {
     ++generation_;
     visible_ = true;
+    appeared.fetch_add(1, std::memory_order_relaxed);
     shownAt_ = RunLoop::now();
     setHidden(false);
     setNeedsLayout();

@@ -71,6 +71,9 @@ public:
     static std::shared_ptr<ProgressHUD> create(const UIViewPtr& host);
     // Adds a new overlay on top of the host and shows it.
     static std::shared_ptr<ProgressHUD> showHUDAddedTo(const UIViewPtr& host, bool animated);
+    // How many times an overlay has appeared in this process: a watcher
+    // (a test's screen checks) looks at one while it shows.
+    static unsigned long appearances();
     // The topmost overlay of the host that has not finished hiding.
     static std::shared_ptr<ProgressHUD> HUDForView(const UIViewPtr& host);
     // Hides (and, once hidden, removes) that overlay; false when there is none.

@@ -12,6 +12,7 @@
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/detail/CairoImage.hpp"
 #include "platform/graphics/detail/TextBackend.hpp"
+#include "platform/text/TextDrawRecorder.hpp"
 
 namespace platform {
 namespace {
@@ -119,6 +120,8 @@ struct NSTextLayout::Impl {
         CGFloat rangeShift = 0;
     };
     std::string text;
+    CGFloat firstPointSize = 12;
+    std::shared_ptr<UIColor> firstColor;
     std::optional<Utf16Map> map;
     std::vector<Block> blocks;
     std::vector<Line> lines;  // shown lines
@@ -202,6 +205,11 @@ NSTextLayout::NSTextLayout(const NSAttributedString& source, const Options& opti
             if (c == '\n' || c == '\r') c = ' ';
     }
     if (d.text.empty()) return;
+    {
+        const NSTextAttributes first = source.attributesAtIndex(0);
+        if (first.font) d.firstPointSize = first.font->pointSize();
+        d.firstColor = first.foregroundColor ? first.foregroundColor->resolved() : UIColor::blackColor();
+    }
     d.map.emplace(d.text);
     const Utf16Map& map = *d.map;
 
@@ -357,6 +365,8 @@ std::shared_ptr<const NSTextLayout> NSTextLayout::placedFrom(const NSTextLayout&
     std::shared_ptr<NSTextLayout> placed(new NSTextLayout());
     Impl& d = *placed->impl_;
     d.text = u.text;
+    d.firstPointSize = u.firstPointSize;
+    d.firstColor = u.firstColor;
     d.map = u.map;
     d.blocks = u.blocks;
     g_object_ref(block.layout);
@@ -411,17 +421,36 @@ void NSTextLayout::draw(CGContext& ctx, CGPoint origin) const {
     cairo_set_operator(cr, detail::cairoOperator(ctx.blendMode()));
     const bool group = ctx.alpha() < 1;
     if (group) cairo_push_group(cr);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    for (const auto& l : impl_->lines) {
-        cairo_move_to(cr, origin.x + l.x, origin.y + l.baseline);
-        pango_cairo_show_layout_line(cr, l.line);
-    }
+    drawLinesInto(cr, origin);
     if (group) {
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, ctx.alpha());
     }
     cairo_restore(cr);
     cairo_new_path(cr);
+    if (TextDrawRecorder::recording()) TextDrawRecorder::noteDrawn(*this, ctx, origin);
+}
+
+void NSTextLayout::drawLinesInto(void* cairo, CGPoint origin) const {
+    std::lock_guard lock(detail::textMutex());
+    auto* cr = static_cast<cairo_t*>(cairo);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    for (const auto& l : impl_->lines) {
+        cairo_move_to(cr, origin.x + l.x, origin.y + l.baseline);
+        pango_cairo_show_layout_line(cr, l.line);
+    }
+}
+
+const std::string& NSTextLayout::text() const {
+    return impl_->text;
+}
+
+CGFloat NSTextLayout::firstPointSize() const {
+    return impl_->firstPointSize;
+}
+
+std::shared_ptr<UIColor> NSTextLayout::firstColor() const {
+    return impl_->firstColor ? impl_->firstColor : UIColor::blackColor();
 }
 
 std::optional<std::size_t> NSTextLayout::characterIndexAtPoint(CGPoint p) const {
@@ -668,7 +697,6 @@ private:
         if (it == index_.end()) return nullptr;
         return NSTextLayout::placedFrom(*it->second.entry->second, options);
     }
-
 
     using Entry = std::pair<std::string, std::shared_ptr<const NSTextLayout>>;
     struct Place {

@@ -27,7 +27,7 @@ enum NSStringDrawingOptions : unsigned {
 // for character wrapping. With
 // a line limit, the truncating break modes put an ellipsis in the last line
 // and clipping just drops the rest.
-class NSTextLayout {
+class NSTextLayout : public std::enable_shared_from_this<NSTextLayout> {
 public:
     struct Options {
         CGFloat width = 0;                                            // 0 or less: no wrapping
@@ -54,6 +54,14 @@ public:
     // Draws with the layout's top-left at `origin`; lines are placed within
     // the layout width by the alignment.
     void draw(CGContext& ctx, CGPoint origin) const;
+    // The text laid out, and its first character's font size and colour as
+    // drawn (black when it has none).
+    const std::string& text() const;
+    CGFloat firstPointSize() const;
+    std::shared_ptr<UIColor> firstColor() const;
+    // Draws the lines alone into a Cairo context (`cairo_t*`) set up as the
+    // drawing's own, as `draw` does: for the platform's text recorder.
+    void drawLinesInto(void* cairo, CGPoint origin) const;
     // The UTF-16 index of the character under a point relative to the
     // layout's origin; nothing outside the text.
     std::optional<std::size_t> characterIndexAtPoint(CGPoint point) const;

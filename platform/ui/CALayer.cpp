@@ -17,6 +17,7 @@
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIGraphics.hpp"
+#include "platform/text/TextDrawRecorder.hpp"
 #include "platform/ui/CAShapeLayer.hpp"
 #include "platform/ui/UIView.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -903,7 +904,21 @@ void CALayer::renderContent(const std::shared_ptr<CGContext>& context) {
     }
     UIGraphicsPushContext(context);
     ctx.saveGState();
-    drawInContext(ctx);
+    {
+        // A recorded paint names the layer that draws each text, its view, and what fades it.
+        TextDrawRecorder::Drawing drawing;
+        if (TextDrawRecorder::recording()) {
+            double opacity = 1;
+            const UIView* view = nullptr;
+            for (const CALayer* layer = this; layer; layer = layer->superlayer_) {
+                opacity *= layer->opacity_;
+                if (!view) view = layer->view_;
+            }
+            drawing.begin(weak_from_this(),
+                          view ? std::const_pointer_cast<UIView>(view->weak_from_this().lock()) : nullptr, opacity);
+        }
+        drawInContext(ctx);
+    }
     ctx.restoreGState();
     UIGraphicsPopContext();
     auto ordered = sublayers_;
@@ -950,7 +965,8 @@ void CALayer::renderInContext(const std::shared_ptr<CGContext>& context) {
         renderContent(context);
         return;
     }
-    if (opacity_ >= 1 && !shadow && renderMaskedByShape(context)) return;
+    // A recorded paint draws every text into the picture itself, not into a kept offscreen.
+    if (opacity_ >= 1 && !shadow && !TextDrawRecorder::recording() && renderMaskedByShape(context)) return;
     cairo_t* cr = cairoOf(*context);
     // Groups are as large as the clip: kept to what the layer covers, a small
     // faded or shadowed layer costs no full-screen surfaces.
