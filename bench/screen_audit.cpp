@@ -3,9 +3,13 @@
 // its floor: that screen laid out and painted whole, as a journey paints the
 // picture the audit reads. The program runs as `main` starts it against the
 // whole local exchange in this process; each screen is a tab as the demo
-// account sees it. Aim: the audit within 0.5x the painting. The second
-// reader (an OCR engine over the picture alone) is timed apart: a tab read
-// afresh by each model, and read again, which finds every line read before.
+// account sees it. The audit knows each text's ink by the paint's drawing
+// it once more alone: that paint is timed too, with its inks kept from the
+// last paint as a journey keeps them from one look to the next ("warm") and
+// with none kept ("cold"). Aim: the audit and what the recording adds to the
+// paint within 1x the painting. The second reader (an OCR engine over the
+// picture alone) is timed apart: a tab read afresh by each model, and read
+// again, which finds every line read before.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -13,6 +17,7 @@
 #include <vector>
 
 #include "bench/support/RunningProgram.hpp"
+#include "platform/text/TextDrawRecorder.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tests/journeys/ScreenAudit.hpp"
 #include "tests/journeys/ScreenViews.hpp"
@@ -42,16 +47,23 @@ void showTab(RunningProgram& p, std::size_t slot) {
     p.pump(2);
 }
 
-// The screen painted whole at the journeys' scale, into the audit's picture.
-journey::ScreenPicture paint(RunningProgram& p) {
+// The screen painted whole at the journeys' scale, into the audit's picture;
+// with `texts`, every text it draws is recorded with its ink.
+journey::ScreenPicture paint(RunningProgram& p, platform::TextDrawRecorder* texts = nullptr,
+                             std::vector<platform::DrawnText>* drawn = nullptr) {
     journey::ScreenPicture picture;
     const auto size = platform::UIScreen::mainScreen().bounds().size;
     picture.scale = RunningProgram::kScale;
     picture.width = static_cast<int>(size.width * picture.scale);
     picture.height = static_cast<int>(size.height * picture.scale);
     picture.pixels.assign(static_cast<std::size_t>(picture.width) * picture.height, 0);
+    if (texts) texts->start(picture.pixels.data());
     p.host().paint(reinterpret_cast<std::uint8_t*>(picture.pixels.data()), picture.width, picture.height,
                    picture.width * 4, picture.scale);
+    if (texts) {
+        auto recorded = texts->stop();
+        if (drawn) *drawn = std::move(recorded);
+    }
     return picture;
 }
 
@@ -67,6 +79,31 @@ void FloorPaintScreen(benchmark::State& state) {
 }
 BENCHMARK(FloorPaintScreen)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
+// Arguments: the tab, and whether the inks of the last paint are kept (1) or none (0).
+void PaintRecordingTexts(benchmark::State& state) {
+    auto& p = program();
+    const auto slot = static_cast<std::size_t>(state.range(0));
+    const bool warm = state.range(1) != 0;
+    state.SetLabel(std::string(kTabNames[slot]) + (warm ? " warm" : " cold"));
+    showTab(p, slot);
+    platform::TextDrawRecorder kept;
+    paint(p, &kept);
+    std::size_t texts = 0;
+    for (auto _ : state) {
+        std::vector<platform::DrawnText> drawn;
+        if (warm) {
+            paint(p, &kept, &drawn);
+        } else {
+            platform::TextDrawRecorder fresh;
+            paint(p, &fresh, &drawn);
+        }
+        texts = drawn.size();
+        benchmark::DoNotOptimize(texts);
+    }
+    state.counters["texts"] = static_cast<double>(texts);
+}
+BENCHMARK(PaintRecordingTexts)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMillisecond);
+
 void AuditScreen(benchmark::State& state) {
     auto& p = program();
     const auto slot = static_cast<std::size_t>(state.range(0));
@@ -75,10 +112,13 @@ void AuditScreen(benchmark::State& state) {
     // The rules of the views and pixels; the reader is timed below.
     static journey::ScreenAudit rules;
     rules.setReaderReach(journey::ReaderReach::off);
-    const auto picture = paint(p);
+    platform::TextDrawRecorder texts;
+    std::vector<platform::DrawnText> drawn;
+    const auto picture = paint(p, &texts, &drawn);
     std::size_t faults = 0;
     for (auto _ : state) {
-        const auto screen = journey::gatherScreen();
+        auto screen = journey::gatherScreen();
+        screen.drawn = drawn;
         faults = rules.run(screen, picture).size();
         benchmark::DoNotOptimize(faults);
     }

@@ -159,8 +159,8 @@ void Journey::TearDown() {
             std::fprintf(stderr, "screen fault: %s | %s | %s | %s | %s\n", checks.test().c_str(), fault.rule.c_str(),
                          fault.screen.c_str(), fault.view.c_str(), KnownScreenFaults::oneLine(fault.text).c_str());
     if (std::getenv("JOURNEY_AUDIT"))
-        std::fprintf(stderr, "labels read: %ld of %ld painted, over %ld looks\n", checks.labelsRead(),
-                     checks.labelsPainted(), checks.looks());
+        std::fprintf(stderr, "labels read: %ld of %ld with a visible part, over %ld looks\n", checks.labelsRead(),
+                     checks.labelsShown(), checks.looks());
     for (const auto& problem : checks.problems()) ADD_FAILURE() << problem;
 }
 
@@ -244,7 +244,19 @@ void Journey::settle(double seconds) {
         // A message that came, changed or went drew something: at a step
         // that drew nothing, the messages shown are those noted already.
         if (watchingMessages_ && std::exchange(noteDue_, false)) noteMessages();
+        if (progresshud::ProgressHUD::appearances() != toastsLooked_ && app && !looking_) lookAtToast();
     }
+}
+
+void Journey::lookAtToast() {
+    // A toast is read while it shows (the look waits for it to come in
+    // whole): what it says passes in a second or two, and a look at the next
+    // touch misses it.
+    toastsLooked_ = progresshud::ProgressHUD::appearances();
+    const bool up = onScreen<progresshud::ProgressHUD>([](const progresshud::ProgressHUD& hud) {
+                        return hud.label() && !hud.label()->text().empty();
+                    }) != nullptr;
+    if (up) look();
 }
 
 void Journey::watchMessages() {
@@ -467,7 +479,7 @@ ScreenPicture Journey::picture(double scale) const {
     return p;
 }
 
-void Journey::paintInto(ScreenPicture& p, double scale) const {
+void Journey::paintInto(ScreenPicture& p, double scale, platform::TextDrawRecorder* texts) const {
     // A paint takes what changed since the last step with it.
     noteDue_ = true;
     const auto size = platform::UIScreen::mainScreen().bounds().size;
@@ -478,8 +490,10 @@ void Journey::paintInto(ScreenPicture& p, double scale) const {
         std::memset(p.pixels.data(), 0, p.pixels.size() * sizeof p.pixels.front());
     else
         p = ScreenPicture::blank(width, height, scale);
+    if (texts) texts->start(p.pixels.data());
     const_cast<platform::ApplicationHost&>(host_).paint(reinterpret_cast<std::uint8_t*>(p.pixels.data()), p.width,
                                                         p.height, p.width * 4, scale);
+    if (texts) lastDrawn_ = texts->stop();
 }
 
 void Journey::tap(std::string_view text, bool part) {
@@ -490,6 +504,12 @@ void Journey::tap(std::string_view text, bool part) {
 }
 
 void Journey::look() {
+    const bool nested = std::exchange(looking_, true);
+    lookNow();
+    looking_ = nested;
+}
+
+void Journey::lookNow() {
     // A person reads a screen once it has come to rest, not halfway through
     // an alert's fade; a spinner that never stops is waited for a moment only,
     // a real one when a page is in front (a code field's blinking cursor on
@@ -507,9 +527,11 @@ void Journey::look() {
         platform::ScreenRenderer::writeScreenPNG(
             std::filesystem::path(folder) / ("look-" + std::to_string(++shot) + ".png"), 1);
     }
-    paintInto(looked_);
+    // The paint names every text it draws, with the ink that text lays down alone.
+    paintInto(looked_, 2, &drawnTexts_);
     const auto& picture = looked_;
     auto screen = gatherScreen();
+    screen.drawn = std::move(lastDrawn_);
     const auto missing = platform::UIImage::missingImageNames();
     for (std::size_t i = missingSeen_; i < missing.size(); ++i) screen.missingImages.push_back(missing[i]);
     missingSeen_ = missing.size();

@@ -14,6 +14,7 @@
 #include "exchange-sim/HttpRouter.hpp"
 #include "platform/graphics/Geometry.hpp"
 #include "platform/host/ApplicationHost.hpp"
+#include "platform/text/TextDrawRecorder.hpp"
 #include "platform/ui/UIKey.hpp"
 #include "platform/ui/UIView.hpp"
 #include "platform/ui/UIViewController.hpp"
@@ -199,8 +200,9 @@ public:
     void docsPicture(const std::string& name);
     // The screen as the window shows it, ARGB32 at `scale`.
     ScreenPicture picture(double scale = 2) const;
-    // The same painted into `into`, reusing its pixels when it is of that size.
-    void paintInto(ScreenPicture& into, double scale = 2) const;
+    // The same painted into `into`, reusing its pixels when it is of that size;
+    // with `texts`, every text the paint draws is kept for the next look.
+    void paintInto(ScreenPicture& into, double scale = 2, platform::TextDrawRecorder* texts = nullptr) const;
     // From this call on, a second picture is kept the way a window keeps
     // its own: painted whole once, then only where the screen reported a
     // change, at every step of the clock. What a change forgot to report
@@ -262,8 +264,11 @@ private:
     // The page last waited for in vain: a page that never draws is waited for once.
     std::weak_ptr<platform::UIView> pageWaitedFor_;
     std::string urlWaitedFor_;
-    // What the last look painted, kept for the next one's pixels.
+    // What the last look painted, kept for the next one's pixels, and the
+    // texts it drew (their inks kept from one look to the next).
     ScreenPicture looked_;
+    mutable platform::TextDrawRecorder drawnTexts_;
+    mutable std::vector<platform::DrawnText> lastDrawn_;
     // Empty until `keepWindowPicture`.
     ScreenPicture window_;
     bool animationFrame_ = false;
@@ -273,6 +278,11 @@ private:
     std::size_t taps_ = 0;
     void noteMessages();
     void takeDamage();
+    void lookNow();
+    // A look at the toast that came in since the last one, once it shows whole.
+    void lookAtToast();
+    unsigned long toastsLooked_ = 0;
+    bool looking_ = false;
 };
 
 }  // namespace journey

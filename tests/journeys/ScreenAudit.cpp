@@ -5,31 +5,41 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <regex>
 
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/services/WKWebView.hpp"
 #include "platform/text/NSStringDrawing.hpp"
+#include "platform/ui/CALayer.hpp"
 #include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/UIButton.hpp"
+#include "platform/ui/UICollectionView.hpp"
 #include "platform/ui/UIControl.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UISlider.hpp"
+#include "platform/ui/UIStackView.hpp"
 #include "platform/ui/UISwitch.hpp"
+#include "platform/ui/UITableViewCell.hpp"
 #include "platform/ui/UITextField.hpp"
+#include "platform/ui/UITextView.hpp"
 #include "platform/ui/UIView.hpp"
 #include "swap/core/EXSThemeImage.hpp"
+#include "tests/journeys/InkSeen.hpp"
+#include "tests/journeys/KnownScreenFaults.hpp"
 #include "tests/journeys/ScreenViews.hpp"
 #include "tests/journeys/SecondReader.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace journey {
 
+using platform::CGPoint;
 using platform::CGRect;
 using platform::UIView;
 
@@ -181,43 +191,29 @@ PixelBox pixelsOf(const CGRect& r, const ScreenPicture& picture) {
             std::min(picture.height, int(r.maxY() * picture.scale))};
 }
 
-// A text view the audit reads: its text, and for a label where its lines are drawn.
+// A text the paint drew, as the rules read it.
 struct Text {
-    const ShownView* shown;
-    std::size_t order;
+    const platform::DrawnText* drawn;
+    std::shared_ptr<UIView> view;  // the view whose drawing drew it
+    std::size_t order = 0;         // that view's place in drawing order
+    bool underModal = false;
+    // Under a toast passing over the screen, which is read once the toast has gone.
+    bool underToast = false;
     std::string text;
-    const platform::UILabel* label = nullptr;
-    std::vector<CGRect> lines;  // on screen, cut to what shows
+    const platform::UILabel* label = nullptr;  // when it is a label's own text
+    const platform::UITextField* field = nullptr;
+    bool placeholder = false;
     // What a person typed is theirs, in whatever language they write.
     bool typed = false;
-    std::shared_ptr<platform::UIFont> font;
-    std::vector<CGRect> ink;  // on screen, whole, as the text would draw uncut
+    double pointSize = 12;
+    std::vector<CGRect> lines;  // on screen, as laid down through its clip
+    std::vector<CGRect> ink;    // on screen, whole, as the text would draw uncut
+    InkSeen seen;
 };
 
-// Where a field draws its one line of text (typed or its placeholder), on
-// screen and uncut; and whether the line is longer than the field's room.
-// A field being edited scrolls its text to the caret: its length cuts nothing.
-CGRect fieldLine(const platform::UITextField& field, const std::string& text,
-                 const std::shared_ptr<platform::UIFont>& font, bool placeholder, bool* tooLong) {
-    const CGRect room = placeholder ? field.placeholderRectForBounds(field.bounds()) : field.textRectForBounds(field.bounds());
-    platform::NSTextAttributes drawn;
-    drawn.font = font;
-    const auto size = platform::sizeWithAttributes(text, drawn);
-    // What was typed scrolls inside its field, to the caret, as a person moves through it: only a
-    // placeholder, which cannot be scrolled, is cut by the field's edge.
-    *tooLong = placeholder && size.width > room.size.width + 1;
-    const double width = std::min<double>(size.width, room.size.width);
-    double x = room.origin.x;
-    if (field.textAlignment() == platform::NSTextAlignment::center) x += (room.size.width - width) / 2;
-    if (field.textAlignment() == platform::NSTextAlignment::right) x += room.size.width - width;
-    const double height = font ? font->lineHeight() : size.height;
-    return toScreen(field, {x, room.origin.y + (room.size.height - height) / 2, *tooLong ? size.width : width, height});
-}
-
-// How far a line of ink runs past a box, the most of its four sides.
-double pastBox(const CGRect& line, const CGRect& box) {
-    return std::max({box.minX() - line.minX(), line.maxX() - box.maxX(), box.minY() - line.minY(),
-                     line.maxY() - box.maxY(), 0.0});
+CGRect inPoints(const CGRect& pixels, double scale) {
+    return {{pixels.origin.x / scale, pixels.origin.y / scale},
+            {pixels.size.width / scale, pixels.size.height / scale}};
 }
 
 // A label squeezed well short of its letters still draws them whole, above
@@ -237,18 +233,96 @@ struct Face {
     bool whole;  // a switch or slider, whose whole box is its drawing
 };
 
-// How a text is cut by what lies around it: a container that clips it, the
-// screen's edge, or a view laid over it; "" when nothing cuts it.
-std::string cutAround(const ShownView& shown, const std::vector<CGRect>& ink) {
-    for (const CGRect& line : ink)
-        if (pastBox(line, shown.cutBox) >= 1)
-            return pastBox(line, shown.screenBox) >= 1 ? "cut at the screen's edge" : "cut by the container that clips it";
-    for (const CGRect& line : ink)
-        for (const ShownCover& cover : shown.over) {
-            const CGRect both = line.intersection(cover.box);
-            if (both.size.width >= 1 && both.size.height >= 1) return "cut under " + where(*cover.by);
+bool holds(const CGRect& box, const CGPoint& p) {
+    return p.x >= box.minX() && p.x < box.maxX() && p.y >= box.minY() && p.y < box.maxY();
+}
+
+// Whether a scrolling container around `view` can bring a part of its text
+// at `part` (screen points, past the container's edge or under a bar laid
+// along that edge) into view: it scrolls that way far enough, and no fixed
+// view of another stands beside that edge, where a cut item reads as cut.
+bool scrollBringsIntoView(const UIView& view, std::size_t order, const CGRect& part, const ShownScreen& screen) {
+    const CGPoint mid{part.midX(), part.midY()};
+    for (auto holder = view.superview(); holder; holder = holder->superview()) {
+        // A row swiped aside to show its actions slides back.
+        if (const auto* cell = dynamic_cast<const platform::UITableViewCell*>(holder.get());
+            cell && cell->contentView() && std::abs(cell->contentView()->frame().origin.x) > 0.5) {
+            const CGRect box = toScreen(*cell, cell->bounds());
+            if ((mid.x < box.minX() || mid.x >= box.maxX()) && mid.y >= box.minY() && mid.y < box.maxY()) return true;
         }
-    return {};
+        const auto* scroll = dynamic_cast<const platform::UIScrollView*>(holder.get());
+        if (!scroll || !scroll->isScrollEnabled()) continue;
+        // Where it shows: inside the containers that clip it.
+        const CGRect box = shownFrame(*scroll);
+        const auto in = scroll->adjustedContentInset();
+        const auto offset = scroll->contentOffset();
+        const auto size = scroll->contentSize();
+        // How far it scrolls on towards each side.
+        const double towardsLeft = offset.x + in.left, towardsTop = offset.y + in.top;
+        const double towardsRight = size.width + in.right - scroll->bounds().size.width - offset.x;
+        const double towardsBottom = size.height + in.bottom - scroll->bounds().size.height - offset.y;
+        // Its edges where it shows: moved in by a bar laid along one after the
+        // text, from outside (a screen's bar) or inside (a list's pinned header).
+        double left = box.minX(), right = box.maxX(), top = box.minY(), bottom = box.maxY();
+        for (const ShownView& face : screen.faces) {
+            const UIView* v = face.view.get();
+            if (face.order <= order || v == holder.get() || holder->isDescendantOfView(v) || related(v, &view))
+                continue;
+            const CGRect f = face.frame.intersection(box);
+            if (f.size.width <= 0 || f.size.height <= 0) continue;
+            const bool across = f.size.width >= 0.9 * box.size.width, down = f.size.height >= 0.9 * box.size.height;
+            // Inside, only a header pinned to its top: a row that scrolls with the text covers it for good.
+            if (v->isDescendantOfView(holder.get())) {
+                const bool row = dynamic_cast<const platform::UITableViewCell*>(v) ||
+                                 dynamic_cast<const platform::UICollectionViewCell*>(v);
+                if (!row && across && f.minY() <= box.minY() + 1) top = std::max(top, f.maxY());
+                continue;
+            }
+            if (across && f.minY() <= box.minY() + 1) top = std::max(top, f.maxY());
+            if (across && f.maxY() >= box.maxY() - 1) bottom = std::min(bottom, f.minY());
+            if (down && f.minX() <= box.minX() + 1) left = std::max(left, f.maxX());
+            if (down && f.maxX() >= box.maxX() - 1) right = std::min(right, f.minX());
+        }
+        // A fixed view of another beside a strip's end, on the part's line: a
+        // strip of titles cut there reads as cut (a list's last row above
+        // the tab bar does not).
+        const auto besideEdge = [&](char side) {
+            for (const ShownView& other : screen.views) {
+                const UIView* v = other.view.get();
+                if (v == holder.get() || v->isDescendantOfView(holder.get()) || holder->isDescendantOfView(v)) continue;
+                const CGRect f = other.frame;
+                const bool sameRow = f.minY() < part.maxY() && f.maxY() > part.minY();
+                if (side == 'r' && sameRow && f.minX() >= right - 4 && f.minX() <= right + 12) return true;
+                if (side == 'l' && sameRow && f.maxX() <= left + 4 && f.maxX() >= left - 12) return true;
+            }
+            return false;
+        };
+        const bool alongX = scroll->contentSize().width + in.left + in.right > scroll->bounds().size.width + 0.5;
+        const bool alongY = scroll->contentSize().height + in.top + in.bottom > scroll->bounds().size.height + 0.5;
+        if (alongX && mid.x >= right && towardsRight >= std::min(part.maxX() - right, box.size.width) - 1 &&
+            !besideEdge('r'))
+            return true;
+        if (alongX && mid.x < left && towardsLeft >= std::min(left - part.minX(), box.size.width) - 1 &&
+            !besideEdge('l'))
+            return true;
+        if (alongY && mid.y >= bottom && towardsBottom >= std::min(part.maxY() - bottom, box.size.height) - 1)
+            return true;
+        if (alongY && mid.y < top && towardsTop >= std::min(top - part.minY(), box.size.height) - 1) return true;
+        // Under a view of another that stands across its top or bottom edge
+        // (the tab bar's raised button), which what scrolls passes beneath.
+        if (alongY)
+            for (const ShownView& face : screen.faces) {
+                const UIView* v = face.view.get();
+                if (face.order <= order || v->isDescendantOfView(holder.get()) || holder->isDescendantOfView(v))
+                    continue;
+                const CGRect& f = face.frame;
+                if (!holds(f, mid)) continue;
+                if (f.minY() < bottom && f.maxY() >= bottom - 1 && towardsBottom >= part.maxY() - f.minY() - 1)
+                    return true;
+                if (f.maxY() > top && f.minY() <= top + 1 && towardsTop >= f.maxY() - part.minY() - 1) return true;
+            }
+    }
+    return false;
 }
 
 std::uint32_t rgbOf(const platform::UIColor& color, double* alpha) {
@@ -285,6 +359,41 @@ bool glyphControl(const UIView& icon) {
 
 // An icon no larger than this, in points, is a glyph to be seen, not a picture to be looked at.
 constexpr double kIconSide = 48;
+
+// A text a screen hides on purpose under another view, as `HiddenTexts.txt`
+// beside the journeys says: the screen, the view, the text, the reason.
+struct HiddenText {
+    std::string screen, view, text, reason;
+};
+
+std::string trimmed(const std::string& text) {
+    const auto begin = text.find_first_not_of(" \t");
+    if (begin == std::string::npos) return {};
+    return text.substr(begin, text.find_last_not_of(" \t\r") - begin + 1);
+}
+
+const std::vector<HiddenText>& hiddenTexts() {
+    static const auto list = [] {
+        std::vector<HiddenText> out;
+        std::ifstream in(testsupport::resourcesDir().parent_path() / "tests" / "journeys" / "HiddenTexts.txt");
+        std::string line;
+        while (std::getline(in, line)) {
+            line = trimmed(line);
+            if (line.empty() || line.starts_with("#")) continue;
+            std::vector<std::string> parts;
+            for (std::size_t from = 0;;) {
+                const auto bar = line.find('|', from);
+                parts.push_back(trimmed(line.substr(from, bar == std::string::npos ? std::string::npos : bar - from)));
+                if (bar == std::string::npos) break;
+                from = bar + 1;
+            }
+            // An entry without its reason holds nothing.
+            if (parts.size() == 4 && !parts[3].empty()) out.push_back({parts[0], parts[1], parts[2], parts[3]});
+        }
+        return out;
+    }();
+    return list;
+}
 
 }  // namespace
 
@@ -352,16 +461,16 @@ bool ScreenAudit::looksLikeClassName(const std::string& text) {
 bool ScreenAudit::isLookupKey(const std::string& text) const {
     if (text.empty() || values_.count(text)) return false;
     if (keys_.count(text)) return true;
-    // Keys the tables lack look the same, in any case: words joined by "_".
-    static const std::regex whole("^[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+$");
-    if (std::regex_match(text, whole)) return true;
-    // A key left in a sentence: words joined by "_" with a letter on both
-    // sides of one ("KYC_STATUS_PENDING"), or a key of the tables
-    // ("login_17"). A mail or web address is written as it is.
+    // A key left in a sentence, or one the tables lack, in any case: words
+    // joined by "_" with a letter on both sides of one ("common_text_ok",
+    // "KYC_STATUS_PENDING"), or a key of the tables ("login_17"). A mail or
+    // web address is written as it is.
     const auto isWordChar = [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
     };
     const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    static const std::regex whole("^[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+$");
+    if (std::regex_match(text, whole)) return true;
     for (std::size_t i = 0; i < text.size();) {
         if (!isWordChar(text[i])) {
             ++i;
@@ -478,8 +587,7 @@ bool ScreenAudit::gluesFigureToWord(std::string_view text) {
     // A lone letter is the code's own head ("D4*****79", a document number masked).
     for (std::size_t t = 0; t + 2 < tokens.size(); ++t) {
         if (tokens[t].kind == letters && tokens[t].end - tokens[t].begin >= 2 && tokens[t + 1].kind == figure &&
-            tokens[t + 1].digits > 0 &&
-            tokens[t + 2].kind == other && text[tokens[t + 2].begin] == '*')
+            tokens[t + 1].digits > 0 && tokens[t + 2].kind == other && text[tokens[t + 2].begin] == '*')
             return true;
     }
     // A currency sign between a word and its figure ("Value$24562.43"), or a caption's colon
@@ -516,8 +624,8 @@ std::optional<std::uint32_t> ScreenAudit::glyphColour(const std::shared_ptr<plat
             r += p.r, g += p.g, b += p.b, ++n;
         }
     if (n > 0) {
-        const std::uint32_t mean = (std::uint32_t(std::lround(r / n)) << 16) | (std::uint32_t(std::lround(g / n)) << 8) |
-                                   std::uint32_t(std::lround(b / n));
+        const std::uint32_t mean = (std::uint32_t(std::lround(r / n)) << 16) |
+                                   (std::uint32_t(std::lround(g / n)) << 8) | std::uint32_t(std::lround(b / n));
         if (std::all_of(inks.begin(), inks.end(), [&](std::uint32_t c) { return distance(c, mean) <= 60; }))
             colour = mean;
     }
@@ -525,13 +633,28 @@ std::optional<std::uint32_t> ScreenAudit::glyphColour(const std::shared_ptr<plat
     return colour;
 }
 
+bool ScreenAudit::drawsNothing(const std::shared_ptr<platform::UIImage>& image) const {
+    if (image->isEmpty()) return true;
+    if (!image->images().empty()) return false;
+    std::lock_guard lock(imagesMutex_);
+    if (const auto known = blank_.find(image.get()); known != blank_.end()) return known->second.second;
+    bool blank = true;
+    const int w = image->pixelWidth(), h = image->pixelHeight();
+    for (int y = 0; y < h && blank; ++y)
+        for (int x = 0; x < w && blank; ++x) blank = image->pixelAt(x, y).a == 0;
+    blank_.emplace(image.get(), std::make_pair(image, blank));
+    return blank;
+}
+
 std::uint64_t ScreenAudit::shapeOf(const std::shared_ptr<platform::UIImage>& image) const {
     std::lock_guard lock(imagesMutex_);
     if (const auto known = shapes_.find(image.get()); known != shapes_.end()) return known->second.second;
     // The glyph's outline: its size and which pixels it covers, whatever its colour.
-    std::uint64_t hash = 1469598103934665603ull ^ (std::uint64_t(image->pixelWidth()) << 32 | unsigned(image->pixelHeight()));
+    std::uint64_t hash =
+        1469598103934665603ull ^ (std::uint64_t(image->pixelWidth()) << 32 | unsigned(image->pixelHeight()));
     for (int y = 0; y < image->pixelHeight(); ++y)
-        for (int x = 0; x < image->pixelWidth(); ++x) hash = (hash ^ (image->pixelAt(x, y).a >= 128)) * 1099511628211ull;
+        for (int x = 0; x < image->pixelWidth(); ++x)
+            hash = (hash ^ (image->pixelAt(x, y).a >= 128)) * 1099511628211ull;
     shapes_.emplace(image.get(), std::make_pair(image, hash));
     return hash;
 }
@@ -560,7 +683,8 @@ double ScreenAudit::contrast(std::uint32_t rgb1, std::uint32_t rgb2) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const ScreenPicture& picture) const {
+std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const ScreenPicture& picture,
+                                          TextsRead* read) const {
     std::vector<ScreenFault> out;
     const auto fault = [&](const char* rule, const UIView* view, std::string text, std::string detail = {}) {
         // JOURNEY_FAULT_TREE=1 says where the view lies: each container up to its window.
@@ -576,6 +700,13 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         out.push_back({rule, screen.name, view ? where(*view) : std::string(), std::move(text), std::move(detail),
                        view ? shownFrame(*view) : CGRect{}});
     };
+    // A fault of a text the paint drew, outlined where its ink lies.
+    const auto textFault = [&](const char* rule, const auto& t, std::string detail = {}) {
+        fault(rule, t.view.get(), t.text, std::move(detail));
+        CGRect box;
+        for (std::size_t i = 0; i < t.lines.size(); ++i) box = i == 0 ? t.lines[i] : box.unionWith(t.lines[i]);
+        if (!t.lines.empty()) out.back().frame = box;
+    };
     ColourCount colours;
     // Whether a box of the picture is all one colour.
     const auto drewNothing = [&](const CGRect& box) {
@@ -584,54 +715,19 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         colours.count(picture, b.x0, b.y0, b.x1, b.y1);
         return colours.near(colours.commonest(), 6) >= colours.counted();
     };
-    std::vector<Text> texts;
     std::vector<Face> faces;
-    // Empty fields: their placeholders are texts that must read as well.
-    std::vector<Text> placeholders;
-
     for (std::size_t i = 0; i < screen.views.size(); ++i) {
         const ShownView& shown = screen.views[i];
         const UIView& view = *shown.view;
         if (area(shown.frame) < 1) continue;
-        if (auto* label = dynamic_cast<const platform::UILabel*>(&view)) {
-            if (label->text().empty()) continue;
-            Text t{&shown, i, label->text(), label, {}};
-            t.font = label->font();
-            for (const CGRect& line : label->drawnInkRects()) {
-                const CGRect whole = toScreen(view, line);
-                t.ink.push_back(whole);
-                const CGRect r = whole.intersection(shown.frame);
-                if (area(r) > 0) t.lines.push_back(r);
-            }
-            texts.push_back(std::move(t));
-        } else if (auto* field = dynamic_cast<const platform::UITextField*>(&view)) {
-            const bool empty = field->text().empty();
-            std::shared_ptr<platform::UIFont> font = field->font();
-            if (empty && field->attributedPlaceholder() && field->attributedPlaceholder()->length() > 0)
-                if (const auto drawn = field->attributedPlaceholder()->attributesAtIndex(0); drawn.font) font = drawn.font;
-            Text t{&shown, i, empty ? field->placeholder() : field->displayedText(), nullptr, {}, !empty, font};
-            if (t.text.empty()) continue;
-            if (font) {
-                bool tooLong = false;
-                const CGRect line = fieldLine(*field, t.text, font, empty, &tooLong);
-                t.ink.push_back(line);
-                if (const CGRect r = line.intersection(shown.frame); area(r) > 0) t.lines.push_back(r);
-                if (tooLong)
-                    fault("cut", &view, t.text, empty ? "the placeholder runs past its field" : "the text runs past its field");
-            }
-            if (!empty) {
-                t.text = field->text();
-                texts.push_back(std::move(t));
-            } else {
-                if (const auto run = foreignRun(screen.language, t.text); !run.empty())
-                    fault("language", &view, t.text, "\"" + run + "\" is English on a screen in " + screen.language);
-                if (gluesFigureToWord(t.text)) fault("glued figure", &view, t.text, "a figure runs into its word");
-                if (gluesFigures(t.text)) fault("glued figure", &view, t.text, "a figure runs into another");
-                placeholders.push_back(std::move(t));
-            }
-        } else if (auto* image = dynamic_cast<const platform::UIImageView*>(&view)) {
+        if (auto* image = dynamic_cast<const platform::UIImageView*>(&view)) {
             using State = platform::UIImageView::AddressedImage;
             if (area(shown.frame) < 16) continue;
+            // Given a picture that draws nothing: a gap where an icon should be.
+            // A button's own is the button's to answer for, below.
+            const bool buttons = dynamic_cast<const platform::UIButton*>(view.superview().get()) != nullptr;
+            if (!buttons && image->image() && drawsNothing(image->image()))
+                fault("empty picture", &view, {}, "its picture draws nothing");
             const auto state = image->addressedImage();
             if (state == State::failed)
                 fault("picture", &view, {}, "its picture did not come from " + image->imageAddress());
@@ -646,16 +742,21 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         }
         if (auto* control = dynamic_cast<const platform::UIControl*>(&view)) {
             if (dynamic_cast<const platform::UISwitch*>(control) || dynamic_cast<const platform::UISlider*>(control)) {
-                faces.push_back({&view, i, shown.frame, true});
+                faces.push_back({&view, shown.order, shown.frame, true});
             } else if (auto* button = dynamic_cast<const platform::UIButton*>(control)) {
+                // A button given a picture that draws nothing, and no title: it shows nothing at all.
+                const auto title = button->currentTitle();
+                if (button->currentImage() && drawsNothing(button->currentImage()) && (!title || title->empty()) &&
+                    !button->currentBackgroundImage())
+                    fault("empty picture", &view, {}, "a button whose picture draws nothing");
                 platform::CGFloat r = 0, g = 0, b = 0, a = 0;
                 const bool filled = button->backgroundColor() && button->backgroundColor()->getRed(&r, &g, &b, &a) &&
                                     a * shownAlpha(view) >= 0.3;
                 if (filled || button->currentBackgroundImage()) {
-                    faces.push_back({&view, i, shown.frame, false});
+                    faces.push_back({&view, shown.order, shown.frame, false});
                 } else if (button->currentImage() && button->imageView() && !button->imageView()->isHidden()) {
                     const CGRect icon = toScreen(*button->imageView(), button->imageView()->bounds());
-                    faces.push_back({&view, i, icon.intersection(shown.frame), false});
+                    faces.push_back({&view, shown.order, icon.intersection(shown.frame), false});
                 }
             }
         }
@@ -688,42 +789,173 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         }
     }
 
+    // Every text the paint drew, with the ink it lays down alone where it stands.
+    std::vector<Text> texts;
+    const double scale = picture.scale;
+    for (const platform::DrawnText& drawn : screen.drawn) {
+        if (drawn.opacity < 0.05 || drawn.text.empty()) continue;
+        Text t{&drawn, drawn.view.lock()};
+        if (!t.view) continue;
+        if (const auto place = screen.places.find(t.view.get()); place != screen.places.end()) {
+            t.order = place->second.order;
+            t.underModal = place->second.underModal;
+        } else {
+            t.order = screen.places.size();
+        }
+        t.text = drawn.text;
+        t.pointSize = drawn.pointSize;
+        const bool ownLayer = drawn.layer.lock() == t.view->layer();
+        if (auto* label = dynamic_cast<const platform::UILabel*>(t.view.get()); label && ownLayer) {
+            t.label = label;
+            t.text = label->text();
+        } else if (auto* field = dynamic_cast<const platform::UITextField*>(t.view.get()); field && ownLayer) {
+            t.field = field;
+            t.placeholder = field->text().empty();
+            t.typed = !t.placeholder;
+            if (t.typed) t.text = field->text();
+        } else if (auto* editor = dynamic_cast<const platform::UITextView*>(t.view.get()); editor && ownLayer) {
+            t.typed = editor->isEditable();
+        }
+        for (const CGRect& line : drawn.lines) {
+            const CGRect whole = inPoints(line, scale);
+            t.ink.push_back(whole);
+            if (const CGRect laid = whole.intersection(inPoints(drawn.clip, scale)); area(laid) > 0)
+                t.lines.push_back(laid);
+        }
+        // Wholly outside what clips it or the screen, it is not on the screen
+        // (a row scrolled away, a page of a pager beside this one).
+        if (t.lines.empty()) continue;
+        t.seen = InkSeen::of(drawn, picture);
+        bool inToast = false;
+        for (const UIView* v = t.view.get(); v && !inToast; v = v->superview().get())
+            inToast = dynamic_cast<const progresshud::ProgressHUD*>(v) != nullptr;
+        t.underToast = !inToast && std::any_of(screen.toasts.begin(), screen.toasts.end(), [&](const CGRect& toast) {
+            return std::any_of(t.lines.begin(), t.lines.end(),
+                               [&](const CGRect& l) { return area(l.intersection(toast)) > 0; });
+        });
+        texts.push_back(std::move(t));
+    }
+
+    // Each text's ink in the picture: a part missing (cut by what clips it
+    // or the screen's edge, or under another view) is a fault, save where a
+    // modal lies over it, a toast passes or a scrolling container brings it
+    // into view; a text wholly missing is hidden, unless its screen says why.
+    const auto hiddenOnPurpose = [&](const Text& t) {
+        for (const auto& entry : hiddenTexts())
+            if (KnownScreenFaults::matches(entry.screen, screen.name) &&
+                KnownScreenFaults::matches(entry.view, where(*t.view)) &&
+                KnownScreenFaults::matches(entry.text, KnownScreenFaults::oneLine(t.text)))
+                return true;
+        return false;
+    };
+    // The view painted over a point of a text, drawn after it, for the fault's words.
+    const auto coverAt = [&](const Text& t, const CGPoint& p) -> const UIView* {
+        const UIView* found = nullptr;
+        for (const ShownView& face : screen.faces)
+            if (face.order > t.order && holds(face.frame, p) && !related(face.view.get(), t.view.get()))
+                found = face.view.get();
+        return found;
+    };
+    // A text drawn again over itself, the same words in the same place (a
+    // selected title in its highlight's colour), shows by that copy.
+    const auto shownByItsCopy = [&](const Text& t) {
+        for (const Text& other : texts) {
+            if (&other == &t || other.order < t.order || other.text != t.text || !(other.seen.seen > 0)) continue;
+            for (const CGRect& a : t.ink)
+                for (const CGRect& b : other.ink)
+                    if (area(a.intersection(b)) >= 0.6 * std::max(area(a), area(b))) return true;
+        }
+        return false;
+    };
+    TextsRead counts;
+    for (Text& t : texts) {
+        const UIView& view = *t.view;
+        const InkSeen& seen = t.seen;
+        // The part of its ink a person can make out: a sliver is no letter.
+        const bool shown = seen.seen > 0 && seen.seen * 20 >= seen.core;
+        if (shown) ++counts.shown;
+        if (t.underModal) {
+            if (shown) ++counts.read;
+            continue;
+        }
+        const bool cutMeant = t.label && t.label->cutIntended();
+        const CGRect clip = inPoints(t.drawn->clip, scale);
+        if (!seen.missing.empty() && shownByItsCopy(t)) {
+            if (shown) ++counts.read;
+            continue;
+        }
+        int missing = 0;
+        std::string how;
+        for (const InkSeen::Cell& cell : seen.missing) {
+            const CGRect part{{cell.x0 / scale, cell.y0 / scale},
+                              {(cell.x1 - cell.x0) / scale, (cell.y1 - cell.y0) / scale}};
+            const CGPoint mid{part.midX(), part.midY()};
+            if (std::any_of(screen.toasts.begin(), screen.toasts.end(),
+                            [&](const CGRect& toast) { return holds(toast, mid); }))
+                continue;
+            const bool clipped = !holds(clip, mid);
+            // What was typed scrolls inside its field, to the caret, as a person moves through it.
+            if (clipped && t.typed) continue;
+            if (scrollBringsIntoView(view, t.order, part, screen)) continue;
+            missing += cell.core;
+            if (!how.empty()) continue;
+            const bool offScreen =
+                mid.x < 0 || mid.y < 0 || mid.x >= picture.width / scale || mid.y >= picture.height / scale;
+            if (offScreen)
+                how = "cut at the screen's edge";
+            else if (clipped)
+                how = t.placeholder ? "the placeholder runs past its field" : "cut by the container that clips it";
+            else if (const UIView* cover = coverAt(t, mid))
+                how = "cut under " + where(*cover);
+            else
+                how = "part of its ink is not in the picture";
+        }
+        // Faint pixels at a glyph's edge aside, a part of a letter or more.
+        const int enough = std::max(static_cast<int>(std::lround(6 * scale * scale / 4)), seen.core / 33);
+        char share[64];
+        std::snprintf(share, sizeof share, "; %d of its %d pixels of ink missing", missing, seen.core);
+        if (!shown) {
+            // All of it missing, not by a scroll: hidden, where nothing modal explains it.
+            if (missing >= enough && missing * 2 >= seen.core && !cutMeant && !hiddenOnPurpose(t))
+                textFault("hidden", t,
+                          (how.starts_with("cut under ") ? "wholly under " + how.substr(10) : how) + share);
+            continue;
+        }
+        ++counts.read;
+        if (t.drawn->truncated && !cutMeant)
+            textFault("cut", t, "the text is cut short");
+        else if (t.label && squeezedShort(t.ink, toScreen(view, view.bounds())) && !cutMeant)
+            textFault("cut", t, "the label is shorter than its text, which runs over what lies beside it");
+        else if (missing >= enough && !cutMeant)
+            textFault("cut", t, how + share);
+    }
+    if (read) *read = counts;
+
     for (const Text& t : texts) {
-        const UIView& view = *t.shown->view;
+        if (t.underModal && !(t.seen.seen > 0)) continue;
         const std::string& text = t.text;
         const bool key = isLookupKey(text);
-        if (key) fault("lookup key", &view, text);
-        if (looksLikeClassName(text)) fault("type name", &view, text);
+        if (key) textFault("lookup key", t);
+        if (looksLikeClassName(text)) textFault("type name", t);
         // What a person typed is written as they wrote it.
-        if (!t.typed && gluesFigureToWord(text)) fault("glued figure", &view, text, "a figure runs into its word");
-        if (!t.typed && gluesFigures(text)) fault("glued figure", &view, text, "a figure runs into another");
-        if (showsNoNumber(text)) fault("no number", &view, text, "a figure that is no number");
+        if (!t.typed && gluesFigureToWord(text)) textFault("glued figure", t, "a figure runs into its word");
+        if (!t.typed && gluesFigures(text)) textFault("glued figure", t, "a figure runs into another");
+        if (showsNoNumber(text)) textFault("no number", t, "a figure that is no number");
         // A key is no English of its own: it says so once.
         const bool asIs = t.typed || key || (t.label && t.label->writtenAsIs());
         if (const auto run = asIs ? std::string() : foreignRun(screen.language, text); !run.empty())
-            fault("language", &view, text, "\"" + run + "\" is English on a screen in " + screen.language);
-        if (t.label && t.label->isTextCut() && !t.label->cutIntended())
-            fault("cut", &view, text, "the text is cut short");
-        else if (t.label && squeezedShort(t.ink, toScreen(view, view.bounds())) && !t.label->cutIntended())
-            fault("cut", &view, text, "the label is shorter than its text, which runs over what lies beside it");
-        else if (!(t.label && t.label->cutIntended()))
-            if (const std::string how = cutAround(*t.shown, t.ink); !how.empty()) fault("cut", &view, text, how);
+            textFault("language", t, "\"" + run + "\" is English on a screen in " + screen.language);
     }
-    for (const Text& t : placeholders)
-        if (const std::string how = cutAround(*t.shown, t.ink); !how.empty()) fault("cut", t.shown->view.get(), t.text, how);
 
     // Texts on top of each other, or glued side by side; texts over a control
     // of another. The geometry first: whether one holds the other is asked
     // only of the pairs that meet.
-    std::vector<const Text*> drawnTexts;
-    for (const Text& t : texts) drawnTexts.push_back(&t);
-    for (const Text& t : placeholders) drawnTexts.push_back(&t);
-    for (std::size_t i = 0; i < drawnTexts.size(); ++i) {
-        const Text& a = *drawnTexts[i];
-        if (a.lines.empty() || !a.font) continue;
-        for (std::size_t j = i + 1; j < drawnTexts.size(); ++j) {
-            const Text& b = *drawnTexts[j];
-            if (b.lines.empty() || !b.font) continue;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const Text& a = texts[i];
+        if (a.lines.empty() || a.underModal || a.underToast) continue;
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const Text& b = texts[j];
+            if (b.lines.empty() || b.underModal || b.underToast) continue;
             const char* rule = nullptr;
             for (const CGRect& la : a.lines) {
                 for (const CGRect& lb : b.lines) {
@@ -737,17 +969,23 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
                     const double shared = std::min(la.maxY(), lb.maxY()) - std::max(la.origin.y, lb.origin.y);
                     if (shared < 0.5 * std::min(la.size.height, lb.size.height)) continue;
                     const double gap = std::max(lb.origin.x - la.maxX(), la.origin.x - lb.maxX());
-                    if (gap < 0.25 * std::min(a.font->pointSize(), b.font->pointSize())) {
+                    if (gap < 0.25 * std::min(a.pointSize, b.pointSize)) {
                         rule = "touching";
                         break;
                     }
                 }
                 if (rule) break;
             }
-            if (!rule || related(a.shown->view.get(), b.shown->view.get())) continue;
-            const std::string other = "\"" + b.text + "\" (" + where(*b.shown->view) + ")";
-            fault(rule, a.shown->view.get(), a.text,
-                  std::string(rule) == "overlap" ? "drawn over " + other : "no gap before " + other);
+            if (!rule || related(a.view.get(), b.view.get())) continue;
+            // The same words drawn again over themselves (a selected title's copy) read once.
+            if (a.text == b.text && std::any_of(a.ink.begin(), a.ink.end(), [&](const CGRect& ia) {
+                    return std::any_of(b.ink.begin(), b.ink.end(), [&](const CGRect& ib) {
+                        return area(ia.intersection(ib)) >= 0.6 * std::max(area(ia), area(ib));
+                    });
+                }))
+                continue;
+            const std::string other = "\"" + b.text + "\" (" + where(*b.view) + ")";
+            textFault(rule, a, std::string(rule) == "overlap" ? "drawn over " + other : "no gap before " + other);
         }
         for (const Face& f : faces) {
             if (f.order > a.order) continue;
@@ -756,77 +994,85 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
                 if (both.size.width < 2 || both.size.height < 2) continue;
                 // A text wholly on a button's face reads as its title; one across its edge does not.
                 if (!f.whole && area(both) >= 0.9 * area(line)) continue;
-                if (related(a.shown->view.get(), f.view)) break;
-                fault("over control", a.shown->view.get(), a.text, "drawn over " + where(*f.view));
+                if (related(a.view.get(), f.view)) break;
+                textFault("over control", a, "drawn over " + where(*f.view));
                 break;
             }
         }
     }
 
-    // Contrast of each text against what it is drawn on.
-    const auto contrastOf = [&](const Text& t, const std::shared_ptr<platform::UIColor>& color,
-                                const std::shared_ptr<platform::UIFont>& font) {
-        const UIView& view = *t.shown->view;
-        if (!color || !font || insideDisabledControl(view)) return;
-        const PixelBox b = pixelsOf(t.shown->frame, picture);
-        if (b.x1 - b.x0 < 4 || b.y1 - b.y0 < 4) return;
-        platform::CGFloat red = 0, green = 0, blue = 0, alpha = 1;
-        if (!color->getRed(&red, &green, &blue, &alpha)) return;
-        const double shown = alpha * shownAlpha(view);
-        if (shown < 0.05) return;
-        const std::uint32_t fg = (std::uint32_t(std::lround(red * 255)) << 16) |
-                                 (std::uint32_t(std::lround(green * 255)) << 8) |
-                                 std::uint32_t(std::lround(blue * 255));
-        // What the text is drawn on: its own fill when it has an opaque one,
-        // else the commonest colour of its box.
-        colours.count(picture, b.x0, b.y0, b.x1, b.y1);
-        auto bg = colours.commonest();
-        bool ownFill = false;
-        if (const auto& fill = view.backgroundColor()) {
-            platform::CGFloat fr = 0, fgr = 0, fb = 0, fa = 0;
-            if (fill->getRed(&fr, &fgr, &fb, &fa) && fa > 0.99) {
-                bg = (std::uint32_t(std::lround(fr * 255)) << 16) | (std::uint32_t(std::lround(fgr * 255)) << 8) |
-                     std::uint32_t(std::lround(fb * 255));
-                ownFill = true;
+    // A title and its value on one row share a line: a value placed right of
+    // its title but a line below it reads as the next row's. A row stacked
+    // down its axis says the value goes below.
+    std::map<const UIView*, std::vector<const Text*>> rows;
+    for (const Text& t : texts)
+        if (t.label && t.lines.size() == 1 && !t.underModal && t.seen.seen > 0 && t.view->superview())
+            rows[t.view->superview().get()].push_back(&t);
+    for (const auto& entry : rows) {
+        const UIView* row = entry.first;
+        const std::vector<const Text*>& labels = entry.second;
+        if (labels.size() < 2) continue;
+        if (const auto* stack = dynamic_cast<const platform::UIStackView*>(row);
+            stack && stack->axis() == platform::UILayoutConstraintAxis::vertical)
+            continue;
+        const CGRect box = toScreen(*row, row->bounds());
+        const auto lineOf = [](const Text* t) { return t->lines.front(); };
+        // Whether a label of the row stands on the same line as a box, on one side of it.
+        const auto besideOnItsLine = [&](const CGRect& line, bool right, const Text* except) {
+            return std::any_of(labels.begin(), labels.end(), [&](const Text* other) {
+                if (other == except) return false;
+                const CGRect o = lineOf(other);
+                const double shared = std::min(o.maxY(), line.maxY()) - std::max(o.minY(), line.minY());
+                if (shared < 0.25 * std::min(o.height(), line.height())) return false;
+                return right ? o.minX() >= line.maxX() : o.maxX() <= line.minX();
+            });
+        };
+        for (const Text* title : labels) {
+            const CGRect lt = lineOf(title);
+            if (lt.maxX() > box.midX() || besideOnItsLine(lt, true, title)) continue;
+            for (const Text* value : labels) {
+                if (value == title) continue;
+                const CGRect lv = lineOf(value);
+                const bool right = lv.minX() >= lt.maxX() + 8 && lv.maxX() >= box.maxX() - 0.3 * box.width();
+                // Its ink starts where the title's line ends, within the room of a line.
+                const bool lineBelow =
+                    lv.minY() >= lt.maxY() - 0.25 * lt.height() && lv.minY() <= lt.maxY() + 1.2 * title->pointSize;
+                if (!right || !lineBelow || besideOnItsLine(lv, false, value)) continue;
+                textFault("alignment", *value, "a line below its title \"" + title->text + "\"");
             }
         }
-        const std::uint32_t ink = blend(fg, shown, bg);
-        if (distance(ink, bg) < 6) {
-            fault("invisible", &view, t.text, hex(ink) + " on " + hex(bg));
-            return;
+    }
+
+    // Contrast of each text against what it is drawn on: its view's own
+    // fill, else what lies just around its ink in the picture.
+    for (const Text& t : texts) {
+        const UIView& view = *t.view;
+        if (t.underModal || t.underToast || !(t.seen.seen > 0) || insideDisabledControl(view)) continue;
+        // Its colour as the paint drew it.
+        const std::uint32_t fg = t.drawn->colour & 0xffffff;
+        const double alpha = (t.drawn->colour >> 24) / 255.0;
+        const double shownAlpha = alpha * t.drawn->opacity;
+        if (shownAlpha < 0.05) continue;
+        std::uint32_t bg = t.seen.background;
+        bool known = t.seen.backgroundKnown;
+        if (const auto& fill = view.backgroundColor()) {
+            double fillAlpha = 0;
+            const std::uint32_t own = rgbOf(*fill, &fillAlpha);
+            if (fillAlpha > 0.99) bg = own, known = true;
         }
-        // Only where the text really is drawn in its colour: a screen dimmed
-        // or covered by another is not what the text is drawn on.
-        if (!ownFill && colours.near(ink, 24) < 3) return;
+        if (!known) continue;
+        const std::uint32_t ink = blend(fg, shownAlpha, bg);
+        if (distance(ink, bg) < 6) {
+            textFault("invisible", t, hex(ink) + " on " + hex(bg));
+            continue;
+        }
         const double ratio = contrast(ink, bg);
-        const double needed = font->pointSize() >= 18 ? 3.0 : 4.5;
+        const double needed = t.pointSize >= 18 ? 3.0 : 4.5;
         if (ratio + 1e-9 < needed) {
             char figure[16];
             std::snprintf(figure, sizeof figure, "%.2f", ratio);
-            fault("faint", &view, t.text, hex(ink) + " on " + hex(bg) + " is " + figure + ":1");
+            textFault("faint", t, hex(ink) + " on " + hex(bg) + " is " + figure + ":1");
         }
-    };
-    for (const Text& t : texts) {
-        if (t.label) {
-            // A text given with its own attributes is drawn in those.
-            auto colour = t.label->textColor();
-            auto font = t.label->font();
-            if (const auto attributed = t.label->attributedText(); attributed && attributed->length() > 0) {
-                const auto drawn = attributed->attributesAtIndex(0);
-                if (drawn.foregroundColor) colour = drawn.foregroundColor;
-                if (drawn.font) font = drawn.font;
-            }
-            contrastOf(t, colour, font);
-        } else if (auto* field = dynamic_cast<const platform::UITextField*>(t.shown->view.get())) {
-            contrastOf(t, field->textColor(), field->font());
-        }
-    }
-    for (const Text& t : placeholders) {
-        const auto& field = static_cast<const platform::UITextField&>(*t.shown->view);
-        const auto& placeholder = field.attributedPlaceholder();
-        if (!placeholder || placeholder->length() == 0) continue;
-        const auto drawn = placeholder->attributesAtIndex(0);
-        contrastOf(t, drawn.foregroundColor, drawn.font ? drawn.font : field.font());
     }
 
     // An icon or a glyph button must stand out from what lies behind it as a
@@ -836,7 +1082,11 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         if (!icon || !icon->image() || icon->image()->isEmpty() || !icon->imageAddress().empty()) continue;
         const CGRect box = shown.frame;
         if (box.size.width > kIconSide || box.size.height > kIconSide || area(box) < 16) continue;
-        if (insideDisabledControl(*icon) || !shown.over.empty() || !glyphControl(*icon)) continue;
+        const bool coveredPart = std::any_of(screen.faces.begin(), screen.faces.end(), [&](const ShownView& face) {
+            return face.order > shown.order && !related(face.view.get(), icon) &&
+                   area(face.frame.intersection(box)) > 0;
+        });
+        if (insideDisabledControl(*icon) || coveredPart || !glyphControl(*icon)) continue;
         const double alpha = shownAlpha(*icon);
         if (alpha < 0.3) continue;
         const auto& image = icon->image();

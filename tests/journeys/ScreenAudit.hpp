@@ -8,10 +8,12 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "platform/graphics/Geometry.hpp"
+#include "platform/text/TextDrawRecorder.hpp"
 #include "tests/journeys/LanguageCheck.hpp"
 
 namespace platform {
@@ -35,25 +37,22 @@ struct ScreenPicture {
     std::vector<std::uint8_t> grey(const platform::CGRect& points, int* width, int* height) const;
 };
 
-// A view painted over part of another, in screen points, cut to the other's frame.
-struct ShownCover {
-    platform::CGRect box;
-    std::shared_ptr<platform::UIView> by;
-};
-
 // A view a person sees (some of it is left when what lies over it is taken
-// away): where it shows, in screen points, cut to what clips it.
+// away): where it shows, in screen points, cut to what clips it, and its
+// place in drawing order.
 struct ShownView {
     std::shared_ptr<platform::UIView> view;
     platform::CGRect frame;
-    // Past this box its drawing is cut for good: the boxes of the containers
-    // that clip it and the screen's, each stretched along the way a scrolling
-    // container around it moves, since scrolling brings that part into view.
-    platform::CGRect cutBox{{-1e9, -1e9}, {2e9, 2e9}};
-    // The screen's box alone, stretched the same way, to tell which cut it is.
-    platform::CGRect screenBox{{-1e9, -1e9}, {2e9, 2e9}};
-    // What is painted over parts of it and stays there however it scrolls.
-    std::vector<ShownCover> over;
+    std::size_t order = 0;
+};
+
+// Where a view walked stands in drawing order, and whether something modal
+// (a sheet or its dimming, an alert, a pop-up, a screen presented over the
+// others) was drawn over it: what lies under a modal is read, not held to
+// being seen whole.
+struct ViewPlace {
+    std::size_t order = 0;
+    bool underModal = false;
 };
 
 // A web page on screen as its engine laid it out: its address, whether it
@@ -83,11 +82,22 @@ struct ShownScreen {
     // The type of a focused text input that no shown window holds (taken off
     // the screen, it keeps the keyboard up for nobody), empty for none.
     std::string focusOffScreen;
-    // Labels with a text painted on the screen (shown, inside what clips
-    // them, under no passing toast), and how many of them are read: the rest
-    // lie wholly under other views, a sheet's dimming or an alert.
-    int labelsPainted = 0;
-    int labelsRead = 0;
+    // Every view walked, by its place; the boxes of the toasts passing over
+    // the screen; and every text the picture's paint drew, in drawing order,
+    // with the ink it lays down alone.
+    std::unordered_map<const platform::UIView*, ViewPlace> places;
+    // The views with an opaque face (a fill, a picture), drawn over what lies under them.
+    std::vector<ShownView> faces;
+    std::vector<platform::CGRect> toasts;
+    std::vector<platform::DrawnText> drawn;
+};
+
+// Of the texts a look drew: those with a part the picture shows, and of
+// them those every rule read (all of them: one the audit skipped would be a
+// fault of its own).
+struct TextsRead {
+    int shown = 0;
+    int read = 0;
 };
 
 // How much of each look the second reader (SecondReader.hpp) reads: each
@@ -122,7 +132,8 @@ public:
     // Reads the shipped language tables.
     ScreenAudit();
 
-    std::vector<ScreenFault> run(const ShownScreen& screen, const ScreenPicture& picture) const;
+    std::vector<ScreenFault> run(const ShownScreen& screen, const ScreenPicture& picture,
+                                 TextsRead* read = nullptr) const;
 
     // The contrast ratio of two colours (0xRRGGBB), 1 to 21.
     static double contrast(std::uint32_t rgb1, std::uint32_t rgb2);
@@ -153,6 +164,8 @@ private:
     // The one colour an image draws its shape in, if it is a glyph; kept per image.
     std::optional<std::uint32_t> glyphColour(const std::shared_ptr<platform::UIImage>& image) const;
     std::uint64_t shapeOf(const std::shared_ptr<platform::UIImage>& image) const;
+    // Whether an image lays down no pixel (empty, or clear throughout); kept per image.
+    bool drawsNothing(const std::shared_ptr<platform::UIImage>& image) const;
     // The program's glyphs of a control that shows or hides a secret field's text.
     bool isRevealGlyph(const std::shared_ptr<platform::UIImage>& image) const;
 
@@ -163,9 +176,11 @@ private:
     mutable std::map<std::string, std::unique_ptr<LanguageCheck>> languages_;
     // What images are, and the fields seen hiding their text, kept between looks.
     mutable std::mutex imagesMutex_;
-    mutable std::map<const platform::UIImage*, std::pair<std::shared_ptr<platform::UIImage>, std::optional<std::uint32_t>>>
+    mutable std::map<const platform::UIImage*,
+                     std::pair<std::shared_ptr<platform::UIImage>, std::optional<std::uint32_t>>>
         glyphs_;
     mutable std::map<const platform::UIImage*, std::pair<std::shared_ptr<platform::UIImage>, std::uint64_t>> shapes_;
+    mutable std::map<const platform::UIImage*, std::pair<std::shared_ptr<platform::UIImage>, bool>> blank_;
     mutable bool revealLoaded_ = false;
     mutable std::vector<std::shared_ptr<platform::UIImage>> revealGlyphs_;
     mutable std::map<const platform::UIView*, std::weak_ptr<platform::UIView>> secretFields_;

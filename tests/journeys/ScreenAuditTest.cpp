@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +17,8 @@
 #include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/text/NSStringDrawing.hpp"
+#include "platform/text/TextDrawRecorder.hpp"
+#include "platform/ui/CATextLayer.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -36,6 +38,20 @@ namespace {
 
 using platform::CGRect;
 using platform::UIColor;
+
+// A chart that draws its own texts: a tool-tip over a candle, where the
+// finger rests, however near the chart's edge that is.
+class TipChart : public platform::UIView {
+public:
+    explicit TipChart(const CGRect& frame) : UIView(frame) {}
+    double tipX = 10;
+    void draw(const CGRect&) override {
+        platform::NSTextAttributes drawn;
+        drawn.font = platform::UIFont::systemFontOfSize(12);
+        drawn.foregroundColor = UIColor::blackColor();
+        platform::drawAtPoint("Close 43125.37", {tipX, 20}, drawn);
+    }
+};
 
 // A strip of screen built by hand: the rules see its views where they are
 // drawn and its pixels as painted.
@@ -76,8 +92,10 @@ protected:
         picture.pixels.assign(static_cast<std::size_t>(picture.width) * picture.height, 0);
         auto context = platform::CGContext::createWithData(reinterpret_cast<std::uint8_t*>(picture.pixels.data()),
                                                            picture.width, picture.height, picture.width * 4, 2);
+        recorder.start(picture.pixels.data());
         root->layer()->renderInContext(context);
         ShownScreen screen = gatherViews({root});
+        screen.drawn = recorder.stop();
         screen.name = "Strip";
         screen.language = language;
         screen.now = now;
@@ -90,6 +108,7 @@ protected:
     }
 
     ScreenAudit rules;
+    platform::TextDrawRecorder recorder;
     std::shared_ptr<platform::UIView> root = platform::UIView::create({0, 0, 375, 200});
 };
 
@@ -313,6 +332,98 @@ TEST_F(ScreenAuditTest, EachInjectedFaultIsCaughtByItsRule) {
          [&] {
              label("Fee 5USDT", {10, 10, 200, 20});
          }},
+        {"a cover from outside the scroll row", "cut", "en",
+         [&] {
+             auto list = platform::UIScrollView::create(CGRect{0, 0, 375, 180});
+             list->setContentSize({375, 600});
+             root->addSubview(list);
+             auto row = platform::UIView::create({0, 40, 375, 44});
+             list->addSubview(row);
+             auto l = platform::UILabel::create({10, 12, 200, 20});
+             l->setText("Available balance");
+             l->setFont(platform::UIFont::systemFontOfSize(14));
+             row->addSubview(l);
+             // A button floating over the list, away from its edges.
+             auto floating = platform::UIView::create({90, 48, 40, 30});
+             floating->setBackgroundColor(UIColor::colorWithRed(0.9, 0.2, 0.2, 1));
+             root->addSubview(floating);
+         }},
+        {"a strip's edge beside a fixed control", "cut", "en",
+         [&] {
+             auto strip = platform::UIScrollView::create(CGRect{0, 10, 300, 30});
+             strip->setContentSize({700, 30});
+             root->addSubview(strip);
+             for (const auto& [title, x] : std::vector<std::pair<const char*, double>>{
+                      {"Spot", 10}, {"Futures", 110}, {"Margin trading", 220}}) {
+                 auto l = platform::UILabel::create({x, 5, 150, 20});
+                 l->setText(title);
+                 l->setFont(platform::UIFont::systemFontOfSize(14));
+                 strip->addSubview(l);
+             }
+             auto cancel = platform::UIButton::create(CGRect{305, 10, 60, 30});
+             cancel->setTitle("Done", platform::UIControlStateNormal);
+             cancel->setTitleColor(UIColor::blackColor(), platform::UIControlStateNormal);
+             root->addSubview(cancel);
+         }},
+        {"a label wholly under a non-modal view", "hidden", "en",
+         [&] {
+             label("Order history", {10, 60, 200, 20});
+             auto panel = platform::UIView::create({0, 50, 375, 40});
+             panel->setBackgroundColor(UIColor::whiteColor());
+             root->addSubview(panel);
+         }},
+        {"a text layer cut", "cut", "en",
+         [&] {
+             auto menu = platform::UIView::create({10, 10, 120, 30});
+             root->addSubview(menu);
+             auto title = platform::CATextLayer::layer();
+             title->setFrame({0, 5, 80, 20});
+             title->setString("Contract information");
+             title->setFontSize(14);
+             title->setForegroundColor(UIColor::blackColor());
+             menu->layer()->addSublayer(title);
+         }},
+        {"a chart's tool-tip cut on its left", "cut", "en",
+         [&] {
+             auto chart = std::make_shared<TipChart>(CGRect{40, 10, 300, 60});
+             chart->tipX = -30;
+             chart->setClipsToBounds(true);
+             root->addSubview(chart);
+         }},
+        {"an English toast on a Chinese screen", "language", "zh-Hans",
+         [&] {
+             auto toast = progresshud::ProgressHUD::showHUDAddedTo(root, false);
+             toast->setMode(progresshud::ProgressHUDMode::text);
+             toast->label()->setText("Copied");
+         }},
+        {"an empty icon", "empty picture", "en",
+         [&] {
+             auto row = platform::UIView::create({0, 10, 375, 44});
+             root->addSubview(row);
+             auto icon = platform::UIImageView::create(CGRect{10, 10, 24, 24});
+             icon->setImage(platform::UIImage::create());
+             row->addSubview(icon);
+         }},
+        {"a back button with no image", "empty picture", "en",
+         [&] {
+             auto back = platform::UIButton::create(CGRect{10, 10, 30, 30});
+             back->setImage(platform::UIImage::create(), platform::UIControlStateNormal);
+             root->addSubview(back);
+         }},
+        {"a value a line below its title", "alignment", "en",
+         [&] {
+             auto row = platform::UIView::create({0, 10, 375, 60});
+             root->addSubview(row);
+             auto title = platform::UILabel::create({15, 5, 120, 20});
+             title->setText("Available");
+             auto value = platform::UILabel::create({200, 27, 160, 20});
+             value->setText("1000 USDT");
+             value->setTextAlignment(platform::NSTextAlignment::right);
+             for (const auto& l : {title, value}) {
+                 l->setFont(platform::UIFont::systemFontOfSize(14));
+                 row->addSubview(l);
+             }
+         }},
         {"a page left blank",
          "blank page",
          "en",
@@ -350,7 +461,7 @@ TEST_F(ScreenAuditTest, WhatAPersonCanScrollToOrWaitForIsNoFault) {
     root->addSubview(bar);
     EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
     // A box a point or two short of its line: the ink spills onto the margin around it.
-    label("Funding rate", {10, 200, 200, 14});
+    label("Funding rate", {220, 120, 140, 14});
     EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
 
     auto secret = platform::UITextField::create();
@@ -367,6 +478,54 @@ TEST_F(ScreenAuditTest, WhatAPersonCanScrollToOrWaitForIsNoFault) {
     // Revealed, it still hides a secret: its control means something.
     secret->setSecureTextEntry(false);
     EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
+
+    // A strip that scrolls on shows its next title cut at its edge, where no
+    // fixed control stands beside it.
+    for (const auto& view : std::vector(root->subviews())) view->removeFromSuperview();
+    auto strip = platform::UIScrollView::create(CGRect{0, 10, 375, 30});
+    strip->setContentSize({700, 30});
+    root->addSubview(strip);
+    for (const auto& [title, x] :
+         std::vector<std::pair<const char*, double>>{{"Spot", 10}, {"Futures", 150}, {"Margin trading", 300}}) {
+        auto l = platform::UILabel::create({x, 5, 150, 20});
+        l->setText(title);
+        l->setFont(platform::UIFont::systemFontOfSize(14));
+        strip->addSubview(l);
+    }
+    EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
+    // Where it cannot scroll on far enough to show its last title, that title is cut.
+    strip->setContentSize({380, 30});
+    EXPECT_EQ(audit(), std::vector<std::string>{"cut: Margin trading"});
+
+    // A sheet's dimming over the screen and the sheet over part of it: what
+    // lies beneath is read, not held to showing whole.
+    for (const auto& view : std::vector(root->subviews())) view->removeFromSuperview();
+    label("Available 1000 USDT", {10, 20, 200, 20});
+    label("Order history", {10, 150, 200, 20});
+    auto dimming = platform::UIView::create({0, 0, 375, 200});
+    dimming->setBackgroundColor(UIColor::colorWithWhite(0, 0.4));
+    root->addSubview(dimming);
+    auto sheet = platform::UIView::create({0, 120, 375, 80});
+    sheet->setBackgroundColor(UIColor::whiteColor());
+    dimming->addSubview(sheet);
+    auto choice = platform::UILabel::create({20, 20, 200, 20});
+    choice->setText("Limit order");
+    choice->setFont(platform::UIFont::systemFontOfSize(14));
+    sheet->addSubview(choice);
+    EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
+    EXPECT_EQ(audit("zh-Hans"), (std::vector<std::string>{"language: Available 1000 USDT", "language: Limit order"}))
+        << "what the dimming lets through is read, and what the sheet hides is not";
+
+    // What a person typed is theirs in any language, and scrolls inside its
+    // field to the caret however long it is.
+    for (const auto& view : std::vector(root->subviews())) view->removeFromSuperview();
+    auto typed = platform::UITextField::create();
+    typed->setFrame({10, 10, 120, 30});
+    typed->setFont(platform::UIFont::systemFontOfSize(14));
+    typed->setText("my savings for the holidays");
+    root->addSubview(typed);
+    label("USDT", {10, 60, 100, 20});
+    EXPECT_TRUE(audit("zh-Hans").empty()) << testing::PrintToString(audit("zh-Hans"));
 
     // A toast's translucent face over a text dims it for a moment: the text
     // is read once the toast has gone, the toast's own text now.
@@ -621,8 +780,8 @@ TEST(ScreenAuditRules, ADateRunIntoItsTimeIsGluedAndARangeOfPricesIsNot) {
         bool glued;
     };
     const Case cases[] = {
-        {"2026-12-3012:30:05", true}, {"12-3012:30", true},          {"12:30:052026-12-30", true},
-        {"2026-12-30 12:30:05", false}, {"39569.89-46451.62", false}, {"12:30:05", false},
+        {"2026-12-3012:30:05", true},    {"12-3012:30", true},         {"12:30:052026-12-30", true},
+        {"2026-12-30 12:30:05", false},  {"39569.89-46451.62", false}, {"12:30:05", false},
         {"1000.00-2000.00 USDT", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ScreenAudit::gluesFigures(c.text), c.glued) << c.text;

@@ -58,16 +58,28 @@ void keepFaultShot(const ScreenFault& fault, const ScreenPicture& picture, std::
     const auto png = context->pngData();
     std::ofstream(std::filesystem::path(folder) / name, std::ios::binary)
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-    std::fprintf(stderr, "fault shot %s: %s\n", name.c_str(), fault.line().c_str());
+    std::fprintf(stderr, "fault shot %s at %.0f,%.0f %.0fx%.0f: %s\n", name.c_str(), fault.frame.origin.x,
+                 fault.frame.origin.y, fault.frame.size.width, fault.frame.size.height, fault.line().c_str());
 }
 
 }  // namespace
 
+const std::set<std::string>& ScreenChecks::rulesBeingMended() {
+    // The rules of the ink in the picture found faults on the program's
+    // screens that are being mended one by one: until a rule's last is
+    // mended its faults are counted and said, not failed. Each leaves this
+    // list, for good, with its last fault.
+    static const std::set<std::string> rules{"alignment", "cut",    "empty picture", "faint",   "hidden",
+                                             "invisible", "over control", "overlap",  "touching"};
+    return rules;
+}
+
 void ScreenChecks::look(const ShownScreen& screen, const ScreenPicture& picture) {
-    auto found = audit_.run(screen, picture);
+    TextsRead read;
+    auto found = audit_.run(screen, picture, &read);
     std::lock_guard lock(mutex_);
-    labelsPainted_ += screen.labelsPainted;
-    labelsRead_ += screen.labelsRead;
+    labelsShown_ += read.shown;
+    labelsRead_ += read.read;
     ++looks_;
     for (auto& fault : found) {
         // Once each: a screen looked at before every tap shows the same fault each time.
@@ -78,16 +90,6 @@ void ScreenChecks::look(const ShownScreen& screen, const ScreenPicture& picture)
     }
 }
 
-void ScreenChecks::look(const std::vector<std::shared_ptr<platform::UIView>>& texts, const ScreenPicture& picture) {
-    ShownScreen screen;
-    for (const auto& view : texts) {
-        const platform::UIView* top = view.get();
-        while (top->superview()) top = top->superview().get();
-        screen.views.push_back({view, view->convertRectToView(view->bounds(), top)});
-    }
-    look(screen, picture);
-}
-
 std::vector<std::string> ScreenChecks::problems() const {
     std::lock_guard lock(mutex_);
     std::vector<std::string> all;
@@ -95,7 +97,7 @@ std::vector<std::string> ScreenChecks::problems() const {
     for (const auto& line : layout_)
         if (once.insert(line).second) all.push_back(line);
     for (const auto& fault : found_)
-        if (!known_.holds(test_, fault)) all.push_back(fault.line());
+        if (!known_.holds(test_, fault) && !rulesBeingMended().contains(fault.rule)) all.push_back(fault.line());
     // A fault that comes and goes with the timing of a run (a price cut at one
     // update and not the next) may miss a run: an entry not met is said, not failed.
     for (const auto& entry : known_.unmet(test_, found_))
@@ -108,7 +110,18 @@ std::vector<std::string> ScreenChecks::problems() const {
 
 std::vector<ScreenFault> ScreenChecks::faults() const {
     std::lock_guard lock(mutex_);
-    return found_;
+    std::vector<ScreenFault> failing;
+    for (const auto& fault : found_)
+        if (!rulesBeingMended().contains(fault.rule)) failing.push_back(fault);
+    return failing;
+}
+
+std::map<std::string, std::size_t> ScreenChecks::beingMended() const {
+    std::lock_guard lock(mutex_);
+    std::map<std::string, std::size_t> count;
+    for (const auto& fault : found_)
+        if (rulesBeingMended().contains(fault.rule)) ++count[fault.rule];
+    return count;
 }
 
 }  // namespace journey

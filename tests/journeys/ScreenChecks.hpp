@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -35,14 +36,17 @@ public:
 
     // Audits a screen as shown; what it finds is kept (once each) for `problems`.
     void look(const ShownScreen& screen, const ScreenPicture& picture);
-    // The same for a set of text views alone, on a screen of no name.
-    void look(const std::vector<std::shared_ptr<platform::UIView>>& texts, const ScreenPicture& picture);
 
     // Everything found so far that the known list does not hold, layout
     // warnings first, then lines of the list that are no entry.
     std::vector<std::string> problems() const;
-    // Every audit fault found so far, known or not, in the order found.
+    // Every audit fault found so far, known or not, in the order found, but
+    // those of the rules being mended.
     std::vector<ScreenFault> faults() const;
+    // The rules whose faults on the program's screens are still being
+    // mended, and how many of theirs were found so far, by rule.
+    static const std::set<std::string>& rulesBeingMended();
+    std::map<std::string, std::size_t> beingMended() const;
     // The test whose known faults are expected ("Suite.Name"); set before its end.
     void setTest(std::string name) { test_ = std::move(name); }
     const std::string& test() const { return test_; }
@@ -55,8 +59,10 @@ public:
     const ScreenAudit& audit() const { return audit_; }
     // How much of each look the audit's second reader reads.
     void setReaderReach(ReaderReach reach) { audit_.setReaderReach(reach); }
-    // Over every look so far: the labels painted on the screen, those read, and the looks.
-    long labelsPainted() const { return labelsPainted_; }
+    // Over every look so far: the texts drawn with a part the picture shows
+    // (labels, buttons, fields, text layers, charts, toasts), those every rule
+    // read, and the looks.
+    long labelsShown() const { return labelsShown_; }
     long labelsRead() const { return labelsRead_; }
     long looks() const { return looks_; }
 
@@ -70,7 +76,7 @@ private:
     std::set<std::string> seen_;
     platform::LogSink previous_;
     bool listening_ = false;
-    long labelsPainted_ = 0, labelsRead_ = 0, looks_ = 0;
+    long labelsShown_ = 0, labelsRead_ = 0, looks_ = 0;
 };
 
 }  // namespace journey

@@ -7,8 +7,11 @@
 // language and by night in the other, so every account meets both themes and
 // both languages, and every theme meets every language. What a mode checks
 // is the theme (contrast) or the language (words, cuts), never the two
-// together, and the square costs half of all eight. The other four stay
-// here, run by hand:
+// together, and the square costs half of all eight. A screen only one theme
+// reaches (a futures position's stops exist only by day) is audited again by
+// the run that reaches it in the theme and language the others miss, so
+// every class reached meets both themes and both languages. The other four
+// stay here, run by hand:
 //   journey_tests --gtest_filter='ScreenCrawlOtherModes.*'
 namespace journey {
 namespace {
@@ -16,19 +19,19 @@ namespace {
 using ScreenCrawlOtherModes = ScreenCrawl;
 
 TEST_F(ScreenCrawl, LoggedOutDayEnglish) {
-    crawl({.demo = false, .night = false, .chinese = false}, "LoggedOutDayEnglish");
+    crawlSuiteRun("LoggedOutDayEnglish");
 }
 
 TEST_F(ScreenCrawl, LoggedOutNightChinese) {
-    crawl({.demo = false, .night = true, .chinese = true}, "LoggedOutNightChinese");
+    crawlSuiteRun("LoggedOutNightChinese");
 }
 
 TEST_F(ScreenCrawl, DemoDayChinese) {
-    crawl({.demo = true, .night = false, .chinese = true}, "DemoDayChinese");
+    crawlSuiteRun("DemoDayChinese");
 }
 
 TEST_F(ScreenCrawl, DemoNightEnglish) {
-    crawl({.demo = true, .night = true, .chinese = false}, "DemoNightEnglish");
+    crawlSuiteRun("DemoNightEnglish");
 }
 
 TEST_F(ScreenCrawlOtherModes, LoggedOutNightEnglish) {

@@ -141,28 +141,15 @@ std::string chosenLanguage() {
 
 namespace {
 
-constexpr double kFar = 1e9;
-
-// A box stretched without end along the axes a scrolling container moves.
-CGRect stretched(CGRect r, bool alongX, bool alongY) {
-    if (alongX) r.origin.x = -kFar, r.size.width = 2 * kFar;
-    if (alongY) r.origin.y = -kFar, r.size.height = 2 * kFar;
-    return r;
+double areaOf(const CGRect& r) {
+    return r.size.width > 0 && r.size.height > 0 ? r.size.width * r.size.height : 0;
 }
 
 // A box of a window's coordinates on the screen.
 CGRect onScreen(const UIView& window, const CGRect& r) {
-    if (r.size.width >= kFar && r.size.height >= kFar) return r;
     const auto t = window.layer()->transformToSuperlayer();
     const auto a = t.apply(r.origin), b = t.apply({r.maxX(), r.maxY()});
-    CGRect out{{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
-    if (r.size.width >= kFar) out.origin.x = -kFar, out.size.width = 2 * kFar;
-    if (r.size.height >= kFar) out.origin.y = -kFar, out.size.height = 2 * kFar;
-    return out;
-}
-
-double areaOf(const CGRect& r) {
-    return r.size.width > 0 && r.size.height > 0 ? r.size.width * r.size.height : 0;
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)}};
 }
 
 // What is left of `parts` once `cover` is taken away: each part split in up to four.
@@ -185,25 +172,11 @@ void takeAway(std::vector<CGRect>& parts, const CGRect& cover) {
         if (p.width() >= 1 && p.height() >= 1) parts.push_back(p);
 }
 
-bool scrollsAlongX(const platform::UIScrollView& s) {
-    const auto in = s.adjustedContentInset();
-    return s.isScrollEnabled() && s.contentSize().width + in.left + in.right > s.bounds().size.width + 0.5;
-}
-
-bool scrollsAlongY(const platform::UIScrollView& s) {
-    const auto in = s.adjustedContentInset();
-    return s.isScrollEnabled() && s.contentSize().height + in.top + in.bottom > s.bounds().size.height + 0.5;
-}
-
 struct Drawn {
     std::shared_ptr<UIView> view;
-    CGRect frame;     // on screen, cut to what clips it
-    CGRect cutBox;    // on screen
-    CGRect screenBox;
-    // The child of the nearest scrolling container that holds it: what lies
-    // outside that child moves away from it as the container scrolls.
-    const UIView* scrollRow = nullptr;
+    CGRect frame;  // on screen, cut to what clips it
     bool face = false;
+    bool dimming = false;
     bool toast = false;
     const UIView* root = nullptr;
 };
@@ -216,20 +189,14 @@ ShownScreen gatherViews(const std::vector<std::shared_ptr<UIView>>& roots,
     // Views in drawing order, each with the end of its subtree in that order.
     std::vector<Drawn> order;
     std::vector<std::size_t> subtreeEnd;
-    struct Around {
-        CGRect clip, cut, screen;  // in the root's coordinates
-        const UIView* scrollRow;
-        bool inToast;
-    };
-    std::function<void(const std::shared_ptr<UIView>&, const UIView&, double, Around)> walk =
-        [&](const std::shared_ptr<UIView>& view, const UIView& root, double alpha, Around around) {
+    std::function<void(const std::shared_ptr<UIView>&, const UIView&, double, CGRect, bool)> walk =
+        [&](const std::shared_ptr<UIView>& view, const UIView& root, double alpha, CGRect clip, bool inToast) {
             if (view->isHidden() || view->alpha() < 0.01) return;
             alpha *= view->alpha();
             const CGRect box = view->convertRectToView(view->bounds(), &root);
-            const bool toast = around.inToast || dynamic_cast<const progresshud::ProgressHUD*>(view.get());
+            const bool toast = inToast || dynamic_cast<const progresshud::ProgressHUD*>(view.get());
             const std::size_t at = order.size();
-            Drawn d{view, onScreen(root, box.intersection(around.clip)), onScreen(root, around.cut),
-                    onScreen(root, around.screen), around.scrollRow, false, toast, &root};
+            Drawn d{view, onScreen(root, box.intersection(clip)), false, false, toast, &root};
             // A face hides what lies under it; so does the dimming of a sheet
             // or an alert, faint as it is, laid over most of the screen. A
             // small translucent one (a tab's highlight) is seen through.
@@ -237,105 +204,58 @@ ShownScreen gatherViews(const std::vector<std::shared_ptr<UIView>>& roots,
             const bool coloured = view->backgroundColor() && view->backgroundColor()->getRed(&r, &g, &b, &a);
             const auto* image = dynamic_cast<const platform::UIImageView*>(view.get());
             const double rootArea = areaOf(root.bounds());
-            d.face = !toast && at > 0 &&
-                     ((coloured && a * alpha >= 0.9) || (image && image->image() && alpha >= 0.9) ||
-                      (coloured && a * alpha > 0.01 && areaOf(d.frame) >= 0.5 * rootArea));
+            const bool opaque = (coloured && a * alpha >= 0.9) || (image && image->image() && alpha >= 0.9);
+            d.dimming =
+                !toast && at > 0 && !opaque && coloured && a * alpha > 0.01 && areaOf(d.frame) >= 0.5 * rootArea;
+            d.face = !toast && at > 0 && (opaque || d.dimming);
             order.push_back(d);
             subtreeEnd.push_back(0);
-            Around inner = around;
-            inner.inToast = toast;
-            if (auto* scroll = dynamic_cast<const platform::UIScrollView*>(view.get())) {
-                const bool x = scrollsAlongX(*scroll), y = scrollsAlongY(*scroll);
-                if (x || y) {
-                    inner.cut = stretched(inner.cut, x, y).intersection(stretched(box, x, y));
-                    inner.screen = stretched(inner.screen, x, y);
-                } else {
-                    inner.cut = inner.cut.intersection(box);
-                }
-                inner.clip = inner.clip.intersection(box);
-                for (const auto& sub : view->subviews())
-                    walk(sub, root, alpha, {inner.clip, inner.cut, inner.screen, x || y ? sub.get() : around.scrollRow,
-                                            inner.inToast});
-            } else {
-                if (view->clipsToBounds()) {
-                    inner.clip = inner.clip.intersection(box);
-                    inner.cut = inner.cut.intersection(box);
-                }
-                // A row swiped aside to show its actions slides back: what it
-                // pushes past an edge is not cut.
-                const auto* cell = dynamic_cast<const platform::UITableViewCell*>(view.get());
-                if (cell && cell->contentView() && std::abs(cell->contentView()->frame().origin.x) > 0.5) {
-                    inner.cut = stretched(inner.cut, true, false);
-                    inner.screen = stretched(inner.screen, true, false);
-                }
-                for (const auto& sub : view->subviews()) walk(sub, root, alpha, inner);
-            }
+            if (view->clipsToBounds() || dynamic_cast<const platform::UIScrollView*>(view.get()))
+                clip = clip.intersection(box);
+            for (const auto& sub : view->subviews()) walk(sub, root, alpha, clip, toast);
             subtreeEnd[at] = order.size();
         };
-    for (const auto& root : roots) {
-        const CGRect bounds = root->bounds();
-        walk(root, *root, 1, {bounds, bounds, bounds, nullptr, false});
-    }
-    // Toasts pass over the screen and take no touch: a text they lie over is
-    // read once they have gone, the toast's own text now.
-    std::vector<std::pair<const UIView*, CGRect>> toasts;
+    for (const auto& root : roots) walk(root, *root, 1, root->bounds(), false);
+    // Toasts pass over the screen and take no touch: what they lie over is
+    // read once they have gone, their own texts now.
     for (const auto& d : order)
         if (auto hud = std::dynamic_pointer_cast<progresshud::ProgressHUD>(d.view))
-            toasts.emplace_back(hud.get(), shownFrame(*hud->bezelView()));
+            screen.toasts.push_back(shownFrame(*hud->bezelView()));
     const auto underToast = [&](const Drawn& d) {
         if (d.toast) return false;
-        return std::any_of(toasts.begin(), toasts.end(),
-                           [&](const auto& toast) { return toast.second.intersection(d.frame).size.width > 0; });
+        return std::any_of(screen.toasts.begin(), screen.toasts.end(),
+                           [&](const CGRect& toast) { return toast.intersection(d.frame).size.width > 0; });
     };
     std::vector<std::size_t> faces;
     for (std::size_t i = 0; i < order.size(); ++i)
         if (order[i].face) faces.push_back(i);
-    // A pop-up or a menu laid on the window over the screen: what was drawn
-    // before it is under it.
-    std::size_t popUp = order.size();
+    // The topmost modal: a pop-up, a menu or a screen presented over the
+    // others, or a sheet's dimming; what was drawn before it lies under it.
+    std::size_t modalFrom = 0;
     for (std::size_t i = 0; i < order.size(); ++i)
-        if (std::find(overTheScreen.begin(), overTheScreen.end(), order[i].view.get()) != overTheScreen.end())
-            popUp = i;
+        if (order[i].dimming ||
+            std::find(overTheScreen.begin(), overTheScreen.end(), order[i].view.get()) != overTheScreen.end())
+            modalFrom = i;
     std::vector<CGRect> left;
     for (std::size_t i = 0; i < order.size(); ++i) {
         const Drawn& d = order[i];
+        const bool underModal = i < modalFrom;
+        screen.places[d.view.get()] = {i, underModal};
+        if (d.face && !d.dimming && !underModal) screen.faces.push_back({d.view, d.frame, i});
         const CGRect& f = d.frame;
         if (f.size.width < 1 || f.size.height < 1 || !audited(*d.view) || shownAlpha(*d.view) < 0.05) continue;
         // A view whose containers do not lead to the window is not drawn where it would seem.
         if (d.root != d.view.get() && !d.view->isDescendantOfView(d.root)) continue;
-        if (i < popUp && popUp < order.size()) continue;
-        const auto* label = dynamic_cast<const platform::UILabel*>(d.view.get());
-        const bool counted = label && !label->text().empty();
-        if (underToast(d)) continue;
-        if (counted) ++screen.labelsPainted;
-        // What faces painted after it (its own subviews paint on it) leave to
-        // see: of a label its ink, of any other view its box.
-        left.clear();
-        if (counted)
-            for (const CGRect& line : label->drawnInkRects())
-                if (const CGRect r = onScreen(*d.root, label->convertRectToView(line, d.root)).intersection(f);
-                    areaOf(r) > 0)
-                    left.push_back(r);
-        if (left.empty()) left.assign(1, f);
-        ShownView shown{d.view, f, d.cutBox, d.screenBox, {}};
+        if (underModal || underToast(d)) continue;
+        // What faces painted after it (its own subviews paint on it) leave to see.
+        left.assign(1, f);
         for (auto at = std::lower_bound(faces.begin(), faces.end(), subtreeEnd[i]); at != faces.end() && !left.empty();
              ++at) {
-            const Drawn& over = order[*at];
-            const CGRect both = over.frame.intersection(f);
-            if (areaOf(both) <= 0) continue;
-            takeAway(left, both);
-            // One that the view scrolls away from does not cut it.
-            const bool movesAway = d.scrollRow && over.view.get() != d.scrollRow &&
-                                   !over.view->isDescendantOfView(d.scrollRow);
-            if (!movesAway) shown.over.push_back({both, over.view});
+            const CGRect both = order[*at].frame.intersection(f);
+            if (areaOf(both) > 0) takeAway(left, both);
         }
-        // A sliver of a text's line shows no letter a person reads.
-        const bool seen = std::any_of(left.begin(), left.end(), [&](const CGRect& r) {
-            return !counted || r.height() >= 0.25 * label->font()->lineHeight();
-        });
-        if (!seen) continue;
-        if (counted) ++screen.labelsRead;
-        screen.views.push_back(std::move(shown));
+        if (left.empty()) continue;
+        screen.views.push_back({d.view, f, i});
     }
     return screen;
 }
@@ -348,7 +268,11 @@ ShownScreen gatherScreen() {
         if (window->isHidden()) continue;
         std::set<const UIView*> chain;
         for (auto vc = window->rootViewController(); vc; vc = vc->presentedViewController())
-            if (vc->isViewLoaded()) chain.insert(vc->view().get());
+            if (vc->isViewLoaded()) {
+                chain.insert(vc->view().get());
+                // A screen presented over the others is over them as a sheet is.
+                if (vc != window->rootViewController()) overTheScreen.push_back(vc->view().get());
+            }
         const double screenArea = window->bounds().size.width * window->bounds().size.height;
         for (const auto& sub : window->subviews()) {
             if (chain.contains(sub.get()) || sub->isHidden() || sub->alpha() < 0.01) continue;

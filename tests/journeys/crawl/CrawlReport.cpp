@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -53,14 +54,25 @@ std::vector<UnreachedReason> unreachedReasons() {
 
 }  // namespace
 
+const std::vector<SuiteRun>& suiteRuns() {
+    static const std::vector<SuiteRun> runs{
+        {"LoggedOutDayEnglish", false, false, false},
+        {"LoggedOutNightChinese", false, true, true},
+        {"DemoDayChinese", true, false, true},
+        {"DemoNightEnglish", true, true, false},
+    };
+    return runs;
+}
+
 void reportRun(const std::string& name, const std::set<std::string>& reachedClasses, const RunFigures& figures) {
     const auto reasons = unreachedReasons();
-    const auto reasonFor = [&](const std::string& screen) -> const UnreachedReason* {
+    const auto reasonForRun = [&](const std::string& run, const std::string& screen) -> const UnreachedReason* {
         for (const auto& entry : reasons)
-            if (KnownScreenFaults::matches(entry.runs, name) && KnownScreenFaults::matches(entry.screen, screen))
+            if (KnownScreenFaults::matches(entry.runs, run) && KnownScreenFaults::matches(entry.screen, screen))
                 return &entry;
         return nullptr;
     };
+    const auto reasonFor = [&](const std::string& screen) { return reasonForRun(name, screen); };
     std::vector<std::string> never;
     for (const auto& kind : screenClasses())
         if (!reachedClasses.contains(kind.name)) never.push_back(kind.name);
@@ -80,6 +92,23 @@ void reportRun(const std::string& name, const std::set<std::string>& reachedClas
             reachedClasses.contains(entry.screen))
             std::printf("ScreenCrawl %s reached %s, which UnreachedScreens.txt line %d says it does not\n",
                         name.c_str(), entry.screen.c_str(), entry.line);
+    // Every class a run of the suite reaches is audited by day and by night,
+    // in English and in Chinese, across the suite's runs: those the reasons
+    // leave reaching it (a run that misses a class no reason names fails).
+    const auto& runs = suiteRuns();
+    if (std::any_of(runs.begin(), runs.end(), [&](const SuiteRun& r) { return r.name == name; })) {
+        std::string oneMode;
+        for (const auto& kind : reachedClasses) {
+            std::set<bool> themes, languages;
+            for (const auto& run : runs)
+                if (run.name == name || !reasonForRun(run.name, kind)) {
+                    themes.insert(run.night);
+                    languages.insert(run.chinese);
+                }
+            if (themes.size() < 2 || languages.size() < 2) oneMode += "\n  " + kind;
+        }
+        EXPECT_TRUE(oneMode.empty()) << "the suite's runs audit these in one theme or one language only:" << oneMode;
+    }
     std::string missing;
     for (const auto& n : unexplained) missing += "\n  " + n;
     // A crawl that went everywhere it could knows what it cannot reach; where
@@ -99,8 +128,14 @@ void reportRun(const std::string& name, const std::set<std::string>& reachedClas
         : figures.cutShort      ? " (stopped by its clock)"
                                 : "",
         file.c_str());
-    std::printf("screens reached: %zu of %zu; audit faults: %zu\n", reachedClasses.size(), screenClasses().size(),
-                figures.auditFaults);
+    const double readShare = figures.labelsShown > 0 ? 100.0 * figures.labelsRead / figures.labelsShown : 100.0;
+    std::string mending;
+    for (const auto& [rule, count] : figures.beingMended)
+        mending += (mending.empty() ? "; being mended: " : ", ") + rule + " " + std::to_string(count);
+    std::printf(
+        "screens reached: %zu of %zu; audit faults: %zu; labels read: %ld of %ld with a visible part (%.0f%%)%s\n",
+        reachedClasses.size(), screenClasses().size(), figures.auditFaults, figures.labelsRead, figures.labelsShown,
+        readShare, mending.c_str());
     std::fflush(stdout);
 }
 

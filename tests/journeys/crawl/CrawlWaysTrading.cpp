@@ -156,6 +156,13 @@ void ScreenCrawl::tradingWays() {
     // them: the list below the order form, its tabs and rows, and the menu.
     // By night the account was opened on its screen during the tour, after
     // the tour had tried these: its orders, settings and transfer records.
+    // By night the account opened on its screen holds nothing yet: it takes a
+    // position now, as by day before the tour, so that its stops and a filled
+    // order's detail are audited by night and in the night run's language too.
+    if (mode_.night && unreached({"Swap::EXStopProfitLossVc", "Swap::EXSwapDetailTransactionVC"})) {
+        giveDemoAPosition(*this);
+        if (HasFatalFailure()) return;
+    }
     if (unreached({"Swap::EXStopProfitLossVc", "Swap::EXSwapDetailTransactionVC", "Swap::EXSwapAllTransactionsVC",
                    "Swap::EXSwapSettingVc", "Tradehall::EXSwapTransferRecordVc"})) {
         walked_.clear();
@@ -217,7 +224,8 @@ void ScreenCrawl::tradingWays() {
                 tapMiddle(tabs[1]);
                 comeToRest();
                 const auto rows = rowsOfType("EXSwapLimitTransactionCell");
-                if (std::getenv("CRAWL_LOG")) std::fprintf(stderr, "crawl: %zu futures orders in the history\n", rows.size());
+                if (std::getenv("CRAWL_LOG"))
+                    std::fprintf(stderr, "crawl: %zu futures orders in the history\n", rows.size());
                 if (rows.empty()) return false;
                 tapAt({rows.front().midX(), rows.front().origin.y + 8});
                 return true;

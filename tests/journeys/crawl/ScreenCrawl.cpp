@@ -630,6 +630,13 @@ bool ScreenCrawl::outOfTime() const {
     return std::chrono::steady_clock::now() - realStart_ > std::chrono::duration<double>(real);
 }
 
+void ScreenCrawl::crawlSuiteRun(const std::string& name) {
+    const auto& runs = suiteRuns();
+    const auto run = std::find_if(runs.begin(), runs.end(), [&](const SuiteRun& r) { return r.name == name; });
+    ASSERT_NE(run, runs.end()) << name << " is no run of the suite";
+    crawl({.demo = run->demo, .night = run->night, .chinese = run->chinese}, name);
+}
+
 void ScreenCrawl::crawl(const RunMode& mode, const std::string& name) {
     // The second reader reads each screen of a Chinese run whole, for the English
     // left on it; the rest of the pictures by hand (JOURNEY_READER, SecondReader.hpp).
@@ -651,7 +658,8 @@ void ScreenCrawl::crawl(const RunMode& mode, const std::string& name) {
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart_).count();
     reportRun(name, reachedClasses_,
               {screensMet_, tried_.size(), statesLooked_.size(), platform::RunLoop::now() - startedAt_ - lookingClock_,
-               real, realBudgetSpent_, cutShort_, checks.faults().size()});
+               real, realBudgetSpent_, cutShort_, checks.faults().size(), checks.labelsShown(), checks.labelsRead(),
+               checks.beingMended()});
     // The web pages go while the program runs, not as the test takes it down.
     if (app && toRoot()) settle(1);
 }

@@ -48,6 +48,8 @@ class ScreenCrawl : public Journey {
 protected:
     // Crawls in the mode and prints what it reached; `name` names the run's report.
     void crawl(const RunMode& mode, const std::string& name);
+    // The same for a run of the suite, by its name.
+    void crawlSuiteRun(const std::string& name);
 
 private:
     void explore(const RunMode& mode);

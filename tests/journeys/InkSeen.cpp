@@ -1,0 +1,187 @@
+#include "tests/journeys/InkSeen.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace journey {
+
+namespace {
+
+// The colours of the pixels around an ink and how often each shows, in a
+// small table: a box around a text holds a few colours, a photograph more,
+// whose rarest ones do not count.
+class Colours {
+public:
+    void add(std::uint32_t rgb) {
+        std::size_t i = (rgb * 2654435761u) >> 24;
+        for (std::size_t probes = 0; probes < slots_.size(); ++probes, i = (i + 1) & (slots_.size() - 1)) {
+            if (slots_[i].n == 0) {
+                if (used_ * 4 >= slots_.size() * 3) return;
+                slots_[i] = {rgb, 1};
+                ++used_;
+                return;
+            }
+            if (slots_[i].rgb == rgb) {
+                ++slots_[i].n;
+                return;
+            }
+        }
+    }
+    bool any() const { return used_ > 0; }
+    std::uint32_t commonest() const {
+        const Slot* best = nullptr;
+        for (const auto& s : slots_)
+            if (s.n > 0 && (!best || s.n > best->n)) best = &s;
+        return best ? best->rgb : 0;
+    }
+
+private:
+    struct Slot {
+        std::uint32_t rgb = 0;
+        int n = 0;
+    };
+    std::array<Slot, 256> slots_{};
+    std::size_t used_ = 0;
+};
+
+struct Sums {
+    int core = 0;                            // core pixels of the cell
+    int outside = 0;                         // of those, outside the picture
+    double seenR = 0, seenG = 0, seenB = 0;  // the picture at the core pixels inside it
+    double inkR = 0, inkG = 0, inkB = 0;     // the ink there, premultiplied, faded as drawn
+    double inkA = 0;
+    int back = 0;  // pixels the ink leaves untouched
+    double backR = 0, backG = 0, backB = 0;
+};
+
+}  // namespace
+
+InkSeen InkSeen::of(const platform::DrawnText& text, const ScreenPicture& picture) {
+    InkSeen out;
+    const auto* ink = text.ink.get();
+    if (!ink || ink->width <= 0 || ink->height <= 0) return out;
+    const int w = ink->width, h = ink->height;
+    const double fade = std::clamp(text.opacity, 0.0, 1.0);
+
+    // The core: where the ink lays down most of its strongest coverage.
+    int strongest = 0;
+    for (const auto v : ink->pixels) strongest = std::max(strongest, int(v >> 24));
+    if (strongest == 0) return out;
+    const int coreFrom = std::max(1, strongest * 6 / 10);
+
+    // Cells of two points: a stroke, a letter's counter or the room beside it.
+    const int side = std::max(2, static_cast<int>(std::lround(2 * picture.scale)));
+    const int cw = (w + side - 1) / side, ch = (h + side - 1) / side;
+    std::vector<Sums> cells(static_cast<std::size_t>(cw) * ch);
+    for (int y = 0; y < h; ++y) {
+        const int py = text.inkY + y;
+        const bool rowInside = py >= 0 && py < picture.height;
+        const std::uint32_t* inkRow = ink->pixels.data() + static_cast<std::size_t>(y) * w;
+        const std::uint32_t* row =
+            rowInside ? picture.pixels.data() + static_cast<std::size_t>(py) * picture.width : nullptr;
+        Sums* cellRow = cells.data() + static_cast<std::size_t>(y / side) * cw;
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t v = inkRow[x];
+            const int a = int(v >> 24);
+            const int px = text.inkX + x;
+            const bool inside = rowInside && px >= 0 && px < picture.width;
+            Sums& c = cellRow[x / side];
+            if (a >= coreFrom) {
+                ++c.core;
+                if (!inside) {
+                    ++c.outside;
+                    continue;
+                }
+                const std::uint32_t p = row[px];
+                c.seenR += (p >> 16) & 0xff, c.seenG += (p >> 8) & 0xff, c.seenB += p & 0xff;
+                c.inkR += ((v >> 16) & 0xff) * fade, c.inkG += ((v >> 8) & 0xff) * fade, c.inkB += (v & 0xff) * fade;
+                c.inkA += a / 255.0 * fade;
+            } else if (a == 0 && inside) {
+                const std::uint32_t p = row[px] & 0xffffff;
+                ++c.back;
+                c.backR += (p >> 16) & 0xff, c.backG += (p >> 8) & 0xff, c.backB += p & 0xff;
+            }
+        }
+    }
+    // What the text is drawn on where it shows: the commonest colour its
+    // ink leaves untouched around the cells the picture shows (around all of
+    // them while none is judged yet).
+    const auto countAround = [&](const std::vector<std::uint8_t>* shownCells) {
+        Colours colours;
+        for (int y = 0; y < h; ++y) {
+            const int py = text.inkY + y;
+            if (py < 0 || py >= picture.height) continue;
+            const std::uint32_t* inkRow = ink->pixels.data() + static_cast<std::size_t>(y) * w;
+            const std::uint32_t* row = picture.pixels.data() + static_cast<std::size_t>(py) * picture.width;
+            for (int x = 0; x < w; ++x) {
+                const int px = text.inkX + x;
+                if (px < 0 || px >= picture.width || (inkRow[x] >> 24) != 0) continue;
+                if (shownCells && !(*shownCells)[static_cast<std::size_t>(y / side) * cw + x / side]) continue;
+                colours.add(row[px] & 0xffffff);
+            }
+        }
+        return colours;
+    };
+    const Colours around = countAround(nullptr);
+    out.backgroundKnown = around.any();
+    out.background = around.commonest();
+    const double fallbackR = (out.background >> 16) & 0xff, fallbackG = (out.background >> 8) & 0xff,
+                 fallbackB = out.background & 0xff;
+    std::vector<std::uint8_t> shownCells(cells.size(), 0);
+
+    for (int cy = 0; cy < ch; ++cy)
+        for (int cx = 0; cx < cw; ++cx) {
+            const Sums& c = cells[static_cast<std::size_t>(cy) * cw + cx];
+            if (c.core == 0) continue;
+            out.core += c.core;
+            const Cell box{text.inkX + cx * side, text.inkY + cy * side, text.inkX + std::min(w, (cx + 1) * side),
+                           text.inkY + std::min(h, (cy + 1) * side), c.core};
+            const int inside = c.core - c.outside;
+            if (c.outside > 0) out.missing.push_back({box.x0, box.y0, box.x1, box.y1, c.outside});
+            if (inside == 0) continue;
+            // What lies around the cell's ink: the untouched pixels of it and its neighbours.
+            int back = 0;
+            double br = 0, bg = 0, bb = 0;
+            for (int ny = std::max(0, cy - 1); ny <= std::min(ch - 1, cy + 1); ++ny)
+                for (int nx = std::max(0, cx - 1); nx <= std::min(cw - 1, cx + 1); ++nx) {
+                    const Sums& n = cells[static_cast<std::size_t>(ny) * cw + nx];
+                    back += n.back, br += n.backR, bg += n.backG, bb += n.backB;
+                }
+            if (back >= 3) {
+                br /= back, bg /= back, bb /= back;
+            } else if (out.backgroundKnown) {
+                br = fallbackR, bg = fallbackG, bb = fallbackB;
+            } else {
+                out.unknown += inside;
+                continue;
+            }
+            // The ink as drawn over that, against the picture there.
+            const double cover = c.inkA / inside;
+            const double er = c.inkR / inside + (1 - cover) * br, eg = c.inkG / inside + (1 - cover) * bg,
+                         eb = c.inkB / inside + (1 - cover) * bb;
+            const double sr = c.seenR / inside, sg = c.seenG / inside, sb = c.seenB / inside;
+            const double dr = er - br, dg = eg - bg, db = eb - bb;
+            const double made = dr * dr + dg * dg + db * db;
+            if (made < 24.0 * 24.0) {
+                out.unknown += inside;
+                continue;
+            }
+            const double shown = ((sr - br) * dr + (sg - bg) * dg + (sb - bb) * db) / made;
+            if (shown >= 0.4) {
+                out.seen += inside;
+                for (int ny = std::max(0, cy - 1); ny <= std::min(ch - 1, cy + 1); ++ny)
+                    for (int nx = std::max(0, cx - 1); nx <= std::min(cw - 1, cx + 1); ++nx)
+                        shownCells[static_cast<std::size_t>(ny) * cw + nx] = 1;
+            } else {
+                out.missing.push_back({box.x0, box.y0, box.x1, box.y1, inside});
+            }
+        }
+    if (!out.missing.empty() && out.seen > 0) {
+        const Colours shownAround = countAround(&shownCells);
+        if (shownAround.any()) out.background = shownAround.commonest();
+    }
+    return out;
+}
+
+}  // namespace journey
