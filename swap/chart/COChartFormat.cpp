@@ -5,6 +5,7 @@
 
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -83,7 +84,7 @@ std::shared_ptr<platform::UIFont> chartSecondaryRegularFont() {
 }
 
 std::string chartBundleText(std::string_view key) {
-    return std::string(key);
+    return Keelbase::localized(key);
 }
 
 }  // namespace Swap

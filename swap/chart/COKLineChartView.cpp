@@ -754,6 +754,8 @@ void COKLineChartView::drawNow(COSection& s) {
     const std::string text =
         chartDecimalString1(platform::NumberText::plainDecimal(platform::NumberText::description(nowValue)), s.decimal);
     const auto b = bounds();
+    // The price's tag stays whole inside its section, whose next one is drawn over what runs past it.
+    const auto tagTop = [&](double height) { return std::max(f.minY(), std::min(y - 5, f.maxY() - height)); };
     auto& label = nowValueLabel();
     if (plotCount == rangeTo) {
         nowLineView_->setHidden(true);
@@ -772,11 +774,13 @@ void COKLineChartView::drawNow(COSection& s) {
                 nowLabelWidth_ = Keelbase::getTextWidth(text, platform::UIScreen::mainScreen().bounds().width(), 10, 0);
             }
             const double lw = nowLabelWidth_ + 3;
-            label->setFrame({b.width() - lw - 3, y - 5, lw, 12});
+            label->setFrame({b.width() - lw - 3, tagTop(12), lw, 12});
             dashWidth = b.width() - x - lw - 3;
         } else {
-            label->setFrame({b.width() - label->bounds().width() - 5, y - 5, 70, 10});
+            label->setFrame({b.width() - label->bounds().width() - 5, tagTop(10), 70, 10});
             label->sizeToFit();
+            label->setFrame({label->frame().origin.x, tagTop(label->bounds().height()), label->bounds().width(),
+                             label->bounds().height()});
             dashWidth = b.width() - x - label->bounds().width() - 5;
         }
         // The cross-hair's tag reads the price there: the latest price under it is not laid over it.
@@ -798,7 +802,8 @@ void COKLineChartView::drawNow(COSection& s) {
         chartSetPath(*dash, path);
         placed_.push_back(dash);
     } else {
-        nowLineView_->setCenter({nowLineView_->center().x, y});
+        const double half = nowLineView_->bounds().height() / 2;
+        nowLineView_->setCenter({nowLineView_->center().x, std::max(f.minY() + half, std::min(y, f.maxY() - half))});
         if (auto valueLabel = nowLineView_->valueLabel()) valueLabel->setText(text);
         label->setHidden(true);
         nowLineView_->setHidden(false);

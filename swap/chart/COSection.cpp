@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "platform/foundation/NumberText.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
@@ -279,8 +280,12 @@ void COSection::showHeader(const COTitleLine& titles, COTitleLine* spare) {
         text.reserve(bytes, titles.size());
         platform::NSTextAttributes attributes;
         attributes.font = runFont;
+        // A series' colour draws its line; its title, read over the chart, takes
+        // the nearest shade of it that reads there (the day's yellow is darkened).
         for (const auto& entry : titles) {
-            attributes.foregroundColor = entry.color;
+            attributes.foregroundColor =
+                entry.color && backgroundColor ? Keelbase::readableShade(entry.color, backgroundColor, runFont->pointSize())
+                                               : entry.color;
             text.append(entry.title, attributes);
         }
         header_ = text.take();

@@ -126,7 +126,8 @@ bool EXContractMakeOrderView::validateOrder(const platform::UIControl& btn,
         if (moneyShortCallBack) moneyShortCallBack();
         return false;
     }
-    const std::string coin = info->contractSide == "0" ? info->base : info->quote_coin;
+    // The unit stands apart from its figure: "5 USDT".
+    const std::string coin = " " + (info->contractSide == "0" ? info->base : info->quote_coin);
     if (marketPriced()) {
         if (greaterThan(quantity, limits.maxMarketMoney))
             return refuse(orderform::text("cp_tip_text8") + limits.maxMarketMoney + coin + "！");

@@ -106,6 +106,9 @@ void RegionVC::viewDidLoad() {
         return std::make_shared<RegionTC>(id);
     });
     tableView->registerHeaderFooterClass<RegionHeaderView>(RegionHeaderView::kReuseId);
+    // The index letters are read as small text: in the theme's text colour, not the system's light blue.
+    tableView->sectionIndexColor = Keelbase::ThemeLabel::colorMedium();
+    tableView->sectionIndexBackgroundColor = platform::UIColor::clearColor();
     tableView->setDataSource(self);
     tableView->setDelegate(self);
     std::weak_ptr<RegionVC> weak = self;
