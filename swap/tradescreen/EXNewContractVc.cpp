@@ -27,6 +27,7 @@
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/core/RERorezezuVAZ.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
+#include "swap/info/EXSwapOpenSwapView.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXContractAccountRecords.hpp"
 #include "swap/models/EXStoreData.hpp"
@@ -637,6 +638,8 @@ void EXNewContractVc::handleUserConfig() {
 }
 
 void EXNewContractVc::refreshLogout() {
+    // Nothing that needs a login stays offered.
+    if (auto prompt = openPrompt_.lock()) prompt->dismiss();
     auto form = makeOrderView();
     if (form && form->makeOrderViewModel() && form->makeOrderViewModel()->asset()) {
         auto& accounts = EXSwapPersonInfo::shared().swapAssetDict;

@@ -26,6 +26,7 @@ class EXKlineFolderView;
 class EXSwapHeaderView;
 class EXSwapMarketPriceView;
 class EXSwapRateAlertView;
+class EXSwapOpenSwapView;
 class EXSBouncedModel;
 class EXSChangeLevelSheet;
 class EXContractMenuSheet;
@@ -174,6 +175,8 @@ private:
     std::shared_ptr<EXContractHomeView> newView_;
     std::shared_ptr<EXSDrawerVC> drawer_;
     std::shared_ptr<EXContractMenuSheet> menuSheet_;
+    // The opening prompt shown, withdrawn when the login ends under it.
+    std::weak_ptr<EXSwapOpenSwapView> openPrompt_;
     rx::DisposeBag disposeBag_;
     std::shared_ptr<void> activeObserver_;
     std::shared_ptr<Keelbase::EXLoadFailedView> loadFailed_;

@@ -45,6 +45,7 @@
 #include "tradehall/base/kit/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/base/kit/screens/EXPresentContainer.hpp"
 #include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/kit/views/empty/EXLoadFailedView.hpp"
 #include "tradehall/base/kit/views/hud/EXCustomToast.hpp"
 #include "tradehall/base/kit/web/WebVC.hpp"
 #include "tradehall/home/EXCustomConfigVm.hpp"
@@ -589,7 +590,7 @@ void EXHomepageVc::applyHomeModel(const EXHomeIndexViewModel& model) {
         std::vector<std::string> shown;
         for (const auto& list : homePageModel.home_recommend_list) {
             for (const auto& row : list.list) {
-                if (row) shown.push_back(row->symbol);
+                if (row) shown.push_back(EXHomeWsDataVm::streamedSymbolOf(*row));
             }
         }
         for (const auto& row : homePageModel.header_symbol) {
