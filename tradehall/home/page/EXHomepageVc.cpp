@@ -45,7 +45,6 @@
 #include "tradehall/base/kit/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/base/kit/screens/EXPresentContainer.hpp"
 #include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
-#include "tradehall/base/kit/views/empty/EXLoadFailedView.hpp"
 #include "tradehall/base/kit/views/hud/EXCustomToast.hpp"
 #include "tradehall/base/kit/web/WebVC.hpp"
 #include "tradehall/home/EXCustomConfigVm.hpp"
