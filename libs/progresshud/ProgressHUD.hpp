@@ -74,6 +74,8 @@ public:
     // How many times an overlay has appeared in this process: a watcher
     // (a test's screen checks) looks at one while it shows.
     static unsigned long appearances();
+    // When this overlay last appeared, on the main clock.
+    double shownAt() const { return shownAt_; }
     // The topmost overlay of the host that has not finished hiding.
     static std::shared_ptr<ProgressHUD> HUDForView(const UIViewPtr& host);
     // Hides (and, once hidden, removes) that overlay; false when there is none.

@@ -252,11 +252,27 @@ void Journey::lookAtToast() {
     // A toast is read while it shows (the look waits for it to come in
     // whole): what it says passes in a second or two, and a look at the next
     // touch misses it.
+    const auto hud = onScreen<progresshud::ProgressHUD>([](const progresshud::ProgressHUD& shown) {
+        return shown.label() && !shown.label()->text().empty();
+    });
+    // Once it has come in whole and the screen under it rests; a screen
+    // that keeps moving is left to the next look.
+    if (hud) {
+        const double since = RunLoop::now() - hud->shownAt();
+        const bool resting = platform::AnimationDriver::shared().runningSets() == 0;
+        if (since < hud->animationDuration + kStep || (!resting && since < 1.5)) return;
+        if (!resting) {
+            toastsLooked_ = progresshud::ProgressHUD::appearances();
+            return;
+        }
+    }
     toastsLooked_ = progresshud::ProgressHUD::appearances();
-    const bool up = onScreen<progresshud::ProgressHUD>([](const progresshud::ProgressHUD& hud) {
-                        return hud.label() && !hud.label()->text().empty();
-                    }) != nullptr;
-    if (up) look();
+    // Looked at as it is, within the step: a wait for the screen to rest
+    // would move the clock of whatever the journey waits for.
+    if (!hud) return;
+    looking_ = true;
+    lookNow(false);
+    looking_ = false;
 }
 
 void Journey::watchMessages() {
@@ -509,16 +525,16 @@ void Journey::look() {
     looking_ = nested;
 }
 
-void Journey::lookNow() {
+void Journey::lookNow(bool waitForRest) {
     // A person reads a screen once it has come to rest, not halfway through
     // an alert's fade; a spinner that never stops is waited for a moment only,
     // a real one when a page is in front (a code field's blinking cursor on
     // the step beneath a web page would otherwise hold it the engine's bound).
     const auto resting = [] { return platform::AnimationDriver::shared().runningSets() == 0; };
-    if (frontWebView()) {
+    if (waitForRest && frontWebView()) {
         waitForPage();
         waitInRealTime(resting, 1);
-    } else {
+    } else if (waitForRest) {
         waitUntil(resting, 1);
     }
     // JOURNEY_SHOTS=<folder> keeps a picture of every screen looked at, for a failing journey.

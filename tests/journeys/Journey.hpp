@@ -278,7 +278,7 @@ private:
     std::size_t taps_ = 0;
     void noteMessages();
     void takeDamage();
-    void lookNow();
+    void lookNow(bool waitForRest = true);
     // A look at the toast that came in since the last one, once it shows whole.
     void lookAtToast();
     unsigned long toastsLooked_ = 0;

@@ -199,6 +199,7 @@ struct Text {
     bool underModal = false;
     // Under a toast passing over the screen, which is read once the toast has gone.
     bool underToast = false;
+    bool inToast = false;  // a toast's own text
     std::string text;
     const platform::UILabel* label = nullptr;  // when it is a label's own text
     const platform::UITextField* field = nullptr;
@@ -829,6 +830,7 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         bool inToast = false;
         for (const UIView* v = t.view.get(); v && !inToast; v = v->superview().get())
             inToast = dynamic_cast<const progresshud::ProgressHUD*>(v) != nullptr;
+        t.inToast = inToast;
         t.underToast = !inToast && std::any_of(screen.toasts.begin(), screen.toasts.end(), [&](const CGRect& toast) {
             return std::any_of(t.lines.begin(), t.lines.end(),
                                [&](const CGRect& l) { return area(l.intersection(toast)) > 0; });
@@ -952,10 +954,11 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
     // only of the pairs that meet.
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const Text& a = texts[i];
-        if (a.lines.empty() || a.underModal || a.underToast) continue;
+        // A text nobody sees (wholly under another view) lies over nothing a person reads.
+        if (a.lines.empty() || a.underModal || a.underToast || !(a.seen.seen > 0)) continue;
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             const Text& b = texts[j];
-            if (b.lines.empty() || b.underModal || b.underToast) continue;
+            if (b.lines.empty() || b.underModal || b.underToast || !(b.seen.seen > 0)) continue;
             const char* rule = nullptr;
             for (const CGRect& la : a.lines) {
                 for (const CGRect& lb : b.lines) {
@@ -987,7 +990,8 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
             const std::string other = "\"" + b.text + "\" (" + where(*b.view) + ")";
             textFault(rule, a, std::string(rule) == "overlap" ? "drawn over " + other : "no gap before " + other);
         }
-        for (const Face& f : faces) {
+        // A toast passes over the controls of the screen and takes no touch.
+        for (const Face& f : a.inToast ? std::vector<Face>{} : faces) {
             if (f.order > a.order) continue;
             for (const CGRect& line : a.lines) {
                 const CGRect both = line.intersection(f.box);
