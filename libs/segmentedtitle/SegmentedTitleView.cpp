@@ -40,6 +40,14 @@ void SegmentedTitleView::setIndicators(std::vector<std::shared_ptr<SegmentedIndi
     for (const auto& old : indicators_) old->removeFromSuperview();
     indicators_ = std::move(indicators);
     for (const auto& indicator : indicators_) collectionView_->addSubview(indicator);
+    keepBackgroundsBehind();
+}
+
+void SegmentedTitleView::keepBackgroundsBehind() {
+    // A face behind the selected title lies under the titles, which read on it.
+    for (const auto& indicator : indicators_)
+        if (dynamic_cast<const SegmentedIndicatorBackgroundView*>(indicator.get()))
+            collectionView_->sendSubviewToBack(indicator);
 }
 
 void SegmentedTitleView::setContentScrollView(const std::shared_ptr<platform::UIScrollView>& scrollView) {
@@ -82,6 +90,7 @@ void SegmentedTitleView::reloadData() {
         collectionView_->insertSubview(cell, 0);
         cells_.push_back(cell);
     }
+    keepBackgroundsBehind();
     layoutItems();
     if (auto container = listContainer_.lock()) {
         container->setDefaultSelectedIndex(selectedIndex_);

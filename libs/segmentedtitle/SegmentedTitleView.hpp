@@ -80,6 +80,7 @@ public:
     void layoutSubviews() override;
 
 private:
+    void keepBackgroundsBehind();
     enum class Reason { click, scroll, code };
     void layoutItems();
     void select(int index, Reason reason);

@@ -84,7 +84,12 @@ std::shared_ptr<platform::UIFont> chartSecondaryRegularFont() {
 }
 
 std::string chartBundleText(std::string_view key) {
-    return Keelbase::localized(key);
+    // The chart's own captions, in the language of the screen it is drawn on.
+    const std::string_view appKey = key == "Vol" ? "kline_text_volume" : key == "Price" ? "contract_text_price" : "";
+    if (appKey.empty()) return std::string(key);
+    std::string shown = Keelbase::localized(appKey);
+    // Without the app's tables (a chart drawn alone) the caption stays as it is.
+    return shown == appKey ? std::string(key) : shown;
 }
 
 }  // namespace Swap

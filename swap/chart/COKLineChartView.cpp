@@ -628,8 +628,11 @@ void COKLineChartView::drawYAxisLabel(const XLabels& labels) {
                             (showYAxisLabel == COYAxisShowPosition::right && isInnerYAxis);
     const auto alignment =
         alignRight ? platform::CATextLayerAlignmentMode::right : platform::CATextLayerAlignmentMode::left;
+    yLabelsPlaced_.clear();
     for (const auto& [rect, text] : labels) {
         const auto& layer = pools_.yLabels.next();
+        if (layer->isHidden()) layer->setHidden(false);
+        yLabelsPlaced_.push_back(layer);
         chartSetFrame(*layer, rect);
         layer->setChartText(text, textColor, labelFont);
         if (layer->alignmentMode() != alignment) layer->setAlignmentMode(alignment);
@@ -741,6 +744,12 @@ void COKLineChartView::drawXAxisLabel(COSection& s, const XLabels& labels) {
     placed_.push_back(container);
 }
 
+void COKLineChartView::hideYLabelsUnder(const CGRect& tag) {
+    // The latest price's tag is read over the axis: a label it would cut in half is left out.
+    for (const auto& layer : yLabelsPlaced_)
+        if (layer->frame().intersects(tag)) layer->setHidden(true);
+}
+
 void COKLineChartView::drawNow(COSection& s) {
     const int n = rangeTo - rangeFrom;
     if (n <= 0) return;
@@ -786,6 +795,7 @@ void COKLineChartView::drawNow(COSection& s) {
         // The cross-hair's tag reads the price there: the latest price under it is not laid over it.
         label->setHidden(showSelection_ && selectedYAxisLabel_ && !selectedYAxisLabel_->isHidden() &&
                          selectedYAxisLabel_->frame().intersects(label->frame()));
+        if (!label->isHidden()) hideYLabelsUnder(label->frame());
         const auto& dash = pools_.dashes.next();
         if (dash->lineDashPattern().empty()) {
             dash->setFillColor(UIColor::clearColor());
@@ -804,7 +814,10 @@ void COKLineChartView::drawNow(COSection& s) {
     } else {
         const double half = nowLineView_->bounds().height() / 2;
         nowLineView_->setCenter({nowLineView_->center().x, std::max(f.minY() + half, std::min(y, f.maxY() - half))});
-        if (auto valueLabel = nowLineView_->valueLabel()) valueLabel->setText(text);
+        if (auto valueLabel = nowLineView_->valueLabel()) {
+            valueLabel->setText(text);
+            hideYLabelsUnder(valueLabel->convertRectToView(valueLabel->bounds(), this));
+        }
         label->setHidden(true);
         nowLineView_->setHidden(false);
     }

@@ -250,6 +250,9 @@ private:
     LayerPools pools_;
     std::vector<std::shared_ptr<platform::CALayer>> placed_, gridPlaced_, labelsPlaced_, seriesPlaced_,
         sectionPlaced_;
+    // The y axis's labels of the section drawn last, which the price's tag may lie over.
+    std::vector<std::shared_ptr<platform::CALayer>> yLabelsPlaced_;
+    void hideYLabelsUnder(const platform::CGRect& tag);
     // The y axis's tick values and which of its labels are kept, taken again by each pass.
     std::vector<double> tickValues_;
     std::vector<char> keptLabels_;

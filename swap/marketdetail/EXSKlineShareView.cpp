@@ -1,6 +1,7 @@
 #include "swap/marketdetail/EXSKlineShareView.hpp"
 
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ShareHandler.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -10,6 +11,7 @@
 #include "keelbase/ui/misc/QRCodeCreate.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/graphics/UIBezierPath.hpp"
+#include "platform/graphics/UIFont.hpp"
 #include "platform/ui/CALayer.hpp"
 
 namespace Swap {
@@ -34,7 +36,9 @@ EXSKlineShareView::EXSKlineShareView(const platform::CGRect& frame) : platform::
     nameLabel->setText(Keelbase::KeelbaseStanders::getAppName());
     textLabel = platform::UILabel::create();
     textLabel->setFont(Keelbase::ThemeFont::MinimumRegular());
-    textLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
+    // Small print on the card's own face: the nearest shade of the theme's grey that reads there.
+    textLabel->setTextColor(Keelbase::readableShade(Keelbase::ThemeLabel::colorMedium(), Keelbase::ThemeView::card2(),
+                                                    textLabel->font()->pointSize()));
     textLabel->setText(Keelbase::localized("common_share_detail"));
     qrCodeImgV = platform::UIImageView::create();
 }

@@ -114,6 +114,7 @@ void EXCoFavoriteVc::subscribeRows() {
 
 void EXCoFavoriteVc::showRows(std::vector<EXSwapItemModel> rows) {
     remmondView()->setHidden(true);
+    marketListTable()->setHidden(false);
     setRowDatas(std::move(rows));
     marketListTable()->reloadData();
     if (shown_) subscribeRows();
@@ -143,16 +144,20 @@ void EXCoFavoriteVc::loadFavorites() {
         // A fetch that failed is not an empty list: nothing is offered in place of the user's favourites.
         if (failed) {
             self->remmondView()->setHidden(true);
+            self->marketListTable()->setHidden(false);
             return;
         }
         if (rows) self->showRows({});
         self->remmondView()->setItems(EXContractsModel::getSwapRecommandList());
         self->remmondView()->setHidden(false);
+        // The recommendations take the empty list's place: its placeholder is not left under them.
+        self->marketListTable()->setHidden(true);
     });
 }
 
 void EXCoFavoriteVc::addRecommended(const std::vector<std::string>& ids) {
     remmondView()->setHidden(true);
+    marketListTable()->setHidden(false);
     platform::log(platform::LogLevel::Debug, "recommended contracts = " + exsJoinIds(ids));
     // Joined to what the user keeps, never in place of it.
     auto merged = EXStoreData::getCollectionCoinMap();

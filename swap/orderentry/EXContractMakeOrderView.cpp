@@ -903,6 +903,10 @@ bool EXContractMakeOrderView::refreshAccountPrompt() {
     const bool ready = EXSwapPlatformSDK::shared().activeAccount.has_value() && SLUserConfig::checkHasOpenContract();
     shouldLoginOrRegisterView->setHidden(ready);
     logoutMaskView->setHidden(ready);
+    // What the cover lies over is not drawn under it, where its titles would show through.
+    for (const auto& covered : std::initializer_list<std::shared_ptr<platform::UIView>>{
+             canOpenMoreLabel, canOpenShortLabel, canMoreCostLabel, canShortCostLabel, buyBtn, sellBtn})
+        if (covered) covered->setHidden(!ready);
     if (!ready) {
         if (!EXSwapPlatformSDK::shared().activeAccount)
             shouldLoginOrRegisterView->setupLoginUI();

@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -41,8 +42,8 @@ std::string otcFirstLetter(const std::string& name) {
 
 // A server-named picture. Also an empty address goes through the loader, so a
 // late reply for the picture a reused row showed before never lands on it.
-void otcShowPicture(platform::UIImageView& view, const std::string& url) {
-    Keelbase::loadRemoteImage(view, url, nullptr);
+void otcShowPicture(platform::UIImageView& view, const std::string& url, std::function<void()> shown = nullptr) {
+    Keelbase::loadRemoteImage(view, url, nullptr, std::move(shown));
 }
 
 }  // namespace
@@ -63,7 +64,8 @@ std::shared_ptr<EXAvatarView> EXAvatarView::create() {
 EXAvatarView::EXAvatarView() = default;
 
 void EXAvatarView::build() {
-    letterLabel = otcLabel(Keelbase::ThemeFont::HeadMedium(), Keelbase::ThemeLabel::white());
+    // The letter's colour reads on its face (the day's yellow takes dark text).
+    letterLabel = otcLabel(Keelbase::ThemeFont::HeadMedium(), Keelbase::titleColorOn(Keelbase::ThemeLabel::colorHighlight()));
     letterLabel->setTextAlignment(platform::NSTextAlignment::center);
     letterLabel->setBackgroundColor(Keelbase::ThemeLabel::colorHighlight());
     letterLabel->layer()->setCornerRadius(12);
@@ -84,8 +86,13 @@ void EXAvatarView::build() {
 void EXAvatarView::configure(const std::string& nickName, const std::string& imageUrl, bool online) {
     nameLabel->setText(nickName);
     letterLabel->setText(otcFirstLetter(nickName));
-    // Only http(s) pictures load, and the letter shows until one has.
-    otcShowPicture(*imageView, imageUrl);
+    // Only http(s) pictures load, and the letter shows until one has: then
+    // it goes, rather than show through the picture's clear parts.
+    letterLabel->setHidden(false);
+    std::weak_ptr<platform::UILabel> letter = letterLabel;
+    otcShowPicture(*imageView, imageUrl, [letter] {
+        if (auto shown = letter.lock()) shown->setHidden(true);
+    });
     // The dot always shows: the success colour online, the dark label colour offline.
     onlineDot->setHidden(false);
     onlineDot->setBackgroundColor(online ? Keelbase::ThemeState::success() : Keelbase::ThemeLabel::colorDark());

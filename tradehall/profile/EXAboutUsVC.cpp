@@ -10,6 +10,7 @@
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIPasteboard.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
@@ -89,10 +90,14 @@ void EXAboutTC::layoutSubviews() {
     const auto fitted = infoLabel->sizeThatFits({maxW, 9999});
     const platform::CGFloat infoWidth = std::min(maxW, fitted.width);
     const platform::CGFloat infoX = size.width - right - infoWidth;
-    infoLabel->setFrame({infoX, 30, infoWidth, std::max<platform::CGFloat>(0, size.height - 35)});
-    const auto nameWidth = std::min(nameLabel->sizeThatFits({1e6, 20}).width, infoX - 15 - 8);
-    nameLabel->setFrame({15, 30 - 20 - 2, std::max<platform::CGFloat>(0, nameWidth), 20});
-    copyBtn->setFrame({size.width - 15 - 12, 30 + 3, 12, 12});
+    // The value's first line shares the title's line, as a person reads a title and its value.
+    const platform::CGFloat nameTop = 8, nameHeight = 20;
+    const platform::CGFloat line = infoLabel->font() ? infoLabel->font()->lineHeight() : nameHeight;
+    const platform::CGFloat infoTop = nameTop + (nameHeight - line) / 2;
+    infoLabel->setFrame({infoX, infoTop, infoWidth, std::max<platform::CGFloat>(0, size.height - 35)});
+    const auto nameWidth = std::min(nameLabel->sizeThatFits({1e6, nameHeight}).width, infoX - 15 - 8);
+    nameLabel->setFrame({15, nameTop, std::max<platform::CGFloat>(0, nameWidth), nameHeight});
+    copyBtn->setFrame({size.width - 15 - 12, infoTop + (line - 12) / 2, 12, 12});
 }
 
 // --- EXAboutUsView ---

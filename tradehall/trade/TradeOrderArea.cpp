@@ -62,6 +62,8 @@ void applyOrderWay(TradeCommonOrderArea& form, EXTradeOrderWay way) {
     form.totalValue->setHidden(market);
     form.rmbLabel->setHidden(market);
     form.priceMask->setHidden(!market);
+    // The cover says what price it takes: the limit price kept under it is not drawn there.
+    form.priceField->input()->setHidden(market);
     form.orderWay = way;
 }
 
@@ -285,9 +287,12 @@ void TradeOrderAreaH::onCreate() {
 }
 
 void TradeOrderAreaH::refreshLoginState() {
-    loginBtn->setHidden(savedLoginToken().has_value());
+    const bool loggedIn = savedLoginToken().has_value();
+    loginBtn->setHidden(loggedIn);
     orderBuyArea->updateOrderButton();
     orderSellArea->updateOrderButton();
+    // The one login button lies over both forms' buttons: theirs are not drawn under it.
+    for (const auto& form : {orderBuyArea, orderSellArea}) form->orderCreateBtn->setHidden(!loggedIn);
 }
 
 void TradeOrderAreaH::didSelectedItemAt(segmentedtitle::SegmentedTitleView&, int index) {

@@ -49,12 +49,13 @@ bool isAddress(const std::string& text) {
 constexpr std::size_t kMaxRemoteImageBytes = 2 * 1024 * 1024;
 
 void loadRemoteImage(platform::UIImageView& view, const std::string& url,
-                     std::shared_ptr<platform::UIImage> placeholder) {
+                     std::shared_ptr<platform::UIImage> placeholder, std::function<void()> shown) {
     using State = platform::UIImageView::AddressedImage;
     auto& images = remoteImages();
     view.associatedObject(kWantedURLKey) = url;
     if (auto it = images.cache.find(url); it != images.cache.end()) {
         view.setImageOfAddress(url, it->second, State::shown);
+        if (shown) shown();
         return;
     }
     auto parsed = platform::URL::parse(url);
@@ -66,7 +67,7 @@ void loadRemoteImage(platform::UIImageView& view, const std::string& url,
     view.setImageOfAddress(url, std::move(placeholder), State::waiting);
     std::weak_ptr<platform::UIImageView> weak =
         std::static_pointer_cast<platform::UIImageView>(view.shared_from_this());
-    images.client->get(url, {}, {}, [weak, url](const platform::HTTPResult& result) {
+    images.client->get(url, {}, {}, [weak, url, shown = std::move(shown)](const platform::HTTPResult& result) {
         auto target = weak.lock();
         // Whether the view still asks for this address: a reply for another is dropped.
         const auto stillWanted = [&] {
@@ -86,7 +87,9 @@ void loadRemoteImage(platform::UIImageView& view, const std::string& url,
         auto& cache = remoteImages().cache;
         if (cache.size() >= kCacheLimit) cache.clear();
         cache[url] = image;
-        if (stillWanted()) target->setImageOfAddress(url, image, State::shown);
+        if (!stillWanted()) return;
+        target->setImageOfAddress(url, image, State::shown);
+        if (shown) shown();
     });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <string>
 
@@ -24,9 +26,10 @@ void setImagePathOrFirstLetter(platform::UIImageView& view, const std::string& u
 
 // Remote images: shown once loaded, on the main queue, and only while the
 // view still asks for that address (a later request replaces an earlier
-// one). Loaded images are kept in memory for the run.
+// one). Loaded images are kept in memory for the run. `shown` runs once the
+// picture is in the view.
 void loadRemoteImage(platform::UIImageView& view, const std::string& url,
-                     std::shared_ptr<platform::UIImage> placeholder);
+                     std::shared_ptr<platform::UIImage> placeholder, std::function<void()> shown = nullptr);
 // The image of an address is loaded and kept.
 bool hasLoadedRemoteImage(const std::string& url);
 

@@ -199,7 +199,7 @@ TEST_F(ContractOrderFormTouchTest, EachRefusedInputShowsItsMessageAndKeepsTheFor
          true},
         {"post-only without a price", "cp_extra_text149", "", "5", text("cp_overview_text50")},
         {"market value below the minimum", "cp_overview_text4", "", "1",
-         Keelbase::formatWithArguments(text("cp_content_text10"), {"5USDT"})},
+         Keelbase::formatWithArguments(text("cp_content_text10"), {"5 USDT"})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

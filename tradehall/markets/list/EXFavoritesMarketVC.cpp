@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/graphics/UIColor.hpp"
+#include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
@@ -114,7 +116,10 @@ const std::shared_ptr<EXFavoritesEmptyView>& EXFavoritesMarketVC::emptyView() {
         const auto& button = emptyView_->actionBtn();
         button->setTitle(Keelbase::localized("market_text_customZoneAdd"), platform::UIControlStateNormal);
         button->titleLabel()->setFont(Keelbase::ThemeFont::BodyBold());
-        button->setTitleColor(Keelbase::ThemeView::highlight(), platform::UIControlStateNormal);
+        // The brand's colour in the shade that reads on the page (the day's yellow is darkened).
+        button->setTitleColor(Keelbase::readableShade(Keelbase::ThemeView::highlight(), Keelbase::ThemeView::bg(),
+                                                      button->titleLabel()->font()->pointSize()),
+                              platform::UIControlStateNormal);
         button->setImage(svgIconImage("public_increase", true), platform::UIControlStateNormal);
         button->setTitleEdgeInsets({0, 4, 0, 0});
         std::weak_ptr<EXFavoritesMarketVC> weak = std::static_pointer_cast<EXFavoritesMarketVC>(shared_from_this());
@@ -425,6 +430,11 @@ void EXFavoritesMarketVC::didSelectRowAtIndexPath(platform::UITableView&, const 
 
 std::shared_ptr<platform::UIView> EXFavoritesMarketVC::customViewForEmptyDataSet(platform::UIScrollView&) {
     return emptyView();
+}
+
+bool EXFavoritesMarketVC::emptyDataSetShouldDisplay(platform::UIScrollView&) {
+    // The recommendations take the empty list's place: its placeholder is not left under them.
+    return !remmondView_ || remmondView_->isHidden();
 }
 
 }  // namespace Tradehall

@@ -117,6 +117,7 @@ public:
 
     // Empty list
     std::shared_ptr<platform::UIView> customViewForEmptyDataSet(platform::UIScrollView&) override;
+    bool emptyDataSetShouldDisplay(platform::UIScrollView&) override;
     platform::CGFloat verticalOffsetForEmptyDataSet(platform::UIScrollView&) override { return -174; }
 
 private:
