@@ -67,6 +67,7 @@ void UIViewController::setAppearance(bool appearing, bool animated) {
     } else {
         viewWillDisappear(animated);
     }
+    appearanceBegan(appearing);
 }
 
 void UIViewController::beginAppearanceTransition(bool appearing, bool animated) {

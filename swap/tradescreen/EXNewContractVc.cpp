@@ -26,8 +26,8 @@
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
-#include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXContractAccountRecords.hpp"
+#include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
 #include "swap/orderentry/EXSliderInputView.hpp"
@@ -365,6 +365,10 @@ void EXNewContractVc::subscribeTableContentOffset() {
 void EXNewContractVc::viewDidLoad() {
     EXSNavCustomVC::viewDidLoad();
     view()->setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
+    // The shown contract's ticker and book, held while the page shows; only
+    // this page's, another screen's stay.
+    vm->followStream(holdWhileShown([this] { return vm->holdTicker(); }),
+                     holdWhileShown([this] { return vm->holdDepth(); }));
     vm->setupNotes();
     vm->setupWs();
     setVcUI();
@@ -423,8 +427,7 @@ void EXNewContractVc::viewDidAppear(bool animated) {
 }
 
 void EXNewContractVc::streamTeardown() {
-    // Only this page's subscriptions go; another screen's stay.
-    vm->releaseStream();
+    // Only this page's K-line records go; another screen's stay.
     vm->wsService->cancelAll();
 }
 
@@ -512,10 +515,9 @@ void EXNewContractVc::writeAvailable() {
     auto form = makeOrderView();
     if (!form || !form->avilabelView) return;
     const auto asset = vm->asset();
-    const std::string amount =
-        asset ? Keelbase::amountOrNoValue(asset->canUseAmount, Keelbase::AmountSign::nonNegative,
-                                          toValuePrecision(asset->canUseAmount, shownId(), true))
-              : std::string(SLUserConfig::accountUnreadable() ? kNoValue : "0");
+    const std::string amount = asset ? Keelbase::amountOrNoValue(asset->canUseAmount, Keelbase::AmountSign::nonNegative,
+                                                                 toValuePrecision(asset->canUseAmount, shownId(), true))
+                                     : std::string(SLUserConfig::accountUnreadable() ? kNoValue : "0");
     const std::string shown = Keelbase::joinedText(amount, marginCoin());
     const bool changed = form->avilabelView->availableAssetLabel->text() != shown;
     form->avilabelView->availableAssetLabel->setText(shown);

@@ -63,12 +63,16 @@ protected:
                 if (raw == service.get()) histories.emplace_back(*h.bars, h.olderPage);
             })
             .disposed(bag);
-        s->kLineHistroyFinish.subscribe([this, raw = s.get()](bool) {
-            if (raw == service.get()) ++finishes;
-        }).disposed(bag);
-        s->kLineNowDatas.subscribe([this, raw = s.get()](const EXSKLineChartItem& bar) {
-            if (raw == service.get()) live.push_back(bar);
-        }).disposed(bag);
+        s->kLineHistroyFinish
+            .subscribe([this, raw = s.get()](bool) {
+                if (raw == service.get()) ++finishes;
+            })
+            .disposed(bag);
+        s->kLineNowDatas
+            .subscribe([this, raw = s.get()](const EXSKLineChartItem& bar) {
+                if (raw == service.get()) live.push_back(bar);
+            })
+            .disposed(bag);
         return s;
     }
     void route(const std::string& json) { manager()->handleBinaryFrame(platform::Compression::gzip(json)); }
@@ -147,7 +151,6 @@ TEST_F(KlineServiceTest, FirstPageOfEachSizeOpensOrFinishesTheHistory) {
         SCOPED_TRACE(row.bars);
         histories.clear();
         finishes = 0;
-        manager()->unsubscribeAll();
         service = make(1);
         start(service);
         route(klinePage("market_e_btcusdt_kline_15min", 60000, row.bars, "Klinee_btcusdt"));
@@ -303,7 +306,8 @@ TEST(KlineDepthChartPoints, EntriesOfThreeValuesBecomePointsWithBidsReversed) {
         R"({"asks":[["1.5","2","3"],[2,1],[2.5,4,7]],"buys":[[1.4,1,1],["1.3","2","3"],[1.2,"x",3]]})");
     ASSERT_TRUE(parsed && parsed->object());
     const auto* reply = parsed->object();
-    const auto points = Swap::EXSMarketKlineService::mapDepthChartData(Swap::EXCOKlineDepthModel::fromDictionary(*reply));
+    const auto points =
+        Swap::EXSMarketKlineService::mapDepthChartData(Swap::EXCOKlineDepthModel::fromDictionary(*reply));
     struct Row {
         double value, amount, depth;
         Swap::COKDepthChartItemType type;

@@ -39,7 +39,8 @@ protected:
         port = exchange->server().port();
         EXNetworkDoctor::shared()->appApihost = exchange->server().httpUrl("/");
         auto stream = EXMarketService::shared();
-        stream->setHost(std::make_shared<markettest::FixedMarketHost>(exchange->marketStreamUrl()));
+        // For the rest of this test's context.
+        EXMarketServiceHost::install(std::make_shared<markettest::FixedMarketHost>(exchange->marketStreamUrl()));
         stream->connectToMarketHost();
         ASSERT_TRUE(waitFor([&] { return stream->webSocket() && stream->webSocket()->isConnected(); }));
 
@@ -220,7 +221,7 @@ TEST_F(MarketDetailEndToEnd, ReviewIsAskedForUntilItArrivesAndTickersKeepItCurre
     rx::DisposeBag watch;
     holder->rx_wsReviewData.subscribe([&](const EXMarketReview&) { ++updates; }).disposed(watch);
     const int before = updates;
-    EXMarketService::shared()->subscribe("sub", "market_ethusdt_ticker", "");
+    auto ticker = EXMarketService::shared()->hold("sub", "market_ethusdt_ticker");
     exchange->market().pushNow();
     ASSERT_TRUE(waitFor([&] { return updates > before; }));
     EXPECT_EQ(holder->rx_wsReviewData.value()->size(), pairs);

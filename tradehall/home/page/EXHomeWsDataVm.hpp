@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/ui/screens/ShownHolds.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/base/core/market/EXHomeTicker.hpp"
@@ -21,8 +22,10 @@ public:
     static std::shared_ptr<EXHomeWsDataVm> create(std::shared_ptr<EXMarketService> market);
     explicit EXHomeWsDataVm(std::shared_ptr<EXMarketService> market) : market_(std::move(market)) {}
 
-    rx::BehaviorRelay<std::vector<std::shared_ptr<EXHomeTicker>>> rx_recommendedV2{std::vector<std::shared_ptr<EXHomeTicker>>{}};
-    rx::BehaviorRelay<std::vector<std::shared_ptr<EXHomeTicker>>> rx_rankingV2{std::vector<std::shared_ptr<EXHomeTicker>>{}};
+    rx::BehaviorRelay<std::vector<std::shared_ptr<EXHomeTicker>>> rx_recommendedV2{
+        std::vector<std::shared_ptr<EXHomeTicker>>{}};
+    rx::BehaviorRelay<std::vector<std::shared_ptr<EXHomeTicker>>> rx_rankingV2{
+        std::vector<std::shared_ptr<EXHomeTicker>>{}};
 
     // The union of the lists shown now, ranking first, each symbol once.
     std::vector<std::string> combinedSymbols;
@@ -31,10 +34,15 @@ public:
 
     // Starts feeding both lists into the batch; once.
     void bindHomeCoins();
-    // Withdraws the home batch alone; while the page is away new lists
-    // change only `combinedSymbols`, and `restore` sends the batch again.
+    // The home page's hold on the batch, renewed as the lists change.
+    void followBatch(Keelbase::ShownHold hold) { batch_ = std::move(hold); }
+    // The batch of `combinedSymbols` (none while withdrawn, without a socket
+    // or with nothing listed), taken by the home page's base.
+    [[nodiscard]] EXMarketSubscription holdBatch();
+    // No batch until `restore`; while the page is away new lists change only
+    // `combinedSymbols`. Other screens' subscriptions stay.
     void withdraw();
-    // Sends the batch again after `withdraw`.
+    // The batch again after `withdraw`.
     void restore();
 
     static std::vector<std::string> homeTickerSymbols(const std::vector<std::shared_ptr<EXHomeTicker>>& rows);
@@ -48,8 +56,8 @@ private:
     std::vector<std::string> recommended_;
     bool bound_ = false;
     bool withdrawn_ = false;
-    // The batch on the stream while the page is there.
-    EXMarketSubscription batch_;
+    // The page's hold on the batch while the page is there.
+    Keelbase::ShownHold batch_;
     rx::DisposeBag homedisposeBag_;
 };
 

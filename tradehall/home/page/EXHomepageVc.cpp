@@ -26,24 +26,25 @@
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/models/EXContractOrderEnums.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
-#include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/base/core/market/EXMarketReqVm.hpp"
 #include "tradehall/base/core/market/EXMarketService.hpp"
-#include "tradehall/base/kit/navigation/EXScreenNavigator.hpp"
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/core/network/EXVoidModel.hpp"
 #include "tradehall/base/core/network/NetworkUI.hpp"
 #include "tradehall/base/core/network/ResponseMapping.hpp"
-#include "tradehall/base/kit/safety/EXOTCSafetyCheckVm.hpp"
-#include "tradehall/base/kit/screens/EXPresentContainer.hpp"
 #include "tradehall/base/core/services/BusinessTools.hpp"
 #include "tradehall/base/core/services/EXAccountScreens.hpp"
 #include "tradehall/base/core/services/EXRedPacketFormScreens.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/base/core/stores/EXAppCache.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/navigation/EXScreenNavigator.hpp"
+#include "tradehall/base/kit/safety/EXOTCSafetyCheckVm.hpp"
+#include "tradehall/base/kit/screens/EXPresentContainer.hpp"
 #include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/kit/views/empty/EXLoadFailedView.hpp"
 #include "tradehall/base/kit/views/hud/EXCustomToast.hpp"
 #include "tradehall/base/kit/web/WebVC.hpp"
 #include "tradehall/home/EXCustomConfigVm.hpp"
@@ -58,7 +59,6 @@
 #include "tradehall/home/sections/EXHomeRuvoCell.hpp"
 #include "tradehall/home/sections/EXNoticeCell.hpp"
 #include "tradehall/home/sections/EXRankingContainerCell.hpp"
-#include "tradehall/base/kit/views/empty/EXLoadFailedView.hpp"
 
 namespace Tradehall {
 
@@ -187,6 +187,12 @@ EXHomepageVc::~EXHomepageVc() {
 
 void EXHomepageVc::viewDidLoad() {
     BaseVC::viewDidLoad();
+    managers().homeTickers->followBatch(
+        holdWhileShown([tickers = managers().homeTickers] { return tickers->holdBatch(); }));
+    contractBatch_ = holdWhileShown([this] {
+        auto stream = managers().contractStream.lock();
+        return stream && contractTickersAsked_ ? stream->subscribeTickers() : Keelbase::MarketSubscription();
+    });
     view()->setBackgroundColor(Keelbase::themeColor("bBg1"));
     mainTable = platform::UITableView::create(view()->bounds(), platform::UITableViewStyle::plain);
     mainTable->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
@@ -492,9 +498,10 @@ void EXHomepageVc::setupContractMarket() {
     if (contractMarketSet_ || managers().config->cfgModel().contractOpen != "1") return;
     contractMarketSet_ = true;
     auto& center = platform::NotificationCenter::defaultCenter();
-    observers_.push_back(center.addObserver(
-        Swap::NOTI_CONCTRACT_WS_RECONNECTED, nullptr,
-        [markets = managers().contractMarkets](const platform::Notification&) { markets->registerPubLicInfoSignal(); }));
+    observers_.push_back(center.addObserver(Swap::NOTI_CONCTRACT_WS_RECONNECTED, nullptr,
+                                            [markets = managers().contractMarkets](const platform::Notification&) {
+                                                markets->registerPubLicInfoSignal();
+                                            }));
     managers().contractMarkets->registerPubLicInfoSignal();
     vm_->requestContractRates();
 }
@@ -502,8 +509,11 @@ void EXHomepageVc::setupContractMarket() {
 void EXHomepageVc::subscribeTickers() {
     auto stream = managers().contractStream.lock();
     if (!stream) return;
-    // Held by this page: asking again adds no second subscription.
-    if (!contractBatch_.holds()) contractBatch_ = stream->subscribeTickers();
+    // Held by this page while it shows: asking again adds no second subscription.
+    if (!contractTickersAsked_ || !contractBatch_.holds()) {
+        contractTickersAsked_ = true;
+        contractBatch_.renew();
+    }
     if (contractStream_.lock() == stream) return;
     contractTickers_.dispose();
     contractStream_ = stream;
@@ -712,9 +722,9 @@ void EXHomepageVc::viewWillDisappear(bool animated) {
     tickTask_.reset();
     if (mainTable) pauseSectionSliding(*mainTable, true);
     unsubscribeHomeTickers();
-    // Only the home page's own hold of the contract batch: the trading
-    // screen's recorded channels stay.
-    contractBatch_.end();
+    // The page's own hold of the contract batch ends as it goes; the next
+    // visit asks again.
+    contractTickersAsked_ = false;
 }
 
 void EXHomepageVc::appActiveStateChanged(bool willResignActive) {
@@ -922,7 +932,7 @@ bool EXHomepageVc::showsNoNetworkStrip() const {
     // The counter stops at its limit, so "above the limit" alone never held:
     // the stream having given up its quick retries is what it stood for.
     const auto service = managers().marketStream;
-    return service->retryTime > EXMarketService::kRetryLimit || service->givenUpRetryDelay().has_value();
+    return service->retryTime() > EXMarketService::kRetryLimit || service->givenUpRetryDelay().has_value();
 }
 
 std::shared_ptr<platform::UIView> EXHomepageVc::viewForHeaderInSection(platform::UITableView&, int section) {

@@ -257,8 +257,9 @@ private:
     std::shared_ptr<EXLoginTabView> loginTabV_;
     rx::Disposable contractTickers_;
     std::weak_ptr<Swap::EXSwapSocketManager> contractStream_;
-    // The page's own hold of the contract ticker batch.
-    Keelbase::MarketSubscription contractBatch_;
+    // The contract tickers' batch, once asked for on this visit, while the page shows.
+    Keelbase::ShownHold contractBatch_;
+    bool contractTickersAsked_ = false;
     bool advertFlowRan_ = false;
     double navHeight_ = 0;
 };

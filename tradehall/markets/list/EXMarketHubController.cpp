@@ -67,7 +67,8 @@ const std::shared_ptr<platform::UIButton>& EXMarketHubController::editBtn() {
         editBtn_->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateNormal);
         editBtn_->setImage(
             // One drawing for both themes: in the theme's text colour, or it is lost on the night's face.
-            Keelbase::UIImageTheme::themeImageNamed("quotes_optional")->withTintColor(Keelbase::ThemeLabel::colorLite()),
+            Keelbase::UIImageTheme::themeImageNamed("quotes_optional")
+                ->withTintColor(Keelbase::ThemeLabel::colorLite()),
             platform::UIControlStateNormal);
         std::weak_ptr<EXMarketHubController> weak = std::static_pointer_cast<EXMarketHubController>(shared_from_this());
         editBtn_->addTarget(
@@ -335,7 +336,7 @@ void EXMarketHubController::appActiveStateChanged(bool willResignActive) {
         // The shown page's batch ends; it is asked for again on the way back.
         if (auto spot = spotContainer(); spot && spot->spotPages) spot->spotPages->disappear();
         if (auto favourites = favoritesContainer())
-            if (auto list = favourites->shownList()) list->endTickers();
+            if (auto list = favourites->shownList()) list->stopAskingTickers();
         return;
     }
     if (currentIdx < 0 || static_cast<std::size_t>(currentIdx) >= rowDatas.size()) return;
