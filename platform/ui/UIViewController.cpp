@@ -62,12 +62,13 @@ void UIViewController::loadView() {
 }
 
 void UIViewController::setAppearance(bool appearing, bool animated) {
+    appearanceHooksWillRun(appearing);
     if (appearing) {
         viewWillAppear(animated);
     } else {
         viewWillDisappear(animated);
     }
-    appearanceBegan(appearing);
+    appearanceHooksDidRun(appearing);
 }
 
 void UIViewController::beginAppearanceTransition(bool appearing, bool animated) {

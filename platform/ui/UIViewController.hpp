@@ -140,10 +140,11 @@ protected:
     virtual std::vector<std::shared_ptr<UIViewController>> childrenForAppearanceForwarding() const;
 
 private:
-    // Told after `viewWillAppear` or `viewWillDisappear`, whatever those do:
-    // what must follow the screen being shown cannot be skipped by an
-    // override that leaves out its base.
-    virtual void appearanceBegan(bool /*appearing*/) {}
+    // Told before and after `viewWillAppear` or `viewWillDisappear`, whatever
+    // those do: what must follow the screen being shown cannot be skipped by
+    // an override that leaves out its base.
+    virtual void appearanceHooksWillRun(bool /*appearing*/) {}
+    virtual void appearanceHooksDidRun(bool /*appearing*/) {}
 
     friend class UIWindow;
     void setAppearance(bool appearing, bool animated);

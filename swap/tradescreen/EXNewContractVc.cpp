@@ -369,6 +369,8 @@ void EXNewContractVc::viewDidLoad() {
     // this page's, another screen's stay.
     vm->followStream(holdWhileShown([this] { return vm->holdTicker(); }),
                      holdWhileShown([this] { return vm->holdDepth(); }));
+    // The small chart asks for its records itself as it is shown.
+    vm->wsService->followFeed(holdWhileShown([] { return Keelbase::MarketSubscription(); }));
     vm->setupNotes();
     vm->setupWs();
     setVcUI();
@@ -427,8 +429,8 @@ void EXNewContractVc::viewDidAppear(bool animated) {
 }
 
 void EXNewContractVc::streamTeardown() {
-    // Only this page's K-line records go; another screen's stay.
-    vm->wsService->cancelAll();
+    // The page's K-line records end with it; another screen's stay.
+    vm->wsService->stop();
 }
 
 void EXNewContractVc::viewWillDisappear(bool animated) {

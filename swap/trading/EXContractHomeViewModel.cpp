@@ -175,7 +175,8 @@ Keelbase::MarketSubscription EXContractHomeViewModel::holdDepth() const {
 
 void EXContractHomeViewModel::startWs() {
     // Only this page's subscriptions go: a screen above or beside it keeps its own.
-    wsService->cancelAll();
+    wsService->stop();
+    wsService->renewFeed();
     wsService->setCurrentItemModel(currentItemModel_);
     EXSwapSocketManager::shared()->currentItemModel = currentItemModel_;
     tickerHold_.renew();
@@ -193,7 +194,7 @@ void EXContractHomeViewModel::reSubCurrentTicker() {
 
 void EXContractHomeViewModel::stopWs() {
     isNeedUpdateSubscribeTickerUI = false;
-    wsService->cancelAll();
+    wsService->stop();
     stopTimers();
 }
 

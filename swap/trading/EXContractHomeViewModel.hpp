@@ -105,8 +105,8 @@ public:
     void followStream(Keelbase::ShownHold ticker, Keelbase::ShownHold depth);
     [[nodiscard]] Keelbase::MarketSubscription holdTicker() const;
     [[nodiscard]] Keelbase::MarketSubscription holdDepth() const;
-    // Ends this page's K-line records and stops both timers; other screens'
-    // subscriptions stay.
+    // Forgets this page's K-line history and stops the timers; what it holds
+    // ends with its screen, other screens' subscriptions stay.
     void stopWs();
     void stopTimers();
     // Whether what the page loaded is still what it would load now: the same

@@ -12,12 +12,17 @@ void ScreenBase::viewDidLoad() {
     addConstraint();
 }
 
-void ScreenBase::appearanceBegan(bool appearing) {
-    // What the screen's own "will" hooks did counts: one that presented or
-    // went elsewhere meanwhile is no longer appearing.
+void ScreenBase::appearanceHooksWillRun(bool appearing) {
+    // What the screen renews in its own "will appear" is taken there.
+    if (appearing) shownHolds_.opening();
+}
+
+void ScreenBase::appearanceHooksDidRun(bool appearing) {
+    // Then what it did not take yet, with what that hook set up; a screen
+    // that went elsewhere meanwhile is no longer appearing.
     if (appearing && appearance() == Appearance::appearing) {
         shownHolds_.show();
-    } else if (!appearing) {
+    } else {
         shownHolds_.hide();
     }
 }

@@ -31,7 +31,8 @@ protected:
     ShownHolds& shownHolds() { return shownHolds_; }
 
 private:
-    void appearanceBegan(bool appearing) final;
+    void appearanceHooksWillRun(bool appearing) final;
+    void appearanceHooksDidRun(bool appearing) final;
 
     ShownHolds shownHolds_;
 };

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "keelbase/stream/MarketSubscription.hpp"
 
@@ -19,9 +20,16 @@ public:
     // (another pair, other rows in view). The new hold is taken before the old
     // one ends, so a channel both name stays on the wire.
     void renew() const;
-    // Keeps `more` beside the hold until the screen goes (a page asked for
-    // while it shows); when the screen is not shown it ends at once.
-    void add(MarketSubscription more) const;
+    // Keeps `more` beside the hold until the screen goes or the hold is
+    // taken again (a page asked for while it shows); when the screen is not
+    // shown it ends at once. `part` names it for `dropPart`.
+    void add(MarketSubscription more, const std::string& part = {}) const;
+    // The same, ending what was added under `part` before, once `more` is in place.
+    void put(const std::string& part, MarketSubscription more) const;
+    // Ends what was added under `part`, or under each part `which` takes
+    // (what the screen shows no longer needs: the candles of an interval left).
+    void dropPart(const std::string& part) const;
+    void dropParts(const std::function<bool(const std::string&)>& which) const;
     // Whether the screen is shown, so what is taken now is kept.
     bool shown() const;
     // Whether the hold taken names any channel now.
@@ -50,8 +58,12 @@ public:
     ShownHolds(const ShownHolds&) = delete;
     ShownHolds& operator=(const ShownHolds&) = delete;
 
-    // Keeps what `take` holds while the screen is shown: taken now if it is.
+    // Keeps what `take` holds while the screen is shown: taken now if it is
+    // (a take that adds parts through the handle it returns is kept before
+    // the screen shows, as a screen keeps its holds when its view loads).
     ShownHold keep(Take take);
+    // The screen is coming into view: what is renewed from now on is taken.
+    void opening();
     // The screen came into view: every hold not taken yet is taken.
     void show();
     // The screen went: every hold ends.

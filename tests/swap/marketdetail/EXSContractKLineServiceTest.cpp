@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <boost/json/serialize.hpp>
 
 #include "platform/core/RunLoop.hpp"
@@ -57,6 +59,11 @@ protected:
     std::shared_ptr<EXSContractKLineService> make(std::int64_t id) {
         auto s = std::make_shared<EXSContractKLineService>();
         s->setCurrentItemModel(Swap::EXSwapItemModel{id, ""});
+        // Its screen, shown: what the service asks for is held in that screen's base.
+        auto& shown = screens_[s.get()];
+        shown = std::make_unique<Keelbase::ShownHolds>();
+        shown->show();
+        s->followFeed(shown->keep([] { return Keelbase::MarketSubscription(); }));
         s->kLineHistroyDatas
             .subscribe([this, raw = s.get()](const auto& h) {
                 // Copied here: the bars are the service's and change with it.
@@ -76,6 +83,8 @@ protected:
         return s;
     }
     void route(const std::string& json) { manager()->handleBinaryFrame(platform::Compression::gzip(json)); }
+    // The service's screen goes.
+    void leave(const std::shared_ptr<EXSContractKLineService>& s) { screens_.at(s.get())->hide(); }
     bool recorded(const std::string& key) { return manager()->recordItemMap().contains(key); }
     const Swap::EXSWSRecordItem* record(const std::string& key) {
         auto found = manager()->recordItemMap().find(key);
@@ -89,6 +98,8 @@ protected:
     }
 
     std::filesystem::path dataDir;
+    // Each service's screen; made before the services so it outlives them.
+    std::map<const EXSContractKLineService*, std::unique_ptr<Keelbase::ShownHolds>> screens_;
     std::shared_ptr<EXSContractKLineService> service;
     std::vector<std::pair<std::vector<EXSKLineChartItem>, bool>> histories;
     int finishes = 0;
@@ -266,7 +277,8 @@ TEST_F(KlineServiceTest, CancellingEndsOnlyThisServicesSubscriptions) {
     service->startFetchDepthChartDataTimer();
     ASSERT_TRUE(service->fetchDepthChartDataTimer);
 
-    service->cancelAll();
+    service->stop();
+    leave(service);
     EXPECT_FALSE(recorded("market_e_btcusdt_ticker#sub#klineTicker_e_btcusdt"));
     EXPECT_FALSE(recorded("market_e_btcusdt_kline_15min#sub#KlineNewe_btcusdt"));
     EXPECT_TRUE(recorded("market_e_btcusdt_ticker#sub#"));

@@ -89,14 +89,14 @@ TEST_F(HomeBatch, OneListGoingEmptyKeepsTheOtherListsPairs) {
     EXPECT_TRUE(vm->currentSubCoins.empty());
 }
 
-TEST_F(HomeBatch, WithdrawingEndsOnlyTheHomeBatchAndRestoreSendsItAgain) {
+TEST_F(HomeBatch, TheBackgroundEndsOnlyTheHomeBatchAndTheForegroundSendsItAgain) {
     auto another = market->hold("sub", "market_x_depth_step0", "");
     vm->rx_rankingV2.accept(batchRows({"a"}));
-    vm->withdraw();
+    vm->setInBackground(true);
     EXPECT_TRUE(batches().empty());
     EXPECT_EQ(recordedBatches(market->resumeTasks(), "sub").size(), 1u) << "another screen's subscription stays";
     EXPECT_TRUE(vm->currentSubCoins.empty());
-    vm->restore();
+    vm->setInBackground(false);
     ASSERT_EQ(batches().size(), 1u);
     EXPECT_EQ(batches()[0], (std::set<std::string>{"market_a_ticker"}));
     EXPECT_EQ(recordedBatches(market->resumeTasks(), "sub").size(), 1u);
@@ -113,18 +113,20 @@ TEST(HomeBatchNoSocket, BatchIsTakenAsSubscribedOnlyOnceRecorded) {
     EXPECT_TRUE(vm->currentSubCoins.empty()) << "no socket: nothing was sent or recorded";
     EXPECT_EQ(vm->combinedSymbols, (std::vector<std::string>{"a"}));
     market->connect("ws://placeholder.invalid/kline-api/ws");
-    vm->restore();
+    // The page comes back with the socket there.
+    page.hide();
+    page.show();
     EXPECT_EQ(vm->currentSubCoins, (std::vector<std::string>{"a"}));
     EXPECT_EQ(recordedBatches(market->resumeTasks(), "sub_batch").size(), 1u);
 }
 
-TEST_F(HomeBatch, ListsArrivingWhileThePageIsAwayWaitForItsReturn) {
+TEST_F(HomeBatch, ListsArrivingInTheBackgroundWaitForTheReturn) {
     vm->rx_rankingV2.accept(batchRows({"a"}));
-    vm->withdraw();
+    vm->setInBackground(true);
     vm->rx_rankingV2.accept(batchRows({"a", "b"}));
     EXPECT_TRUE(batches().empty());
     EXPECT_EQ(vm->combinedSymbols, (std::vector<std::string>{"a", "b"}));
-    vm->restore();
+    vm->setInBackground(false);
     ASSERT_EQ(batches().size(), 1u);
     EXPECT_EQ(batches()[0], (std::set<std::string>{"market_a_ticker", "market_b_ticker"}));
 }

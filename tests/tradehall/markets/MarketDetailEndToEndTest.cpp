@@ -50,19 +50,20 @@ protected:
         service->entity.price = std::to_string(quote.precision);
         record();
         reconnected = platform::NotificationCenter::defaultCenter().addObserver(
-            EXMarketService::kReconnectedNotification, nullptr, [this](const platform::Notification&) {
-                service->reset();
-                service->subscribeDetail();
-            });
+            EXMarketService::kReconnectedNotification, nullptr,
+            [this](const platform::Notification&) { service->renewDetail(); });
 
         service->reset();
         service->bindCandleScale();
         service->bindSocketMessages();
-        service->subscribeDetail();
+        // The detail screen's base, which takes the feed as it shows.
+        service->followFeed(screen.keep([this] { return service->holdDetail(); }));
+        screen.show();
         service->startDepthChartTimer();
     }
     void TearDown() override {
         if (service) service->stop();
+        screen.hide();
         service.reset();
         exchange.reset();
     }
@@ -103,6 +104,7 @@ protected:
     nettest::UIRecorder ui;
     std::unique_ptr<ExchangeSim::Exchange> exchange;
     std::uint16_t port = 0;
+    Keelbase::ShownHolds screen;
     std::shared_ptr<EXMarketKlineService> service;
     platform::ObserverToken reconnected;
     rx::DisposeBag bag;

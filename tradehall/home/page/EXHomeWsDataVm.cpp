@@ -73,26 +73,21 @@ void EXHomeWsDataVm::registerHomeCoins() {
         }
     }
     const std::set<std::string> current(currentSubCoins.begin(), currentSubCoins.end());
-    if (current == seen || withdrawn_) return;
+    if (current == seen || away_) return;
     batch_.renew();
 }
 
 EXMarketSubscription EXHomeWsDataVm::holdBatch() {
-    if (withdrawn_ || !market_ || !market_->webSocket()) return {};
+    if (away_ || !market_ || !market_->webSocket()) return {};
     currentSubCoins = combinedSymbols;
     if (combinedSymbols.empty()) return {};
     return market_->hold(kBatchEvent, channelsOf(combinedSymbols));
 }
 
-void EXHomeWsDataVm::withdraw() {
-    withdrawn_ = true;
-    currentSubCoins.clear();
+void EXHomeWsDataVm::setInBackground(bool away) {
+    away_ = away;
+    if (away) currentSubCoins.clear();
     batch_.renew();
-}
-
-void EXHomeWsDataVm::restore() {
-    withdrawn_ = false;
-    registerHomeCoins();
 }
 
 }  // namespace Tradehall

@@ -13,9 +13,10 @@
 namespace Tradehall {
 
 // Keeps the pairs the home page shows subscribed as one ticker batch on the
-// market stream. The batch is the union of the lists shown now, so one list
-// going empty never drops another's pairs, and only this batch is ever
-// withdrawn: the other screens' subscriptions stay recorded.
+// market stream, held by the home page while it shows. The batch is the union
+// of the lists shown now, so one list going empty never drops another's
+// pairs, and only this batch ever ends: the other screens' subscriptions stay
+// recorded.
 class EXHomeWsDataVm : public std::enable_shared_from_this<EXHomeWsDataVm> {
 public:
     static std::shared_ptr<EXHomeWsDataVm> shared();
@@ -36,14 +37,13 @@ public:
     void bindHomeCoins();
     // The home page's hold on the batch, renewed as the lists change.
     void followBatch(Keelbase::ShownHold hold) { batch_ = std::move(hold); }
-    // The batch of `combinedSymbols` (none while withdrawn, without a socket
-    // or with nothing listed), taken by the home page's base.
+    // The batch of `combinedSymbols` (none in the background, without a
+    // socket or with nothing listed), taken by the home page's base.
     [[nodiscard]] EXMarketSubscription holdBatch();
-    // No batch until `restore`; while the page is away new lists change only
-    // `combinedSymbols`. Other screens' subscriptions stay.
-    void withdraw();
-    // The batch again after `withdraw`.
-    void restore();
+    // In the background no batch is held, and new lists change only
+    // `combinedSymbols`; back in front the batch is taken again. Other
+    // screens' subscriptions stay.
+    void setInBackground(bool away);
 
     static std::vector<std::string> homeTickerSymbols(const std::vector<std::shared_ptr<EXHomeTicker>>& rows);
     static std::string channelsOf(const std::vector<std::string>& symbols);
@@ -55,7 +55,7 @@ private:
     std::vector<std::string> ranking_;
     std::vector<std::string> recommended_;
     bool bound_ = false;
-    bool withdrawn_ = false;
+    bool away_ = false;
     // The page's hold on the batch while the page is there.
     Keelbase::ShownHold batch_;
     rx::DisposeBag homedisposeBag_;

@@ -187,8 +187,12 @@ EXHomepageVc::~EXHomepageVc() {
 
 void EXHomepageVc::viewDidLoad() {
     BaseVC::viewDidLoad();
-    managers().homeTickers->followBatch(
-        holdWhileShown([tickers = managers().homeTickers] { return tickers->holdBatch(); }));
+    // The home lists' batch while the page shows its spot lists; only the home batch,
+    // the screens over it keep their own.
+    managers().homeTickers->followBatch(holdWhileShown([tickers = managers().homeTickers] {
+        return EXHomeViewModel::homeViewStatus() == HomeViewStatus::contract ? EXMarketSubscription()
+                                                                             : tickers->holdBatch();
+    }));
     contractBatch_ = holdWhileShown([this] {
         auto stream = managers().contractStream.lock();
         return stream && contractTickersAsked_ ? stream->subscribeTickers() : Keelbase::MarketSubscription();
@@ -663,7 +667,6 @@ void EXHomepageVc::applyBufferedTickers() {
 }
 
 void EXHomepageVc::getReadyToReload() {
-    if (EXHomeViewModel::homeViewStatus() != HomeViewStatus::contract) managers().homeTickers->restore();
     restartTickerTimer();
 }
 
@@ -681,11 +684,6 @@ void EXHomepageVc::scheduleTick() {
         self->applyBufferedTickers();
         self->scheduleTick();
     });
-}
-
-void EXHomepageVc::unsubscribeHomeTickers() {
-    // Only the home batch: the screen coming on top keeps its own subscriptions.
-    managers().homeTickers->withdraw();
 }
 
 void EXHomepageVc::viewWillAppear(bool animated) {
@@ -721,7 +719,6 @@ void EXHomepageVc::viewWillDisappear(bool animated) {
     if (tickTask_) main.cancel(*tickTask_);
     tickTask_.reset();
     if (mainTable) pauseSectionSliding(*mainTable, true);
-    unsubscribeHomeTickers();
     // The page's own hold of the contract batch ends as it goes; the next
     // visit asks again.
     contractTickersAsked_ = false;
@@ -729,9 +726,9 @@ void EXHomepageVc::viewWillDisappear(bool animated) {
 
 void EXHomepageVc::appActiveStateChanged(bool willResignActive) {
     if (!window() || presentedViewController()) return;
-    if (willResignActive) {
-        unsubscribeHomeTickers();
-    } else {
+    // The home batch follows the program into the background and back.
+    managers().homeTickers->setInBackground(willResignActive);
+    if (!willResignActive) {
         getReadyToReload();
         reloadHomeData();
     }

@@ -154,7 +154,6 @@ public:
     static void storeFollowPageUrl(const EXHomeIndexViewModel& model);
     void applyBufferedTickers();
     void getReadyToReload();
-    void unsubscribeHomeTickers();
     // The contract layout's prices: the home page holds one ticker batch of
     // every contract and hears the stream once, however often it asks.
     void subscribeTickers();
