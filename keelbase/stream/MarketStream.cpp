@@ -100,7 +100,7 @@ StreamPolicy MarketStream::streamPolicy(const MarketStreamKind& kind) {
     };
     policy.pong = pongText;
     policy.recoveryDelay = kRecoveryDelay;
-    policy.backoff = {kGivenUpFirstDelay, kGivenUpMaxDelay};
+    policy.backoff = {kGivenUpRetryDelay, kGivenUpRetryDelay};
     return policy;
 }
 

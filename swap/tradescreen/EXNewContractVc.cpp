@@ -25,6 +25,7 @@
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
+#include "swap/info/EXSwapOpenSwapView.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "swap/models/EXContractAccountRecords.hpp"
 #include "swap/models/EXStoreData.hpp"
@@ -625,6 +626,8 @@ void EXNewContractVc::handleUserConfig() {
 }
 
 void EXNewContractVc::refreshLogout() {
+    // Nothing that needs a login stays offered.
+    if (auto prompt = openPrompt_.lock()) prompt->dismiss();
     auto form = makeOrderView();
     if (form && form->makeOrderViewModel() && form->makeOrderViewModel()->asset()) {
         auto& accounts = EXSwapPersonInfo::shared().swapAssetDict;

@@ -652,7 +652,7 @@ TEST_F(MarketServiceLive, GivesUpTheQuickRetriesAfterThreeAndLineChangeConnectsA
     EXPECT_EQ(service->retryTime(), 3);
     EXPECT_EQ(std::count(recorder.tracked.begin(), recorder.tracked.end(), "wsTrackError " + deadHost), 4);
     EXPECT_EQ(recorder.notifications, std::vector<std::string>{"NOTI_WS_RECONNECTEDFALL"});
-    EXPECT_EQ(service->givenUpRetryDelay(), EXMarketService::kGivenUpFirstDelay);
+    EXPECT_EQ(service->givenUpRetryDelay(), EXMarketService::kGivenUpRetryDelay);
 
     // A line change moves to a live host; the counter says it is a reconnection.
     service->reconnectToMarketHost();
@@ -661,7 +661,7 @@ TEST_F(MarketServiceLive, GivesUpTheQuickRetriesAfterThreeAndLineChangeConnectsA
     EXPECT_EQ(service->retryTime(), 0);
     EXPECT_FALSE(service->givenUpRetryDelay());
     // A retry still pending from before does nothing to the live connection.
-    RunLoop::advance(EXMarketService::kGivenUpMaxDelay);
+    RunLoop::advance(EXMarketService::kGivenUpRetryDelay);
     EXPECT_TRUE(service->webSocket()->isConnected());
     EXPECT_EQ(recorder.alarms, 1);
 }
@@ -678,12 +678,12 @@ TEST_F(MarketServiceLive, AClosedStreamTriesNoMoreAfterGivingUp) {
     ASSERT_TRUE(service->givenUpRetryDelay());
     service->close();
     EXPECT_FALSE(service->givenUpRetryDelay());
-    RunLoop::advance(EXMarketService::kGivenUpMaxDelay * 2);
+    RunLoop::advance(EXMarketService::kGivenUpRetryDelay * 4);
     EXPECT_FALSE(service->webSocket());
     EXPECT_EQ(std::count(recorder.notifications.begin(), recorder.notifications.end(), "NOTI_WS_RECONNECTEDFALL"), 1);
 }
 
-TEST_F(MarketServiceLive, AfterGivingUpItKeepsTryingWithAGrowingDelayUntilItConnectsThenReplays) {
+TEST_F(MarketServiceLive, AfterGivingUpItKeepsTryingEveryTwoSecondsUntilItConnectsThenReplays) {
     std::vector<Keelbase::MarketSubscription> held;
     service->connectToMarketHost();
     ASSERT_TRUE(waitConnected());
@@ -692,8 +692,9 @@ TEST_F(MarketServiceLive, AfterGivingUpItKeepsTryingWithAGrowingDelayUntilItConn
     recorder.notifications.clear();
 
     // The exchange goes away and refuses the three quick retries and the
-    // first seven slower ones; the eleventh attempt finds it back.
-    const std::vector<double> failingDelays{2, 4, 8, 16, 32, 60, 60};
+    // next seven; the eleventh attempt finds it back. However long it was
+    // away, the delay stays: a return is found within two seconds.
+    const std::vector<double> failingDelays(7, EXMarketService::kGivenUpRetryDelay);
     server.dropRequests(3 + static_cast<int>(failingDelays.size()), std::string(ExchangeSim::MarketStream::kPath));
     market->dropConnections();
     ASSERT_TRUE(waitDisconnected());
@@ -722,8 +723,8 @@ TEST_F(MarketServiceLive, AfterGivingUpItKeepsTryingWithAGrowingDelayUntilItConn
     }
     EXPECT_EQ(recorder.alarms, 1);
 
-    ASSERT_EQ(service->givenUpRetryDelay(), EXMarketService::kGivenUpMaxDelay);
-    RunLoop::advance(EXMarketService::kGivenUpMaxDelay);
+    ASSERT_EQ(service->givenUpRetryDelay(), EXMarketService::kGivenUpRetryDelay);
+    RunLoop::advance(EXMarketService::kGivenUpRetryDelay);
     ASSERT_TRUE(waitConnected(2));
     EXPECT_EQ(recorder.notifications.back(), "NOTI_WS_RECONNECTED");
     EXPECT_EQ(service->retryTime(), 0);

@@ -45,6 +45,8 @@ public:
     // screens' subscriptions stay.
     void setInBackground(bool away);
 
+    // The pair whose tickers a row takes: its own, or a coin's pair.
+    static std::string streamedSymbolOf(const EXHomeTicker& row);
     static std::vector<std::string> homeTickerSymbols(const std::vector<std::shared_ptr<EXHomeTicker>>& rows);
     static std::string channelsOf(const std::vector<std::string>& symbols);
 

@@ -602,7 +602,7 @@ void EXHomepageVc::applyHomeModel(const EXHomeIndexViewModel& model) {
         std::vector<std::string> shown;
         for (const auto& list : homePageModel.home_recommend_list) {
             for (const auto& row : list.list) {
-                if (row) shown.push_back(row->symbol);
+                if (row) shown.push_back(EXHomeWsDataVm::streamedSymbolOf(*row));
             }
         }
         for (const auto& row : homePageModel.header_symbol) {
