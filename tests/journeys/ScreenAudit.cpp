@@ -1041,7 +1041,17 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
                 // Its ink starts where the title's line ends, within the room of a line.
                 const bool lineBelow =
                     lv.minY() >= lt.maxY() - 0.25 * lt.height() && lv.minY() <= lt.maxY() + 1.2 * title->pointSize;
-                if (!right || !lineBelow || besideOnItsLine(lv, false, value)) continue;
+                // One with a text of its own beside it on its line is a caption with its value, not a value.
+                if (!right || !lineBelow || besideOnItsLine(lv, false, value) || besideOnItsLine(lv, true, value))
+                    continue;
+                // A note under a value that stands by the title (a block of two lines the title is centred on).
+                const bool noteOfAValue = std::any_of(labels.begin(), labels.end(), [&](const Text* other) {
+                    if (other == title || other == value) return false;
+                    const CGRect o = lineOf(other);
+                    return o.minX() >= lt.maxX() + 8 && o.minY() < lv.minY() && o.maxY() > lt.minY() &&
+                           o.minY() < lt.maxY();
+                });
+                if (noteOfAValue) continue;
                 textFault("alignment", *value, "a line below its title \"" + title->text + "\"");
             }
         }

@@ -7,6 +7,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "keelbase/ui/extensions/UIImageViewEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
@@ -67,7 +68,9 @@ std::shared_ptr<EXNavigation> EXContractAgentHomeVc::navigation() {
     if (!navigation_) {
         navigation_ = EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, agentTable(), shared_from_this(),
                                            false);
-        navigation_->popBtn()->setImage(Swap::exs_themeImageNamed("public_return"), platform::UIControlStateNormal);
+        // The app's own back arrow: the futures kit has none of that name, and its button would draw nothing.
+        navigation_->popBtn()->setImage(Keelbase::UIImageTheme::themeImageNamed("public_return"),
+                                        platform::UIControlStateNormal);
         navigation_->setBackgroundColor(platform::UIColor::clearColor());
         navigation_->setNavtype(NavType::normal);
     }
