@@ -871,12 +871,14 @@ void EXContractMakeOrderView::showCloseRowsLater(bool closing) {
     platform::DispatchQueue::main().asyncAfter(kFormRowsDelay, [weak, closing] {
         auto self = weak.lock();
         if (!self) return;
+        // Under the login cover they stay hidden: it lies over them.
+        const bool covered = !self->shouldLoginOrRegisterView->isHidden();
         if (closing) {
-            for (const auto& row : {self->canCloseMoreLabel, self->canCloseShortLabel}) row->setHidden(false);
+            for (const auto& row : {self->canCloseMoreLabel, self->canCloseShortLabel}) row->setHidden(covered);
         } else {
             for (const auto& row :
                  {self->canOpenMoreLabel, self->canOpenShortLabel, self->canMoreCostLabel, self->canShortCostLabel})
-                row->setHidden(false);
+                row->setHidden(covered);
         }
     });
 }
@@ -904,9 +906,13 @@ bool EXContractMakeOrderView::refreshAccountPrompt() {
     shouldLoginOrRegisterView->setHidden(ready);
     logoutMaskView->setHidden(ready);
     // What the cover lies over is not drawn under it, where its titles would show through.
-    for (const auto& covered : std::initializer_list<std::shared_ptr<platform::UIView>>{
-             canOpenMoreLabel, canOpenShortLabel, canMoreCostLabel, canShortCostLabel, buyBtn, sellBtn})
-        if (covered) covered->setHidden(!ready);
+    const bool closing = closingSide();
+    for (const auto& button : {buyBtn, sellBtn})
+        if (button) button->setHidden(!ready);
+    for (const auto& row : {canOpenMoreLabel, canOpenShortLabel, canMoreCostLabel, canShortCostLabel})
+        if (row) row->setHidden(!ready || closing);
+    for (const auto& row : {canCloseMoreLabel, canCloseShortLabel})
+        if (row) row->setHidden(!ready || !closing);
     if (!ready) {
         if (!EXSwapPlatformSDK::shared().activeAccount)
             shouldLoginOrRegisterView->setupLoginUI();

@@ -952,6 +952,13 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
     // Texts on top of each other, or glued side by side; texts over a control
     // of another. The geometry first: whether one holds the other is asked
     // only of the pairs that meet.
+    const auto inkMissingIn = [&](const Text& t, const CGRect& box) {
+        return std::any_of(t.seen.missing.begin(), t.seen.missing.end(), [&](const InkSeen::Cell& cell) {
+            const CGRect part{{cell.x0 / scale, cell.y0 / scale},
+                              {(cell.x1 - cell.x0) / scale, (cell.y1 - cell.y0) / scale}};
+            return area(part.intersection(box)) > 0;
+        });
+    };
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const Text& a = texts[i];
         // A text nobody sees (wholly under another view) lies over nothing a person reads.
@@ -963,7 +970,10 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
             for (const CGRect& la : a.lines) {
                 for (const CGRect& lb : b.lines) {
                     const CGRect both = la.intersection(lb);
-                    if (both.size.width >= 1 && both.size.height >= 1) {
+                    // Where one of the two is covered (a row passing under a pinned
+                    // header) they do not meet in the picture: that cover is the cut rule's.
+                    if (both.size.width >= 1 && both.size.height >= 1 && !inkMissingIn(a, both) &&
+                        !inkMissingIn(b, both)) {
                         rule = "overlap";
                         break;
                     }
@@ -1072,7 +1082,8 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         if (const auto& fill = view.backgroundColor()) {
             double fillAlpha = 0;
             const std::uint32_t own = rgbOf(*fill, &fillAlpha);
-            if (fillAlpha > 0.99) bg = own, known = true;
+            // Its own fill, unless the picture shows another colour around its ink (a fill cut away).
+            if (fillAlpha > 0.99 && (!known || distance(own, bg) <= 24)) bg = own, known = true;
         }
         if (!known) continue;
         const std::uint32_t ink = blend(fg, shownAlpha, bg);

@@ -68,9 +68,11 @@ std::shared_ptr<EXNavigation> EXContractAgentHomeVc::navigation() {
     if (!navigation_) {
         navigation_ = EXNavigation::create("", Keelbase::ThemeLabel::colorLite(), 18, agentTable(), shared_from_this(),
                                            false);
-        // The app's own back arrow: the futures kit has none of that name, and its button would draw nothing.
-        navigation_->popBtn()->setImage(Keelbase::UIImageTheme::themeImageNamed("public_return"),
-                                        platform::UIControlStateNormal);
+        // The app's own back arrow (the futures kit has none of that name, and
+        // its button would draw nothing), white on the page's blue header.
+        navigation_->popBtn()->setImage(
+            Keelbase::UIImageTheme::themeImageNamed("public_return")->withTintColor(platform::UIColor::whiteColor()),
+            platform::UIControlStateNormal);
         navigation_->setBackgroundColor(platform::UIColor::clearColor());
         navigation_->setNavtype(NavType::normal);
     }
