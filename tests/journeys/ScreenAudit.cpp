@@ -952,11 +952,16 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
     // Texts on top of each other, or glued side by side; texts over a control
     // of another. The geometry first: whether one holds the other is asked
     // only of the pairs that meet.
+    // Whether a text is covered near a box, by a view laid over it or what clips it (not by another text's ink).
     const auto inkMissingIn = [&](const Text& t, const CGRect& box) {
+        const CGRect near = box.insetBy(-4, -2);
+        const CGRect clip = inPoints(t.drawn->clip, scale);
         return std::any_of(t.seen.missing.begin(), t.seen.missing.end(), [&](const InkSeen::Cell& cell) {
             const CGRect part{{cell.x0 / scale, cell.y0 / scale},
                               {(cell.x1 - cell.x0) / scale, (cell.y1 - cell.y0) / scale}};
-            return area(part.intersection(box)) > 0;
+            if (area(part.intersection(near)) <= 0) return false;
+            const CGPoint mid{part.midX(), part.midY()};
+            return !holds(clip, mid) || coverAt(t, mid) != nullptr;
         });
     };
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -982,7 +987,8 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
                     const double shared = std::min(la.maxY(), lb.maxY()) - std::max(la.origin.y, lb.origin.y);
                     if (shared < 0.5 * std::min(la.size.height, lb.size.height)) continue;
                     const double gap = std::max(lb.origin.x - la.maxX(), la.origin.x - lb.maxX());
-                    if (gap < 0.25 * std::min(a.pointSize, b.pointSize)) {
+                    if (gap < 0.25 * std::min(a.pointSize, b.pointSize) && !inkMissingIn(a, lb) &&
+                        !inkMissingIn(b, la)) {
                         rule = "touching";
                         break;
                     }
