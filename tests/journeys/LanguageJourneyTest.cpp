@@ -152,7 +152,8 @@ TEST_F(LanguageJourney, ChineseReachesTheTabsTheSettingsAndTheContractScreensAnd
     openContractsTab();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon("开通合约账户")) << screen();
-    expectShown({"可用", "全仓", "资金费率", "最大可多", "持仓", "当前委托", "计划委托"});
+    // The form's rows under the account's cover are not drawn there.
+    expectShown({"可用", "全仓", "资金费率", "持仓", "当前委托", "计划委托"});
     look();
     expectNothingCut();
     tap("开通合约账户");
