@@ -47,10 +47,12 @@ struct Crowd {
     Crowd() {
         for (int i = 0; i < kOthers; ++i) {
             auto action = Keelbase::MoneyAction::create(
-                Keelbase::MoneyConcern::of("bench-orders", std::to_string(i)), [](Keelbase::MoneyAction::Answered) {},
-                [](const std::string&) {});
+                Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "cancelOrder"),
+                                           "bench-" + std::to_string(i)),
+                [](Keelbase::MoneyAction::Answered) {}, [](const std::string&) {});
             if (i % 3 != 2) {
-                (void)action->run<int>(rx::Single<int>::create([this](const rx::SingleObserver<int>& o) {
+                (void)action->run<int>(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "cancelOrder"),
+                                       rx::Single<int>::create([this](const rx::SingleObserver<int>& o) {
                                            out.push_back(o);
                                            return rx::Disposable();
                                        }),

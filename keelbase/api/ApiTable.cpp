@@ -9,6 +9,13 @@ namespace Keelbase {
 
 namespace {
 
+// A money row's concern and evidence, as written below; none for a row that
+// moves no money.
+struct WrittenMoney {
+    MoneyConcernKind concern = MoneyConcernKind::none;
+    MoneyEvidence evidence = MoneyEvidence::none;
+};
+
 // One row as written below. Parameters are one text: keys apart by spaces,
 // "#key" a number, "!key" a boolean, "key?" sent only in some cases.
 struct WrittenRow {
@@ -20,7 +27,7 @@ struct WrittenRow {
     const char* params;
     bool needsLogin;
     std::size_t maxRows = 0;
-    bool moneyAction = false;
+    WrittenMoney money = {};
     // What a success must carry in "data" to answer the request: "data" for
     // any data at all, else keys of its object, "key[]" one holding a list.
     const char* answers = "";
@@ -48,9 +55,14 @@ constexpr const char* kPageQuery =
 constexpr bool kLogin = true;
 constexpr bool kOpen = false;
 // It moves money or places, cancels or changes an order, an advert, a
-// payment state or a loan.
-constexpr bool kMoney = true;
-constexpr bool kReads = false;
+// payment state or a loan: held under its concern until a refresh shows
+// its evidence.
+constexpr WrittenMoney money(MoneyConcernKind concern, MoneyEvidence evidence) {
+    return {concern, evidence};
+}
+constexpr WrittenMoney kReads{};
+using Concern = MoneyConcernKind;
+using Evidence = MoneyEvidence;
 
 // clang-format off
 constexpr WrittenRow kWrittenRows[] = {
@@ -97,7 +109,7 @@ constexpr WrittenRow kWrittenRows[] = {
     {"AppAPIEndPoint", "getGoogle", ApiHost::App, "user/toopen_google_authenticator", ApiMethod::Post, "", kLogin},
     {"AppAPIEndPoint", "openMoblieValidation", ApiHost::App, "user/open_mobile_verify", ApiMethod::Post, "", kLogin},
     {"AppAPIEndPoint", "updatePcTradeFeeStatus", ApiHost::App, "user/updatePcTradeFeeStatus", ApiMethod::Post, "status", kLogin},
-    {"AppAPIEndPoint", "securityAuthCheck", ApiHost::App, "security/identity_auth_info_check", ApiMethod::Post, "idNumber userName withdrawId", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "securityAuthCheck", ApiHost::App, "security/identity_auth_info_check", ApiMethod::Post, "idNumber userName withdrawId", kLogin, 0, money(Concern::withdrawal, Evidence::recordState)},
     {"AppAPIEndPoint", "securityFaceToken", ApiHost::App, "security/get_face_token", ApiMethod::Post, "", kLogin},
     {"AppAPIEndPoint", "securityAuthInfo", ApiHost::App, "security/get_identity_auth_info", ApiMethod::Post, "", kLogin},
     {"AppAPIEndPoint", "deleteAccount", ApiHost::App, "user/deleteAccount", ApiMethod::Post, "smsAuthCode? emailAuthCode? googleCode?", kLogin},
@@ -145,12 +157,12 @@ constexpr WrittenRow kWrittenRows[] = {
     {"AppAPIEndPoint", "updateAllSymbol", ApiHost::App, "optional/update_all_symbol", ApiMethod::Post, "symbols", kLogin},
     {"AppAPIEndPoint", "getInvitationImgs", ApiHost::App, "common/getInvitationImgs", ApiMethod::Post, "", kOpen, kChoiceRows},
     {"AppAPIEndPoint", "tradeLimitInfo", ApiHost::App, "order/trade_limit_info", ApiMethod::Post, "symbol", kLogin},
-    {"AppAPIEndPoint", "createOrder", ApiHost::App, "order/create", ApiMethod::Post, "side type volume price symbol", kLogin, 0, kMoney},
-    {"AppAPIEndPoint", "cancelOrder", ApiHost::App, "order/cancel", ApiMethod::Post, "orderId symbol", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "createOrder", ApiHost::App, "order/create", ApiMethod::Post, "side type volume price symbol", kLogin, 0, money(Concern::spotOrders, Evidence::newOrder)},
+    {"AppAPIEndPoint", "cancelOrder", ApiHost::App, "order/cancel", ApiMethod::Post, "orderId symbol", kLogin, 0, money(Concern::spotOrder, Evidence::orderGone)},
     {"AppAPIEndPoint", "getNewEntrustList", ApiHost::App, "order/list/new", ApiMethod::Post, "symbol pageSize page side? type?", kLogin, 0, kReads, "orderList[]"},
     {"AppAPIEndPoint", "getHistoryEntrustList", ApiHost::App, "v4/order/entrust_history", ApiMethod::Post, "symbol pageSize page isShowCanceled side type startTime endTime status?", kLogin},
     {"AppAPIEndPoint", "getTradeListByOrder", ApiHost::App, "trade/list_by_order", ApiMethod::Post, "order_id symbol pageSize page", kLogin},
-    {"AppAPIEndPoint", "create_overcharge_onekey", ApiHost::App, "order/create_overcharge_onekey", ApiMethod::Post, "symbol", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "create_overcharge_onekey", ApiHost::App, "order/create_overcharge_onekey", ApiMethod::Post, "symbol", kLogin, 0, money(Concern::spotOrders, Evidence::newOrder)},
     {"AppAPIEndPoint", "getCost", ApiHost::App, "cost/Getcost", ApiMethod::Post, "symbol", kLogin, kListRows},
     {"AppAPIEndPoint", "accountBalance", ApiHost::App, "finance/v5/account_balance", ApiMethod::Post, "coinSymbols?", kLogin, kCatalogueRows, kReads, "allCoinMap"},
     {"AppAPIEndPoint", "totalAccountBalance", ApiHost::App, "finance/total_account_balance", ApiMethod::Post, "", kLogin},
@@ -163,47 +175,47 @@ constexpr WrittenRow kWrittenRows[] = {
     {"AppAPIEndPoint", "addressList", ApiHost::App, "addr/address_list", ApiMethod::Post, "coinSymbol", kLogin, kListRows},
     {"AppAPIEndPoint", "addWithdrawAddress", ApiHost::App, "addr/add_withdraw_addr_v5", ApiMethod::Post, "address coinSymbol label trustType smsValidCode? emailValidCode? googleValidCode?", kLogin},
     {"AppAPIEndPoint", "validateWithDrawAddr", ApiHost::App, "addr/add_withdraw_addr_validate_v4", ApiMethod::Post, "address coinSymbol", kLogin},
-    {"AppAPIEndPoint", "doWithDraw", ApiHost::App, "finance/do_withdraw_v5", ApiMethod::Post, "address label symbol fee amount #trustType? smsAuthCode? emailAuthCode? googleCode? addressId?", kLogin, 0, kMoney},
-    {"AppAPIEndPoint", "cancelWithDraw", ApiHost::App, "finance/cancel_withdraw", ApiMethod::Post, "withdrawId", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "doWithDraw", ApiHost::App, "finance/do_withdraw_v5", ApiMethod::Post, "address label symbol fee amount #trustType? smsAuthCode? emailAuthCode? googleCode? addressId?", kLogin, 0, money(Concern::balances, Evidence::balanceMoved)},
+    {"AppAPIEndPoint", "cancelWithDraw", ApiHost::App, "finance/cancel_withdraw", ApiMethod::Post, "withdrawId", kLogin, 0, money(Concern::withdrawal, Evidence::recordState)},
     {"AppAPIEndPoint", "deleteWithDrawAddr", ApiHost::App, "addr/delete_withdraw_addr", ApiMethod::Post, "ids smsValidCode? googleCode?", kLogin},
-    {"AppAPIEndPoint", "financeOtcTransfer", ApiHost::App, "finance/otc_transfer", ApiMethod::Post, "fromAccount toAccount amount coinSymbol", kLogin, 0, kMoney},
-    {"AppAPIEndPoint", "swapTransfer", ApiHost::App, "app/co_transfer", ApiMethod::Post, "transferType amount coinSymbol", kLogin, 0, kMoney},
-    {"AppAPIEndPoint", "coinToFuturesTransfer", ApiHost::App, "app/co_transfer", ApiMethod::Post, "amount coinSymbol transferType", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "financeOtcTransfer", ApiHost::App, "finance/otc_transfer", ApiMethod::Post, "fromAccount toAccount amount coinSymbol", kLogin, 0, money(Concern::balances, Evidence::balanceMoved)},
+    {"AppAPIEndPoint", "swapTransfer", ApiHost::App, "app/co_transfer", ApiMethod::Post, "transferType amount coinSymbol", kLogin, 0, money(Concern::balances, Evidence::balanceMoved)},
+    {"AppAPIEndPoint", "coinToFuturesTransfer", ApiHost::App, "app/co_transfer", ApiMethod::Post, "amount coinSymbol transferType", kLogin, 0, money(Concern::balances, Evidence::balanceMoved)},
     {"AppAPIEndPoint", "validateWithInternalTransfer", ApiHost::App, "inner_transfer/user_auth", ApiMethod::Post, "transferUid", kLogin},
-    {"AppAPIEndPoint", "doWithInternalTransfer", ApiHost::App, "/inner_transfer/do_withdraw", ApiMethod::Post, "transferUid amount fee symbol smsAuthCode googleCode", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "doWithInternalTransfer", ApiHost::App, "/inner_transfer/do_withdraw", ApiMethod::Post, "transferUid amount fee symbol smsAuthCode googleCode", kLogin, 0, money(Concern::balances, Evidence::balanceMoved)},
     {"AppAPIEndPoint", "b2cBalance", ApiHost::App, "fiat/balance", ApiMethod::Post, "symbol?", kLogin, kCatalogueRows, kReads, "allCoinMap[]"},
     {"AppAPIEndPoint", "getUserBankList", ApiHost::App, "user/bank/user_bank_list", ApiMethod::Post, "symbol page pageSize", kLogin},
     {"AppAPIEndPoint", "getFiatWithdrawList", ApiHost::App, "fiat/withdraw/list", ApiMethod::Post, "symbol page pageSize startTime? endTime?", kLogin, 0, kReads, "financeList[]"},
     {"AppAPIEndPoint", "getFiatDepoistList", ApiHost::App, "fiat/deposit/list", ApiMethod::Post, "symbol page pageSize startTime? endTime?", kLogin, 0, kReads, "financeList[]"},
-    {"AppAPIEndPoint", "fiatDeposit", ApiHost::App, "fiat/deposit", ApiMethod::Post, "symbol transferVoucher amount", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "fiatDeposit", ApiHost::App, "fiat/deposit", ApiMethod::Post, "symbol transferVoucher amount", kLogin, 0, money(Concern::fiatDeposits, Evidence::newRecord)},
     {"AppAPIEndPoint", "getAllBank", ApiHost::App, "bank/all", ApiMethod::Post, "symbol", kLogin, kListRows},
     {"AppAPIEndPoint", "getUserBank", ApiHost::App, "user/bank/get", ApiMethod::Post, "id", kLogin},
-    {"AppAPIEndPoint", "fiatWithdraw", ApiHost::App, "fiat/withdraw", ApiMethod::Post, "symbol userWithdrawBankId amount smsAuthCode? googleCode?", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "fiatWithdraw", ApiHost::App, "fiat/withdraw", ApiMethod::Post, "symbol userWithdrawBankId amount smsAuthCode? googleCode?", kLogin, 0, money(Concern::balances, Evidence::balanceMoved)},
     {"AppAPIEndPoint", "getCompanyBankInfo", ApiHost::App, "company/bank/info", ApiMethod::Post, "symbol", kLogin},
     {"AppAPIEndPoint", "addUserBank", ApiHost::App, "user/bank/add", ApiMethod::Post, "bankId bankSub cardNo name symbol smsAuthCode? googleCode?", kLogin},
     {"AppAPIEndPoint", "editUserBank", ApiHost::App, "user/bank/edit", ApiMethod::Post, "id bankId bankSub cardNo name symbol smsAuthCode? googleCode?", kLogin},
     {"AppAPIEndPoint", "deleteUserBank", ApiHost::App, "user/bank/delete", ApiMethod::Post, "id", kLogin},
-    {"AppAPIEndPoint", "depositCancelWithDraw", ApiHost::App, "fiat/cancel_deposit", ApiMethod::Post, "id", kLogin, 0, kMoney},
-    {"AppAPIEndPoint", "withdrawCancelWithDraw", ApiHost::App, "fiat/cancel_withdraw", ApiMethod::Post, "id", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "depositCancelWithDraw", ApiHost::App, "fiat/cancel_deposit", ApiMethod::Post, "id", kLogin, 0, money(Concern::fiatDeposit, Evidence::recordState)},
+    {"AppAPIEndPoint", "withdrawCancelWithDraw", ApiHost::App, "fiat/cancel_withdraw", ApiMethod::Post, "id", kLogin, 0, money(Concern::fiatWithdrawal, Evidence::recordState)},
     {"AppAPIEndPoint", "leverageBalance", ApiHost::App, "lever/finance/balance", ApiMethod::Post, "", kLogin, kCatalogueRows},
     {"AppAPIEndPoint", "getLeverBalance", ApiHost::App, "lever/finance/symbol/balance", ApiMethod::Post, "symbol", kLogin, 0, kReads, "data"},
     {"AppAPIEndPoint", "leverFinanceSymbolInfo", ApiHost::App, "lever/finance/symbol/balance", ApiMethod::Post, "symbol", kLogin, 0, kReads, "data"},
-    {"AppAPIEndPoint", "leverFinanceBorrow", ApiHost::App, "lever/finance/borrow", ApiMethod::Post, "symbol coin amount", kLogin, 0, kMoney},
-    {"AppAPIEndPoint", "leverFinanceReturn", ApiHost::App, "lever/finance/return", ApiMethod::Post, "id amount", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "leverFinanceBorrow", ApiHost::App, "lever/finance/borrow", ApiMethod::Post, "symbol coin amount", kLogin, 0, money(Concern::marginLoans, Evidence::newRecord)},
+    {"AppAPIEndPoint", "leverFinanceReturn", ApiHost::App, "lever/finance/return", ApiMethod::Post, "id amount", kLogin, 0, money(Concern::marginLoans, Evidence::recordState)},
     {"AppAPIEndPoint", "leverReturnInfo", ApiHost::App, "lever/return/info", ApiMethod::Post, "id page pageSize?", kLogin, kListRows},
     {"AppAPIEndPoint", "leverBorrowHistory", ApiHost::App, "lever/borrow/history", ApiMethod::Post, "symbol page startTime? endTime? pageSize", kLogin},
     {"AppAPIEndPoint", "leverCurrentBorrow", ApiHost::App, "lever/borrow/new", ApiMethod::Post, "symbol page startTime? endTime? pageSize", kLogin, 0, kReads, "financeList[]"},
     {"AppAPIEndPoint", "leverTransferRecord", ApiHost::App, "lever/finance/transfer/list", ApiMethod::Post, "symbol coinSymbol transactionType page pageSize?", kLogin, kListRows},
-    {"AppAPIEndPoint", "leverFinanceTransfer", ApiHost::App, "lever/finance/transfer", ApiMethod::Post, "fromAccount toAccount amount coinSymbol symbol", kLogin, 0, kMoney},
-    {"AppAPIEndPoint", "creatLeverOrder", ApiHost::App, "lever/order/create", ApiMethod::Post, "side type volume price symbol", kLogin, 0, kMoney},
-    {"AppAPIEndPoint", "cancelLeverOrder", ApiHost::App, "lever/order/cancel", ApiMethod::Post, "orderId symbol", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "leverFinanceTransfer", ApiHost::App, "lever/finance/transfer", ApiMethod::Post, "fromAccount toAccount amount coinSymbol symbol", kLogin, 0, money(Concern::balances, Evidence::balanceMoved)},
+    {"AppAPIEndPoint", "creatLeverOrder", ApiHost::App, "lever/order/create", ApiMethod::Post, "side type volume price symbol", kLogin, 0, money(Concern::marginOrders, Evidence::newOrder)},
+    {"AppAPIEndPoint", "cancelLeverOrder", ApiHost::App, "lever/order/cancel", ApiMethod::Post, "orderId symbol", kLogin, 0, money(Concern::marginOrder, Evidence::orderGone)},
     {"AppAPIEndPoint", "getLeverOrderCurrent", ApiHost::App, "lever/order/list/new", ApiMethod::Post, "page pageSize symbol", kLogin, 0, kReads, "orderList[]"},
     {"AppAPIEndPoint", "getLeverOrderHistory", ApiHost::App, "lever/order/history", ApiMethod::Post, "page pageSize symbol isShowCanceled? side? type? status", kLogin},
     {"AppAPIEndPoint", "getEntrustHistorySearch", ApiHost::App, "lever/order/list/new", ApiMethod::Post, "page pageSize entrust orderType side? symbol? status? isShowCanceled? quote? type?", kLogin, 0, kReads, "orderList[]"},
     {"AppAPIEndPoint", "getLeverTradeListByOrder", ApiHost::App, "lever/trade/list_by_order", ApiMethod::Post, "order_id symbol pageSize page", kLogin},
     {"AppAPIEndPoint", "otcOrderHistory", ApiHost::App, "order/otc/bystatus_v4", ApiMethod::Post, "page pageSize coinSymbol? payCoin? status? tradeType? startTime? endTime?", kLogin, 0, kReads, "orderList[]"},
     {"AppAPIEndPoint", "credit_card_payList", ApiHost::App, "order/otc/credit_card", ApiMethod::Post, "page pageSize", kLogin, 0, kReads, "orderList[]"},
-    {"AppAPIEndPoint", "pay_submit", ApiHost::App, "payment_submit", ApiMethod::Post, "quote_id name coin num base_amount total_amount amount fiat rate", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "pay_submit", ApiHost::App, "payment_submit", ApiMethod::Post, "quote_id name coin num base_amount total_amount amount fiat rate", kLogin, 0, money(Concern::cardOrders, Evidence::newRecord)},
     {"AppAPIEndPoint", "get_paycard_rate_list", ApiHost::App, "get_paycard_rate_list", ApiMethod::Post, "fiat coin", kLogin, kListRows},
     {"AppAPIEndPoint", "get_paycard_num", ApiHost::App, "get_paycard_num", ApiMethod::Post, "fiat coin num name", kLogin, 0, kReads, "paycard_list[]"},
     {"AppAPIEndPoint", "get_third_support_fiat", ApiHost::App, "get_third_support_fiat", ApiMethod::Post, "", kOpen, kCatalogueRows},
@@ -221,17 +233,17 @@ constexpr WrittenRow kWrittenRows[] = {
     {"AppAPIEndPoint", "spotAgentIndex", ApiHost::App, "agentV2/agent_data_query", ApiMethod::Post, "coinName", kLogin, kListRows},
     {"AppAPIEndPoint", "myInvitationRewards", ApiHost::App, "app-increment-api/invitation/myInvitationRewards", ApiMethod::Post, "pageSize page", kLogin},
     {"AppAPIEndPoint", "myInvitationPersons", ApiHost::App, "app-increment-api/invitation/myInvitations", ApiMethod::Post, "pageSize page", kLogin},
-    {"AppAPIEndPoint", "follow_set", ApiHost::App, "inner/follow/set", ApiMethod::Post, "trade_currency_id total is_stop_deficit stop_deficit is_stop_profit stop_profit symbol follow_immediately currency timestamp trade_currency", kLogin, 0, kMoney},
-    {"AppAPIEndPoint", "follow_stop", ApiHost::App, "inner/follow/stop", ApiMethod::Post, "follow_id timestamp", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "follow_set", ApiHost::App, "inner/follow/set", ApiMethod::Post, "trade_currency_id total is_stop_deficit stop_deficit is_stop_profit stop_profit symbol follow_immediately currency timestamp trade_currency", kLogin, 0, money(Concern::copyTrading, Evidence::newRecord)},
+    {"AppAPIEndPoint", "follow_stop", ApiHost::App, "inner/follow/stop", ApiMethod::Post, "follow_id timestamp", kLogin, 0, money(Concern::copyTrading, Evidence::recordState)},
     {"AppAPIEndPoint", "followliveInfo", ApiHost::App, "app-increment-api/co/trade/income_info", ApiMethod::Post, "uid", kLogin, kListRows},
     {"AppAPIEndPoint", "gameOpenUrl", ApiHost::App, "game/appplay", ApiMethod::Post, "gameId token", kLogin},
     // The game an outside app names, as the exchange registered it.
     {"AppAPIEndPoint", "gameInfo", ApiHost::App, "game/info", ApiMethod::Post, "gameId", kLogin},
     {"AppAPIEndPoint", "quantCalBaseAmount", ApiHost::App, "app-quant-api/quant/calBaseAmount", ApiMethod::Post, "symbol gridLineType gridNumber lowestPrice highestPrice totalQuoteAmount currentPrice fee", kLogin},
     {"AppAPIEndPoint", "quantGetAIStrategyInfo", ApiHost::App, "app-quant-api/noToken/quant/getAIStrategyInfo", ApiMethod::Post, "symbol", kOpen},
-    {"AppAPIEndPoint", "quantSaveStrategy", ApiHost::App, "app-quant-api/quant/saveStrategy", ApiMethod::Post, "symbol quantType gridLineType gridNumber lowestPrice highestPrice totalQuoteAmount useOwnBase fee totalBaseAmount stopHighPrice stopLowPrice", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "quantSaveStrategy", ApiHost::App, "app-quant-api/quant/saveStrategy", ApiMethod::Post, "symbol quantType gridLineType gridNumber lowestPrice highestPrice totalQuoteAmount useOwnBase fee totalBaseAmount stopHighPrice stopLowPrice", kLogin, 0, money(Concern::gridBots, Evidence::newRecord)},
     {"AppAPIEndPoint", "quantGetStrategyList", ApiHost::App, "app-quant-api/quant/getStrategyList", ApiMethod::Post, "symbol page pageSize status", kLogin},
-    {"AppAPIEndPoint", "quantStopStrategy", ApiHost::App, "app-quant-api/quant/stopStrategy", ApiMethod::Post, "strategyId", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "quantStopStrategy", ApiHost::App, "app-quant-api/quant/stopStrategy", ApiMethod::Post, "strategyId", kLogin, 0, money(Concern::gridBotStops, Evidence::recordState)},
     {"AppAPIEndPoint", "quantGetOrderingGridList", ApiHost::App, "app-quant-api/quant/getOrderingGridList", ApiMethod::Post, "strategyId", kLogin, kListRows},
     {"AppAPIEndPoint", "quantGetFinishGridList", ApiHost::App, "app-quant-api/quant/getFinishGridList", ApiMethod::Post, "strategyId page pageSize", kLogin, kListRows},
     // Staking: the home, the lists and a project's detail are open to
@@ -240,25 +252,25 @@ constexpr WrittenRow kWrittenRows[] = {
     {"AppAPIEndPoint", "freeStaking_projectlist", ApiHost::App, "increment/project_list", ApiMethod::Post, "configType status", kOpen, kListRows},
     {"AppAPIEndPoint", "freeStaking_projectInfo", ApiHost::App, "increment/project_info", ApiMethod::Post, "id", kOpen, 0, kReads, "status"},
     {"AppAPIEndPoint", "freeStaking_myPos", ApiHost::App, "increment/my_pos", ApiMethod::Post, "page pageSize projectType baseCoin strTime entTime", kLogin},
-    {"AppAPIEndPoint", "freeStaking_incrementapply", ApiHost::App, "increment/project/apply", ApiMethod::Post, "amount projectId", kLogin, 0, kMoney},
+    {"AppAPIEndPoint", "freeStaking_incrementapply", ApiHost::App, "increment/project/apply", ApiMethod::Post, "amount projectId", kLogin, 0, money(Concern::staking, Evidence::recordState)},
     // The OTC API host: the OTC desk is still to come.
     {"OTCAPIEndPoint", "otcSearch", ApiHost::Otc, "otc/search", ApiMethod::Post, "side symbol #page pageSize payCoin price? payments? numberCode? isBlockTrade", kOpen},
-    {"OTCAPIEndPoint", "otcWantedSave", ApiHost::Otc, "otc/wanted_save", ApiMethod::Post, "coin side payCoin volume price priceRate priceRateType minTrade maxTrade limitTime dealVolume days description? autoReply? payments", kLogin, 0, kMoney},
-    {"OTCAPIEndPoint", "otcCloseWanted", ApiHost::Otc, "otc/close_wanted", ApiMethod::Post, "advertId", kLogin, 0, kMoney},
+    {"OTCAPIEndPoint", "otcWantedSave", ApiHost::Otc, "otc/wanted_save", ApiMethod::Post, "coin side payCoin volume price priceRate priceRateType minTrade maxTrade limitTime dealVolume days description? autoReply? payments", kLogin, 0, money(Concern::otcAdverts, Evidence::newRecord)},
+    {"OTCAPIEndPoint", "otcCloseWanted", ApiHost::Otc, "otc/close_wanted", ApiMethod::Post, "advertId", kLogin, 0, money(Concern::otcAdverts, Evidence::recordState)},
     {"OTCAPIEndPoint", "otcWantedDetail", ApiHost::Otc, "otc/v4/wanted_detail", ApiMethod::Post, "advertId", kLogin, 0, kReads, "advertId"},
     {"OTCAPIEndPoint", "wantedDetailCheck", ApiHost::Otc, "otc/v4/wanted_detail_check", ApiMethod::Post, "", kLogin},
     {"OTCAPIEndPoint", "validateAdvert", ApiHost::Otc, "otc/validateAdvert_v4", ApiMethod::Post, "advertId advertType", kLogin},
     {"OTCAPIEndPoint", "considerPrice", ApiHost::Otc, "otc/consider_price_v4", ApiMethod::Post, "baseSymbol coinSymbol", kOpen},
     {"OTCAPIEndPoint", "publicInfo", ApiHost::Otc, "otc/public_info", ApiMethod::Post, "", kOpen, kCatalogueRows},
-    {"OTCAPIEndPoint", "otcBuyOrderSave", ApiHost::Otc, "v4/otc/buy_order_save", ApiMethod::Post, "advertId totalPrice volume price type description", kLogin, 0, kMoney},
-    {"OTCAPIEndPoint", "otcSellOrderSave", ApiHost::Otc, "v4/otc/sell_order_save", ApiMethod::Post, "advertId totalPrice volume price type capitalPword description", kLogin, 0, kMoney},
+    {"OTCAPIEndPoint", "otcBuyOrderSave", ApiHost::Otc, "v4/otc/buy_order_save", ApiMethod::Post, "advertId totalPrice volume price type description", kLogin, 0, money(Concern::otcAdvertOrders, Evidence::newRecord)},
+    {"OTCAPIEndPoint", "otcSellOrderSave", ApiHost::Otc, "v4/otc/sell_order_save", ApiMethod::Post, "advertId totalPrice volume price type capitalPword description", kLogin, 0, money(Concern::otcAdvertOrders, Evidence::newRecord)},
     {"OTCAPIEndPoint", "otcOrderDetail", ApiHost::Otc, "v4/otc/order_detail", ApiMethod::Post, "sequence", kLogin, 0, kReads, "sequence status"},
-    {"OTCAPIEndPoint", "otcConfirmOrder", ApiHost::Otc, "otc/confirm_order", ApiMethod::Post, "sequence capitalPword", kLogin, 0, kMoney},
-    {"OTCAPIEndPoint", "orderPayed", ApiHost::Otc, "v4/otc/order_payed", ApiMethod::Post, "sequence payment", kLogin, 0, kMoney},
-    {"OTCAPIEndPoint", "orderCancel", ApiHost::Otc, "otc/order_cancel", ApiMethod::Post, "sequence", kLogin, 0, kMoney},
-    {"OTCAPIEndPoint", "orderPaidCancel", ApiHost::Otc, "v4/otc/paid_order_cancel", ApiMethod::Post, "sequence", kLogin, 0, kMoney},
-    {"OTCAPIEndPoint", "otcComplainOrder", ApiHost::Otc, "otc/complain_order", ApiMethod::Post, "sequence complainId", kLogin, 0, kMoney},
-    {"OTCAPIEndPoint", "otcComplainCancel", ApiHost::Otc, "otc/complain_cancel", ApiMethod::Post, "sequence", kLogin, 0, kMoney},
+    {"OTCAPIEndPoint", "otcConfirmOrder", ApiHost::Otc, "otc/confirm_order", ApiMethod::Post, "sequence capitalPword", kLogin, 0, money(Concern::otcOrder, Evidence::recordState)},
+    {"OTCAPIEndPoint", "orderPayed", ApiHost::Otc, "v4/otc/order_payed", ApiMethod::Post, "sequence payment", kLogin, 0, money(Concern::otcOrder, Evidence::recordState)},
+    {"OTCAPIEndPoint", "orderCancel", ApiHost::Otc, "otc/order_cancel", ApiMethod::Post, "sequence", kLogin, 0, money(Concern::otcOrder, Evidence::recordState)},
+    {"OTCAPIEndPoint", "orderPaidCancel", ApiHost::Otc, "v4/otc/paid_order_cancel", ApiMethod::Post, "sequence", kLogin, 0, money(Concern::otcOrder, Evidence::recordState)},
+    {"OTCAPIEndPoint", "otcComplainOrder", ApiHost::Otc, "otc/complain_order", ApiMethod::Post, "sequence complainId", kLogin, 0, money(Concern::otcOrder, Evidence::recordState)},
+    {"OTCAPIEndPoint", "otcComplainCancel", ApiHost::Otc, "otc/complain_cancel", ApiMethod::Post, "sequence", kLogin, 0, money(Concern::otcOrder, Evidence::recordState)},
     {"OTCAPIEndPoint", "paymentFind", ApiHost::Otc, "otc/payment/find", ApiMethod::Post, "isOpen?", kLogin, kListRows},
     {"OTCAPIEndPoint", "otcPaymentAdd", ApiHost::Otc, "otc/payment/add", ApiMethod::Post, "payment userName remittanceInformation? account qrcodeImg? bankName? bankOfDeposit? smsAuthCode? googleCode? ifscCode? isOpen? icon? title? accountType? coinName? color? email? cci? idNumber?", kLogin},
     {"OTCAPIEndPoint", "otcPaymentActive", ApiHost::Otc, "otc/payment/open", ApiMethod::Post, "id isOpen smsAuthCode? googleCode?", kLogin},
@@ -274,37 +286,37 @@ constexpr WrittenRow kWrittenRows[] = {
     // The application's own cases on the contract host.
     {"ContractAPIEndPoint", "orderList", ApiHost::Contract, "order_list", ApiMethod::Post, "order_type", kLogin, kListRows},
     {"ContractAPIEndPoint", "changeLevel", ApiHost::Contract, "change_level", ApiMethod::Post, "contractId leverageLevel", kLogin},
-    {"ContractAPIEndPoint", "capitalTransfer", ApiHost::Contract, "capital_transfer", ApiMethod::Post, "fromType toType amount bond", kLogin, 0, kMoney},
+    {"ContractAPIEndPoint", "capitalTransfer", ApiHost::Contract, "capital_transfer", ApiMethod::Post, "fromType toType amount bond", kLogin, 0, money(Concern::balances, Evidence::balanceMoved)},
     {"ContractAPIEndPoint", "businessTxList", ApiHost::Contract, "business_transaction_list_v2", ApiMethod::Post, "item childItem pageSize page startTime? endTime?", kLogin},
     {"ContractAPIEndPoint", "getOrderList", ApiHost::Contract, "order_list_new", ApiMethod::Post, "contractId pageSize? page? side?", kLogin, kListRows},
-    {"ContractAPIEndPoint", "cancelOrder", ApiHost::Contract, "cancel_order", ApiMethod::Post, "orderId contractId", kLogin, 0, kMoney},
+    {"ContractAPIEndPoint", "cancelOrder", ApiHost::Contract, "cancel_order", ApiMethod::Post, "orderId contractId", kLogin, 0, money(Concern::contractOrder, Evidence::orderGone)},
     {"ContractAPIEndPoint", "getHistoryList", ApiHost::Contract, "order_list_history", ApiMethod::Post, "symbol contractType pageSize? page? side? isShowCanceled? startTime? endTime? orderType? action?", kLogin, kListRows},
-    {"ContractAPIEndPoint", "takeOrder", ApiHost::Contract, "take_order", ApiMethod::Post, "contractId volume orderType copType side closeType level price positionId", kLogin, 0, kMoney},
+    {"ContractAPIEndPoint", "takeOrder", ApiHost::Contract, "take_order", ApiMethod::Post, "contractId volume orderType copType side closeType level price positionId", kLogin, 0, money(Concern::contractOrders, Evidence::newOrder)},
     {"ContractAPIEndPoint", "initTakeOrder", ApiHost::Contract, "init_take_order", ApiMethod::Post, "contractId orderType? volume level? price?", kLogin},
     {"ContractAPIEndPoint", "tagPrice", ApiHost::Contract, "tag_price", ApiMethod::Post, "contractId", kOpen},
     {"ContractAPIEndPoint", "userPosition", ApiHost::Contract, "user_position", ApiMethod::Post, "contractId", kLogin, kListRows},
     {"ContractAPIEndPoint", "liquidationRate", ApiHost::Contract, "get_liquidation_rate", ApiMethod::Post, "contractId", kLogin},
-    {"ContractAPIEndPoint", "transferMargin", ApiHost::Contract, "transfer_margin", ApiMethod::Post, "contractId amount positionId", kLogin, 0, kMoney},
-    {"ContractAPIEndPoint", "swapTransfer", ApiHost::Contract, "app/co_transfer", ApiMethod::Post, "transferType amount coinSymbol", kLogin, 0, kMoney},
+    {"ContractAPIEndPoint", "transferMargin", ApiHost::Contract, "transfer_margin", ApiMethod::Post, "contractId amount positionId", kLogin, 0, money(Concern::contractPositions, Evidence::recordState)},
+    {"ContractAPIEndPoint", "swapTransfer", ApiHost::Contract, "app/co_transfer", ApiMethod::Post, "transferType amount coinSymbol", kLogin, 0, money(Concern::balances, Evidence::balanceMoved)},
     {"ContractAPIEndPoint", "contractPublicInfo", ApiHost::Contract, "contract_public_info_v2", ApiMethod::Post, "", kOpen, kCatalogueRows},
     {"ContractAPIEndPoint", "holdContractList", ApiHost::Contract, "hold_contract_list", ApiMethod::Post, "", kLogin, kCatalogueRows},
     {"ContractAPIEndPoint", "accountBalance", ApiHost::Contract, "account_balance", ApiMethod::Post, "", kLogin, kCatalogueRows},
     {"ContractAPIEndPoint", "contractAccountList", ApiHost::Contract, "account_balance", ApiMethod::Post, "", kLogin, kCatalogueRows},
     // The red-packet host; a payment goes to the address its creation names.
-    {"RedPacketAPIEndPoint", "createRedpacket", ApiHost::RedPacket, "red_packet/create_new", ApiMethod::Post, "type coinSymbol amount count tip onlyNew", kLogin, 0, kMoney},
+    {"RedPacketAPIEndPoint", "createRedpacket", ApiHost::RedPacket, "red_packet/create_new", ApiMethod::Post, "type coinSymbol amount count tip onlyNew", kLogin, 0, money(Concern::balances, Evidence::newRecord)},
     {"RedPacketAPIEndPoint", "grantRecordInfo", ApiHost::RedPacket, "red_packet/grant_record_info", ApiMethod::Post, "packetSn", kLogin},
     {"RedPacketAPIEndPoint", "grantRecordList", ApiHost::RedPacket, "red_packet/grant_record_list", ApiMethod::Post, "pageSize pageNum", kLogin},
     {"RedPacketAPIEndPoint", "receiveRecordList", ApiHost::RedPacket, "red_packet/receive_record_list", ApiMethod::Post, "pageSize pageNum", kLogin},
     {"RedPacketAPIEndPoint", "redPacketInfo", ApiHost::RedPacket, "red_packet/red_packet_info", ApiMethod::Post, "packetSn", kLogin},
-    {"RedPacketAPIEndPoint", "toPayUrl", ApiHost::PayUrl, "toPay", ApiMethod::Post, "appKey userId assetType orderNum googleCode? smsAuthCode?", kLogin, 0, kMoney},
-    {"RedPacketAPIEndPoint", "newVersionToPay", ApiHost::RedPacket, "red_packet/toPay", ApiMethod::Post, "orderNum smsAuthCode? googleCode?", kLogin, 0, kMoney},
+    {"RedPacketAPIEndPoint", "toPayUrl", ApiHost::PayUrl, "toPay", ApiMethod::Post, "appKey userId assetType orderNum googleCode? smsAuthCode?", kLogin, 0, money(Concern::balances, Evidence::balanceMoved)},
+    {"RedPacketAPIEndPoint", "newVersionToPay", ApiHost::RedPacket, "red_packet/toPay", ApiMethod::Post, "orderNum smsAuthCode? googleCode?", kLogin, 0, money(Concern::balances, Evidence::balanceMoved)},
     {"RedPacketAPIEndPoint", "index", ApiHost::RedPacket, "red_packet/index", ApiMethod::Post, "", kOpen, kCatalogueRows, kReads, "symbolList[]"},
     {"RedPacketAPIEndPoint", "grantRecord", ApiHost::RedPacket, "red_packet/grant_record", ApiMethod::Post, "", kLogin, kListRows},
     {"RedPacketAPIEndPoint", "receiveRecord", ApiHost::RedPacket, "red_packet/receive_record", ApiMethod::Post, "", kLogin, kListRows},
     // The task centre, on the main API host, its paths beginning with "/".
     {"EXTaskCenterApiEndpoint", "taskHome", ApiHost::App, "/task_center_index", ApiMethod::Post, "", kLogin, kChoiceRows},
     {"EXTaskCenterApiEndpoint", "taskList", ApiHost::App, "/user_task_info_list", ApiMethod::Post, "type?", kLogin, kListRows, kReads, "data"},
-    {"EXTaskCenterApiEndpoint", "collectTaskRewards", ApiHost::App, "/receive_reward", ApiMethod::Post, "taskId", kLogin, 0, kMoney},
+    {"EXTaskCenterApiEndpoint", "collectTaskRewards", ApiHost::App, "/receive_reward", ApiMethod::Post, "taskId", kLogin, 0, money(Concern::taskRewards, Evidence::recordState)},
     {"EXTaskCenterApiEndpoint", "overviewOfUserRewards", ApiHost::App, "/user_reward_overall", ApiMethod::Post, "#page #pageSize", kLogin},
     {"EXTaskCenterApiEndpoint", "userRewardRecords", ApiHost::App, "/user_reward_records", ApiMethod::Post, "#page #pageSize", kLogin},
     {"EXTaskCenterApiEndpoint", "userRewardUnWithdraw", ApiHost::App, "/user_reward_un_withdraw", ApiMethod::Post, "#page #pageSize", kLogin, 0, kReads, "unWithdrawList[]"},
@@ -313,7 +325,7 @@ constexpr WrittenRow kWrittenRows[] = {
     {"EXTaskCenterApiEndpoint", "unCollectTask", ApiHost::App, "/task_complete_count", ApiMethod::Post, "", kLogin},
     {"EXTaskCenterApiEndpoint", "rewardCenter", ApiHost::App, "/reward_center_info", ApiMethod::Post, "", kLogin},
     {"EXTaskCenterApiEndpoint", "withdrawInfo", ApiHost::App, "/do_withdraw_reward_info", ApiMethod::Post, "", kLogin, 0, kReads, "totalWithdrawnUsdt"},
-    {"EXTaskCenterApiEndpoint", "doWithdraw", ApiHost::App, "/do_withdraw_reward", ApiMethod::Post, "", kLogin, 0, kMoney},
+    {"EXTaskCenterApiEndpoint", "doWithdraw", ApiHost::App, "/do_withdraw_reward", ApiMethod::Post, "", kLogin, 0, money(Concern::rewardAccount, Evidence::balanceMoved)},
     // Wallet login and binding, on the main API host.
     {"Web3APIEndpoint", "wallet_register", ApiHost::App, "/web3/wallet/register", ApiMethod::Post, "web3BindCode", kOpen},
     {"Web3APIEndpoint", "wallet_login_step_one", ApiHost::App, "web3/wallet/login", ApiMethod::Post, "walletAddress nonce signature walletCategory chainId", kOpen},
@@ -337,14 +349,14 @@ constexpr WrittenRow kWrittenRows[] = {
     {"EXContractApiEndPoint", "getUserPositionOrAsset_new", ApiHost::ContractSdk, "/position/close_or_open_position", ApiMethod::Post, "onlyAccount marginCoin?", kLogin, kCatalogueRows, kReads, "accountList[] positionList[]"},
     {"EXContractApiEndPoint", "getUserPositionOrAsset", ApiHost::ContractSdk, "position/get_assets_list", ApiMethod::Post, "onlyAccount marginCoin?", kLogin, kCatalogueRows, kReads, "accountList[] positionList[]"},
     {"EXContractApiEndPoint", "getUserHistoryPosition", ApiHost::ContractSdk, "position/history_position_list", ApiMethod::Post, "#contractId? #page #limit side", kLogin},
-    {"EXContractApiEndPoint", "changePositionMargin", ApiHost::ContractSdk, "position/change_position_margin", ApiMethod::Post, "#id #positionId amount type", kLogin, 0, kMoney},
-    {"EXContractApiEndPoint", "creatOrder", ApiHost::ContractSdk, "order/order_create", ApiMethod::Post, "#isCheckLiq #contractId #positionType open side #type leverageLevel price volume !isConditionOrder !isOto takerProfitTrigger takerProfitPrice takerProfitType stopLossTrigger stopLossPrice stopLossType priceType triggerPrice? expireTime?", kLogin, 0, kMoney},
-    {"EXContractApiEndPoint", "cancelOrder", ApiHost::ContractSdk, "order/order_cancel", ApiMethod::Post, "#contractId #orderId? !isConditionOrder", kLogin, 0, kMoney},
-    {"EXContractApiEndPoint", "cancelAllOrders", ApiHost::ContractSdk, "order/order_cancel", ApiMethod::Post, "#contractId !isConditionOrder", kLogin, 0, kMoney},
-    {"EXContractApiEndPoint", "creatOrderForStopProfitOrStopLoss", ApiHost::ContractSdk, "order/condition_create", ApiMethod::Post, "#contractId #positionType side #positionId leverageLevel orderListStr", kLogin, 0, kMoney},
-    {"EXContractApiEndPoint", "revokeOrderForStopProfitOrStopLoss", ApiHost::ContractSdk, "order/order_tpsl_cancel", ApiMethod::Post, "#contractId orderIds", kLogin, 0, kMoney},
-    {"EXContractApiEndPoint", "speedCloseOrder", ApiHost::ContractSdk, "order/light_close", ApiMethod::Post, "#contractId open side positionType", kLogin, 0, kMoney},
-    {"EXContractApiEndPoint", "closeAllOrder", ApiHost::ContractSdk, "order/close_all_position", ApiMethod::Post, "#contractId?", kLogin, 0, kMoney},
+    {"EXContractApiEndPoint", "changePositionMargin", ApiHost::ContractSdk, "position/change_position_margin", ApiMethod::Post, "#id #positionId amount type", kLogin, 0, money(Concern::contractPositions, Evidence::recordState)},
+    {"EXContractApiEndPoint", "creatOrder", ApiHost::ContractSdk, "order/order_create", ApiMethod::Post, "#isCheckLiq #contractId #positionType open side #type leverageLevel price volume !isConditionOrder !isOto takerProfitTrigger takerProfitPrice takerProfitType stopLossTrigger stopLossPrice stopLossType priceType triggerPrice? expireTime?", kLogin, 0, money(Concern::contractOrders, Evidence::newOrder)},
+    {"EXContractApiEndPoint", "cancelOrder", ApiHost::ContractSdk, "order/order_cancel", ApiMethod::Post, "#contractId #orderId? !isConditionOrder", kLogin, 0, money(Concern::contractOrder, Evidence::orderGone)},
+    {"EXContractApiEndPoint", "cancelAllOrders", ApiHost::ContractSdk, "order/order_cancel", ApiMethod::Post, "#contractId !isConditionOrder", kLogin, 0, money(Concern::contractOrders, Evidence::orderGone)},
+    {"EXContractApiEndPoint", "creatOrderForStopProfitOrStopLoss", ApiHost::ContractSdk, "order/condition_create", ApiMethod::Post, "#contractId #positionType side #positionId leverageLevel orderListStr", kLogin, 0, money(Concern::contractStops, Evidence::newRecord)},
+    {"EXContractApiEndPoint", "revokeOrderForStopProfitOrStopLoss", ApiHost::ContractSdk, "order/order_tpsl_cancel", ApiMethod::Post, "#contractId orderIds", kLogin, 0, money(Concern::contractStops, Evidence::orderGone)},
+    {"EXContractApiEndPoint", "speedCloseOrder", ApiHost::ContractSdk, "order/light_close", ApiMethod::Post, "#contractId open side positionType", kLogin, 0, money(Concern::contractPositions, Evidence::recordState)},
+    {"EXContractApiEndPoint", "closeAllOrder", ApiHost::ContractSdk, "order/close_all_position", ApiMethod::Post, "#contractId?", kLogin, 0, money(Concern::contractPositions, Evidence::recordState)},
     {"EXContractApiEndPoint", "currentOrderList", ApiHost::ContractSdk, "order/current_order_list", ApiMethod::Post, "#contractId #page #limit type? isKline?", kLogin, 0, kReads, "orderList[]"},
     {"EXContractApiEndPoint", "currentOrderList", ApiHost::ContractSdk, "order/history_order_list", ApiMethod::Post, "#contractId #page #limit type? isKline?", kLogin},
     {"EXContractApiEndPoint", "currentOrderList", ApiHost::ContractSdk, "order/trigger_order_list", ApiMethod::Post, "#contractId #page #limit type? isKline?", kLogin},
@@ -353,7 +365,7 @@ constexpr WrittenRow kWrittenRows[] = {
     {"EXContractApiEndPoint", "queryTradeDetailList", ApiHost::ContractSdk, "order/get_trade_info", ApiMethod::Post, "#contractId #orderId?", kLogin, kListRows},
     {"EXContractApiEndPoint", "getTransactionRecordList", ApiHost::ContractSdk, "record/get_transaction_list", ApiMethod::Post, "symbol #page #limit type? beginTime? endTime?", kLogin},
     {"EXContractApiEndPoint", "depthChart", ApiHost::ContractSdk, "common/depth_map", ApiMethod::Post, "#contractId", kOpen, kDepthChartLevels},
-    {"EXContractApiEndPoint", "transfer", ApiHost::ContractSdk, "assets/saas_trans/co_to_ex", ApiMethod::Post, "coinSymbol amount transferType", kLogin, 0, kMoney},
+    {"EXContractApiEndPoint", "transfer", ApiHost::ContractSdk, "assets/saas_trans/co_to_ex", ApiMethod::Post, "coinSymbol amount transferType", kLogin, 0, money(Concern::balances, Evidence::balanceMoved)},
     {"EXContractApiEndPoint", "transferList", ApiHost::ContractSdk, "record/get_transfer_record", ApiMethod::Post, "transactionScene page pageSize startTime? endTime? coinSymbol?", kLogin},
     {"EXContractApiEndPoint", "riskBalanceList", ApiHost::ContractSdk, "common/risk_balance_list", ApiMethod::Post, "symbol #page #limit", kOpen},
     {"EXContractApiEndPoint", "fundingRateList", ApiHost::ContractSdk, "common/funding_rate_list", ApiMethod::Post, "#contractId #page #limit", kOpen},
@@ -443,11 +455,55 @@ std::vector<ApiRow> buildRows() {
     rows.reserve(std::size(kWrittenRows));
     for (const auto& w : kWrittenRows)
         rows.push_back({w.set, w.name, w.host, w.path, w.method, parseParams(w.params), w.needsLogin, w.maxRows,
-                        w.moneyAction, words(w.answers)});
+                        w.money.concern != MoneyConcernKind::none, w.money.concern, w.money.evidence,
+                        words(w.answers)});
     return rows;
 }
 
+constexpr std::pair<MoneyConcernKind, std::string_view> kConcernNames[] = {
+    {MoneyConcernKind::balances, "balances"},
+    {MoneyConcernKind::spotOrders, "spot-orders"},
+    {MoneyConcernKind::spotOrder, "spot-order"},
+    {MoneyConcernKind::marginOrders, "margin-orders"},
+    {MoneyConcernKind::marginOrder, "margin-order"},
+    {MoneyConcernKind::marginLoans, "margin-loans"},
+    {MoneyConcernKind::withdrawal, "withdrawal"},
+    {MoneyConcernKind::fiatDeposits, "fiat-deposits"},
+    {MoneyConcernKind::fiatDeposit, "fiat-deposit"},
+    {MoneyConcernKind::fiatWithdrawal, "fiat-withdrawal"},
+    {MoneyConcernKind::otcAdverts, "otc-adverts"},
+    {MoneyConcernKind::otcAdvertOrders, "otc-advert-orders"},
+    {MoneyConcernKind::otcOrder, "otc-order"},
+    {MoneyConcernKind::contractOrders, "contract-orders"},
+    {MoneyConcernKind::contractOrder, "contract-order"},
+    {MoneyConcernKind::contractPositions, "contract-positions"},
+    {MoneyConcernKind::contractStops, "contract-stops"},
+    {MoneyConcernKind::gridBots, "grid-bots"},
+    {MoneyConcernKind::gridBotStops, "grid-bot-stops"},
+    {MoneyConcernKind::copyTrading, "copy-trading"},
+    {MoneyConcernKind::staking, "staking"},
+    {MoneyConcernKind::cardOrders, "card-orders"},
+    {MoneyConcernKind::taskRewards, "task-rewards"},
+    {MoneyConcernKind::rewardAccount, "reward-account"},
+};
+
 }  // namespace
+
+std::string_view moneyConcernName(MoneyConcernKind kind) {
+    for (const auto& [named, name] : kConcernNames)
+        if (named == kind) return name;
+    return {};
+}
+
+MoneyConcernKind moneyConcernOf(std::string_view name) {
+    for (const auto& [kind, named] : kConcernNames)
+        if (named == name) return kind;
+    return MoneyConcernKind::none;
+}
+
+bool isNewRecordEvidence(MoneyEvidence evidence) {
+    return evidence == MoneyEvidence::newOrder || evidence == MoneyEvidence::newRecord;
+}
 
 const ApiParam* ApiRow::param(std::string_view key) const {
     for (const auto& p : params)
@@ -523,6 +579,21 @@ bool ApiTable::isMoneyActionAt(std::string_view urlPath) {
     }();
     const std::string path = normalisedPath(urlPath);
     return std::any_of(money.begin(), money.end(), [&](const std::string& suffix) { return endsAtRow(path, suffix); });
+}
+
+bool ApiTable::isAtRow(const ApiRow& row, std::string_view urlPath) {
+    return endsAtRow(normalisedPath(urlPath), "/" + normalisedPath(row.path));
+}
+
+const ApiRow& ApiTable::moneyRow(std::string_view set, std::string_view name, std::size_t variant) {
+    const ApiRow* found = row(set, name, variant);
+    assert(found && found->moneyAction && "no money row of that case");
+    return found && found->moneyAction ? *found : noRow();
+}
+
+const ApiRow& ApiTable::noRow() {
+    static const ApiRow none{};
+    return none;
 }
 
 std::vector<const ApiRow*> ApiTable::moneyActionRows() {

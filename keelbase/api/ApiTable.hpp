@@ -28,6 +28,77 @@ enum class ApiHost {
 
 enum class ApiMethod { Get, Post };
 
+// What a money action concerns: the records it may change, held as one by
+// every screen on them while its outcome is unknown. Each money row of the
+// table names its kind, and a screen's action takes it from the rows it sends.
+// A plural kind is the collection a new record joins (placing an order on a
+// pair); its singular beside it is one record by its id (cancelling that
+// order): the two are meant apart, so that one held keeps the other free.
+enum class MoneyConcernKind {
+    none,
+    // The account's balances: whatever moves money out of (or into) the spot
+    // account for good: transfers between its accounts, withdrawals, fiat
+    // withdrawals, red packets.
+    balances,
+    // A pair's orders (the record: the pair): placing one. Cancelling one
+    // order is `spotOrder`, apart, so that one cancel held keeps no form from
+    // placing another order.
+    spotOrders,
+    spotOrder,  // one order, its id
+    marginOrders,
+    marginOrder,
+    marginLoans,     // a margin pair's loans (the pair)
+    withdrawal,      // one withdrawal (its id): its cancel, the identity check it waits on
+    fiatDeposits,    // the fiat deposits: making one
+    fiatDeposit,     // one fiat deposit (its id): its cancel
+    fiatWithdrawal,  // one fiat withdrawal (its id): its cancel
+    // The person's own P2P adverts: publishing one; one of them by its id.
+    otcAdverts,
+    // The orders a person places on another's advert (the advert's id).
+    otcAdvertOrders,
+    otcOrder,  // one P2P order (its sequence): pay, release, cancel, appeal
+    // A contract's orders (its id): placing one, cancelling all. Cancelling
+    // one order is `contractOrder`, apart, as on the spot side.
+    contractOrders,
+    contractOrder,
+    contractPositions,  // the contract positions: closing, their margin
+    contractStops,      // a position's take-profit and stop-loss orders
+    gridBots,           // starting a grid bot
+    gridBotStops,       // stopping the bots, one at a time
+    copyTrading,        // following a trader, and ending it
+    staking,            // a staking project (its id): subscribing to it
+    cardOrders,         // card purchases
+    taskRewards,        // the task centre's rewards: collecting one
+    rewardAccount,      // the reward account: moving it to the spot account
+};
+
+// What a refresh must show for a lost money request to count as carried out
+// (or refused): evidence of the request itself, never only an answer. A
+// state from before it is no evidence while the exchange may still carry it out.
+enum class MoneyEvidence {
+    none,
+    // The balance of the coin sent moved, in the account it leaves or meets.
+    balanceMoved,
+    // A new order of the pair among its open and recent orders.
+    newOrder,
+    // The order is no longer among the open orders.
+    orderGone,
+    // The record (an order, advert, loan, bot, withdrawal, task, position) is
+    // in a state other than the one it was in.
+    recordState,
+    // A record of its kind that was not there (a bot, a packet, an advert, a
+    // deposit, a purchase, a loan, a stop order).
+    newRecord,
+};
+
+// The name of a kind as its holds are kept by (and on disk); "" for none.
+std::string_view moneyConcernName(MoneyConcernKind kind);
+// The kind of that name; none for a name no kind has.
+MoneyConcernKind moneyConcernOf(std::string_view name);
+// Whether the evidence is a fact that was not there (a new record or order),
+// rather than a fact that changed.
+bool isNewRecordEvidence(MoneyEvidence evidence);
+
 // How a value travels in the JSON body or query.
 enum class ApiForm { Text, Number, Flag };
 
@@ -50,8 +121,11 @@ struct ApiRow {
     std::size_t maxRows = 0;
     // It moves money or places, cancels or changes an order, an advert, a
     // payment state or a loan: sent only through the money-action component,
-    // which holds it while its outcome is unknown.
+    // which holds it while its outcome is unknown, under the row's concern
+    // and until a refresh shows its evidence.
     bool moneyAction = false;
+    MoneyConcernKind concern = MoneyConcernKind::none;
+    MoneyEvidence evidence = MoneyEvidence::none;
     // What a success reply must carry in "data" for the request to count as
     // answered, for the loads that refresh what a money action concerns: a
     // reply without it (no data, a list missing) is no answer. "data": any
@@ -93,8 +167,17 @@ public:
     static const std::vector<std::string>& answersAt(std::string_view urlPath);
     // Whether a row at the end of that address path is a money action.
     static bool isMoneyActionAt(std::string_view urlPath);
+    // Whether a request to that address path is one of `row`'s.
+    static bool isAtRow(const ApiRow& row, std::string_view urlPath);
     // The money-action rows, in table order.
     static std::vector<const ApiRow*> moneyActionRows();
+    // One of them, by its case: the row a money action sends, and takes its
+    // concern from. A case the table lacks or does not mark is a fault of the
+    // caller's (a debug build stops); a release build gets a row of no
+    // concern, which no action sends.
+    static const ApiRow& moneyRow(std::string_view set, std::string_view name, std::size_t variant = 0);
+    // A row of no case: what a builder of a case the table lacks names.
+    static const ApiRow& noRow();
 
     // Keys the signing adds to every request; no row lists them.
     static bool isSigningKey(std::string_view key);

@@ -17,16 +17,26 @@ std::shared_ptr<MoneyGate> MoneyGate::currentShared() {
     return platform::AppContext::current().getShared<MoneyGate>();
 }
 
-bool MoneyGate::admits(std::string_view request) {
+bool MoneyGate::open() const {
+    return scopes_ > 0 || std::any_of(tickets_.begin(), tickets_.end(), [](const Admission& a) { return !a.used; });
+}
+
+bool MoneyGate::admits(std::string_view urlPath, std::string_view label) {
     if (scopes_ > 0) return true;
-    if (tickets_ > 0) {
-        --tickets_;
+    for (auto it = tickets_.rbegin(); it != tickets_.rend(); ++it) {
+        if (it->used || !ApiTable::isAtRow(*it->row, urlPath)) continue;
+        it->used = true;
         return true;
     }
-    strays_.emplace_back(request);
+    strays_.emplace_back(label);
     platform::log(platform::LogLevel::Error,
-                  "not sent: a money request outside the money-action component: " + std::string(request));
+                  "not sent: a money request outside the money-action component: " + std::string(label));
     return false;
+}
+
+void MoneyGate::refuse(std::string why) {
+    platform::log(platform::LogLevel::Error, "not sent: " + why);
+    strays_.push_back(std::move(why));
 }
 
 MoneyGate::Scope::Scope() : gate_(currentShared()) {
@@ -37,13 +47,13 @@ MoneyGate::Scope::~Scope() {
     --gate_->scopes_;
 }
 
-MoneyGate::Ticket::Ticket(MoneyGate& gate) : gate_(gate), before_(gate.tickets_) {
-    ++gate_.tickets_;
+MoneyGate::Ticket::Ticket(MoneyGate& gate, const ApiRow& row) : gate_(gate), at_(gate.tickets_.size()) {
+    gate_.tickets_.push_back({&row});
 }
 
 MoneyGate::Ticket::~Ticket() {
-    // Unused (the request could not be built, or was no money request): taken back.
-    gate_.tickets_ = std::min(gate_.tickets_, before_);
+    // Used or not (the request could not be built): gone with the send.
+    gate_.tickets_.resize(at_);
 }
 
 std::shared_ptr<MoneyAction> MoneyAction::create(MoneyConcern concern, Refresh refresh, Say say,
@@ -96,6 +106,13 @@ MoneyAction::Answered MoneyAction::allOf(int parts, Answered answered) {
         join->done = true;
         if (join->answered) join->answered(!join->failed);
     };
+}
+
+bool MoneyAction::concerns(const ApiRow& row) const {
+    if (row.moneyAction && row.concern == concern_.kind()) return true;
+    gate_->refuse("the money action on " + concern_.key() + " would send " + row.set + "." + row.name +
+                  ", which concerns " + std::string(moneyConcernName(row.concern)));
+    return false;
 }
 
 std::uint64_t MoneyAction::begin() {

@@ -17,20 +17,25 @@ namespace Keelbase {
 // Per run: the money requests that tried to go out past the money-action
 // component. The request core asks it before every request the API table
 // marks as a money action and sends nothing it refuses: it admits only the
-// one request an action is sending at that moment, never "any while one is
-// out". Main thread only.
+// request of the row a sending action's ticket names, once, while that action
+// is sending it; never "any while one is out", nor another row's request sent
+// from inside that send. Main thread only.
 class MoneyGate {
 public:
     static MoneyGate& current();
     static std::shared_ptr<MoneyGate> currentShared();
 
     // Whether a money request would go now.
-    bool open() const { return scopes_ > 0 || tickets_ > 0; }
-    // Whether a money request may go now; it uses up the sending action's
-    // admission, and a refusal is recorded.
-    bool admits(std::string_view request);
+    bool open() const;
+    // Whether a money request to `urlPath` may go now; it uses up the
+    // admission of the ticket that names its row, and a refusal is recorded
+    // under `label` (its case and address).
+    bool admits(std::string_view urlPath, std::string_view label);
     // The refused requests, by case and address, oldest first.
     const std::vector<std::string>& strays() const { return strays_; }
+    // A fault of the program's own, kept with the strays so that every journey
+    // fails on it: an action that sent a row of another concern than its own.
+    void refuse(std::string why);
 
     // Opens the gate while it lives, for code that sends a money request as
     // a test of its own wire form rather than as an action a person takes.
@@ -47,22 +52,27 @@ public:
 
 private:
     friend class MoneyAction;
-    // Admits one money request while it lives: the one its action sends.
+    // Admits one request of its row while it lives: the one its action sends.
     class Ticket {
     public:
-        explicit Ticket(MoneyGate& gate);
+        Ticket(MoneyGate& gate, const ApiRow& row);
         ~Ticket();
         Ticket(const Ticket&) = delete;
         Ticket& operator=(const Ticket&) = delete;
 
     private:
         MoneyGate& gate_;
-        int before_;
+        std::size_t at_;
+    };
+
+    struct Admission {
+        const ApiRow* row;
+        bool used = false;
     };
 
     int scopes_ = 0;
-    // Admissions of the requests being sent now; each goes once.
-    int tickets_ = 0;
+    // The tickets live now, innermost last; each admits once.
+    std::vector<Admission> tickets_;
     std::vector<std::string> strays_;
 };
 
@@ -129,21 +139,24 @@ public:
     // said again that its outcome is unknown when it is.
     bool refuseWhileHeld();
 
-    // Sends `request` once: false, with nothing sent, while the action is
-    // held (held by an unknown outcome, it says so again). A reply runs
+    // Sends `request`, a request of `row`, once: false, with nothing sent,
+    // while the action is held (held by an unknown outcome, it says so
+    // again), or when the row is of another concern than the action's (a
+    // fault of the caller's, kept with the gate's strays). A reply runs
     // `succeeded` or `refused` while this action lives; a lost one neither.
     // The request is the only money request the gate lets through, and only
     // while it is being sent.
     template <typename T>
-    bool run(rx::Single<T> request, std::function<void(const T&)> succeeded,
+    bool run(const ApiRow& row, rx::Single<T> request, std::function<void(const T&)> succeeded,
              std::function<void(const rx::Error&)> refused) {
+        if (!concerns(row)) return false;
         const std::uint64_t id = begin();
         if (id == 0) return false;
         std::weak_ptr<MoneyAction> weak = weak_from_this();
         std::weak_ptr<MoneyHolds> holds = holds_;
         rx::Disposable flight;
         {
-            MoneyGate::Ticket ticket(*gate_);
+            MoneyGate::Ticket ticket(*gate_, row);
             flight = request.subscribe(
                 [weak, holds, key = concern_.key(), id, succeeded = std::move(succeeded)](const T& value) {
                     auto all = holds.lock();
@@ -162,9 +175,10 @@ public:
         return true;
     }
 
-    // Lets the second step of the action's request through the gate while
-    // the action's request is still out: for a request made once the first
-    // step has answered. It keeps nothing of the screen alive.
+    // Lets the second step of the action's request, a request of its own
+    // row, through the gate while the action's request is still out: for a
+    // request made once the first step has answered. It keeps nothing of the
+    // screen alive.
     class Follower {
     public:
         template <typename T>
@@ -173,7 +187,7 @@ public:
                 auto all = holds_.lock();
                 auto door = gate_.lock();
                 std::optional<MoneyGate::Ticket> ticket;
-                if (all && door && all->state(key_) == State::inFlight) ticket.emplace(*door);
+                if (all && door && row_ && all->state(key_) == State::inFlight) ticket.emplace(*door, *row_);
                 return request.subscribe([o](const T& value) { o.onSuccess(value); },
                                          [o](const rx::Error& error) { o.onFailure(error); });
             });
@@ -184,12 +198,15 @@ public:
         std::weak_ptr<MoneyHolds> holds_;
         std::weak_ptr<MoneyGate> gate_;
         std::string key_;
+        const ApiRow* row_ = nullptr;
     };
-    Follower follower() const {
+    // For a second step of `row` (of the action's concern; another's lets nothing through).
+    Follower follower(const ApiRow& row) const {
         Follower f;
         f.holds_ = holds_;
         f.gate_ = gate_;
         f.key_ = concern_.key();
+        if (row.concern == concern_.kind()) f.row_ = &row;
         return f;
     }
 
@@ -201,6 +218,8 @@ public:
 
 private:
     friend class MoneyHolds;
+    // Whether `row` is of the action's concern; a fault kept with the strays when not.
+    bool concerns(const ApiRow& row) const;
     // A new hold of the concern, its id; 0 when held (said so when unknown).
     std::uint64_t begin();
     void sayUnknown() const;

@@ -9,14 +9,16 @@
 
 namespace Keelbase {
 
-MoneyConcern MoneyConcern::balances() {
-    return MoneyConcern("balances");
+MoneyConcern MoneyConcern::of(const ApiRow& row, std::string_view record) {
+    std::string key(moneyConcernName(row.concern));
+    if (!record.empty()) key.append("/").append(record);
+    return MoneyConcern(row.concern, std::move(key));
 }
 
-MoneyConcern MoneyConcern::of(std::string_view kind, std::string_view record) {
-    std::string key(kind);
-    if (!record.empty()) key.append("/").append(record);
-    return MoneyConcern(std::move(key));
+std::optional<MoneyConcern> MoneyConcern::ofKey(std::string_view key) {
+    const auto kind = moneyConcernOf(key.substr(0, key.find('/')));
+    if (kind == MoneyConcernKind::none) return std::nullopt;
+    return MoneyConcern(kind, std::string(key));
 }
 
 MoneyHolds& MoneyHolds::current() {

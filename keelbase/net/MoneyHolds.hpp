@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "keelbase/api/ApiTable.hpp"
 #include "libs/rx/Disposable.hpp"
 
 namespace Keelbase {
@@ -19,20 +21,24 @@ class MoneyAction;
 enum class MoneyState { ready, inFlight, unknown };
 
 // What a money action concerns (the account's balances, a pair's orders, one
-// order, a loan, a bot, a packet), named the same by every screen on it, so
-// that they all find one hold.
+// order, a loan, a bot), named the same by every screen on it, so that they
+// all find one hold. Its kind is the one the API table declares for the rows
+// the action sends; no screen names a concern of its own.
 class MoneyConcern {
 public:
-    // The account's balances, whichever of its accounts an action moves money between.
-    static MoneyConcern balances();
-    // A kind of record, or one record of it: ("spot-orders", "btcusdt"), ("otc-order", "1234").
-    static MoneyConcern of(std::string_view kind, std::string_view record = {});
+    // What `row`'s kind concerns, or one record of it: (createOrder, "btcusdt"),
+    // (orderCancel, "1234").
+    static MoneyConcern of(const ApiRow& row, std::string_view record = {});
+    // The concern a key names (as kept on disk); none for a kind no row has.
+    static std::optional<MoneyConcern> ofKey(std::string_view key);
 
+    MoneyConcernKind kind() const { return kind_; }
     const std::string& key() const { return key_; }
     bool operator==(const MoneyConcern&) const = default;
 
 private:
-    explicit MoneyConcern(std::string key) : key_(std::move(key)) {}
+    MoneyConcern(MoneyConcernKind kind, std::string key) : kind_(kind), key_(std::move(key)) {}
+    MoneyConcernKind kind_ = MoneyConcernKind::none;
     std::string key_;
 };
 

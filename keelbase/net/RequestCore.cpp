@@ -50,7 +50,7 @@ void logLine(std::string_view what, const ApiRequest& request, const std::string
 bool admittedByMoneyGate(const ApiRequest& request, const std::string& logged) {
     const auto url = platform::URL::parse(request.url);
     if (!url || !ApiTable::isMoneyActionAt(url->path())) return true;
-    return MoneyGate::current().admits(request.name.empty() ? logged : request.name + " " + logged);
+    return MoneyGate::current().admits(url->path(), request.name.empty() ? logged : request.name + " " + logged);
 }
 
 // Why a success reply does not answer the request: "data", or one of the

@@ -30,6 +30,7 @@ EXContractApiEndPoint::EXContractApiEndPoint(std::string name, std::optional<std
     : name_(std::move(name)), reuseKey_(std::move(reuseKey)), indicator_(indicator) {
     // A case missing from the table goes nowhere: no path, and the shape test names it.
     if (const auto* row = Keelbase::ApiTable::row("EXContractApiEndPoint", name_, variant)) {
+        row_ = row;
         path_ = row->path;
         method_ = row->method == Keelbase::ApiMethod::Get ? "GET" : "POST";
         host_ = row->host;

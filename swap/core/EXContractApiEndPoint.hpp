@@ -77,6 +77,8 @@ public:
     static EXContractApiEndPoint contract_optional_list();
 
     const std::string& caseName() const { return name_; }
+    // The case's row of the API table (a money action sends by it).
+    const Keelbase::ApiRow& row() const { return row_ ? *row_ : Keelbase::ApiTable::noRow(); }
     const std::string& path() const { return path_; }
     const char* method() const { return method_; }
     // Always the framework's own API host; the table says so.
@@ -110,6 +112,7 @@ private:
                                            std::size_t variant = 0);
 
     std::string name_;
+    const Keelbase::ApiRow* row_ = nullptr;
     std::string path_;
     const char* method_ = "POST";
     Keelbase::ApiHost host_ = Keelbase::ApiHost::ContractSdk;

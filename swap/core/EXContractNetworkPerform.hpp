@@ -31,7 +31,7 @@ template <typename Model>
 inline bool performMoney(Keelbase::MoneyAction& action, const EXContractApiEndPoint& endpoint,
                          std::function<void(const Model&)> success, EXContractNetwork::Failure failure) {
     return action.run<Model>(
-        exs_MJObjectMap<Model>(EXSNetWorkService::networkApi()->request(endpoint), true),
+        endpoint.row(), exs_MJObjectMap<Model>(EXSNetWorkService::networkApi()->request(endpoint), true),
         [success = std::move(success)](const Model& model) {
             if (success) success(model);
         },

@@ -106,9 +106,13 @@ Keelbase::MoneyAction& EXStopProfitLossVcViewModel::action(std::shared_ptr<Keelb
         std::weak_ptr<EXStopProfitLossVcViewModel> weak = weak_from_this();
         // The position's take-profit and stop-loss orders: the new ones, or the one revoked.
         const std::string position = positionModel ? std::to_string(positionModel->instrument_id) : std::string();
-        const char* kind = &slot == &submit_ ? "contract-tpsl" : &slot == &revokeProfit_ ? "contract-tp" : "contract-sl";
+        const bool creating = &slot == &submit_;
+        const auto record = creating ? position : position + (&slot == &revokeProfit_ ? "/profit" : "/loss");
         slot = Keelbase::MoneyAction::create(
-            Keelbase::MoneyConcern::of(kind, position),
+            Keelbase::MoneyConcern::of(
+                Keelbase::ApiTable::moneyRow("EXContractApiEndPoint", creating ? "creatOrderForStopProfitOrStopLoss"
+                                                                               : "revokeOrderForStopProfitOrStopLoss"),
+                record),
             [weak](Keelbase::MoneyAction::Answered answered) {
                 if (auto self = weak.lock()) return self->requestProfitOrLossOrder(std::move(answered));
                 answered(false);

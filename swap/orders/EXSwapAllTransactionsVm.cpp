@@ -22,7 +22,8 @@ void EXSwapAllTransactionsVm::open(std::optional<EXSwapItemModel> item) {
     itemModel = std::move(item);
     lastItemModel = itemModel;
     // The contract's orders: opened while a cancel of them has an unknown outcome, held and said so.
-    cancelAction().setConcern(Keelbase::MoneyConcern::of("contract-orders", std::to_string(contractId())));
+    cancelAction().setConcern(Keelbase::MoneyConcern::of(
+        Keelbase::ApiTable::moneyRow("EXContractApiEndPoint", "cancelAllOrders"), std::to_string(contractId())));
     orderType = EXSwapMarketOrderType{OrderKind::allTypes};
     request(tab, true);
 }
@@ -197,7 +198,7 @@ Keelbase::MoneyAction& EXSwapAllTransactionsVm::cancelAction() {
     if (!cancel_) {
         std::weak_ptr<EXSwapAllTransactionsVm> weak = weak_from_this();
         cancel_ = Keelbase::MoneyAction::create(
-            Keelbase::MoneyConcern::of("contract-order"),
+            Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("EXContractApiEndPoint", "cancelOrder")),
             [weak](Keelbase::MoneyAction::Answered answered) {
                 auto self = weak.lock();
                 if (!self) return answered(false);
@@ -215,7 +216,8 @@ bool EXSwapAllTransactionsVm::cancel(const EXContractOrderModel& order) {
     // One order is cancelled only by its id.
     if (order.oid == 0) return false;
     // Held with any other screen's cancel of the same order.
-    cancelAction().setConcern(Keelbase::MoneyConcern::of("contract-order", std::to_string(order.oid)));
+    cancelAction().setConcern(Keelbase::MoneyConcern::of(
+        Keelbase::ApiTable::moneyRow("EXContractApiEndPoint", "cancelOrder"), std::to_string(order.oid)));
     std::weak_ptr<EXSwapAllTransactionsVm> weak = weak_from_this();
     return EXContractNetwork::cancelOrder(
         cancelAction(), order.instrument_id, order.oid, priceType == EXSwapTransactionPriceType::plan,
@@ -231,7 +233,8 @@ bool EXSwapAllTransactionsVm::cancel(const EXContractOrderModel& order) {
 
 bool EXSwapAllTransactionsVm::cancelAll() {
     // Every open order of the contract: held with an order placed on it.
-    cancelAction().setConcern(Keelbase::MoneyConcern::of("contract-orders", std::to_string(contractId())));
+    cancelAction().setConcern(Keelbase::MoneyConcern::of(
+        Keelbase::ApiTable::moneyRow("EXContractApiEndPoint", "cancelAllOrders"), std::to_string(contractId())));
     std::weak_ptr<EXSwapAllTransactionsVm> weak = weak_from_this();
     return EXContractNetwork::cancelAllOrders(
         cancelAction(), contractId(), priceType == EXSwapTransactionPriceType::plan,

@@ -73,7 +73,7 @@ Keelbase::MoneyAction& EXChangeMarginVm::action() {
     if (!action_) {
         std::weak_ptr<EXChangeMarginVm> weak = weak_from_this();
         action_ = Keelbase::MoneyAction::create(
-            Keelbase::MoneyConcern::of("contract-positions"),
+            Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("EXContractApiEndPoint", "changePositionMargin")),
             [weak](Keelbase::MoneyAction::Answered answered) {
                 if (auto self = weak.lock()) return self->reloadPosition(std::move(answered));
                 answered(false);

@@ -51,7 +51,12 @@ std::optional<std::string> EXPositionCloseVm::refusal(const std::string& price, 
 bool EXPositionCloseVm::close(const EXContractOrderModel& order) {
     auto page = page_.lock();
     if (!page) return false;
-    if (!close_) close_ = page->makeMoneyAction(Keelbase::MoneyConcern::of("contract-positions"));
+    // A close is an order placed on the contract, held with any other placed on it.
+    if (!close_)
+        close_ = page->makeMoneyAction(
+            Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("EXContractApiEndPoint", "creatOrder")));
+    close_->setConcern(Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("EXContractApiEndPoint", "creatOrder"),
+                                                  std::to_string(order.instrument_id)));
     return EXContractNetwork::creatOrder(*close_, EXContractOrderRequests::generateOrderBy(order), closeTaken(page_),
                                          nullptr);
 }
@@ -59,7 +64,9 @@ bool EXPositionCloseVm::close(const EXContractOrderModel& order) {
 bool EXPositionCloseVm::speedClose(const EXSwapPositionModel& position) {
     auto page = page_.lock();
     if (!page) return false;
-    if (!speedClose_) speedClose_ = page->makeMoneyAction(Keelbase::MoneyConcern::of("contract-positions"));
+    if (!speedClose_)
+        speedClose_ = page->makeMoneyAction(
+            Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("EXContractApiEndPoint", "speedCloseOrder")));
     return EXContractNetwork::speedCloseOrder(*speedClose_, position.instrument_id,
                                               position.side == BTPositionType::openMore ? "SELL" : "BUY",
                                               position.positionType, closeTaken(page_), nullptr);

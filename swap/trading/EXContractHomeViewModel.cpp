@@ -677,7 +677,9 @@ void EXContractHomeViewModel::handleCancelOrder(const EXContractOrderModel& orde
     std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
     const std::int64_t orderId = order.oid;
     auto& action = cancels_[orderId];
-    if (!action) action = makeMoneyAction(Keelbase::MoneyConcern::of("contract-order", std::to_string(orderId)));
+    if (!action)
+        action = makeMoneyAction(Keelbase::MoneyConcern::of(
+            Keelbase::ApiTable::moneyRow("EXContractApiEndPoint", "cancelOrder"), std::to_string(orderId)));
     EXContractNetwork::cancelOrder(
         *action, order.instrument_id, orderId, isConditionOrder,
         [weak, orderId] {
@@ -699,8 +701,9 @@ void EXContractHomeViewModel::handleCancelOrder(const EXContractOrderModel& orde
 
 void EXContractHomeViewModel::submitOrder(const EXContractCreatOrder& order, std::function<void()> placed,
                                           std::function<void()> liquidationRisk) {
-    if (!submit_) submit_ = makeMoneyAction(Keelbase::MoneyConcern::of("contract-orders"));
-    submit_->setConcern(Keelbase::MoneyConcern::of("contract-orders", std::to_string(order.contractId)));
+    const auto& placing = Keelbase::ApiTable::moneyRow("EXContractApiEndPoint", "creatOrder");
+    if (!submit_) submit_ = makeMoneyAction(Keelbase::MoneyConcern::of(placing));
+    submit_->setConcern(Keelbase::MoneyConcern::of(placing, std::to_string(order.contractId)));
     EXContractNetwork::creatOrder(
         *submit_, order,
         [placed = std::move(placed)] {
@@ -736,7 +739,9 @@ void EXContractHomeViewModel::closeAllPosition() {
     const auto contractId = onlyCurrentContarct && currentItemModel_
                                 ? std::optional<std::int64_t>(currentItemModel_->instrument_id)
                                 : std::nullopt;
-    if (!closeAll_) closeAll_ = makeMoneyAction(Keelbase::MoneyConcern::of("contract-positions"));
+    if (!closeAll_)
+        closeAll_ = makeMoneyAction(
+            Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("EXContractApiEndPoint", "closeAllOrder")));
     EXContractNetwork::closeAllOrder(
         *closeAll_, contractId,
         [weak] {

@@ -152,7 +152,8 @@ const std::shared_ptr<Keelbase::MoneyAction>& EXCreditCardViewModel::payAction()
     if (!pay_) {
         std::weak_ptr<EXCreditCardViewModel> weak = weak_from_this();
         pay_ = Keelbase::MoneyAction::create(
-            Keelbase::MoneyConcern::of("card-orders"), [weak](Keelbase::MoneyAction::Answered answered) {
+            Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "pay_submit")),
+            [weak](Keelbase::MoneyAction::Answered answered) {
                 if (auto self = weak.lock()) return self->refreshAfterLostPay(std::move(answered));
                 answered(false);
             },
@@ -197,10 +198,11 @@ void EXCreditCardViewModel::refreshAfterLostPay(Keelbase::MoneyAction::Answered 
 void EXCreditCardViewModel::submitPay(const EXPayServiceinfo& quote, std::function<void(const EXPayResult&)> success,
                                       std::function<void(const rx::Error&)> failure) {
     std::weak_ptr<EXCreditCardViewModel> weak = weak_from_this();
+    const auto endpoint =
+        AppAPIEndPoint::pay_submit(quote.quote_id, quote.name, recieveCoin->name, payCoin->amount, quote.base_amount,
+                                   quote.total_amount, quote.amount, payCoin->name, quote.rate);
     (void)payAction()->run<EXPayResult>(
-        mapModel<EXPayResult>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::pay_submit(
-            quote.quote_id, quote.name, recieveCoin->name, payCoin->amount, quote.base_amount, quote.total_amount,
-            quote.amount, payCoin->name, quote.rate))),
+        endpoint.row(), mapModel<EXPayResult>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
         [weak, success = std::move(success)](const EXPayResult& result) {
             auto self = weak.lock();
             if (!self) return;

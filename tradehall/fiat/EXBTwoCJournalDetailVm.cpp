@@ -13,7 +13,9 @@ void EXBTwoCJournalDetailVm::open(const FinanceItem& entry, bool withdraw) {
     withdraw_ = withdraw;
     std::weak_ptr<EXBTwoCJournalDetailVm> weak = weak_from_this();
     cancel_ = Keelbase::MoneyAction::create(
-        Keelbase::MoneyConcern::of(withdraw ? "fiat-withdrawal" : "fiat-deposit", entry.id),
+        Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow(
+                                       "AppAPIEndPoint", withdraw ? "withdrawCancelWithDraw" : "depositCancelWithDraw"),
+                                   entry.id),
         [weak](Keelbase::MoneyAction::Answered answered) {
             if (auto self = weak.lock()) self->reloadEntry(std::move(answered));
         },
@@ -33,7 +35,8 @@ bool EXBTwoCJournalDetailVm::cancel() {
     const auto endpoint = withdraw_ ? AppAPIEndPoint::withdrawCancelWithDraw(entry_.id)
                                     : AppAPIEndPoint::depositCancelWithDraw(entry_.id);
     std::weak_ptr<EXBTwoCJournalDetailVm> weak = weak_from_this();
-    return cancel_->run<EXVoidModel>(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
+    return cancel_->run<EXVoidModel>(endpoint.row(),
+                                     mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
                                      [weak](const EXVoidModel&) {
                                          auto self = weak.lock();
                                          if (self && self->onCancelled) self->onCancelled();

@@ -11,7 +11,8 @@ namespace Tradehall {
 EXBtoCWithDrawVm::EXBtoCWithDrawVm()
     // The action is this model's own: its refresh never outlives it.
     : submit_(Keelbase::MoneyAction::create(
-          Keelbase::MoneyConcern::of("fiat-balances"), [this](Keelbase::MoneyAction::Answered answered) { reloadBalance(std::move(answered)); },
+          Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "fiatWithdraw")),
+          [this](Keelbase::MoneyAction::Answered answered) { reloadBalance(std::move(answered)); },
           [](const std::string& text) { NetworkUI::shared().showFail(text); })) {
     submit_->onChange = [this](Keelbase::MoneyAction::State) {
         if (onSubmitChange) onSubmitChange();
@@ -63,14 +64,14 @@ bool EXBtoCWithDrawVm::refuseWhileBusy() {
 bool EXBtoCWithDrawVm::withdraw(const std::string& symbol, const std::string& bankId, const std::string& amount,
                                 const std::string& smsCode, const std::string& googleCode) {
     std::weak_ptr<EXBtoCWithDrawVm> weak = weak_from_this();
-    return submit_->run<EXVoidModel>(
-        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-            AppAPIEndPoint::fiatWithdraw(symbol, bankId, amount, smsCode, googleCode))),
-        [weak](const EXVoidModel&) {
-            auto self = weak.lock();
-            if (self && self->onWithdrawn) self->onWithdrawn();
-        },
-        {});
+    const auto endpoint = AppAPIEndPoint::fiatWithdraw(symbol, bankId, amount, smsCode, googleCode);
+    return submit_->run<EXVoidModel>(endpoint.row(),
+                                     mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
+                                     [weak](const EXVoidModel&) {
+                                         auto self = weak.lock();
+                                         if (self && self->onWithdrawn) self->onWithdrawn();
+                                     },
+                                     {});
 }
 
 void EXBtoCWithDrawVm::reloadBalance(Keelbase::MoneyAction::Answered answered) {

@@ -13,7 +13,8 @@ namespace Tradehall {
 EXBtoCrechargeVm::EXBtoCrechargeVm()
     // The action is this model's own: its refresh never outlives it.
     : submit_(Keelbase::MoneyAction::create(
-          Keelbase::MoneyConcern::of("fiat-deposits"), [this](Keelbase::MoneyAction::Answered answered) { reloadDeposits(std::move(answered)); },
+          Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "fiatDeposit")),
+          [this](Keelbase::MoneyAction::Answered answered) { reloadDeposits(std::move(answered)); },
           [](const std::string& text) { NetworkUI::shared().showFail(text); })) {
     submit_->onChange = [this](Keelbase::MoneyAction::State state) {
         if (onSubmitChange) onSubmitChange(state);
@@ -61,8 +62,9 @@ bool EXBtoCrechargeVm::refuseWhileBusy() {
 
 bool EXBtoCrechargeVm::deposit(const std::string& symbol, const std::string& voucher, const std::string& amount) {
     std::weak_ptr<EXBtoCrechargeVm> weak = weak_from_this();
-    return submit_->run<EXVoidModel>(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                         AppAPIEndPoint::fiatDeposit(symbol, voucher, amount))),
+    const auto endpoint = AppAPIEndPoint::fiatDeposit(symbol, voucher, amount);
+    return submit_->run<EXVoidModel>(endpoint.row(),
+                                     mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
                                      [weak](const EXVoidModel&) {
                                          auto self = weak.lock();
                                          if (self && self->onDeposited) self->onDeposited();

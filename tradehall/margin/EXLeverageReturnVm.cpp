@@ -15,7 +15,8 @@ EXLeverageReturnVm::EXLeverageReturnVm()
     // The action is this model's own: its refresh never outlives it.
     // Its concern is the pair's loans, named once the pair is shown.
     : submit_(Keelbase::MoneyAction::create(
-          Keelbase::MoneyConcern::of("margin-loans"), [this](Keelbase::MoneyAction::Answered answered) { reloadAfterLostReply(std::move(answered)); },
+          Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "leverFinanceBorrow")),
+          [this](Keelbase::MoneyAction::Answered answered) { reloadAfterLostReply(std::move(answered)); },
           [](const std::string& text) { NetworkUI::shared().showFail(text); })) {
     submit_->onChange = [this](Keelbase::MoneyAction::State) {
         if (onSubmitChange) onSubmitChange();
@@ -30,7 +31,8 @@ void EXLeverageReturnVm::loadPairBalance() {
     auto service = NetWorkService<AppAPIEndPoint>::shared();
     std::weak_ptr<EXLeverageReturnVm> weak = weak_from_this();
     const auto symbol = shown();
-    submit_->setConcern(Keelbase::MoneyConcern::of("margin-loans", symbol));
+    submit_->setConcern(
+        Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "leverFinanceBorrow"), symbol));
     mapModel<EXLeverCoinBorrowRecord>(service->request(AppAPIEndPoint::leverFinanceSymbolInfo(symbol)))
         .subscribe(
             [weak, symbol](const EXLeverCoinBorrowRecord& record) {
@@ -63,7 +65,8 @@ bool EXLeverageReturnVm::send(bool borrowing, const std::string& coin, const std
     const auto endpoint = borrowing ? AppAPIEndPoint::leverFinanceBorrow(shown(), coin, amount)
                                     : AppAPIEndPoint::leverFinanceReturn(loanId, amount);
     std::weak_ptr<EXLeverageReturnVm> weak = weak_from_this();
-    return submit_->run<EXVoidModel>(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
+    return submit_->run<EXVoidModel>(endpoint.row(),
+                                     mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
                                      [weak, borrowing](const EXVoidModel&) {
                                          auto self = weak.lock();
                                          if (self && self->onDone) self->onDone(borrowing);

@@ -18,7 +18,8 @@ namespace Tradehall {
 EXOTCCreateOrderVm::EXOTCCreateOrderVm()
     // The action is this model's own: its refresh never outlives it.
     : place_(Keelbase::MoneyAction::create(
-          Keelbase::MoneyConcern::of("otc-advert"), [this](Keelbase::MoneyAction::Answered answered) { findPlacedOrder(std::move(answered)); },
+          Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("OTCAPIEndPoint", "otcBuyOrderSave")),
+          [this](Keelbase::MoneyAction::Answered answered) { findPlacedOrder(std::move(answered)); },
           [](const std::string& text) { EXAlert::showFail(text); })) {
     place_->onChange = [this](Keelbase::MoneyAction::State) {
         if (onHeldChanged) onHeldChanged();
@@ -27,7 +28,8 @@ EXOTCCreateOrderVm::EXOTCCreateOrderVm()
 
 void EXOTCCreateOrderVm::setAdvertId(std::string advert) {
     advertId = std::move(advert);
-    place_->setConcern(Keelbase::MoneyConcern::of("otc-advert", advertId));
+    place_->setConcern(
+        Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("OTCAPIEndPoint", "otcBuyOrderSave"), advertId));
 }
 
 void EXOTCCreateOrderVm::requestAdvertDetail() {
@@ -61,6 +63,7 @@ bool EXOTCCreateOrderVm::place(const EXOTCWantedModel& advert, const std::string
     sentTotal_ = total;
     sentVolume_ = volume;
     const bool sent = place_->run<EXOTCOrderSaveModel>(
+        endpoint.row(),
         mapModel<EXOTCOrderSaveModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint), quiet),
         [weak](const EXOTCOrderSaveModel& reply) {
             auto self = weak.lock();

@@ -15,12 +15,14 @@ namespace Tradehall {
 EXOTCOrderAppealVm::EXOTCOrderAppealVm()
     // The action is this model's own: its refresh never outlives it.
     : action_(Keelbase::MoneyAction::create(
-          Keelbase::MoneyConcern::of("otc-order"), [this](Keelbase::MoneyAction::Answered answered) { reloadOrder(std::move(answered)); },
+          Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("OTCAPIEndPoint", "otcComplainOrder")),
+          [this](Keelbase::MoneyAction::Answered answered) { reloadOrder(std::move(answered)); },
           [](const std::string& text) { EXAlert::showFail(text); })) {}
 
 void EXOTCOrderAppealVm::setSequence(std::string order) {
     sequence = std::move(order);
-    action_->setConcern(Keelbase::MoneyConcern::of("otc-order", sequence));
+    action_->setConcern(
+        Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("OTCAPIEndPoint", "otcComplainOrder"), sequence));
 }
 
 bool EXOTCOrderAppealVm::send(const std::string& appealType, const std::string& reason,
@@ -28,7 +30,8 @@ bool EXOTCOrderAppealVm::send(const std::string& appealType, const std::string& 
     std::weak_ptr<EXOTCOrderAppealVm> weak = weak_from_this();
     const auto sequenceOfOrder = sequence;
     // The complaint follows the report within the same action.
-    const auto complain = [sequenceOfOrder, follow = action_->follower()](const std::string& id) {
+    const auto& complaint = Keelbase::ApiTable::moneyRow("OTCAPIEndPoint", "otcComplainOrder");
+    const auto complain = [sequenceOfOrder, follow = action_->follower(complaint)](const std::string& id) {
         return follow(mapModel<EXVoidModel>(
             NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcComplainOrder(sequenceOfOrder, id))));
     };
@@ -44,7 +47,7 @@ bool EXOTCOrderAppealVm::send(const std::string& appealType, const std::string& 
                                  self->onReportFiled(reply.complainId);
                              return complain(reply.complainId);
                          });
-    return action_->run<EXVoidModel>(std::move(request),
+    return action_->run<EXVoidModel>(complaint, std::move(request),
                                      [weak](const EXVoidModel&) {
                                          auto self = weak.lock();
                                          if (self && self->onAppealed) self->onAppealed();

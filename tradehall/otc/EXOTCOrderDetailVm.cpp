@@ -20,12 +20,14 @@ constexpr double kReleaseRefusalDelay = 0.4;
 EXOTCOrderDetailVm::EXOTCOrderDetailVm()
     // The action is this model's own: its refresh never outlives it.
     : action_(Keelbase::MoneyAction::create(
-          Keelbase::MoneyConcern::of("otc-order"), [this](Keelbase::MoneyAction::Answered answered) { load(std::move(answered)); },
+          Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("OTCAPIEndPoint", "orderPayed")),
+          [this](Keelbase::MoneyAction::Answered answered) { load(std::move(answered)); },
           [](const std::string& text) { EXAlert::showFail(text); })) {}
 
 void EXOTCOrderDetailVm::setSequenceId(std::optional<std::string> sequence) {
     sequenceId = std::move(sequence);
-    action_->setConcern(Keelbase::MoneyConcern::of("otc-order", sequenceId.value_or("")));
+    action_->setConcern(Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("OTCAPIEndPoint", "orderPayed"),
+                                                   sequenceId.value_or("")));
 }
 
 void EXOTCOrderDetailVm::load(Keelbase::MoneyAction::Answered answered) {
@@ -68,8 +70,9 @@ bool EXOTCOrderDetailVm::markPaid(const std::string& paymentKey) {
     if (!sequenceId) return false;
     std::weak_ptr<EXOTCOrderDetailVm> weak = weak_from_this();
     // A refusal is the network layer's toast.
-    return action_->run<EXVoidModel>(mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(
-                                         OTCAPIEndPoint::orderPayed(*sequenceId, paymentKey))),
+    const auto endpoint = OTCAPIEndPoint::orderPayed(*sequenceId, paymentKey);
+    return action_->run<EXVoidModel>(endpoint.row(),
+                                     mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint)),
                                      [weak](const EXVoidModel&) {
                                          if (auto self = weak.lock()) self->load();
                                      },
@@ -81,10 +84,9 @@ bool EXOTCOrderDetailVm::release(const std::string& fundPassword) {
     std::weak_ptr<EXOTCOrderDetailVm> weak = weak_from_this();
     MapOptions quiet;
     quiet.showToast = false;
+    const auto endpoint = OTCAPIEndPoint::otcConfirmOrder(*sequenceId, fundPassword);
     return action_->run<EXVoidModel>(
-        mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(
-                                  OTCAPIEndPoint::otcConfirmOrder(*sequenceId, fundPassword)),
-                              quiet),
+        endpoint.row(), mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint), quiet),
         [weak](const EXVoidModel&) {
             auto self = weak.lock();
             if (!self) return;
@@ -113,7 +115,7 @@ bool EXOTCOrderDetailVm::sendReloading(const OTCAPIEndPoint& endpoint) {
         if (auto self = weak.lock()) self->load();
     };
     return action_->run<EXVoidModel>(
-        mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint)),
+        endpoint.row(), mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint)),
         [reload](const EXVoidModel&) { reload(); }, [reload](const rx::Error&) { reload(); });
 }
 

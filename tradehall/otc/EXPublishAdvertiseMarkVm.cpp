@@ -37,7 +37,8 @@ std::string advertLower(std::string text) {
 EXPublishAdvertiseMarkVm::EXPublishAdvertiseMarkVm()
     // The action is this model's own: its refresh never outlives it.
     : action_(Keelbase::MoneyAction::create(
-          Keelbase::MoneyConcern::of("otc-adverts"), [this](Keelbase::MoneyAction::Answered answered) {
+          Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("OTCAPIEndPoint", "otcWantedSave")),
+          [this](Keelbase::MoneyAction::Answered answered) {
               if (publishing) return findPublishedAdvert(std::move(answered));
               reloadClosedAdvert(std::move(answered));
           },
@@ -109,7 +110,8 @@ void EXPublishAdvertiseMarkVm::loadPaymentAccounts() {
 void EXPublishAdvertiseMarkVm::loadAdvertDetail(const std::string& id) {
     // The advert shown: its close is held while one of it, from any form, has an unknown outcome.
     closing_ = id;
-    action_->setConcern(Keelbase::MoneyConcern::of("otc-advert", id));
+    action_->setConcern(
+        Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("OTCAPIEndPoint", "otcCloseWanted"), id));
     std::weak_ptr<EXPublishAdvertiseMarkVm> weak = weak_from_this();
     mapModel<EXOTCWantedModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcWantedDetail(id)))
         .subscribe(
@@ -129,7 +131,7 @@ bool EXPublishAdvertiseMarkVm::publish(const EXAdvertToPublish& a) {
     std::weak_ptr<EXPublishAdvertiseMarkVm> weak = weak_from_this();
     const bool sell = a.sell;
     const bool sentNow = action_->run<EXVoidModel>(
-        mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint)),
+        endpoint.row(), mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint)),
         [weak, sell](const EXVoidModel&) {
             if (auto self = weak.lock()) self->published(sell);
         },
@@ -142,13 +144,14 @@ bool EXPublishAdvertiseMarkVm::close(const std::string& id) {
     if (isHeld()) return false;
     std::weak_ptr<EXPublishAdvertiseMarkVm> weak = weak_from_this();
     closing_ = id;
-    action_->setConcern(Keelbase::MoneyConcern::of("otc-advert", id));
-    return action_->run<EXVoidModel>(
-        mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcCloseWanted(id))),
-        [weak, id](const EXVoidModel&) {
-            if (auto self = weak.lock()) self->closed(id);
-        },
-        {});
+    const auto endpoint = OTCAPIEndPoint::otcCloseWanted(id);
+    action_->setConcern(Keelbase::MoneyConcern::of(endpoint.row(), id));
+    return action_->run<EXVoidModel>(endpoint.row(),
+                                     mapModel<EXVoidModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint)),
+                                     [weak, id](const EXVoidModel&) {
+                                         if (auto self = weak.lock()) self->closed(id);
+                                     },
+                                     {});
 }
 
 void EXPublishAdvertiseMarkVm::published(bool sell) {

@@ -33,8 +33,10 @@ EXQuantTradeVm::EXQuantTradeVm() {
     };
     const auto say = [](const std::string& text) { NetworkUI::shared().showFail(text); };
     // A bot started, and the bots stopped: each its own hold.
-    save_ = Keelbase::MoneyAction::create(Keelbase::MoneyConcern::of("grid-bots"), refresh, say);
-    stop_ = Keelbase::MoneyAction::create(Keelbase::MoneyConcern::of("grid-bot-stops"), refresh, say);
+    save_ = Keelbase::MoneyAction::create(
+        Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "quantSaveStrategy")), refresh, say);
+    stop_ = Keelbase::MoneyAction::create(
+        Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "quantStopStrategy")), refresh, say);
     save_->onChange = [this](Keelbase::MoneyAction::State) {
         if (onSaveChange) onSaveChange();
     };
@@ -104,20 +106,22 @@ void EXQuantTradeVm::requestBaseAmount(const EXQuantSaveStrategyConfig& c, const
 
 bool EXQuantTradeVm::save(const EXQuantSaveStrategyConfig& c, const std::string& baseAmount,
                           std::function<void()> saved) {
-    return save_->run<EXVoidModel>(
-        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::quantSaveStrategy(
-            c.symbol, c.quantType, c.gridLineType, c.gridNumber, c.lowestPrice, c.highestPrice, c.stopHighPrice,
-            c.stopLowPrice, c.totalQuoteAmount, c.useOwnBase, c.fee, baseAmount))),
-        [saved](const EXVoidModel&) {
-            if (saved) saved();
-        },
-        {});
+    const auto endpoint = AppAPIEndPoint::quantSaveStrategy(
+        c.symbol, c.quantType, c.gridLineType, c.gridNumber, c.lowestPrice, c.highestPrice, c.stopHighPrice,
+        c.stopLowPrice, c.totalQuoteAmount, c.useOwnBase, c.fee, baseAmount);
+    return save_->run<EXVoidModel>(endpoint.row(),
+                                   mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
+                                   [saved](const EXVoidModel&) {
+                                       if (saved) saved();
+                                   },
+                                   {});
 }
 
 bool EXQuantTradeVm::stop(const std::string& strategyId, std::function<void()> stopped) {
     if (strategyId.empty()) return false;
-    return stop_->run<EXVoidModel>(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-                                       AppAPIEndPoint::quantStopStrategy(strategyId))),
+    const auto endpoint = AppAPIEndPoint::quantStopStrategy(strategyId);
+    return stop_->run<EXVoidModel>(endpoint.row(),
+                                   mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
                                    [stopped](const EXVoidModel&) {
                                        if (stopped) stopped();
                                    },

@@ -38,9 +38,10 @@ std::shared_ptr<EXSendRedPacketVm> EXSendRedPacketVm::create(EXSendRedPacketType
     auto vm = std::make_shared<EXSendRedPacketVm>(type);
     std::weak_ptr<EXSendRedPacketVm> weak = vm;
     // A creation or a payment whose reply is lost may have gone through: the
-    // balance the exchange holds says whether the packet was paid.
+    // balance the exchange holds says whether the packet was paid. A packet
+    // spends the spot balance, which every screen that moves it holds.
     vm->submit_ = Keelbase::MoneyAction::create(
-        Keelbase::MoneyConcern::of("red-packets"),
+        Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("RedPacketAPIEndPoint", "createRedpacket")),
         [weak](Keelbase::MoneyAction::Answered answered) {
             if (auto s = weak.lock()) s->reloadBalance(std::move(answered));
         },
@@ -187,9 +188,10 @@ void EXSendRedPacketVm::createPacket() {
     const auto& v = *values;
     std::weak_ptr<EXSendRedPacketVm> weak = weak_from_this();
     const std::string cost = v[2];
+    const auto endpoint = RedPacketAPIEndPoint::createRedpacket(v[0], v[1], v[2], v[3], v[4], v[5]);
     (void)submit_->run<EXCreateRedPacketEntity>(
-        mapModel<EXCreateRedPacketEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(
-            RedPacketAPIEndPoint::createRedpacket(v[0], v[1], v[2], v[3], v[4], v[5]))),
+        endpoint.row(),
+        mapModel<EXCreateRedPacketEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(endpoint)),
         [weak, cost](const EXCreateRedPacketEntity& reply) {
             auto s = weak.lock();
             if (!s) return;
@@ -250,7 +252,7 @@ void EXSendRedPacketVm::submitCodes(const std::map<std::string, std::string>& fo
 void EXSendRedPacketVm::pay(const RedPacketAPIEndPoint& endpoint) {
     std::weak_ptr<EXSendRedPacketVm> weak = weak_from_this();
     (void)submit_->run<EXPlatformPEntity>(
-        mapModel<EXPlatformPEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(endpoint)),
+        endpoint.row(), mapModel<EXPlatformPEntity>(NetWorkService<RedPacketAPIEndPoint>::shared()->request(endpoint)),
         [weak](const EXPlatformPEntity& reply) {
             if (auto s = weak.lock()) s->paid(reply);
         },

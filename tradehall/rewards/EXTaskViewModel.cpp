@@ -99,7 +99,8 @@ const std::shared_ptr<Keelbase::MoneyAction>& EXTaskViewModel::collectAction() {
         std::weak_ptr<EXTaskViewModel> weak = weak_from_this();
         // A reward collected or not shows in the task lists.
         collect_ = Keelbase::MoneyAction::create(
-            Keelbase::MoneyConcern::of("task-rewards"), [weak](Keelbase::MoneyAction::Answered answered) {
+            Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("EXTaskCenterApiEndpoint", "collectTaskRewards")),
+            [weak](Keelbase::MoneyAction::Answered answered) {
                 auto self = weak.lock();
                 if (!self) return answered(false);
                 const auto& types = allTaskTypes();
@@ -120,7 +121,8 @@ const std::shared_ptr<Keelbase::MoneyAction>& EXTaskViewModel::withdrawAction() 
         std::weak_ptr<EXTaskViewModel> weak = weak_from_this();
         // A withdrawal made or not shows in the reward account and its list of rewards to withdraw.
         withdraw_ = Keelbase::MoneyAction::create(
-            Keelbase::MoneyConcern::of("reward-account"), [weak](Keelbase::MoneyAction::Answered answered) {
+            Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("EXTaskCenterApiEndpoint", "doWithdraw")),
+            [weak](Keelbase::MoneyAction::Answered answered) {
                 auto self = weak.lock();
                 if (!self) return answered(false);
                 auto both = Keelbase::MoneyAction::allOf(2, std::move(answered));
@@ -138,7 +140,7 @@ void EXTaskViewModel::requestCollectTaskRewards(const std::string& taskId) {
     const auto c = EXTaskCenterApiEndpoint::collectTaskRewards(taskId, std::nullopt);
     std::weak_ptr<EXTaskViewModel> weak = weak_from_this();
     (void)collectAction()->run<EXCollectionRewardResultModel>(
-        mapModel<EXCollectionRewardResultModel>(taskSend(c)),
+        c.row(), mapModel<EXCollectionRewardResultModel>(taskSend(c)),
         [weak, taskId](const EXCollectionRewardResultModel& result) {
             auto self = weak.lock();
             if (!self) return;
@@ -288,7 +290,7 @@ void EXTaskViewModel::requestDoWithdraw() {
     MapOptions quiet;
     quiet.showToast = false;
     (void)withdrawAction()->run<EXVoidModel>(
-        mapModel<EXVoidModel>(taskSend(c), quiet),
+        c.row(), mapModel<EXVoidModel>(taskSend(c), quiet),
         [weak, c](const EXVoidModel&) {
             auto self = weak.lock();
             if (!self) return;

@@ -153,7 +153,8 @@ void EXPosDetailFootView::didClickPosButton() {
     // The screen's state and reload, not this footer's: a reload replaces the footer.
     std::weak_ptr<EXPosApplyState> weakState = state;
     const auto reload = reloadProject;
-    (void)state->apply->run<CommonStringModel>(EXPosProjectDetailVM::applyProject(state->amount, projectID),
+    (void)state->apply->run<CommonStringModel>(EXPosProjectDetailVM::applyRow(),
+                                               EXPosProjectDetailVM::applyProject(state->amount, projectID),
                                                [weakState, reload](const CommonStringModel&) {
                                                    auto applied = weakState.lock();
                                                    if (!applied) return;

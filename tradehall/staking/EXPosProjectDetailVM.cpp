@@ -41,6 +41,10 @@ rx::Single<CommonStringModel> EXPosProjectDetailVM::applyProject(const std::stri
         AppAPIEndPoint::freeStaking_incrementapply(amount, projectId)));
 }
 
+const Keelbase::ApiRow& EXPosProjectDetailVM::applyRow() {
+    return Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "freeStaking_incrementapply");
+}
+
 std::vector<EXPosRow> EXPosProjectDetailVM::projectRows(const EXPosDetailProtocolEnity& enity) {
     std::vector<EXPosRow> rows = {{{"cellKey", "coinInfo"}},
                                   {{"cellKey", "projectInfo"}},

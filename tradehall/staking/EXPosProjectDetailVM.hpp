@@ -44,6 +44,8 @@ public:
     // run by the screen's money action. The amount and project are the
     // caller's own, never a holder shared between screens.
     static rx::Single<CommonStringModel> applyProject(const std::string& amount, const std::string& projectId);
+    // The row the application is sent by, and its action's concern taken from.
+    static const Keelbase::ApiRow& applyRow();
 
     static std::vector<EXPosRow> projectRows(const EXPosDetailProtocolEnity& enity);
     static std::vector<EXPosRow> positionRows(const EXPosDetailPostionEnity& enity);

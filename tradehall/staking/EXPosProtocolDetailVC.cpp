@@ -68,7 +68,7 @@ void EXPosProtocolDetailVC::viewDidLoad() {
     // An application whose reply is lost may have gone through: the project's
     // figures say, and until they came back nothing else is applied.
     applyState->apply = Keelbase::MoneyAction::create(
-        Keelbase::MoneyConcern::of("staking", projectID),
+        Keelbase::MoneyConcern::of(EXPosProjectDetailVM::applyRow(), projectID),
         [weak](Keelbase::MoneyAction::Answered answered) {
             if (auto self = weak.lock()) self->loadDetailInfo(std::move(answered));
         },

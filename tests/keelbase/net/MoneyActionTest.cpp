@@ -30,26 +30,37 @@ rx::Error refusal() {
     return RequestError::server(10001, "Insufficient balance").wrapped();
 }
 
-// A screen with one money action on `concern`: the requests it sends stay
-// open until the test answers them; its refreshes wait for the test too.
+const Keelbase::ApiRow& transferRow() {
+    return ApiTable::moneyRow("AppAPIEndPoint", "financeOtcTransfer");
+}
+
+const Keelbase::ApiRow& orderRow() {
+    return ApiTable::moneyRow("AppAPIEndPoint", "createOrder");
+}
+
+// A screen with one money action on the concern of `row` (and `record`): the
+// requests it sends stay open until the test answers them; its refreshes wait
+// for the test too.
 struct Screen {
-    explicit Screen(Keelbase::MoneyConcern concern = Keelbase::MoneyConcern::balances()) {
+    explicit Screen(const Keelbase::ApiRow& sent = transferRow(), std::string_view record = {}) : row(&sent) {
         action = MoneyAction::create(
-            concern, [this](MoneyAction::Answered answered) { refreshes.push_back(answered); },
+            Keelbase::MoneyConcern::of(sent, record),
+            [this](MoneyAction::Answered answered) { refreshes.push_back(answered); },
             [this](const std::string& text) { said.push_back(text); }, "Unknown: refreshing");
         action->onChange = [this](State state) { states.push_back(state); };
     }
 
     // A tap: true when a request went out.
     bool tap() {
-        return action->run<int>(rx::Single<int>::create([this](const rx::SingleObserver<int>& observer) {
-                                    replies.push_back(observer);
-                                    return rx::Disposable();
-                                }),
-                                [this](const int& value) { succeeded.push_back(value); },
-                                [this](const rx::Error&) { ++refused; });
+        return action->run<int>(
+            *row, rx::Single<int>::create([this](const rx::SingleObserver<int>& observer) {
+                replies.push_back(observer);
+                return rx::Disposable();
+            }),
+            [this](const int& value) { succeeded.push_back(value); }, [this](const rx::Error&) { ++refused; });
     }
 
+    const Keelbase::ApiRow* row;
     std::shared_ptr<MoneyAction> action;
     std::vector<rx::SingleObserver<int>> replies;
     std::vector<MoneyAction::Answered> refreshes;
@@ -170,9 +181,9 @@ TEST(MoneyHolds, AScreenOpenedAgainOnAHeldConcernOpensHeldSaysSoAndRefreshes) {
 }
 
 TEST(MoneyHolds, TwoScreensOnOneConcernShareOneHoldAndOtherConcernsGoFree) {
-    Screen spot(Keelbase::MoneyConcern::of("spot-orders", "btcusdt"));
-    Screen second(Keelbase::MoneyConcern::of("spot-orders", "btcusdt"));
-    Screen otherPair(Keelbase::MoneyConcern::of("spot-orders", "ethusdt"));
+    Screen spot(orderRow(), "btcusdt");
+    Screen second(orderRow(), "btcusdt");
+    Screen otherPair(orderRow(), "ethusdt");
     ASSERT_TRUE(spot.tap());
     EXPECT_EQ(second.action->state(), State::inFlight);
     EXPECT_EQ(second.states, std::vector<State>{State::inFlight}) << "its button is told";
@@ -268,7 +279,7 @@ TEST(MoneyGate, AMarkedRequestGoesOutOnlyWhileAnActionHoldsTheGate) {
 
     // An action's own request goes; one sent around it meanwhile does not.
     auto action = MoneyAction::create(
-        Keelbase::MoneyConcern::balances(), [](MoneyAction::Answered) {}, [](const std::string&) {});
+        Keelbase::MoneyConcern::of(transferRow()), [](MoneyAction::Answered) {}, [](const std::string&) {});
     std::optional<RequestError> own;
     const auto request = [&](const std::string& path) {
         return core->send([path]() -> std::variant<Keelbase::RequestCore::Prepared, RequestError> {
@@ -277,8 +288,8 @@ TEST(MoneyGate, AMarkedRequestGoesOutOnlyWhileAnActionHoldsTheGate) {
             return Keelbase::RequestCore::Prepared{r, {}};
         });
     };
-    ASSERT_TRUE(action->run<Keelbase::ApiReply>(request("order/create"), {},
-        [&](const rx::Error& e) {
+    ASSERT_TRUE(
+        action->run<Keelbase::ApiReply>(transferRow(), request("finance/otc_transfer"), {}, [&](const rx::Error& e) {
             if (auto* r = RequestError::from(e)) own = *r;
         }));
     EXPECT_EQ(action->state(), State::inFlight);
@@ -290,6 +301,117 @@ TEST(MoneyGate, AMarkedRequestGoesOutOnlyWhileAnActionHoldsTheGate) {
     EXPECT_EQ(own->kind, RequestError::Kind::Transport) << "the action's own request was refused";
     ASSERT_EQ(MoneyGate::current().strays().size(), 2u);
     EXPECT_NE(MoneyGate::current().strays()[1].find("finance/otc_transfer"), std::string::npos);
+}
+
+namespace {
+
+// A request to a closed port: a transport failure once it goes, a mapping
+// failure when the gate keeps it back.
+rx::Single<Keelbase::ApiReply> toClosedPort(const std::shared_ptr<Keelbase::RequestCore>& core, std::string path) {
+    return core->send([path]() -> std::variant<Keelbase::RequestCore::Prepared, RequestError> {
+        Keelbase::ApiRequest r;
+        r.url = "http://127.0.0.1:1/" + path;
+        return Keelbase::RequestCore::Prepared{r, {}};
+    });
+}
+
+// How a request ended: kept back by the gate, or gone out.
+struct Ending {
+    std::optional<RequestError::Kind> kind;
+    void take(const rx::Error& e) {
+        if (auto* r = RequestError::from(e)) kind = r->kind;
+    }
+};
+
+}  // namespace
+
+// The ticket names the row the action sends: a money request of another row
+// sent from inside that send (a hook, a second action's subscribe) is
+// refused, and the row's own request goes once.
+TEST(MoneyGate, ATicketAdmitsOnlyOneRequestOfItsOwnRow) {
+    auto core = Keelbase::RequestCore::create();
+    auto action = MoneyAction::create(
+        Keelbase::MoneyConcern::of(transferRow()), [](MoneyAction::Answered) {}, [](const std::string&) {});
+    Ending inside, first, second;
+    std::vector<rx::Disposable> kept;
+    auto send = rx::Single<Keelbase::ApiReply>::create([&](const rx::SingleObserver<Keelbase::ApiReply>& o) {
+        kept.push_back(toClosedPort(core, "order/create")
+                           .subscribe([](const auto&) {}, [&](const rx::Error& e) { inside.take(e); }));
+        kept.push_back(toClosedPort(core, "finance/otc_transfer")
+                           .subscribe([](const auto&) {}, [&](const rx::Error& e) { first.take(e); }));
+        return toClosedPort(core, "finance/otc_transfer")
+            .subscribe([o](const Keelbase::ApiReply& r) { o.onSuccess(r); },
+                       [o](const rx::Error& e) { o.onFailure(e); });
+    });
+    ASSERT_TRUE(action->run<Keelbase::ApiReply>(transferRow(), send, {}, [&](const rx::Error& e) { second.take(e); }));
+    platform::RunLoop::runUntil([&] { return inside.kind && first.kind && second.kind; }, 5);
+    EXPECT_EQ(inside.kind, RequestError::Kind::RequestMapping) << "another row's request went out inside the send";
+    EXPECT_EQ(first.kind, RequestError::Kind::Transport) << "the row's first request was refused";
+    EXPECT_EQ(second.kind, RequestError::Kind::RequestMapping) << "a second request went on the one admission";
+    ASSERT_EQ(MoneyGate::current().strays().size(), 2u);
+    EXPECT_NE(MoneyGate::current().strays()[0].find("order/create"), std::string::npos);
+    EXPECT_FALSE(MoneyGate::current().open());
+}
+
+// A follower lets through a later step of its own row while the action is
+// out; one made for another concern's row lets nothing through.
+TEST(MoneyGate, AFollowerNamesItsOwnRow) {
+    auto core = Keelbase::RequestCore::create();
+    const auto& complaint = ApiTable::moneyRow("OTCAPIEndPoint", "otcComplainOrder");
+    auto action = MoneyAction::create(
+        Keelbase::MoneyConcern::of(complaint, "77"), [](MoneyAction::Answered) {}, [](const std::string&) {});
+    std::vector<rx::SingleObserver<int>> out;
+    ASSERT_TRUE(action->run<int>(complaint, rx::Single<int>::create([&](const rx::SingleObserver<int>& o) {
+                                     out.push_back(o);
+                                     return rx::Disposable();
+                                 }),
+                                 {}, {}));
+    Ending followed, stranger;
+    auto a = action->follower(complaint)(toClosedPort(core, "otc/complain_order"))
+                 .subscribe([](const auto&) {}, [&](const rx::Error& e) { followed.take(e); });
+    auto b = action->follower(orderRow())(toClosedPort(core, "order/create"))
+                 .subscribe([](const auto&) {}, [&](const rx::Error& e) { stranger.take(e); });
+    platform::RunLoop::runUntil([&] { return followed.kind && stranger.kind; }, 5);
+    EXPECT_EQ(followed.kind, RequestError::Kind::Transport);
+    EXPECT_EQ(stranger.kind, RequestError::Kind::RequestMapping);
+    out.front().onSuccess(1);
+}
+
+// An action sends only rows of its own concern: a transfer screen whose
+// action sent an order would hold it under the balances, where no screen on
+// the pair's orders looks.
+TEST(MoneyAction, ARowOfAnotherConcernIsNeverSent) {
+    Screen transfer;
+    transfer.row = &orderRow();
+    EXPECT_FALSE(transfer.tap());
+    EXPECT_TRUE(transfer.replies.empty());
+    EXPECT_EQ(transfer.action->state(), State::ready);
+    ASSERT_EQ(MoneyGate::current().strays().size(), 1u);
+    EXPECT_NE(MoneyGate::current().strays()[0].find("createOrder"), std::string::npos);
+}
+
+// Every money row names the concern it is held under and what counts as its
+// evidence; no other row names either.
+TEST(ApiTableMoney, EveryMoneyRowNamesItsConcernAndItsEvidence) {
+    for (const auto& row : ApiTable::rows()) {
+        const std::string name = row.set + "." + row.name;
+        if (!row.moneyAction) {
+            EXPECT_EQ(row.concern, Keelbase::MoneyConcernKind::none) << name;
+            EXPECT_EQ(row.evidence, Keelbase::MoneyEvidence::none) << name;
+            continue;
+        }
+        EXPECT_NE(row.concern, Keelbase::MoneyConcernKind::none) << name << " names no concern";
+        EXPECT_NE(row.evidence, Keelbase::MoneyEvidence::none) << name << " names no evidence";
+        const auto concern = Keelbase::MoneyConcern::of(row, "1");
+        EXPECT_EQ(Keelbase::MoneyConcern::ofKey(concern.key()), concern) << name << ": its kept key reads back";
+    }
+    // What spends the spot balance is held with the balances.
+    for (const auto& [set, name] : {std::pair{"AppAPIEndPoint", "fiatWithdraw"},
+                                    {"RedPacketAPIEndPoint", "createRedpacket"},
+                                    {"RedPacketAPIEndPoint", "newVersionToPay"},
+                                    {"AppAPIEndPoint", "doWithDraw"},
+                                    {"AppAPIEndPoint", "financeOtcTransfer"}})
+        EXPECT_EQ(ApiTable::moneyRow(set, name).concern, Keelbase::MoneyConcernKind::balances) << name;
 }
 
 TEST(ApiTableMoney, EveryMarkedCaseIsARowAndNoOtherRowSharesItsPath) {

@@ -120,7 +120,7 @@ protected:
         order.leverageLevel = "20";
         return await<bool>([&](auto success, auto failure) {
             Swap::EXContractNetwork::creatOrder(
-                *testsupport::plainMoneyAction(), order, [success] { success(true); }, failure);
+                *testsupport::plainMoneyAction("creatOrder"), order, [success] { success(true); }, failure);
         });
     }
 

@@ -103,7 +103,11 @@ TEST_F(ContractAccountCalls, ModeLeverageAndMarginEditsReportTheirOutcome) {
     EXPECT_EQ(complete([](auto done) { EXContractNetwork::editLeverageValue("50", 1, done); }), true);
     EXPECT_EQ(complete([](auto done) { EXContractNetwork::editLeverageValue("500", 1, done); }), false);
     EXPECT_EQ(toasts->failures, std::vector<std::string>{"Leverage out of range"});
-    EXPECT_EQ(complete([](auto done) { EXContractNetwork::changePositionMargin(*testsupport::plainMoneyAction(), 1, 42, "1", "1", done); }), false);
+    EXPECT_EQ(complete([](auto done) {
+                  EXContractNetwork::changePositionMargin(*testsupport::plainMoneyAction("changePositionMargin"), 1, 42,
+                                                          "1", "1", done);
+              }),
+              false);
 
     Swap::EXSwapPlatformSDK::shared().activeAccount.reset();
     EXPECT_EQ(complete([](auto done) { EXContractNetwork::editLeverageValue("10", 1, done); }), false);

@@ -34,7 +34,8 @@ protected:
         order.volume = volume;
         order.leverageLevel = "20";
         auto placed = await<bool>([&](auto success, auto failure) {
-            EXContractNetwork::creatOrder(*testsupport::plainMoneyAction(), order, [success] { success(true); }, failure);
+            EXContractNetwork::creatOrder(
+                *testsupport::plainMoneyAction("creatOrder"), order, [success] { success(true); }, failure);
         });
         ASSERT_TRUE(placed.value) << (placed.error ? placed.error->message : "");
     }
@@ -96,7 +97,8 @@ TEST_F(ContractOrderCalls, OnlyOpenOrdinaryQueriesWriteTheOpenOrderList) {
     // Cancelling the last open order removes the contract's list.
     const auto id = open[0].raw.find("id")->toInt64();
     auto cancelled = await<bool>([&](auto success, auto failure) {
-        EXContractNetwork::cancelOrder(*testsupport::plainMoneyAction(), 1, id, false, [success] { success(true); }, failure);
+        EXContractNetwork::cancelOrder(
+            *testsupport::plainMoneyAction("cancelOrder"), 1, id, false, [success] { success(true); }, failure);
     });
     ASSERT_TRUE(cancelled.value);
     EXPECT_TRUE(query(false, false).empty());
@@ -104,7 +106,8 @@ TEST_F(ContractOrderCalls, OnlyOpenOrdinaryQueriesWriteTheOpenOrderList) {
 
     // An unknown order fails and leaves the store alone.
     auto unknown = await<bool>([&](auto success, auto failure) {
-        EXContractNetwork::cancelOrder(*testsupport::plainMoneyAction(), 1, 1, false, [success] { success(true); }, failure);
+        EXContractNetwork::cancelOrder(
+            *testsupport::plainMoneyAction("cancelOrder"), 1, 1, false, [success] { success(true); }, failure);
     });
     EXPECT_TRUE(unknown.error);
 }
@@ -193,7 +196,9 @@ protected:
         position.leverageLevel = "20";
         position.side = Swap::BTPositionType::openMore;
         int result = -1;
-        Swap::EXContractNetwork::creatOrderStopProfitOrStopLossOrder(*testsupport::plainMoneyAction(), position, profit, loss, [&] { result = 0; }, [&](bool refused) { result = refused ? 1 : 2; });
+        Swap::EXContractNetwork::creatOrderStopProfitOrStopLossOrder(
+            *testsupport::plainMoneyAction("creatOrderForStopProfitOrStopLoss"), position, profit, loss,
+            [&] { result = 0; }, [&](bool refused) { result = refused ? 1 : 2; });
         EXPECT_TRUE(platform::RunLoop::runUntil([&] { return result >= 0; }, testsupport::kWait));
         return result;
     }
@@ -226,7 +231,9 @@ TEST_F(ContractStopOrders, RefusedOrdersAreShownTogetherAndTellRefusalFromFailur
     for (const auto& order : lists.value->takeProfitList) ids.push_back(order.id);
     for (const auto& order : lists.value->stopLossList) ids.push_back(order.id);
     auto revoked = await<bool>([&](auto success, auto failure) {
-        EXContractNetwork::revokeOrderForStopProfitOrStopLoss(*testsupport::plainMoneyAction(), 1, ids, [success] { success(true); }, failure);
+        EXContractNetwork::revokeOrderForStopProfitOrStopLoss(
+            *testsupport::plainMoneyAction("revokeOrderForStopProfitOrStopLoss"), 1, ids, [success] { success(true); },
+            failure);
     });
     ASSERT_TRUE(revoked.value);
     EXPECT_EQ(api->lastRequest("order/order_tpsl_cancel")->textParam("orderIds"), ids[0] + "," + ids[1]);

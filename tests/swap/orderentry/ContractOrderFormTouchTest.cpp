@@ -96,7 +96,7 @@ protected:
             auto sent = order;
             sent.isCheckLiq = 1;
             Swap::EXContractNetwork::creatOrder(
-                *testsupport::plainMoneyAction(), Swap::EXContractOrderRequests::generateOrderBy(sent),
+                *testsupport::plainMoneyAction("creatOrder"), Swap::EXContractOrderRequests::generateOrderBy(sent),
                 [this] { ++placed; }, [this](const std::optional<Swap::EXSError>&) { ++refused; });
         };
         form->moneyShortCallBack = [this] { ++moneyShort; };

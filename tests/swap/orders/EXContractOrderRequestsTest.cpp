@@ -134,7 +134,9 @@ TEST_F(StopReplyTest, ReplyWithoutAResultPerLegIsNoSuccess) {
     position.instrument_id = 1;
     position.side = BTPositionType::openMore;
     int result = -1;
-    EXContractNetwork::creatOrderStopProfitOrStopLossOrder(*testsupport::plainMoneyAction(), position, platform::ValueObject{{"triggerPrice", "30000"}}, std::nullopt, [&] { result = 0; },
+    EXContractNetwork::creatOrderStopProfitOrStopLossOrder(
+        *testsupport::plainMoneyAction("creatOrderForStopProfitOrStopLoss"), position,
+        platform::ValueObject{{"triggerPrice", "30000"}}, std::nullopt, [&] { result = 0; },
         [&](bool refused) { result = refused ? 1 : 2; });
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return result >= 0; }, testsupport::kWait));
     EXPECT_NE(result, 0);  // never a success

@@ -219,7 +219,9 @@ namespace {
 TEST_F(AllOrdersTouch, EveryContractShowsNoOrdersButItsClosedPositionsNarrowedBySide) {
     ASSERT_TRUE(place("BUY", 1, priceAt(1.001), "2"));
     auto closed = awaitCompletion<bool>([](auto done) {
-        Swap::EXContractNetwork::closeAllOrder(*testsupport::plainMoneyAction(), orderssim::kBtc, [done] { done(true); }, [done](const std::optional<Swap::EXSError>&) { done(false); });
+        Swap::EXContractNetwork::closeAllOrder(
+            *testsupport::plainMoneyAction("closeAllOrder"), orderssim::kBtc, [done] { done(true); },
+            [done](const std::optional<Swap::EXSError>&) { done(false); });
     });
     ASSERT_TRUE(closed.value_or(false));
     screen = EXSwapAllTransactionsVC::create();

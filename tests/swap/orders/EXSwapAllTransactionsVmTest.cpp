@@ -65,7 +65,7 @@ TEST_F(AllOrdersVm, EachTabListsWhatItsFiltersAllow) {
     for (int k = 0; k < 2; ++k) ASSERT_TRUE(place("BUY", 3, over, "1"));
     auto closed = awaitCompletion<bool>([](auto done) {
         Swap::EXContractNetwork::closeAllOrder(
-            *testsupport::plainMoneyAction(), orderssim::kBtc, [done] { done(true); },
+            *testsupport::plainMoneyAction("closeAllOrder"), orderssim::kBtc, [done] { done(true); },
             [done](const std::optional<Swap::EXSError>&) { done(false); });
     });
     ASSERT_TRUE(closed.value_or(false));

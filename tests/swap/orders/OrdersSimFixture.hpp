@@ -66,7 +66,9 @@ protected:
         order.price = price;
         order.volume = volume;
         auto done = awaitCompletion<bool>([&](auto finish) {
-            Swap::EXContractNetwork::creatOrder(*testsupport::plainMoneyAction(), order, [finish] { finish(true); }, [finish](const std::optional<Swap::EXSError>&) { finish(false); });
+            Swap::EXContractNetwork::creatOrder(
+                *testsupport::plainMoneyAction("creatOrder"), order, [finish] { finish(true); },
+                [finish](const std::optional<Swap::EXSError>&) { finish(false); });
         });
         return done.value_or(false);
     }

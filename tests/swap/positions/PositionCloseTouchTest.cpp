@@ -58,7 +58,7 @@ protected:
             order.leverageLevel = "20";
             auto placed = await<bool>([&](auto success, auto failure) {
                 EXContractNetwork::creatOrder(
-                    *testsupport::plainMoneyAction(), order, [success] { success(true); }, failure);
+                    *testsupport::plainMoneyAction("creatOrder"), order, [success] { success(true); }, failure);
             });
             ASSERT_TRUE(placed.value) << (placed.error ? placed.error->message : "");
         }
@@ -112,7 +112,7 @@ protected:
         order.position_type = position.position_type;
         order.leverage = position.leverageLevel;
         EXContractNetwork::creatOrder(
-            *testsupport::plainMoneyAction(), EXContractOrderRequests::generateOrderBy(order),
+            *testsupport::plainMoneyAction("creatOrder"), EXContractOrderRequests::generateOrderBy(order),
             [this] { ++closesPlaced; }, nullptr);
     }
 

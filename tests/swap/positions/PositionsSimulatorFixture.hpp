@@ -56,7 +56,8 @@ protected:
         order.volume = value;
         order.leverageLevel = "20";
         auto placed = await<bool>([&](auto success, auto failure) {
-            Swap::EXContractNetwork::creatOrder(*testsupport::plainMoneyAction(), order, [success] { success(true); }, failure);
+            Swap::EXContractNetwork::creatOrder(
+                *testsupport::plainMoneyAction("creatOrder"), order, [success] { success(true); }, failure);
         });
         ASSERT_TRUE(placed.value);
     }

@@ -104,7 +104,8 @@ protected:
         if (order.open.empty()) order.open = "OPEN";
         if (order.side.empty()) order.side = "BUY";
         auto placed = await<bool>([&](auto success, auto failure) {
-            Swap::EXContractNetwork::creatOrder(*testsupport::plainMoneyAction(), order, [success] { success(true); }, failure);
+            Swap::EXContractNetwork::creatOrder(
+                *testsupport::plainMoneyAction("creatOrder"), order, [success] { success(true); }, failure);
         });
         ASSERT_TRUE(placed.value) << (placed.error ? placed.error->message : "");
     }

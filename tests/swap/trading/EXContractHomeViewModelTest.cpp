@@ -419,7 +419,7 @@ protected:
         order.leverageLevel = "20";
         auto placed = await<bool>([&](auto success, auto failure) {
             Swap::EXContractNetwork::creatOrder(
-                *testsupport::plainMoneyAction(), order, [success] { success(true); }, failure);
+                *testsupport::plainMoneyAction("creatOrder"), order, [success] { success(true); }, failure);
         });
         ASSERT_TRUE(placed.value) << (placed.error ? placed.error->message : "");
     }

@@ -270,7 +270,8 @@ TEST_F(QuantScreens, ShowingTheScreenAgainKeepsASaveInFlight) {
     window->setRootViewController(screen);
     platform::RunLoop::advance(0.1);
     std::optional<rx::SingleObserver<int>> reply;
-    ASSERT_TRUE(screen->saveAction()->run<int>(rx::Single<int>::create([&](const rx::SingleObserver<int>& o) {
+    ASSERT_TRUE(screen->saveAction()->run<int>(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "quantSaveStrategy"),
+                                               rx::Single<int>::create([&](const rx::SingleObserver<int>& o) {
                                                    reply = o;
                                                    return rx::Disposable();
                                                }),

@@ -55,7 +55,8 @@ EXCoinWithdrawVcViewModel::EXCoinWithdrawVcViewModel()
     // The money may have left when a reply is lost: the balance says. The
     // action is this model's own, so its refresh never outlives it.
     : withdraw_(Keelbase::MoneyAction::create(
-          Keelbase::MoneyConcern::balances(), [](Keelbase::MoneyAction::Answered answered) {
+          Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "doWithDraw")),
+          [](Keelbase::MoneyAction::Answered answered) {
               // Without the loading indicator, which would take over the message.
               NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
               EXAccountBalanceManager::shared()->requestBalance(std::move(answered));
@@ -212,20 +213,19 @@ bool EXCoinWithdrawVcViewModel::submitWithdraw(const std::map<std::string, std::
     if (validating_) return false;
     std::weak_ptr<EXCoinWithdrawVcViewModel> weak = weak_from_this();
     const auto& item = model.addreeItem;
-    auto reply = mapModel<EXWithdrawSuccessModel>(withWithdrawLoading(
-        NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::doWithDraw(
-            item.address, trustType, item.label, symbol, model.fee, *left, walletCode(codes, "smsValidCode"),
-            walletCode(codes, "googleValidCode"), walletCode(codes, "emailValidCode"),
-            item.id.empty() ? std::nullopt : std::optional(item.id))),
-        onLoading));
+    const auto endpoint = AppAPIEndPoint::doWithDraw(
+        item.address, trustType, item.label, symbol, model.fee, *left, walletCode(codes, "smsValidCode"),
+        walletCode(codes, "googleValidCode"), walletCode(codes, "emailValidCode"),
+        item.id.empty() ? std::nullopt : std::optional(item.id));
+    auto reply = mapModel<EXWithdrawSuccessModel>(
+        withWithdrawLoading(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint), onLoading));
     // The mapper shows the server's message on a refusal; codes are never logged.
-    return withdraw_->run<EXWithdrawSuccessModel>(
-        reply,
-        [weak](const EXWithdrawSuccessModel& done) {
-            auto self = weak.lock();
-            if (self && self->onWithdrawn) self->onWithdrawn(done);
-        },
-        {});
+    return withdraw_->run<EXWithdrawSuccessModel>(endpoint.row(), reply,
+                                                  [weak](const EXWithdrawSuccessModel& done) {
+                                                      auto self = weak.lock();
+                                                      if (self && self->onWithdrawn) self->onWithdrawn(done);
+                                                  },
+                                                  {});
 }
 
 void EXCoinWithdrawVcViewModel::sendCodeForRow(const std::string& key) {

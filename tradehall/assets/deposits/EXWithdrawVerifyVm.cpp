@@ -33,7 +33,7 @@ std::shared_ptr<EXWithdrawVerifyVm> EXWithdrawVerifyVm::create(std::string withd
     auto vm = std::make_shared<EXWithdrawVerifyVm>(std::move(withdrawId));
     std::weak_ptr<EXWithdrawVerifyVm> weak = vm;
     vm->check_ = Keelbase::MoneyAction::create(
-        Keelbase::MoneyConcern::of("withdrawal", vm->withdrawId),
+        Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "securityAuthCheck"), vm->withdrawId),
         [](Keelbase::MoneyAction::Answered answered) {
             // A withdrawal the check turned down gives its money back: the balances say.
             NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
@@ -79,9 +79,9 @@ void EXWithdrawVerifyVm::loadIdentity() {
 
 bool EXWithdrawVerifyVm::check(const std::string& name, const std::string& idNumber) {
     std::weak_ptr<EXWithdrawVerifyVm> weak = weak_from_this();
+    const auto endpoint = AppAPIEndPoint::securityAuthCheck(idNumber, name, withdrawId);
     return check_->run<EXCheckAuthInfoModel>(
-        mapModel<EXCheckAuthInfoModel>(NetWorkService<AppAPIEndPoint>::shared()->request(
-            AppAPIEndPoint::securityAuthCheck(idNumber, name, withdrawId))),
+        endpoint.row(), mapModel<EXCheckAuthInfoModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
         [weak](const EXCheckAuthInfoModel& reply) {
             auto self = weak.lock();
             if (self && self->onVerdict) self->onVerdict(verdictOf(reply));

@@ -16,7 +16,7 @@ std::shared_ptr<EXJournalAccountDetailVm> EXJournalAccountDetailVm::create(Finan
     auto vm = std::make_shared<EXJournalAccountDetailVm>(std::move(item), std::move(sceneKey));
     std::weak_ptr<EXJournalAccountDetailVm> weak = vm;
     vm->cancel_ = Keelbase::MoneyAction::create(
-        Keelbase::MoneyConcern::of("withdrawal", vm->item.id),
+        Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "cancelWithDraw"), vm->item.id),
         [weak](Keelbase::MoneyAction::Answered answered) {
             if (auto self = weak.lock()) self->reload(std::move(answered));
         },
@@ -30,8 +30,9 @@ std::shared_ptr<EXJournalAccountDetailVm> EXJournalAccountDetailVm::create(Finan
 
 bool EXJournalAccountDetailVm::cancel() {
     std::weak_ptr<EXJournalAccountDetailVm> weak = weak_from_this();
+    const auto endpoint = AppAPIEndPoint::cancelWithDraw(item.id);
     return cancel_->run<EXVoidModel>(
-        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::cancelWithDraw(item.id))),
+        endpoint.row(), mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
         [weak](const EXVoidModel&) {
             NetworkUI::shared().showSuccess(Keelbase::localized("withdraw_tip_didCancelWithdraw"));
             auto self = weak.lock();

@@ -92,7 +92,8 @@ void EXInternalTransferFlow::chooseCoin(const EXAccountCoinMapItem& coin) {
 EXInternalTransferFlow::EXInternalTransferFlow()
     // The action is this flow's own: its refresh never outlives it.
     : transfer_(Keelbase::MoneyAction::create(
-          Keelbase::MoneyConcern::balances(), [this](Keelbase::MoneyAction::Answered answered) {
+          Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "doWithInternalTransfer")),
+          [this](Keelbase::MoneyAction::Answered answered) {
               NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
               auto store = EXAccountBalanceManager::shared();
               store->requestBalance([this, store, answered](bool broughtBack) {
@@ -172,9 +173,10 @@ void EXInternalTransferFlow::confirmCodes(const std::map<std::string, std::strin
         return it == codes.end() ? std::string() : it->second;
     };
     std::weak_ptr<EXInternalTransferFlow> weak = weak_from_this();
+    const auto endpoint = AppAPIEndPoint::doWithInternalTransfer(
+        form.targetAccount, left, form.fee, form.followCoinName(), code("smsValidCode"), code("googleValidCode"));
     (void)transfer_->run<EXVoidModel>(
-        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::doWithInternalTransfer(
-            form.targetAccount, left, form.fee, form.followCoinName(), code("smsValidCode"), code("googleValidCode")))),
+        endpoint.row(), mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
         [weak](const EXVoidModel&) {
             auto self = weak.lock();
             if (!self) return;

@@ -48,7 +48,8 @@ void EXTransferVm::reloadContractAccounts() {
 EXTransferVm::EXTransferVm()
     // The action is this model's own: its refresh never outlives it.
     : transfer_(Keelbase::MoneyAction::create(
-          Keelbase::MoneyConcern::balances(), [this](Keelbase::MoneyAction::Answered answered) { refreshBothSides(std::move(answered)); },
+          Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "financeOtcTransfer")),
+          [this](Keelbase::MoneyAction::Answered answered) { refreshBothSides(std::move(answered)); },
           [](const std::string& text) { NetworkUI::shared().showFail(text); })) {
     transfer_->onChange = [this](Keelbase::MoneyAction::State) { transferring.accept(transfer_->busy()); };
     // Opened while an earlier transfer's outcome is unknown: held from the start.
@@ -66,9 +67,10 @@ bool EXTransferVm::doTransfer(EXAccountType from, EXAccountType to, const std::s
         if (self && self->onTransferSuccessCallback) self->onTransferSuccessCallback(to);
     };
     if (from == EXAccountType::contract && !cfg.futuresType.empty() && cfg.futuresType != "0") {
-        auto reply = Swap::EXSNetWorkService::networkApi()->request(
-            Swap::EXContractApiEndPoint::transfer(coin, amount, "contract_to_wallet"));
-        return transfer_->run<Swap::EXSVoidModel>(Swap::exs_MJObjectMap<Swap::EXSVoidModel>(reply, true), succeed, {});
+        const auto out = Swap::EXContractApiEndPoint::transfer(coin, amount, "contract_to_wallet");
+        auto reply = Swap::EXSNetWorkService::networkApi()->request(out);
+        return transfer_->run<Swap::EXSVoidModel>(out.row(), Swap::exs_MJObjectMap<Swap::EXSVoidModel>(reply, true),
+                                                  succeed, {});
     }
     std::optional<AppAPIEndPoint> endpoint;
     if (from == EXAccountType::contract) {
@@ -83,8 +85,9 @@ bool EXTransferVm::doTransfer(EXAccountType from, EXAccountType to, const std::s
         const bool fromSpot = from == EXAccountType::coin;
         endpoint = AppAPIEndPoint::financeOtcTransfer(fromSpot ? "1" : "2", fromSpot ? "2" : "1", amount, coin);
     }
-    return transfer_->run<EXVoidModel>(mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(*endpoint)),
-                                       succeed, {});
+    return transfer_->run<EXVoidModel>(
+        endpoint->row(), mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(*endpoint)), succeed,
+        {});
 }
 
 void EXTransferVm::refreshBothSides(Keelbase::MoneyAction::Answered answered) {

@@ -19,6 +19,7 @@ EndpointCase declaredCaseWithMap(std::string_view set, std::string name, Request
     EndpointCase c;
     // A case missing from the table goes nowhere: no path, and the shape test names it.
     if (const auto* row = Keelbase::ApiTable::row(set, name, variant)) {
+        c.tableRow = row;
         c.path = row->path;
         c.method = row->method == Keelbase::ApiMethod::Get ? HTTPMethod::GET : HTTPMethod::POST;
         c.host = row->host;

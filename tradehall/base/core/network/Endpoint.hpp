@@ -47,7 +47,11 @@ struct EndpointCase {
     std::optional<std::string> ownBaseURL;
     // Which address of the selected line it goes to.
     Keelbase::ApiHost host = Keelbase::ApiHost::App;
+    // The case's row of the API table; none for a case the table lacks.
+    const Keelbase::ApiRow* tableRow = nullptr;
 
+    // That row, for a money action to send the case by.
+    const Keelbase::ApiRow& row() const { return tableRow ? *tableRow : Keelbase::ApiTable::noRow(); }
     bool operator==(const EndpointCase&) const = default;
 };
 

@@ -38,7 +38,8 @@ std::shared_ptr<EXTradeOrderHandler> EXTradeOrderHandler::create(Keelbase::Money
 
 EXTradeOrderHandler::EXTradeOrderHandler(Keelbase::MoneyAction::Refresh refresh)
     // The pair's orders, named at each order.
-    : refresh_(std::move(refresh)), create_(newAction(Keelbase::MoneyConcern::of("spot-orders"))) {}
+    : refresh_(std::move(refresh)),
+      create_(newAction(Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "createOrder")))) {}
 
 std::shared_ptr<Keelbase::MoneyAction> EXTradeOrderHandler::newAction(Keelbase::MoneyConcern concern) const {
     return Keelbase::MoneyAction::create(std::move(concern), refresh_,
@@ -82,12 +83,12 @@ void EXTradeOrderHandler::createOrder(const std::string& side, const std::string
         return;
     }
     // An order whose outcome is unknown holds every form on the pair, this one or another.
-    create_->setConcern(Keelbase::MoneyConcern::of(isLever ? "margin-orders" : "spot-orders", entity.symbol));
     const auto endpoint = isLever ? AppAPIEndPoint::creatLeverOrder(side, type, volume, price, entity.symbol)
                                   : AppAPIEndPoint::createOrder(side, type, volume, price, entity.symbol);
+    create_->setConcern(Keelbase::MoneyConcern::of(endpoint.row(), entity.symbol));
     std::weak_ptr<EXTradeOrderHandler> weak = weak_from_this();
     const bool sent = create_->run<EXCurrentEntrustEntity>(
-        mapModel<EXCurrentEntrustEntity>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
+        endpoint.row(), mapModel<EXCurrentEntrustEntity>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
         [weak](const EXCurrentEntrustEntity& order) {
             auto self = weak.lock();
             if (!self) return;
@@ -106,15 +107,15 @@ void EXTradeOrderHandler::createOrder(const std::string& side, const std::string
 
 void EXTradeOrderHandler::cancelOrder(const EXCurrentEntrustEntity& order, bool isLever) {
     if (!order.isCancellable()) return;
-    auto& action = cancels_[order.id];
-    // The order's cancel, held with any other screen's cancel of it.
-    if (!action) action = newAction(Keelbase::MoneyConcern::of(isLever ? "margin-order" : "spot-order", order.id));
     const std::string symbol = orderSymbolOf(order);
     const auto endpoint =
         isLever ? AppAPIEndPoint::cancelLeverOrder(order.id, symbol) : AppAPIEndPoint::cancelOrder(order.id, symbol);
+    auto& action = cancels_[order.id];
+    // The order's cancel, held with any other screen's cancel of it.
+    if (!action) action = newAction(Keelbase::MoneyConcern::of(endpoint.row(), order.id));
     std::weak_ptr<EXTradeOrderHandler> weak = weak_from_this();
     const bool sent = action->run<EXVoidModel>(
-        mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
+        endpoint.row(), mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
         [weak, order](const EXVoidModel&) {
             auto self = weak.lock();
             if (!self) return;
