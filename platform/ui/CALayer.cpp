@@ -17,6 +17,7 @@
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIGraphics.hpp"
+#include "platform/graphics/UIImage.hpp"
 #include "platform/text/TextDrawRecorder.hpp"
 #include "platform/ui/CAShapeLayer.hpp"
 #include "platform/ui/UIView.hpp"
@@ -917,6 +918,7 @@ void CALayer::renderContent(const std::shared_ptr<CGContext>& context) {
             drawing.begin(weak_from_this(),
                           view ? std::const_pointer_cast<UIView>(view->weak_from_this().lock()) : nullptr, opacity);
         }
+        const UIImageDrawer drawer(weak_from_this());
         drawInContext(ctx);
     }
     ctx.restoreGState();
