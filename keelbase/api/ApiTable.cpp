@@ -402,14 +402,14 @@ constexpr WrittenRow kWrittenRows[] = {
     {"WebPages", "support", ApiHost::Web, "web/support", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "follow", ApiHost::Web, "web/follow", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "copyTraders", ApiHost::Web, "web/kolTradersListNew", ApiMethod::Get, kPageQuery, kOpen},
+    // A trader's page, which a row of the copy-trading list leads to as it stands.
+    {"WebPages", "copyTrader", ApiHost::Web, "web/kolTrader", ApiMethod::Get, "id", kOpen},
     {"WebPages", "share", ApiHost::Web, "web/share", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "kolShare", ApiHost::Web, "web/kolshare", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "cardPayment", ApiHost::Web, "web/cardpay", ApiMethod::Post, "payment lang?", kOpen},
     {"WebPages", "report", ApiHost::Web, "web/report", ApiMethod::Post, "method result? !complete", kOpen},
 };
 // clang-format on
-
-
 
 // Whether `path` ends with `suffix` ("/" + a row's path) or is that row's path.
 bool endsAtRow(std::string_view path, std::string_view suffix) {
