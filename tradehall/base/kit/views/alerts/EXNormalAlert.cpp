@@ -186,7 +186,10 @@ void EXNormalAlert::passtiveAction() {
 }
 
 bool EXNormalAlert::accessibilityPerformEscape() {
-    if (passiveBtn->superview()) passtiveAction();
+    // A note with only its confirm says nothing here: it is taken off, as
+    // every alert without a cancel is.
+    if (!passiveBtn->superview()) return false;
+    passtiveAction();
     return true;
 }
 
