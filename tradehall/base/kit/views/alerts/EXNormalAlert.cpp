@@ -186,9 +186,12 @@ void EXNormalAlert::passtiveAction() {
 }
 
 bool EXNormalAlert::accessibilityPerformEscape() {
-    // A note with only its confirm says nothing here: it is taken off, as
-    // every alert without a cancel is.
-    if (!passiveBtn->superview()) return false;
+    // A note with only its confirm is closed, as a person closes a note; what
+    // its confirm would start is left for the button.
+    if (!passiveBtn->superview()) {
+        Keelbase::KeelbaseAlert::dismiss();
+        return true;
+    }
     passtiveAction();
     return true;
 }
