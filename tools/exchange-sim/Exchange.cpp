@@ -463,6 +463,10 @@ void Exchange::poison(std::string path, std::size_t rows) {
     server_.poison(rows, std::move(path));
 }
 
+void Exchange::poison(PoisonOptions how, std::string path) {
+    server_.poison(std::move(how), std::move(path));
+}
+
 void Exchange::spoil(SpoiledBody kind, std::string path) {
     server_.spoil(kind, std::move(path));
 }
