@@ -73,9 +73,10 @@ constexpr double kRealBound = 30;
 constexpr double kEngineBound = 10;
 // The real time a page gets to load before a look judges it (a loaded
 // machine's engine is slow to start), and then to draw and come out from
-// under its loading overlay.
+// under its loading overlay (as slow there: two busy cores took more than
+// the engine's bound to draw a document given as HTML).
 constexpr double kPageLoadBound = kRealBound;
-constexpr double kPageDrawBound = kEngineBound;
+constexpr double kPageDrawBound = kRealBound;
 
 // The web view of the screen in front: the topmost one on screen.
 std::shared_ptr<platform::WKWebView> frontWebView() {
