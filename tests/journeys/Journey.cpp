@@ -48,6 +48,7 @@
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/base/kit/screens/NavController.hpp"
 #include "tradehall/base/kit/views/hud/EXCustomToast.hpp"
+#include "tradehall/base/kit/views/hud/XHUDManager.hpp"
 #include "tradehall/home/page/EXHomeNavBar.hpp"
 #include "tradehall/profile/EXMEVC.hpp"
 #include "tradehall/security/GesstureAlertVC.hpp"
@@ -526,7 +527,9 @@ void Journey::waitForPage() {
     // loading overlay lies over it, as a person waits; a page that draws
     // nothing in its view is waited for once, and judged blank.
     if (web->isLoading() || (pageWaitedFor_.lock() == web && urlWaitedFor_ == web->url())) return;
-    const auto drawn = [&] { return web->hasDrawnPage() && !onScreen<progresshud::ProgressHUD>(); };
+    const auto drawn = [&] {
+        return web->hasDrawnPage() && !onScreen<progresshud::ProgressHUD>() && !onScreen<Tradehall::XHUDManager>();
+    };
     if (!drawn() && !waitInRealTime(drawn, kPageDrawBound)) {
         pageWaitedFor_ = web;
         urlWaitedFor_ = web->url();
