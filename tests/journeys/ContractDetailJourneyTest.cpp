@@ -3,36 +3,36 @@
 #include <boost/json/serialize.hpp>
 #include <string>
 
+#include <cmath>
+#include <optional>
 #include "exchange-sim/ContractApi.hpp"
 #include "exchange-sim/contract/ContractKlines.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "platform/ui/UITableView.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/marketdetail/EXCOHorizontalMenus.hpp"
 #include "swap/marketdetail/EXCOKLineView.hpp"
 #include "swap/marketdetail/EXCOKlineDetailTableHeader.hpp"
 #include "swap/marketdetail/EXCOKlineFilterMenu.hpp"
+#include "swap/marketdetail/EXCOKlineTickerHeader.hpp"
 #include "swap/marketdetail/EXSKlineDropMenus.hpp"
+#include "swap/marketdetail/EXSTransactionRows.hpp"
 #include "swap/markets/EXDrawLsitVC.hpp"
 #include "swap/markets/EXSHomePageTC.hpp"
 #include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "swap/markets/EXSwapMarketDetailHolzontalVc.hpp"
-#include "swap/marketdetail/EXCOKlineTickerHeader.hpp"
-#include "swap/marketdetail/EXSTransactionRows.hpp"
-#include "swap/trading/EXSwapMarketPriceCells.hpp"
-#include "swap/trading/EXSwapMarketPriceView.hpp"
-#include "swap/ui/SLSwapDetailViews.hpp"
-#include "platform/ui/UITableView.hpp"
-#include <cmath>
-#include <optional>
 #include "swap/models/EXStoreData.hpp"
 #include "swap/tradescreen/EXKlineFolderView.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
+#include "swap/trading/EXSwapMarketPriceCells.hpp"
+#include "swap/trading/EXSwapMarketPriceView.hpp"
 #include "swap/ui/EXSNaviDrawerView.hpp"
+#include "swap/ui/SLSwapDetailViews.hpp"
 #include "tests/journeys/ContractJourney.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/base/kit/screens/NavController.hpp"
@@ -69,8 +69,8 @@ protected:
         tap(*found.front().view);
         ASSERT_TRUE(showsSoon(name)) << screen();
         settle(1);
-        auto row = onScreen<Swap::EXSHomePageTC>(
-            [&](const Swap::EXSHomePageTC& r) { return r.nameLabel->text() == name; });
+        auto row =
+            onScreen<Swap::EXSHomePageTC>([&](const Swap::EXSHomePageTC& r) { return r.nameLabel->text() == name; });
         ASSERT_TRUE(row) << screen();
         tap(*row);
         ASSERT_TRUE(waitUntil([&] { return detail() != nullptr; })) << screen();
@@ -180,7 +180,8 @@ TEST_F(ContractDetailJourney, TheFoldOutDrawsCandlesAndTheDetailButtonOpensALive
     ASSERT_TRUE(folder) << screen();
     tap(*folder->rightArrow);
     ASSERT_TRUE(waitUntil([&] { return folder->klineView->kLineDatas.size() >= 300; }, 10))
-        << "the fold-out draws no candles:\n" << screen();
+        << "the fold-out draws no candles:\n"
+        << screen();
     EXPECT_FALSE(folder->klineView->isHidden());
     EXPECT_EQ(folder->trackedPageViews, 1);
     EXPECT_EQ(folder->selectedIndex(), 3) << "15min with nothing stored";
@@ -384,7 +385,8 @@ TEST_F(ContractDetailJourney, TheTradingBookShowsOnlyLevelsThatHoldSomethingInTh
     const auto checkBook = [&](const char* when) {
         SCOPED_TRACE(when);
         auto bar = tabs();
-        auto contractsTab = bar ? std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController()) : nullptr;
+        auto contractsTab =
+            bar ? std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController()) : nullptr;
         ASSERT_TRUE(contractsTab) << screen();
         auto book = contractsTab->marketPriceView();
         std::vector<std::shared_ptr<Swap::EXSwapMarketPriceTC>> rows;
@@ -446,7 +448,10 @@ TEST_F(ContractDetailJourney, AContractsVolumeAgreesBetweenItsRowAndItsDetailWho
     const auto& box = screenNow->tableHeader->tickerHeader->volCoin;
     ASSERT_TRUE(waitUntil([&] { return bookFigure(box->bottomLabel()->text()).value_or(0) > 0; }, 10)) << screen();
     const std::string detailed = box->bottomLabel()->text();
-    EXPECT_NE(detailed.find("BTC"), std::string::npos) << detailed;
+    EXPECT_NE(detailed.find(" BTC"), std::string::npos) << detailed;
+    // Its caption names the unit the figure is in, from the first opening on.
+    EXPECT_EQ(box->topLabel()->text(), "24h Vol(BTC)") << "over " << detailed;
+    expectSoundFigures("the contract detail");
     EXPECT_NEAR(*bookFigure(detailed), *bookFigure(listed), *bookFigure(listed) * 0.05)
         << "the list says " << listed << ", the detail " << detailed;
 
