@@ -34,6 +34,7 @@
 #include "swap/ui/EXSNaviDrawerView.hpp"
 #include "swap/ui/SLSwapDetailViews.hpp"
 #include "tests/journeys/ContractJourney.hpp"
+#include "tests/journeys/steps/ProfileSteps.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/base/kit/screens/NavController.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
@@ -374,7 +375,12 @@ std::vector<std::shared_ptr<T>> cellsOf(platform::UITableView& table) {
 std::optional<double> bookFigure(const std::string& text) {
     const auto start = text.find_first_of("0123456789");
     if (start == std::string::npos) return std::nullopt;
-    return std::strtod(text.c_str() + start, nullptr);
+    char* end = nullptr;
+    const double figure = std::strtod(text.c_str() + start, &end);
+    // Thousands and millions as the book shortens them ("2K", "1.5M").
+    if (*end == 'K') return figure * 1e3;
+    if (*end == 'M') return figure * 1e6;
+    return figure;
 }
 
 }  // namespace
@@ -409,6 +415,8 @@ TEST_F(ContractDetailJourney, TheTradingBookShowsOnlyLevelsThatHoldSomethingInTh
             ASSERT_TRUE(figure) << shown << ": " << screen();
             EXPECT_GT(*figure, 0) << "a level with nothing at it: " << shown << " under " << unit;
             if (contracts) EXPECT_EQ(*figure, std::floor(*figure)) << "part of a contract: " << shown;
+            // The exchange's levels hold a few coins each, hundreds of contracts.
+            if (!contracts) EXPECT_LT(*figure, 100) << "a count of contracts under " << unit << ": " << shown;
         }
     };
     openContractsTab();
@@ -416,6 +424,17 @@ TEST_F(ContractDetailJourney, TheTradingBookShowsOnlyLevelsThatHoldSomethingInTh
     logInOnTheContractsTab();
     ASSERT_FALSE(HasFatalFailure());
     checkBook("logged in");
+    // The login ends on the tab (a session the exchange no longer knows):
+    // the account's unit is forgotten, and the book and its title still
+    // count in one unit.
+    exchange().script({.path = "", .count = 1, .code = "10002", .msg = "login expired"});
+    ASSERT_TRUE(waitUntil([&] { return savedToken().empty(); }, 30)) << screen();
+    settle(3);
+    for (int i = 0; i < 4 && !shows("Assets"); ++i) {
+        back();
+        settle(1);
+    }
+    checkBook("logged out again");
 }
 
 // A contract's day volume reads the same on its row in the list and on its
