@@ -338,3 +338,26 @@ TEST_F(ContractMarketsJourney, TheContractAssetsShowTheAccountsTheirJournalAndTh
 }
 
 }  // namespace journey
+namespace journey {
+
+// Opened before any ticker came, the drawer reads each contract's change
+// from the exchange's review: a percentage, not a dash.
+TEST_F(ContractMarketsJourney, TheDrawerShowsEachContractsChangeFromItsFirstPicture) {
+    openContractsTab();
+    settle(2);
+    auto screenNow = contractScreen();
+    ASSERT_TRUE(screenNow) << screen();
+    tap(*screenNow->leftContainer());
+    settle(0.2);
+    std::size_t rows = 0;
+    onScreen<Swap::EXDrawerListCell>([&](const Swap::EXDrawerListCell& cell) {
+        ++rows;
+        const std::string change = cell.amplitudeLabel->text();
+        EXPECT_TRUE(change.size() > 1 && change.back() == '%') << cell.nameLabel->text() << " changes by " << change;
+        return false;
+    });
+    EXPECT_GT(rows, 0u) << screen();
+    look();
+}
+
+}  // namespace journey
