@@ -136,9 +136,10 @@ void EXSwapMarketPriceView::updateData(const std::string& fairPx, const std::str
     const auto& alert = middleCell->priceAlert();
     const std::string fair = fairPx.empty() ? std::string(kNoValue) : rounded(fairPx);
     middleCell->markPriceValueLabel->setText(fair);
-    alert->titleLabel->setText(EXLanguageTools::getString("cp_overview_text20") + "：" + fair);
+    alert->titleLabel->setText(EXLanguageTools::labelled(EXLanguageTools::getString("cp_overview_text20"), fair));
     if (!indexPx.empty())
-        alert->secondTitle->setText(EXLanguageTools::getString("cp_overview_text21") + "：" + rounded(indexPx));
+        alert->secondTitle->setText(
+            EXLanguageTools::labelled(EXLanguageTools::getString("cp_overview_text21"), rounded(indexPx)));
 }
 
 void EXSwapMarketPriceView::updateHeadUnit() {

@@ -131,8 +131,10 @@ TEST_F(ContractStopsJourney, StopsSetOnAPositionShowOnItAndAmongThePlanOrders) {
     ASSERT_TRUE(stops) << screen();
     EXPECT_TRUE(showsSoon("Take profit " + profitAt, 5, true)) << screen();
     EXPECT_TRUE(shows("Stop loss " + lossAt, true)) << screen();
-    EXPECT_TRUE(shows("Cancel all take-profit：1", true)) << screen();
-    EXPECT_TRUE(shows("Cancel all stop-loss：1", true)) << screen();
+    // Counted after an English colon: no full-width punctuation in English.
+    EXPECT_TRUE(shows("Cancel all take-profit: 1", true)) << screen();
+    EXPECT_TRUE(shows("Cancel all stop-loss: 1", true)) << screen();
+    EXPECT_TRUE(find("：", true).empty()) << screen();
     back();
     ASSERT_TRUE(waitUntil([&] { return !front<Swap::EXStopProfitLossVc>(); }, 5)) << screen();
     settle(1);
