@@ -233,6 +233,9 @@ TEST_F(ContractJourney, TransferFromSpotToContractAndSeeItInItsRecords) {
     ASSERT_TRUE(waitUntil([&] { return frontAs<Tradehall::EXSwapTransferRecordVc>(*app) != nullptr; }, 3)) << screen();
 
     EXPECT_TRUE(showsSoon("25", 5, true)) << screen();
+    // Under the type column, the transfer's way, as the direction filter names it.
+    EXPECT_TRUE(shows("Transferred into futures")) << screen();
+    EXPECT_FALSE(shows("Completed")) << screen();
 }
 
 }  // namespace journey
