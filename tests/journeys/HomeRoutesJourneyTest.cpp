@@ -127,9 +127,28 @@ TEST_F(Journey, TheDetailOpenedFromAHomeRowKeepsItsOwnSubscriptions) {
 }
 
 // The index's function entries name the router's own keys, so "Markets" on
-// the home page lands on the markets tab.
+// the home page lands on the markets tab, on the page the person left it on.
 TEST_F(Journey, TheHomeMarketsEntryLandsOnTheMarketsTab) {
     ASSERT_TRUE(showsSoon("OSTRELL")) << screen();
+    // The markets tab left on its spot page.
+    tap("Markets");
+    std::shared_ptr<Tradehall::EXMarketHubController> hub;
+    ASSERT_TRUE(waitUntil([&] {
+        return (hub = tabs() ? std::dynamic_pointer_cast<Tradehall::EXMarketHubController>(
+                                   tabs()->selectedViewController())
+                             : nullptr) != nullptr;
+    })) << screen();
+    ASSERT_TRUE(showsSoon("Spot")) << screen();
+    tap("Spot");
+    settle(2);
+    // The first visit's hints: a tap anywhere closes each.
+    for (int hints = 0; hints < 5 && shows("Got it"); ++hints) {
+        tapAt({187, 600});
+        settle(0.5);
+    }
+    const auto spotPage = hub->selectedSegment();
+    tap("Home");
+    ASSERT_TRUE(showsSoon("Help")) << screen();
     ASSERT_TRUE(showsSoon("Help")) << screen();
     const auto markets = find("Markets");
     const auto help = find("Help");
@@ -144,6 +163,8 @@ TEST_F(Journey, TheHomeMarketsEntryLandsOnTheMarketsTab) {
         return tabs() && std::dynamic_pointer_cast<Tradehall::EXMarketHubController>(tabs()->selectedViewController());
     })) << screen();
     EXPECT_TRUE(showsSoon("Spot")) << screen();
+    settle(1);
+    EXPECT_EQ(hub->selectedSegment(), spotPage) << "the entry opened another page than the one left:\n" << screen();
 }
 
 }  // namespace journey
