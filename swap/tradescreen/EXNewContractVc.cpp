@@ -25,9 +25,10 @@
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
+#include "swap/info/EXSwapOpenSwapView.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
-#include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXContractAccountRecords.hpp"
+#include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
 #include "swap/orderentry/EXSliderInputView.hpp"
@@ -512,10 +513,9 @@ void EXNewContractVc::writeAvailable() {
     auto form = makeOrderView();
     if (!form || !form->avilabelView) return;
     const auto asset = vm->asset();
-    const std::string amount =
-        asset ? Keelbase::amountOrNoValue(asset->canUseAmount, Keelbase::AmountSign::nonNegative,
-                                          toValuePrecision(asset->canUseAmount, shownId(), true))
-              : std::string(SLUserConfig::accountUnreadable() ? kNoValue : "0");
+    const std::string amount = asset ? Keelbase::amountOrNoValue(asset->canUseAmount, Keelbase::AmountSign::nonNegative,
+                                                                 toValuePrecision(asset->canUseAmount, shownId(), true))
+                                     : std::string(SLUserConfig::accountUnreadable() ? kNoValue : "0");
     const std::string shown = Keelbase::joinedText(amount, marginCoin());
     const bool changed = form->avilabelView->availableAssetLabel->text() != shown;
     form->avilabelView->availableAssetLabel->setText(shown);
@@ -621,6 +621,8 @@ void EXNewContractVc::handleUserConfig() {
 }
 
 void EXNewContractVc::refreshLogout() {
+    // Nothing that needs a login stays offered.
+    if (auto prompt = openPrompt_.lock()) prompt->dismiss();
     auto form = makeOrderView();
     if (form && form->makeOrderViewModel() && form->makeOrderViewModel()->asset()) {
         auto& accounts = EXSwapPersonInfo::shared().swapAssetDict;

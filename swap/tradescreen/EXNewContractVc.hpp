@@ -22,6 +22,7 @@ class EXKlineFolderView;
 class EXSwapHeaderView;
 class EXSwapMarketPriceView;
 class EXSwapRateAlertView;
+class EXSwapOpenSwapView;
 class EXSBouncedModel;
 class EXSChangeLevelSheet;
 class EXContractMenuSheet;
@@ -166,6 +167,8 @@ private:
     std::shared_ptr<EXContractHomeView> newView_;
     std::shared_ptr<EXSDrawerVC> drawer_;
     std::shared_ptr<EXContractMenuSheet> menuSheet_;
+    // The opening prompt shown, withdrawn when the login ends under it.
+    std::weak_ptr<EXSwapOpenSwapView> openPrompt_;
     rx::DisposeBag disposeBag_;
     std::shared_ptr<void> activeObserver_;
 };

@@ -12,6 +12,7 @@
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/account/Accounts.hpp"
+#include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
 #include "exchange-sim/security/Security.hpp"
 #include "exchange-sim/shell/Shell.hpp"
@@ -36,6 +37,7 @@
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/journeys/FigureChecks.hpp"
+#include "tests/journeys/LanguageCheck.hpp"
 #include "tests/journeys/ScreenViews.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/app/Application.hpp"
@@ -44,6 +46,7 @@
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/base/kit/screens/NavController.hpp"
+#include "tradehall/base/kit/views/hud/EXCustomToast.hpp"
 #include "tradehall/home/page/EXHomeNavBar.hpp"
 #include "tradehall/profile/EXMEVC.hpp"
 #include "tradehall/security/GesstureAlertVC.hpp"
@@ -113,6 +116,9 @@ void Journey::SetUp() {
         std::make_unique<ExchangeSim::Exchange>(ExchangeSim::ExchangeOptions{.seed = 7, .overTheWire = overTheWire});
     std::string error;
     ASSERT_TRUE(exchange_->start(&error)) << error;
+    // Its coins and currencies are codes the screens show in capitals in every language.
+    LanguageCheck::addExchangeCodes(exchange_->catalogue().coins());
+    LanguageCheck::addExchangeCodes(exchange_->catalogue().fiats());
     dataDir_ = testsupport::makeTempDir("journey").string();
     startProgram();
 }
@@ -241,10 +247,23 @@ void Journey::watchMessages() {
     noteMessages();
 }
 
+namespace {
+
+// The text of a message over the screen: the kit's toast or the program's
+// full-window one; none for any other view, or while it still fades in.
+std::optional<std::string> messageOf(const std::shared_ptr<platform::UIView>& view, bool whole) {
+    if (whole && view->alpha() < 1) return std::nullopt;
+    if (auto hud = std::dynamic_pointer_cast<progresshud::ProgressHUD>(view); hud && hud->label())
+        return hud->label()->text();
+    if (auto toast = std::dynamic_pointer_cast<Tradehall::EXCustomToast>(view)) return toast->content()->text();
+    return std::nullopt;
+}
+
+}  // namespace
+
 void Journey::noteMessages() {
     visitShown([&](const std::shared_ptr<platform::UIView>& view) {
-        if (auto* hud = dynamic_cast<const progresshud::ProgressHUD*>(view.get()); hud && hud->label())
-            messagesSeen.insert(hud->label()->text());
+        if (auto text = messageOf(view, false)) messagesSeen.insert(*text);
     });
 }
 
@@ -366,9 +385,10 @@ bool Journey::showsSoon(std::string_view text, double seconds, bool part) {
 bool Journey::toastSoon(std::string_view text, double seconds) {
     const bool up = waitUntil(
         [&] {
-            return onScreen<progresshud::ProgressHUD>([&](const progresshud::ProgressHUD& hud) {
-                       return hud.alpha() >= 1 && hud.label()->text() == text;
-                   }) != nullptr;
+            bool found = false;
+            visitShownUntil(
+                [&](const std::shared_ptr<platform::UIView>& view) { return found = messageOf(view, true) == text; });
+            return found;
         },
         seconds);
     if (up) look();

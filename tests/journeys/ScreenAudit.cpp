@@ -351,9 +351,38 @@ bool ScreenAudit::looksLikeClassName(const std::string& text) {
 bool ScreenAudit::isLookupKey(const std::string& text) const {
     if (text.empty() || values_.count(text)) return false;
     if (keys_.count(text)) return true;
-    // Keys the tables lack look the same: lower-case words joined by "_".
-    static const std::regex key("^[a-z][a-z0-9]*(_[a-zA-Z0-9]+)+$");
-    return std::regex_match(text, key);
+    // Keys the tables lack look the same, in any case: words joined by "_".
+    static const std::regex whole("^[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+$");
+    if (std::regex_match(text, whole)) return true;
+    // A key left in a sentence: words joined by "_" with a letter on both
+    // sides of one ("KYC_STATUS_PENDING"), or a key of the tables
+    // ("login_17"). A mail or web address is written as it is.
+    const auto isWordChar = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (std::size_t i = 0; i < text.size();) {
+        if (!isWordChar(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && isWordChar(text[end])) ++end;
+        const std::string_view token(text.data() + i, end - i);
+        std::size_t b = i, e = end;
+        while (b > 0 && text[b - 1] != ' ') --b;
+        while (e < text.size() && text[e] != ' ') ++e;
+        const std::string_view chunk(text.data() + b, e - b);
+        const bool address = chunk.find('@') != std::string_view::npos || chunk.find("://") != std::string_view::npos ||
+                             chunk.find("www.") != std::string_view::npos;
+        if (!address && token.find('_') != std::string_view::npos) {
+            if (keys_.count(std::string(token))) return true;
+            for (std::size_t u = token.find('_'); u != std::string_view::npos; u = token.find('_', u + 1))
+                if (u > 0 && u + 1 < token.size() && isLetter(token[u - 1]) && isLetter(token[u + 1])) return true;
+        }
+        i = end;
+    }
+    return false;
 }
 
 bool ScreenAudit::showsNoNumber(const std::string& text) {
@@ -430,7 +459,9 @@ bool ScreenAudit::gluesFigureToWord(std::string_view text) {
                               digits[dot + 1] <= '9';
         const auto unit = spelled(word);
         const bool capitals = std::all_of(unit.begin(), unit.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-        if (decimals || (capitals && number.digits >= 3)) return true;
+        // A unit the program shows takes its figure apart whatever its digits ("5USDT");
+        // another word in capitals with a short number is a name ("TRC20").
+        if (decimals || (capitals && (number.digits >= 3 || LanguageCheck::isCode(unit)))) return true;
         // A hexadecimal id ("0x3f9a", "0xseeded6") is a code.
         const bool hex = !wordFirst && digits == "0" && text[word.begin] == 'x';
         if (capitals || hex || inAddress(word.begin)) continue;

@@ -235,14 +235,18 @@ TEST_F(ScreenAuditTest, EachInjectedFaultIsCaughtByItsRule) {
              root->addSubview(badge);
          }},
         {"a text run past the screen's edge", "cut", "en",
-         [&] { label("Funding rate countdown", {300, 10, 200, 20}); }},
+         [&] {
+             label("Funding rate countdown", {300, 10, 200, 20});
+         }},
         {"a title squeezed under its figure", "cut", "en",
          [&] {
              label("Position/Closable (BTC)", {10, 10, 200, 7})->setFont(platform::UIFont::systemFontOfSize(10));
              label("0.002/0.002", {10, 20, 200, 20});
          }},
         {"a placeholder cut by its field", "cut", "en",
-         [&] { placeholder(*field({10, 10, 90, 30}), "Enter the amount to withdraw"); }},
+         [&] {
+             placeholder(*field({10, 10, 90, 30}), "Enter the amount to withdraw");
+         }},
         {"a glyph button in its background's colour", "faint icon", "en",
          [&] {
              auto header = platform::UIView::create({0, 0, 375, 44});
@@ -268,7 +272,9 @@ TEST_F(ScreenAuditTest, EachInjectedFaultIsCaughtByItsRule) {
              row->addSubview(eye);
          }},
         {"an English value in the Chinese table", "language", "zh-Hans",
-         [&] { label("Cancel", {10, 10, 200, 20}); }},
+         [&] {
+             label("Cancel", {10, 10, 200, 20});
+         }},
         {"faint typed text", "faint", "en",
          [&] {
              auto f = field({10, 10, 200, 30});
@@ -276,12 +282,33 @@ TEST_F(ScreenAuditTest, EachInjectedFaultIsCaughtByItsRule) {
              f->setText("12.5");
          }},
         {"a date glued to its time", "glued figure", "en",
-         [&] { label("2026-12-3012:30:05", {10, 10, 200, 20}); }},
+         [&] {
+             label("2026-12-3012:30:05", {10, 10, 200, 20});
+         }},
         {"a word glued to its range", "glued figure", "en",
-         [&] { placeholder(*field({10, 10, 300, 30}), "Enter amount10-1000"); }},
+         [&] {
+             placeholder(*field({10, 10, 300, 30}), "Enter amount10-1000");
+         }},
         {"a figure glued to its word", "glued figure", "en",
-         [&] { label("1Tether/USD", {10, 10, 200, 20}); }},
-        {"a page left blank", "blank page", "en", [] {},
+         [&] {
+             label("1Tether/USD", {10, 10, 200, 20});
+         }},
+        {"an English badge in capitals on a Chinese screen", "language", "zh-Hans",
+         [&] {
+             label("NEW", {10, 10, 60, 20});
+         }},
+        {"a key in capitals inside a sentence", "lookup key", "en",
+         [&] {
+             label("Finish KYC_LEVEL_TWO first", {10, 10, 300, 20});
+         }},
+        {"a one-digit figure glued to its unit", "glued figure", "en",
+         [&] {
+             label("Fee 5USDT", {10, 10, 200, 20});
+         }},
+        {"a page left blank",
+         "blank page",
+         "en",
+         [] {},
          {ShownPage{nullptr, "http://127.0.0.1:1/web/agreement", true, true}}},
     };
     std::string report = "\n  injected fault                          rule                 caught\n";
@@ -360,7 +387,14 @@ TEST(ScreenAuditRules, OnAChineseScreenOnlyCodesNamesAndAddressesStayInLatinLett
         {"账户 de****le", ""},
         {"https://www.trovane.example/help 帮助", ""},
         {"地址 0x3f9a2b7c11d04e5f6a7b8c9d0e1f2a3b", ""},
+        {"Token Pocket", ""},
+        {"邀请码 TV10001", ""},
+        {"MA5: 43121.3  MA10: 43423", ""},
         {"Cancel", "Cancel"},
+        {"NEW", "NEW"},
+        {"HOT 热门", "HOT"},
+        {"Token", "Token"},
+        {"BTC Token", "BTC Token"},
         {"资金费率 Funding rate", "Funding rate"},
         {"下载App", "App"},
         {"Trading carries risk.", "Trading carries risk"},
@@ -461,8 +495,36 @@ TEST(ScreenAuditRules, AFigureRunIntoItsWordIsGlued) {
         {"Enter amount10-1000", true},
         {"0xseeded6", false},
         {"5 days", false},
+        {"5USDT", true},
+        {"BTC1", true},
+        {"Pay 2BTC", true},
+        {"5 USDT", false},
+        {"TRC20", false},
+        {"USDT-ERC20", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ScreenAudit::gluesFigureToWord(c.text), c.glued) << c.text;
+}
+
+// A key reads as one whatever its case and wherever it stands; an address
+// with an underscore in it is written as it is.
+TEST(ScreenAuditRules, AKeyIsFoundInAnyCaseInsideASentence) {
+    const ScreenAudit rules;
+    struct Case {
+        const char* text;
+        bool key;
+    };
+    const Case cases[] = {
+        {"common_action_cancel", true},
+        {"COMMON_TEXT_OK", true},
+        {"Finish KYC_LEVEL_TWO first", true},
+        {"See otc_text_tips for more", true},
+        {"Sent to first_last@trovane.example", false},
+        {"https://trovane.example/help_centre", false},
+        {"Cancel", false},
+        {"BTC/USDT", false},
+        {"1_000", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rules.isLookupKey(c.text), c.key) << c.text;
 }
 
 TEST(ScreenAuditRules, ADateRunIntoItsTimeIsGluedAndARangeOfPricesIsNot) {

@@ -1,5 +1,6 @@
 #include "tradehall/otc/EXOTCHomeVc.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
@@ -182,6 +183,10 @@ void EXOTCHomeVc::loadAdverts(int number) {
         return;
     }
     bindVm();
+    if (number <= 1) {
+        otcHeader->setReferencePrice("");
+        homeVm_->loadReferencePrice(symbol, payCoin);
+    }
     (void)homeVm_->loadAdverts(number, tradeType, symbol, payCoin, searchParams);
 }
 
@@ -195,6 +200,12 @@ void EXOTCHomeVc::bindVm() {
     };
     homeVm_->onPageLost = [weak] {
         if (auto page = weak.lock()) page->endRefresh(false);
+    };
+    homeVm_->onReferencePrice = [weak](const std::string& price, const std::string& sign) {
+        auto page = weak.lock();
+        if (!page || price.empty()) return;
+        page->otcHeader->setReferencePrice(
+            sign + formatByCoinPrecision(page->payCoin, true, false, price, Keelbase::AmountSign::nonNegative));
     };
     homeVm_->onBalance = [weak](const EXOTCAccountListModel& reply) {
         if (auto page = weak.lock()) page->applyOtcBalance(reply);
