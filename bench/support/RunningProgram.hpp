@@ -43,9 +43,12 @@ class RunningProgram {
 public:
     static constexpr double kScale = 2;
 
-    RunningProgram() {
+    // `overTheWire`: the exchange keeps to its socket and its own threads, so
+    // it can be stopped and started again under the program, as an outage.
+    explicit RunningProgram(bool overTheWire = false) : overTheWire_(overTheWire) {
         platform::RunLoop::adoptCurrentThread();
-        exchange_ = std::make_unique<ExchangeSim::Exchange>(ExchangeSim::ExchangeOptions{.seed = 7});
+        exchange_ = std::make_unique<ExchangeSim::Exchange>(
+            ExchangeSim::ExchangeOptions{.seed = 7, .overTheWire = overTheWire});
         std::string error;
         if (!exchange_->start(&error)) throw std::runtime_error("the exchange did not start: " + error);
         char folder[] = "/tmp/bench-program-XXXXXX";
@@ -76,6 +79,22 @@ public:
     RunningProgram& operator=(const RunningProgram&) = delete;
 
     ExchangeSim::Exchange& exchange() { return *exchange_; }
+
+    // The exchange stopped; then a fresh one on the same port, as after an
+    // operator's restart.
+    void stopExchange() {
+        port_ = exchange_->port();
+        exchange_->stop();
+    }
+    void startExchangeAgain() {
+        exchange_.reset();
+        exchange_ = std::make_unique<ExchangeSim::Exchange>(
+            ExchangeSim::ExchangeOptions{.port = port_, .seed = 7, .overTheWire = overTheWire_});
+        std::string error;
+        // The old socket may linger a moment in the kernel.
+        for (int i = 0; i < 100 && !exchange_->start(&error); ++i) pump(0.05);
+        if (exchange_->port() != port_) throw std::runtime_error("the exchange did not come back: " + error);
+    }
     platform::ApplicationHost& host() { return host_; }
 
     // One turn of the window host: due work, then the damage painted.
@@ -209,6 +228,8 @@ public:
     static constexpr std::size_t kContractsSlot = 3;
 
 private:
+    bool overTheWire_ = false;
+    std::uint16_t port_ = 0;
     std::unique_ptr<ExchangeSim::Exchange> exchange_;
     std::unique_ptr<Tradehall::Application> app_;
     platform::ApplicationHost host_;
