@@ -39,6 +39,7 @@
 #include "tests/journeys/FigureChecks.hpp"
 #include "tests/journeys/LanguageCheck.hpp"
 #include "tests/journeys/ScreenViews.hpp"
+#include "tests/journeys/SecondReader.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/base/core/config/EXAppConfigManager.hpp"
@@ -71,9 +72,10 @@ constexpr double kRealBound = 30;
 // The real time the web engine gets to act on the page in front.
 constexpr double kEngineBound = 10;
 // The real time a page gets to load before a look judges it (a loaded
-// machine's engine is slow to start), and then to draw.
+// machine's engine is slow to start), and then to draw and come out from
+// under its loading overlay.
 constexpr double kPageLoadBound = kRealBound;
-constexpr double kPageDrawBound = 1;
+constexpr double kPageDrawBound = kEngineBound;
 
 // The web view of the screen in front: the topmost one on screen.
 std::shared_ptr<platform::WKWebView> frontWebView() {
@@ -104,7 +106,11 @@ CGPoint middle(const CGRect& r) {
 
 }  // namespace
 
-Journey::Journey() = default;
+Journey::Journey() {
+    // A journey's second reader reads its web pages; the crawls read more,
+    // and a run by hand what JOURNEY_READER asks.
+    checks.setReaderReach(SecondReader::reachAsked().value_or(ReaderReach::pages));
+}
 Journey::~Journey() = default;
 
 void Journey::SetUp() {
@@ -513,20 +519,22 @@ void Journey::look() {
 
 void Journey::waitForPage() {
     auto web = frontWebView();
-    // A page judged once in this journey is not waited for again: a crawl comes to the same page by many ways.
-    if (!web || web->url().empty() || pagesJudged_.contains(web->url())) return;
+    if (!web || web->url().empty()) return;
     if (web->isLoading()) waitInRealTime([&] { return !web->isLoading(); }, kPageLoadBound);
-    // A page that draws nothing is waited for once.
-    if (web->isLoading() || web->hasDrawnPage() || (pageWaitedFor_.lock() == web && urlWaitedFor_ == web->url()))
-        return;
-    waitInRealTime([&] { return web->hasDrawnPage(); }, kPageDrawBound);
-    pageWaitedFor_ = web;
-    urlWaitedFor_ = web->url();
+    // Each time a page is shown it is waited for until it is drawn and no
+    // loading overlay lies over it, as a person waits; a page that draws
+    // nothing in its view is waited for once, and judged blank.
+    if (web->isLoading() || (pageWaitedFor_.lock() == web && urlWaitedFor_ == web->url())) return;
+    const auto drawn = [&] { return web->hasDrawnPage() && !onScreen<progresshud::ProgressHUD>(); };
+    if (!drawn() && !waitInRealTime(drawn, kPageDrawBound)) {
+        pageWaitedFor_ = web;
+        urlWaitedFor_ = web->url();
+    }
 }
 
 void Journey::readPages(ShownScreen& screen) {
-    // Every text the page laid out with a box, and its pictures; not the
-    // frames inside it, which are pages of their own.
+    // Every text the page laid out with a box in view, and its pictures;
+    // not the frames inside it, which are pages of their own.
     static const std::string script = R"JS((function () {
   var texts = [], pictures = 0, root = document.body || document.documentElement;
   var walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
@@ -538,7 +546,9 @@ void Journey::readPages(ShownScreen& screen) {
     var range = document.createRange();
     range.selectNodeContents(node);
     var boxes = range.getClientRects(), laid = false;
-    for (var i = 0; i < boxes.length && !laid; ++i) laid = boxes[i].width > 0 && boxes[i].height > 0;
+    for (var i = 0; i < boxes.length && !laid; ++i)
+      laid = boxes[i].width > 0 && boxes[i].height > 0 && boxes[i].bottom > 0 && boxes[i].top < innerHeight &&
+             boxes[i].right > 0 && boxes[i].left < innerWidth;
     if (laid) texts.push(text);
   }
   document.querySelectorAll('img, svg, canvas, video').forEach(function (e) {
@@ -551,10 +561,7 @@ void Journey::readPages(ShownScreen& screen) {
         auto web = std::dynamic_pointer_cast<platform::WKWebView>(shown.view);
         if (!web || web->url().empty()) continue;
         ShownPage page{web, web->url(), !web->isLoading()};
-        // One judged before and loading again is left to its pixels.
-        if (!page.loaded && pagesJudged_.contains(page.url)) continue;
         if (page.loaded) {
-            pagesJudged_.insert(page.url);
             // Shared with the script's answer, which may come after the wait gave up.
             auto answer = std::make_shared<std::optional<platform::Value>>();
             web->evaluateJavaScript(script,

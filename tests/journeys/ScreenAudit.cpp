@@ -7,11 +7,12 @@
 #include <cstdlib>
 #include <regex>
 
+#include "keelbase/foundation/UIImageTheme.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/graphics/UIImage.hpp"
-#include "platform/text/NSStringDrawing.hpp"
 #include "platform/services/WKWebView.hpp"
+#include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIControl.hpp"
@@ -22,9 +23,9 @@
 #include "platform/ui/UISwitch.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIView.hpp"
-#include "keelbase/foundation/UIImageTheme.hpp"
 #include "swap/core/EXSThemeImage.hpp"
 #include "tests/journeys/ScreenViews.hpp"
+#include "tests/journeys/SecondReader.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace journey {
@@ -906,7 +907,22 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
             fault("meaningless control", button, field->text().empty() ? field->placeholder() : field->text(),
                   "a reveal control on a field that hides nothing");
     }
+    readAgain(screen, picture, out);
     return out;
+}
+
+void ScreenAudit::readAgain(const ShownScreen& screen, const ScreenPicture& picture,
+                            std::vector<ScreenFault>& out) const {
+    const ReaderReach reach = readerReach_;
+    if (reach == ReaderReach::off) return;
+    bool whole = reach == ReaderReach::every;
+    if (reach == ReaderReach::screens) {
+        std::lock_guard lock(imagesMutex_);
+        whole = screensRead_.insert(screen.name + " in " + screen.language).second;
+    }
+    if (!whole && screen.pages.empty()) return;
+    auto read = SecondReader::shared().judge(screen, picture, whole);
+    out.insert(out.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
 }
 
 }  // namespace journey
