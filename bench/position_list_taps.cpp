@@ -19,6 +19,7 @@
 #include "bench/support/Smoke.hpp"
 #include "bench/support/TapToPicture.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/positions/EXSwapPositionCell.hpp"
 
@@ -48,14 +49,31 @@ struct PositionListScene {
         host.touch({platform::HostTouch::Phase::Ended, {300, 250}});
         program.pump(1.5);
         if (!program.tapText(positionsTitle())) throw std::runtime_error("the positions title is not in sight");
-        if (!program.pumpUntil([&] { return cards() == kPositions; }, 10))
+        if (!program.pumpUntil([&] { return cards() > 0; }, 10))
             throw std::runtime_error("the positions never showed");
         program.pump(1);
     }
 
     static std::string positionsTitle() { return "Positions (" + std::to_string(kPositions) + ")"; }
 
-    // The position cards on screen.
+    // The shown label whose text begins with `start` (a list title, with or without its count yet).
+    static std::shared_ptr<platform::UIView> labelStarting(const std::string& start) {
+        std::shared_ptr<platform::UIView> found;
+        for (const auto& window : platform::UIApplication::shared().windows()) {
+            std::function<void(const std::shared_ptr<platform::UIView>&)> walk =
+                [&](const std::shared_ptr<platform::UIView>& view) {
+                    if (found || view->isHidden() || view->alpha() < 0.01) return;
+                    if (auto* label = dynamic_cast<platform::UILabel*>(view.get());
+                        label && label->text().rfind(start, 0) == 0)
+                        found = view;
+                    for (const auto& sub : view->subviews()) walk(sub);
+                };
+            walk(window);
+        }
+        return found;
+    }
+
+    // The position cards on screen (those in sight: a list builds only those).
     int cards() const {
         int found = 0;
         for (const auto& window : platform::UIApplication::shared().windows()) {
@@ -77,12 +95,15 @@ void BM_PositionListTapToFirstPictureInTurns(benchmark::State& state) {
     benchprogram::TapToPicture timing;
     for (auto _ : state) {
         // Away to the open orders, and at rest there as long as between two taps.
-        if (!p.tapText("Open orders (0)")) return state.SkipWithError("the open orders title is not in sight");
-        p.pump(0.8);
+        std::shared_ptr<platform::UIView> away;
+        if (!p.pumpUntil([&] { return (away = PositionListScene::labelStarting("Open orders")) != nullptr; }, 10))
+            return state.SkipWithError("the open orders title is not in sight");
+        p.touch(*away);
+        p.pump(1.4);
         const auto title = p.findText(PositionListScene::positionsTitle());
         if (!title) return state.SkipWithError("the positions title is not in sight");
         if (!timing.tap(p, *title)) return state.SkipWithError("the tap painted nothing");
-        if (!p.pumpUntil([&] { return scene->cards() == kPositions; }, 10))
+        if (!p.pumpUntil([&] { return scene->cards() > 0; }, 10))
             return state.SkipWithError("the positions never showed");
         p.pump(0.8);
         timing.floor(p);
