@@ -393,6 +393,7 @@ constexpr WrittenRow kWrittenRows[] = {
     // it stands; the login travels in cookies. The pages report what their
     // script bridge answered to the same origin.
     {"WebPages", "title", ApiHost::Web, "web/title", ApiMethod::Get, kPageQuery, kOpen},
+    {"WebPages", "fees", ApiHost::Web, "web/fees", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "guide", ApiHost::Web, "web/guide", ApiMethod::Get, kPageQuery, kOpen},
     // A help article on the help site the exchange names ("common/kv" h5_url).
     {"WebPages", "helpArticle", ApiHost::Web, "web/help/noticeDetail", ApiMethod::Get, "id type isapp? ua? lan? cover? lang_coin? exIsOutsideUrl?", kOpen},

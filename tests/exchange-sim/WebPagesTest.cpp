@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "exchange-sim/Exchange.hpp"
+#include "exchange-sim/Money.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/trade/SpotModel.hpp"
 #include "exchange-sim/web/WebPages.hpp"
+#include "keelbase/foundation/Decimal.hpp"
 #include "tests/support/SignedCall.hpp"
 
 namespace {
@@ -166,3 +169,21 @@ TEST_F(WebPagesFixture, PagesOfAnotherHostReadWholeWithoutTheirScripts) {
             EXPECT_EQ(code.find(writes), std::string::npos) << "its words wait for a script that never runs there";
     }
 }
+
+namespace {
+
+// The fee page the spot banners open states the rate the spot book charges
+// every fill, under its own heading rather than the help centre's.
+TEST_F(WebPagesFixture, TheFeePageStatesTheSpotBooksRate) {
+    const auto page = get("/web/fees");
+    ASSERT_EQ(page.status, 200);
+    const std::string rate =
+        ExchangeSim::Money::plain(Keelbase::Decimal::parse(ExchangeSim::SpotModel::kFeeRate)
+                                      .multiply(Keelbase::Decimal::parse("100"))) +
+        "%";
+    EXPECT_NE(page.body.find("<td>" + rate + "</td>"), std::string::npos) << page.body;
+    EXPECT_NE(page.body.find("<h1>Spot trading fees</h1>"), std::string::npos) << page.body;
+    EXPECT_EQ(page.body.find("Help center"), std::string::npos) << page.body;
+}
+
+}  // namespace

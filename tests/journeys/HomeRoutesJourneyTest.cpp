@@ -41,7 +41,7 @@ long routesCount(const std::vector<std::string>& texts, const char* event) {
 }  // namespace
 
 // The home banners: the second advert is a route into the program and lands
-// on the markets tab; the first is a web page and opens with its title.
+// on the markets tab; the first is the exchange's fee page and opens under its title.
 TEST_F(Journey, AHomeBannerOpensItsPageOrItsRoute) {
     ASSERT_TRUE(showsSoon("OSTRELL")) << screen();
     const auto homeBanner = [this] {
@@ -75,7 +75,10 @@ TEST_F(Journey, AHomeBannerOpensItsPageOrItsRoute) {
     tap(*banner->banner);
     ASSERT_TRUE(waitUntil([&] { return routesFront<Tradehall::WebVC>() != nullptr; })) << screen();
     EXPECT_TRUE(shows("Trade spot with low fees")) << screen();
-    EXPECT_EQ(routesFront<Tradehall::WebVC>()->urlStr.rfind(exchange().httpUrl("/web/title"), 0), 0u);
+    EXPECT_EQ(routesFront<Tradehall::WebVC>()->urlStr.rfind(exchange().httpUrl("/web/fees"), 0), 0u);
+    // Under the fees bar, the fee schedule rather than the help centre.
+    EXPECT_TRUE(waitInRealTime([&] { return onPage("Spot trading fees").has_value(); })) << screen();
+    EXPECT_FALSE(onPage("Help center")) << screen();
     look();
     back();
     EXPECT_TRUE(showsSoon("OSTRELL")) << screen();

@@ -98,6 +98,24 @@ void WebPageEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
                 "</p></div>",
             {}, pageLanguage(r));
     });
+    // The fee schedule the spot banners point at: the rate every spot fill pays.
+    addPage("/web/fees", [](const Request& r, const auto&) {
+        const auto title = r.inLanguage("Spot trading fees", "现货交易手续费");
+        // The spot book's one fee rate (its kFeeRate), as a share.
+        const std::string rate = "0.1%";
+        return htmlReply(title,
+                         "<h1>" + title + "</h1><p class=\"lead\">" +
+                             r.inLanguage("One low rate for every spot pair, for makers and takers alike.",
+                                          "所有现货交易对统一低费率，挂单与吃单相同。") +
+                             "</p><table><tr><th>" + r.inLanguage("Order", "订单") + "</th><th>" +
+                             r.inLanguage("Fee", "手续费") + "</th></tr><tr><td>" + r.inLanguage("Maker", "挂单") +
+                             "</td><td>" + rate + "</td></tr><tr><td>" + r.inLanguage("Taker", "吃单") + "</td><td>" +
+                             rate + "</td></tr></table><p>" +
+                             r.inLanguage("The fee is taken from what the fill brings you.",
+                                          "手续费从成交所得中扣除。") +
+                             "</p>",
+                         {}, pageLanguage(r));
+    });
     addPage("/web/kolTradersListNew", [](const Request& r, const auto&) {
         const auto title = r.inLanguage("Copy trading", "跟单交易");
         const auto row = [&](const Words& name, const char* days, const char* returned) {

@@ -16,6 +16,7 @@ class WebPages;
 // (`window.webkit.messageHandlers.jsHandler.postMessage`), and report what
 // the bridge answered to their own origin:
 //   /web/title    "Help center"
+//   /web/fees     "Spot trading fees": the spot fee schedule
 //   /web/kolTradersListNew  "Copy trading": the traders to follow
 //   /web/guide    "Contract guide": its row "My account" opens the account
 //                 page through the bridge's common jump "web"
