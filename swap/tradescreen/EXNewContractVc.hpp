@@ -10,6 +10,10 @@
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "swap/ui/EXSNavCustomVC.hpp"
 
+namespace Keelbase {
+class EXLoadFailedView;
+}  // namespace Keelbase
+
 namespace Swap {
 
 class EXSDrawerVC;
@@ -129,6 +133,10 @@ public:
     void goAllTransactions();
 
     const std::shared_ptr<EXSDrawerVC>& drawer() const { return drawer_; }
+    // The failed load over the page while the framework's start brought no
+    // contract, with its retry.
+    const std::shared_ptr<Keelbase::EXLoadFailedView>& loadFailedView() const { return loadFailed_; }
+    void placeLoadFailure();
     const std::shared_ptr<EXContractMenuSheet>& menuSheet() const { return menuSheet_; }
 
 private:
@@ -171,6 +179,7 @@ private:
     std::weak_ptr<EXSwapOpenSwapView> openPrompt_;
     rx::DisposeBag disposeBag_;
     std::shared_ptr<void> activeObserver_;
+    std::shared_ptr<Keelbase::EXLoadFailedView> loadFailed_;
 };
 
 }  // namespace Swap

@@ -8,6 +8,7 @@
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/ui/lists/EXEmptyNetworkCell.hpp"
+#include "keelbase/ui/lists/EXLoadFailedView.hpp"
 #include "keelbase/ui/misc/EXScanVc.hpp"
 #include "keelbase/ui/presenter/EXImagePHPicker.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
@@ -44,7 +45,6 @@
 #include "tradehall/base/kit/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/base/kit/screens/EXPresentContainer.hpp"
 #include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
-#include "tradehall/base/kit/views/empty/EXLoadFailedView.hpp"
 #include "tradehall/base/kit/views/hud/EXCustomToast.hpp"
 #include "tradehall/base/kit/web/WebVC.hpp"
 #include "tradehall/home/EXCustomConfigVm.hpp"
@@ -235,7 +235,7 @@ void EXHomepageVc::viewDidLoad() {
     updateRedPacketButton();
     {
         std::weak_ptr<EXHomepageVc> weak = self;
-        loadFailed_ = EXLoadFailedView::create([weak] {
+        loadFailed_ = Keelbase::EXLoadFailedView::create([weak] {
             if (auto s = weak.lock()) s->retryLoad();
         });
     }

@@ -275,8 +275,9 @@ TEST(BusinessToolsFormatting, AmountsFollowPrecisionRulesAndFiatHasItsPrefix) {
     EXPECT_EQ(formatCoinAmount("BTC", true, false, 2, false, "-12.5", kSigned), "-12.50");
     EXPECT_EQ(formatCoinAmount("BTC", true, false, 2, false, "-12.5", Keelbase::AmountSign::nonNegative), "--");
     EXPECT_EQ(fiatValueText("NOPE", true, "inf", kAmount), "≈--");
-    EXPECT_EQ(fiatValueText("NOPE", true, "12.5", kAmount), "\u22480.00");
-    EXPECT_EQ(fiatValueText("NOPE", false, "12.5", kAmount), "0.00");
+    // A rate not known leaves the worth unknown: never a zero.
+    EXPECT_EQ(fiatValueText("NOPE", true, "12.5", kAmount), "\u2248--");
+    EXPECT_EQ(fiatValueText("NOPE", false, "12.5", kAmount), "--");
     EXPECT_EQ(fiatValueText("NOPE", true, "", kAmount), "");
     EXPECT_EQ(fiatValueText("NOPE", true, "-3", kAmount), "\u2248--");
     EXPECT_EQ(formatCoinAmount("BTC", true, false, 2, false, "12abc", kAmount), "12.00");

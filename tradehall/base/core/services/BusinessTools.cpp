@@ -212,11 +212,7 @@ std::string fiatValueText(const std::string& coin, bool withPrefix, const std::s
                           Keelbase::AmountSign sign) {
     if (amount.empty()) return {};
     const auto info = EXAppMarketManager::shared()->rateInfo(coin);
-    auto product = Keelbase::stringByMultiplyingBy(amount, info.rate, info.precision, true);
-    // A rate not known yet values at 0; one that is no rate leaves the value unknown.
-    if (!info.rate.empty() && !Keelbase::isShowableAmount(info.rate, Keelbase::AmountSign::nonNegative))
-        product = std::string(Keelbase::kNoAmount);
-    product = Keelbase::amountOrNoValue(amount, sign, std::move(product));
+    const auto product = Keelbase::fiatFigure(amount, info.rate, info.precision, true, sign);
     return withPrefix ? "\u2248" + info.sign + product : product;
 }
 
