@@ -88,7 +88,9 @@ double median(std::vector<double> values) {
 void BM_ExchangeReturnToFirstLivePriceInTurns(benchmark::State& state) {
     static ReturnScene* scene = new ReturnScene;
     auto& p = scene->program;
-    const double outage = benchsupport::smokeRun() ? 1 : 20;
+    // The smoke run waits past the first quick retry: an exchange back within
+    // a second of leaving is a case of its own, not the one measured here.
+    const double outage = benchsupport::smokeRun() ? 3 : 20;
     std::vector<double> returns, floors;
     for (auto _ : state) {
         // The floor: a fresh connection to the exchange that is there, the
@@ -104,7 +106,8 @@ void BM_ExchangeReturnToFirstLivePriceInTurns(benchmark::State& state) {
         // The outage: away twenty seconds, back a few rounds on.
         before = ReturnScene::book();
         p.stopExchange();
-        p.pump(outage);
+        // The whole outage, uncut in the smoke run too.
+        p.pumpUntil([] { return false; }, outage);
         if (!ReturnScene::bannerShows() && !benchsupport::smokeRun())
             return state.SkipWithError("the banner never said the prices are not live");
         p.startExchangeAgain();
