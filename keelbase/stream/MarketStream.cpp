@@ -99,6 +99,7 @@ StreamPolicy MarketStream::streamPolicy(const MarketStreamKind& kind) {
     };
     policy.pong = pongText;
     policy.recoveryDelay = kRecoveryDelay;
+    policy.connectTimeout = kConnectTimeout;
     policy.backoff = {kGivenUpRetryDelay, kGivenUpRetryDelay};
     return policy;
 }
