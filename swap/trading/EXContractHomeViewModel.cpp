@@ -616,12 +616,12 @@ void EXContractHomeViewModel::requestStops() {
                 self->allCurrentPositionData.begin(), self->allCurrentPositionData.end(),
                 [&](const EXSwapPositionModel& p) { return p.instrument_id == key.first && p.orderSide == key.second; });
             if (!stillOpen) return;
+            // A card shows none until told: only a change redraws the list.
             const auto kept = self->stops_.find(key);
-            if (kept != self->stops_.end() && kept->second.takeProfit == stops->takeProfit &&
-                kept->second.stopLoss == stops->stopLoss)
-                return;
+            const PositionStops shown = kept == self->stops_.end() ? PositionStops{} : kept->second;
             self->stops_[key] = *stops;
-            self->publish(Kind::positionData);
+            if (shown.takeProfit != stops->takeProfit || shown.stopLoss != stops->stopLoss)
+                self->publish(Kind::positionData);
         };
         EXContractNetwork::queryProfitAndLossList(
             key.first, key.second,
