@@ -107,6 +107,7 @@ public:
     std::map<std::string, Walk> walks;
     std::function<void()> stepListener;
     std::function<std::vector<ContractStream::BookLevel>(const std::string&)> overlay;
+    TickerOverlay tickerOverlay;
     std::unique_ptr<ContractKlines> klines;
 
     double step(Walk& walk, std::optional<double> index) {
@@ -312,9 +313,20 @@ json::object contractTick(const std::string& symbol, const Walk& walk) {
 }  // namespace
 
 json::object ContractStream::tickerFrame(const std::string& channel, const std::string& symbol) {
+    json::object tick;
+    TickerOverlay overlay;
+    {
+        std::lock_guard lock(impl_->mutex);
+        tick = contractTick(symbol, impl_->walkOf(symbol));
+        overlay = impl_->tickerOverlay;
+    }
+    if (overlay) overlay(symbol, tick);
+    return json::object{{"channel", channel}, {"ts", contractNowMillis()}, {"tick", std::move(tick)}};
+}
+
+void ContractStream::setTickerOverlay(TickerOverlay overlay) {
     std::lock_guard lock(impl_->mutex);
-    return json::object{
-        {"channel", channel}, {"ts", contractNowMillis()}, {"tick", contractTick(symbol, impl_->walkOf(symbol))}};
+    impl_->tickerOverlay = std::move(overlay);
 }
 
 json::object ContractStream::depthFrame(const std::string& channel, const std::string& symbol, int levels) {

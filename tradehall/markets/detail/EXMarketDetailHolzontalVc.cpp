@@ -53,6 +53,9 @@ std::shared_ptr<EXMarketDetailHolzontalVc> EXMarketDetailHolzontalVc::create(con
 
 void EXMarketDetailHolzontalVc::viewDidLoad() {
     BaseVC::viewDidLoad();
+    // The pair's feed while the screen shows and the program is active; only this screen's.
+    wsService->followFeed(
+        holdWhileShown([this] { return resignedActive_ ? EXMarketSubscription() : wsService->holdDetail(); }));
     auto self = std::static_pointer_cast<EXMarketDetailHolzontalVc>(shared_from_this());
     std::weak_ptr<EXMarketDetailHolzontalVc> weak = self;
     platform::NotificationCenter::defaultCenter().addObserver<EXMarketDetailHolzontalVc>(
@@ -205,15 +208,7 @@ void EXMarketDetailHolzontalVc::applyTicker(const TickItem& tick) {
         if (!fiat.empty()) topLeftHeader->rmbLabel->setText("≈" + rate.sign + fiat);
     }
     topLeftHeader->setNeedsLayout();
-    try {
-        std::size_t used = 0;
-        const double price = std::stod(tick.close, &used);
-        if (used != tick.close.size()) return;
-        klineView->chartsView->nowValue = price;
-        klineView->chartsView->redraw();
-    } catch (...) {
-        // A close that is no number leaves the marker where it was.
-    }
+    if (klineView->chartsView->takeNowPrice(tick.close)) klineView->chartsView->redraw();
 }
 
 void EXMarketDetailHolzontalVc::changeScale(const std::string& interval) {
@@ -233,40 +228,25 @@ void EXMarketDetailHolzontalVc::onPrePageTrigger() {
     klineView->startLoading();
 }
 
-void EXMarketDetailHolzontalVc::cancelOwnRecords() {
-    wsService->hasFinishAllHistory = false;
-    wsService->originHistoryModel.data.clear();
-    wsService->endRecords();
-}
-
 bool EXMarketDetailHolzontalVc::isTopScreen() const {
     return Keelbase::AppService::topViewController().get() == this;
 }
 
-void EXMarketDetailHolzontalVc::viewWillAppear(bool animated) {
-    BaseVC::viewWillAppear(animated);
-    wsService->subscribeDetail();
-}
-
 void EXMarketDetailHolzontalVc::viewWillDisappear(bool animated) {
     BaseVC::viewWillDisappear(animated);
-    cancelOwnRecords();
+    wsService->reset();
 }
 
 void EXMarketDetailHolzontalVc::appActiveStateChanged(bool willResignActive) {
     if (!isTopScreen()) return;
-    if (willResignActive) {
-        cancelOwnRecords();
-    } else {
-        wsService->subscribeDetail();
-    }
+    // None while the program is away; everything from the first page on its return.
+    resignedActive_ = willResignActive;
+    wsService->renewDetail();
 }
 
 void EXMarketDetailHolzontalVc::onStreamReconnected() {
     // A covered screen subscribes again when it comes back on top.
-    if (!isTopScreen()) return;
-    cancelOwnRecords();
-    wsService->subscribeDetail();
+    if (isTopScreen()) wsService->renewDetail();
 }
 
 void EXMarketDetailHolzontalVc::close() {
