@@ -35,8 +35,8 @@ platform::NSLayoutConstraintPtr firstMade(const std::vector<constraints::Constra
     return nullptr;
 }
 
-// The framework's interface file of the alert: a stack of a title row, a
-// message row and a button row.
+// The framework's interface file of the alert: a title row, a message row
+// and a button row, one under the other.
 void registerNormalAlertFile() {
     // Each run's framework bundle learns the file on first use.
     auto& bundle = EXSNibBaseView::frameworkBundle();
@@ -103,9 +103,22 @@ void registerNormalAlertFile() {
         alert.marginView = margin;
         alert.btnContainer = buttons;
 
-        stack->addArrangedSubview(alert.titleView);
-        stack->addArrangedSubview(alert.messageView);
-        stack->addArrangedSubview(alert.btnView);
+        // The rows are laid one under the other by constraints: arranged by
+        // the stack, the title and message rows (placed by constraints of
+        // their own) lay off the card with the message at no width, and the
+        // alert showed its button alone.
+        for (const auto& row : {alert.titleView, alert.messageView, alert.btnView}) stack->addSubview(row);
+        of(alert.titleView).makeConstraints([&](ConstraintMaker& make) {
+            make.top().left().right().equalTo(stack);
+        });
+        of(alert.messageView).makeConstraints([&](ConstraintMaker& make) {
+            make.top().equalTo(of(alert.titleView).bottom());
+            make.left().right().equalTo(stack);
+        });
+        of(alert.btnView).makeConstraints([&](ConstraintMaker& make) {
+            make.top().equalTo(of(alert.messageView).bottom());
+            make.left().right().bottom().equalTo(stack);
+        });
         alert.container = stack;
 
         std::weak_ptr<EXSNormalAlert> weak = std::static_pointer_cast<EXSNormalAlert>(alert.shared_from_this());
