@@ -88,9 +88,9 @@ double median(std::vector<double> values) {
 void BM_ExchangeReturnToFirstLivePriceInTurns(benchmark::State& state) {
     static ReturnScene* scene = new ReturnScene;
     auto& p = scene->program;
-    // The smoke run waits past the first quick retry: an exchange back within
-    // a second of leaving is a case of its own, not the one measured here.
-    const double outage = benchsupport::smokeRun() ? 3 : 20;
+    // The smoke run keeps the whole outage too: an exchange back within
+    // seconds meets the streams mid-retry, a case of its own.
+    const double outage = 20;
     std::vector<double> returns, floors;
     for (auto _ : state) {
         // The floor: a fresh connection to the exchange that is there, the
