@@ -57,7 +57,7 @@ std::shared_ptr<T> shownView() {
 }
 
 struct ReturnScene {
-    RunningProgram program{true};
+    RunningProgram program{benchprogram::ExchangeRun::inProcess, true};
 
     ReturnScene() {
         program.touch(*program.tabs()->itemButtons()[kTradeSlot]);
