@@ -35,8 +35,8 @@ platform::NSLayoutConstraintPtr firstMade(const std::vector<constraints::Constra
     return nullptr;
 }
 
-// The framework's interface file of the alert: a title row, a message row
-// and a button row, one under the other.
+// The framework's interface file of the alert: a stack of a title row, a
+// message row and a button row.
 void registerNormalAlertFile() {
     // Each run's framework bundle learns the file on first use.
     auto& bundle = EXSNibBaseView::frameworkBundle();
@@ -103,21 +103,18 @@ void registerNormalAlertFile() {
         alert.marginView = margin;
         alert.btnContainer = buttons;
 
-        // The rows are laid one under the other by constraints: arranged by
-        // the stack, the title and message rows (placed by constraints of
-        // their own) lay off the card with the message at no width, and the
-        // alert showed its button alone.
+        // The rows size themselves by their constraints, so their places are
+        // constraints too: the stack sets frames only for rows laid out by
+        // frame, and a row laid out by constraints would stand at the corner.
         for (const auto& row : {alert.titleView, alert.messageView, alert.btnView}) stack->addSubview(row);
-        of(alert.titleView).makeConstraints([&](ConstraintMaker& make) {
-            make.top().left().right().equalTo(stack);
-        });
+        of(alert.titleView).makeConstraints([&](ConstraintMaker& make) { make.left().right().top().equalTo(stack); });
         of(alert.messageView).makeConstraints([&](ConstraintMaker& make) {
-            make.top().equalTo(of(alert.titleView).bottom());
             make.left().right().equalTo(stack);
+            make.top().equalTo(of(alert.titleView).bottom());
         });
         of(alert.btnView).makeConstraints([&](ConstraintMaker& make) {
-            make.top().equalTo(of(alert.messageView).bottom());
             make.left().right().bottom().equalTo(stack);
+            make.top().equalTo(of(alert.messageView).bottom());
         });
         alert.container = stack;
 
@@ -210,7 +207,12 @@ void EXSNormalAlert::configAlert(const std::optional<std::string>& title, const 
     } else {
         btnHeight->setConstant(0);
     }
-    if (message.empty()) messageView->setHidden(true);
+    if (message.empty()) {
+        messageView->setHidden(true);
+        // A hidden row takes no room: its text and margins go to nothing.
+        if (auto top = msgtopConstant.lock()) top->setConstant(0);
+        if (auto bottom = msgBottomConstant.lock()) bottom->setConstant(0);
+    }
     if (passiveBtnTitle.empty()) {
         passiveBtn->setHidden(true);
         if (auto margin = marginView.lock()) margin->setHidden(true);

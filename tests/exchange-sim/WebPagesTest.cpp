@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Money.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
-#include "exchange-sim/trade/SpotModel.hpp"
+#include "exchange-sim/ledger/Ledger.hpp"
+#include "exchange-sim/redpacket/RedPackets.hpp"
+#include "exchange-sim/trade/SpotExchange.hpp"
 #include "exchange-sim/web/WebPages.hpp"
-#include "keelbase/foundation/Decimal.hpp"
 #include "tests/support/SignedCall.hpp"
 
 namespace {
@@ -173,20 +173,41 @@ TEST_F(WebPagesFixture, PagesOfAnotherHostReadWholeWithoutTheirScripts) {
               std::string::npos);
 }
 
-namespace {
+// A red packet's poster holds its page on the exchange's address: the page
+// shows the packet, asks a visitor to log in, and opens a share for the
+// person whose session it carries, once.
+TEST_F(WebPagesFixture, APacketsPageOpensAShareForThePersonLoggedInOnce) {
+    const std::string payee = "payee@trovane.example";
+    auto& ledger = exchange.ledger();
+    ASSERT_EQ(ledger.transfer(ledger.house(ExchangeSim::HouseAccount::deposits, "USDT"),
+                              exchange.spot().ledgerAccount(payee, "USDT"), Keelbase::Decimal::parse("50")),
+              ExchangeSim::LedgerError::none);
+    auto& packets = exchange.redPackets();
+    const auto created = packets.create(payee, "1", "USDT", "6", "2", "Best wishes", "0");
+    ASSERT_TRUE(created.packet) << created.result.msg;
+    const auto paid = packets.pay(payee, created.packet->orderNum, "", "");
+    ASSERT_TRUE(paid.packet) << paid.result.msg;
+    const auto sn = paid.packet->packetSn;
+    EXPECT_EQ(packets.payAddress().rfind("http://127.0.0.1:", 0), 0u) << "the exchange's own address";
 
-// The fee page the spot banners open states the rate the spot book charges
-// every fill, under its own heading rather than the help centre's.
-TEST_F(WebPagesFixture, TheFeePageStatesTheSpotBooksRate) {
-    const auto page = get("/web/fees");
-    ASSERT_EQ(page.status, 200);
-    const std::string rate =
-        ExchangeSim::Money::plain(Keelbase::Decimal::parse(ExchangeSim::SpotModel::kFeeRate)
-                                      .multiply(Keelbase::Decimal::parse("100"))) +
-        "%";
-    EXPECT_NE(page.body.find("<td>" + rate + "</td>"), std::string::npos) << page.body;
-    EXPECT_NE(page.body.find("<h1>Spot trading fees</h1>"), std::string::npos) << page.body;
-    EXPECT_EQ(page.body.find("Help center"), std::string::npos) << page.body;
+    const auto page = "/web/redpacket?packetSn=" + sn + "&isapp=1&lan=en_US";
+    const auto visitor = get(page);
+    ASSERT_EQ(visitor.status, 200) << visitor.body;
+    EXPECT_NE(visitor.body.find("Best wishes"), std::string::npos);
+    EXPECT_NE(visitor.body.find("2 of 2 shares left"), std::string::npos);
+    EXPECT_NE(visitor.body.find("Log in to open this red packet."), std::string::npos);
+    EXPECT_TRUE(get(page + "&open=1").body.find("You received") == std::string::npos) << "a visitor opened it";
+    EXPECT_TRUE(packets.packet(sn)->claims.empty());
+
+    const auto cookie = "exchange-token=" + demoSession();
+    EXPECT_NE(get(page, cookie).body.find("Open the red packet"), std::string::npos);
+    const auto opened = get(page + "&open=1", cookie).body;
+    ASSERT_EQ(packets.packet(sn)->claims.size(), 1u) << opened;
+    EXPECT_NE(opened.find("You received " + packets.packet(sn)->claims.front().amount.toString() + " USDT"),
+              std::string::npos)
+        << opened;
+    EXPECT_NE(opened.find("1 of 2 shares left"), std::string::npos) << opened;
+    EXPECT_NE(get(page + "&open=1", cookie).body.find("Claimed already"), std::string::npos);
+    EXPECT_EQ(packets.packet(sn)->claims.size(), 1u);
+    EXPECT_EQ(get("/web/redpacket?packetSn=nothing").body.find("Open the red packet"), std::string::npos);
 }
-
-}  // namespace

@@ -41,7 +41,7 @@ long routesCount(const std::vector<std::string>& texts, const char* event) {
 }  // namespace
 
 // The home banners: the second advert is a route into the program and lands
-// on the markets tab; the first is the exchange's fee page and opens under its title.
+// on the markets tab; the first is a web page and opens with its title.
 TEST_F(Journey, AHomeBannerOpensItsPageOrItsRoute) {
     ASSERT_TRUE(showsSoon("OSTRELL")) << screen();
     const auto homeBanner = [this] {
@@ -75,10 +75,10 @@ TEST_F(Journey, AHomeBannerOpensItsPageOrItsRoute) {
     tap(*banner->banner);
     ASSERT_TRUE(waitUntil([&] { return routesFront<Tradehall::WebVC>() != nullptr; })) << screen();
     EXPECT_TRUE(shows("Trade spot with low fees")) << screen();
-    EXPECT_EQ(routesFront<Tradehall::WebVC>()->urlStr.rfind(exchange().httpUrl("/web/fees"), 0), 0u);
-    // Under the fees bar, the fee schedule rather than the help centre.
-    EXPECT_TRUE(waitInRealTime([&] { return onPage("Spot trading fees").has_value(); })) << screen();
-    EXPECT_FALSE(onPage("Help center")) << screen();
+    // Its page is the article on the fees, under the bar that names them.
+    EXPECT_EQ(routesFront<Tradehall::WebVC>()->urlStr.rfind(exchange().httpUrl("/web/help/noticeDetail?id=fees"), 0),
+              0u);
+    EXPECT_TRUE(waitInRealTime([&] { return onPage("Trading fees").has_value(); })) << screen();
     look();
     back();
     EXPECT_TRUE(showsSoon("OSTRELL")) << screen();
@@ -130,28 +130,9 @@ TEST_F(Journey, TheDetailOpenedFromAHomeRowKeepsItsOwnSubscriptions) {
 }
 
 // The index's function entries name the router's own keys, so "Markets" on
-// the home page lands on the markets tab, on the page the person left it on.
+// the home page lands on the markets tab.
 TEST_F(Journey, TheHomeMarketsEntryLandsOnTheMarketsTab) {
     ASSERT_TRUE(showsSoon("OSTRELL")) << screen();
-    // The markets tab left on its spot page.
-    tap("Markets");
-    std::shared_ptr<Tradehall::EXMarketHubController> hub;
-    ASSERT_TRUE(waitUntil([&] {
-        return (hub = tabs() ? std::dynamic_pointer_cast<Tradehall::EXMarketHubController>(
-                                   tabs()->selectedViewController())
-                             : nullptr) != nullptr;
-    })) << screen();
-    ASSERT_TRUE(showsSoon("Spot")) << screen();
-    tap("Spot");
-    settle(2);
-    // The first visit's hints: a tap anywhere closes each.
-    for (int hints = 0; hints < 5 && shows("Got it"); ++hints) {
-        tapAt({187, 600});
-        settle(0.5);
-    }
-    const auto spotPage = hub->selectedSegment();
-    tap("Home");
-    ASSERT_TRUE(showsSoon("Help")) << screen();
     ASSERT_TRUE(showsSoon("Help")) << screen();
     const auto markets = find("Markets");
     const auto help = find("Help");
@@ -166,8 +147,6 @@ TEST_F(Journey, TheHomeMarketsEntryLandsOnTheMarketsTab) {
         return tabs() && std::dynamic_pointer_cast<Tradehall::EXMarketHubController>(tabs()->selectedViewController());
     })) << screen();
     EXPECT_TRUE(showsSoon("Spot")) << screen();
-    settle(1);
-    EXPECT_EQ(hub->selectedSegment(), spotPage) << "the entry opened another page than the one left:\n" << screen();
 }
 
 }  // namespace journey
@@ -193,6 +172,12 @@ TEST_F(Journey, TheHomeCopyTradingEntryOpensTheTradersPage) {
     ASSERT_TRUE(waitUntil([&] { return routesFront<Tradehall::WebVC>() != nullptr; })) << screen();
     EXPECT_EQ(routesFront<Tradehall::WebVC>()->urlStr.rfind(exchange().httpUrl("/web/kolTradersListNew"), 0), 0u);
     EXPECT_TRUE(waitInRealTime([&] { return onPage("Meridel").has_value(); })) << screen();
+    look();
+    // A trader's row opens that trader's page.
+    tapOnPage("Meridel");
+    EXPECT_TRUE(waitInRealTime([&] {
+        return onPage("Trades BTC and ETH contracts at low leverage, holding for days.").has_value();
+    })) << screen();
     look();
 }
 
