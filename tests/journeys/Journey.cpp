@@ -49,6 +49,7 @@
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/base/kit/screens/NavController.hpp"
 #include "tradehall/base/kit/views/hud/EXCustomToast.hpp"
+#include "tradehall/base/kit/views/hud/XHUDManager.hpp"
 #include "tradehall/home/page/EXHomeNavBar.hpp"
 #include "tradehall/profile/EXMEVC.hpp"
 #include "tradehall/security/GesstureAlertVC.hpp"
@@ -74,9 +75,10 @@ constexpr double kRealBound = 30;
 constexpr double kEngineBound = 10;
 // The real time a page gets to load before a look judges it (a loaded
 // machine's engine is slow to start), and then to draw and come out from
-// under its loading overlay.
+// under its loading overlay (as slow there: two busy cores took more than
+// the engine's bound to draw a document given as HTML).
 constexpr double kPageLoadBound = kRealBound;
-constexpr double kPageDrawBound = kEngineBound;
+constexpr double kPageDrawBound = kRealBound;
 
 // The web view of the screen in front: the topmost one on screen.
 std::shared_ptr<platform::WKWebView> frontWebView() {
@@ -528,7 +530,9 @@ void Journey::waitForPage() {
     // loading overlay lies over it, as a person waits; a page that draws
     // nothing in its view is waited for once, and judged blank.
     if (web->isLoading() || (pageWaitedFor_.lock() == web && urlWaitedFor_ == web->url())) return;
-    const auto drawn = [&] { return web->hasDrawnPage() && !onScreen<progresshud::ProgressHUD>(); };
+    const auto drawn = [&] {
+        return web->hasDrawnPage() && !onScreen<progresshud::ProgressHUD>() && !onScreen<Tradehall::XHUDManager>();
+    };
     if (!drawn() && !waitInRealTime(drawn, kPageDrawBound)) {
         pageWaitedFor_ = web;
         urlWaitedFor_ = web->url();

@@ -515,6 +515,7 @@ TEST_F(ScreenAuditTest, TheSecondReaderJudgesTheTextThePictureShows) {
         {"a white page at night", "night page", "en", [&] { page(dark, UIColor::whiteColor(), laidOut); }, true},
         {"a Chinese picture on a Chinese screen", nullptr, "zh-Hans", [&] { picture("充值奖励 USDT"); }},
         {"English inside a picture on an English screen", nullptr, "en", [&] { picture("Deposit bonus"); }},
+        {"a chain's name inside a picture", nullptr, "en", [&] { picture("Send over ERC20_USDT"); }},
         {"a page drawn by day", nullptr, "en", [&] { page(light, UIColor::whiteColor(), laidOut); }, true},
         {"a page drawn at night", nullptr, "en", [&] { page(dark, dark, laidOut); }, true},
     };

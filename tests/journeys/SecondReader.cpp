@@ -158,12 +158,15 @@ bool isAddress(std::string_view word) {
     return false;
 }
 
-// Shaped like a lookup key: letters and figures joined by "_", in any case.
+// Shaped like a lookup key, as the audit reads one inside a sentence: words
+// of letters and figures joined by "_", in any case, with a letter on both
+// sides of one "_" (a chain's name, "ERC20_USDT", is none).
 bool looksLikeKey(std::string_view word) {
-    static const std::regex key(
-        "^[A-Za-z0-9]*[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+$|^[A-Za-z0-9]+(_[A-Za-z0-9]+)*_[A-Za-z0-9]*[A-Za-z][A-Za-z0-"
-        "9]*$");
-    return word.find('_') != std::string_view::npos && std::regex_match(word.begin(), word.end(), key);
+    static const std::regex key("^[A-Za-z0-9]+(_[A-Za-z0-9]+)+$");
+    if (!std::regex_match(word.begin(), word.end(), key)) return false;
+    for (std::size_t u = word.find('_'); u != std::string_view::npos; u = word.find('_', u + 1))
+        if (u > 0 && u + 1 < word.size() && isLetter(word[u - 1]) && isLetter(word[u + 1])) return true;
+    return false;
 }
 
 bool allLetters(std::string_view word) {

@@ -631,11 +631,10 @@ bool ScreenCrawl::outOfTime() const {
 }
 
 void ScreenCrawl::crawl(const RunMode& mode, const std::string& name) {
-    // The second reader reads each screen of a Chinese run whole, for the English
-    // left on it; the rest of the pictures by hand (JOURNEY_READER, SecondReader.hpp).
-    checks.setReaderReach(
-        SecondReader::reachAsked().value_or(mode.chinese ? ReaderReach::screens : ReaderReach::pages));
-    const auto readBefore = SecondReader::shared().cost();
+    // The second reader reads each screen's first picture whole, for keys in
+    // any run and the English left on a Chinese one; the rest of the pictures
+    // by hand (JOURNEY_READER, SecondReader.hpp).
+    checks.setReaderReach(SecondReader::reachAsked().value_or(ReaderReach::screens));
     explore(mode);
     const double phasesFrom = processSeconds();
     if (app && !HasFatalFailure()) phasesAfterCrawl();

@@ -32,9 +32,12 @@ void StatementVC::viewDidLoad() {
     getRegister();
 }
 
-platform::WKNavigationActionPolicy StatementVC::decidePolicyForNavigationAction(platform::WKWebView&,
-                                                                                const platform::WKNavigationAction&) {
-    return platform::WKNavigationActionPolicy::cancel;
+platform::WKNavigationActionPolicy StatementVC::decidePolicyForNavigationAction(
+    platform::WKWebView&, const platform::WKNavigationAction& action) {
+    // The engine may ask again about the agreement's own document as it
+    // starts (a busy engine does): refused, the page would stay blank.
+    const bool own = action.request.url == "about:blank" && action.targetFrame && action.targetFrame->isMainFrame;
+    return own ? platform::WKNavigationActionPolicy::allow : platform::WKNavigationActionPolicy::cancel;
 }
 
 void StatementVC::getRegister() {

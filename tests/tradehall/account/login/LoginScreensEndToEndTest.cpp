@@ -1438,6 +1438,13 @@ TEST_F(AccountEntryEndToEnd, TheAgreementShowsWithoutScriptsBridgeOrNavigation) 
     platform::RunLoop::runPending();
     EXPECT_FALSE(web->isLoading());
     EXPECT_EQ(web->url(), "about:blank") << "the page leads nowhere";
+    // Asked again about its own document, as a busy engine asks once it starts, it keeps it.
+    platform::WKNavigationAction own;
+    own.request.url = "about:blank";
+    own.targetFrame = platform::WKFrameInfo::make("about:blank", true);
+    EXPECT_EQ(page->decidePolicyForNavigationAction(*web, own), platform::WKNavigationActionPolicy::allow);
+    own.request.url = "https://elsewhere.example/";
+    EXPECT_EQ(page->decidePolicyForNavigationAction(*web, own), platform::WKNavigationActionPolicy::cancel);
 }
 
 }  // namespace
