@@ -51,7 +51,11 @@ class RunningProgram {
 public:
     static constexpr double kScale = 2;
 
-    explicit RunningProgram(ExchangeRun where = ExchangeRun::inProcess) {
+    // `overTheWire` (in this process): the exchange keeps to its socket and
+    // its own threads, so it can be stopped and started again under the
+    // program, as an outage.
+    explicit RunningProgram(ExchangeRun where = ExchangeRun::inProcess, bool overTheWire = false)
+        : overTheWire_(overTheWire) {
         platform::RunLoop::adoptCurrentThread();
         char folder[] = "/tmp/bench-program-XXXXXX";
         dataDir_ = mkdtemp(folder);
@@ -66,7 +70,8 @@ public:
             throw std::logic_error("built without the exchange's program (BENCH_EXCHANGE_PROGRAM)");
 #endif
         } else {
-            exchange_ = std::make_unique<ExchangeSim::Exchange>(ExchangeSim::ExchangeOptions{.seed = 7});
+            exchange_ = std::make_unique<ExchangeSim::Exchange>(
+                ExchangeSim::ExchangeOptions{.seed = 7, .overTheWire = overTheWire});
             std::string error;
             if (!exchange_->start(&error)) throw std::runtime_error("the exchange did not start: " + error);
             options.server = exchange_->httpUrl();
@@ -105,6 +110,22 @@ public:
     // The last code the exchange mailed `account` for a login.
     std::string mailedLoginCode(const std::string& account) const {
         return exchange_ ? exchange_->accounts().lastCode(account) : apart_->lastCode("login", account);
+    }
+
+    // The exchange stopped; then a fresh one on the same port, as after an
+    // operator's restart.
+    void stopExchange() {
+        port_ = exchange_->port();
+        exchange_->stop();
+    }
+    void startExchangeAgain() {
+        exchange_.reset();
+        exchange_ = std::make_unique<ExchangeSim::Exchange>(
+            ExchangeSim::ExchangeOptions{.port = port_, .seed = 7, .overTheWire = overTheWire_});
+        std::string error;
+        // The old socket may linger a moment in the kernel.
+        for (int i = 0; i < 100 && !exchange_->start(&error); ++i) pump(0.05);
+        if (exchange_->port() != port_) throw std::runtime_error("the exchange did not come back: " + error);
     }
     platform::ApplicationHost& host() { return host_; }
 
@@ -259,6 +280,8 @@ public:
     static constexpr std::size_t kContractsSlot = 3;
 
 private:
+    bool overTheWire_ = false;
+    std::uint16_t port_ = 0;
     std::unique_ptr<ExchangeSim::Exchange> exchange_;
     std::unique_ptr<benchsupport::ExchangeProcess> apart_;
     std::string exchangeDir_;

@@ -100,6 +100,7 @@ StreamPolicy MarketStream::streamPolicy(const MarketStreamKind& kind) {
     };
     policy.pong = pongText;
     policy.recoveryDelay = kRecoveryDelay;
+    policy.connectTimeout = kConnectTimeout;
     policy.backoff = {kGivenUpRetryDelay, kGivenUpRetryDelay};
     return policy;
 }

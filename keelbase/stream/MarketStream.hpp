@@ -115,6 +115,10 @@ public:
     // exchange that comes back is found within seconds, and an attempt costs
     // one refused connection.
     static constexpr double kGivenUpRetryDelay = 1.0;
+    // A handshake the exchange has not answered in this long is given up and
+    // tried again: one that an exchange starting up again took in and never
+    // answered held the prices for the socket's whole minute.
+    static constexpr double kConnectTimeout = 5.0;
 
     // What a stream of this kind speaks: its beat, ping answer, frame bound and back-off.
     static StreamPolicy streamPolicy(const MarketStreamKind& kind);

@@ -425,6 +425,8 @@ void COKLineChartView::drawSectionStep(COSection& s, int position) {
     auto d = delegate.lock();
     s.options = options;
     s.decimal = d ? d->kLineChartDecimalAt(*this, position).value_or(2) : 2;
+    // KDJ, RSI and WR run from 0 to 100 whatever the pair is priced in.
+    if (s.showsOnlyOscillators()) s.decimal = 2;
     if (!s.series.empty())
         s.buildYAxis(static_cast<std::size_t>(rangeFrom), static_cast<std::size_t>(rangeTo), datas, pointsGeneration,
                      pointsChange_);

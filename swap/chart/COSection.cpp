@@ -61,6 +61,16 @@ double COSection::getRawValue(double y) const {
     return yAxis.min + (yAxis.max - yAxis.min) * ((y - y0) / (y1 - y0));
 }
 
+bool COSection::showsOnlyOscillators() const {
+    bool shown = false;
+    for (const auto& one : series) {
+        if (!one || one->hidden) continue;
+        if (one->key != COSeriesKey::kdj && one->key != COSeriesKey::rsi && one->key != COSeriesKey::wr) return false;
+        shown = true;
+    }
+    return shown;
+}
+
 COSeriesPtr COSection::getSeries(const std::string& k) const {
     for (const auto& s : series)
         if (s->key == k) return s;

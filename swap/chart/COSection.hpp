@@ -193,6 +193,8 @@ public:
     }
     double getRawValue(double y) const;
     COSeriesPtr getSeries(const std::string& key) const;
+    // Whether every series shown is a bounded oscillator (KDJ, RSI, WR).
+    bool showsOnlyOscillators() const;
     void removeSeries(const std::string& key);
     // `generation` names the chart's list `datas` (0: unknown): a model
     // already holding that list keeps it without comparing, and one holding

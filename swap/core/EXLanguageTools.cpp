@@ -132,6 +132,15 @@ std::string EXLanguageTools::getDfString(std::string_view key) {
     return shareInstance().builtIn(key);
 }
 
+std::string EXLanguageTools::labelled(std::string_view label, std::string_view value) {
+    const std::string code = Keelbase::LanguageHandler::phoneLanguage();
+    const bool fullWidth = code.starts_with("zh") || code.starts_with("ja") || code == "el_GR";
+    std::string text(label);
+    text += fullWidth ? "：" : ": ";
+    text += value;
+    return text;
+}
+
 std::string EXLanguageTools::getFilledString(std::string_view key, const std::vector<std::string>& arguments) {
     std::string templ = getString(key);
     // The cache may hold the downloaded text, so the shipped one is read afresh.

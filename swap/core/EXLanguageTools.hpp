@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 #include <unordered_map>
+#include <vector>
 
 #include "keelbase/foundation/LatestRequest.hpp"
 
@@ -44,6 +44,9 @@ public:
     // The text of a key filled with the arguments. A downloaded text whose
     // placeholders differ from the built-in one's is not used as a template.
     static std::string getFilledString(std::string_view key, const std::vector<std::string>& arguments);
+    // A label and its value joined as the kit's language writes them: the
+    // full-width colon in Chinese and Japanese, a colon and a space elsewhere.
+    static std::string labelled(std::string_view label, std::string_view value);
 
     void initUserLanguage();
     // Switches to a language given in hyphen form ("en-US").

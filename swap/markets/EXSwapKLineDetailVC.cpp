@@ -73,7 +73,9 @@ void EXSwapKLineDetailVC::setItemModel(const std::optional<EXSwapItemModel>& ite
     entity.volume = std::to_string(decimalsText(unitDecimals).value_or(0));
     entity.etfOpen = "1";
     entity.isSwap = true;
-    entity.showName = volumeUnit(*contract);
+    // The day's volume is shown in the base coin (`handlePrice`), whatever
+    // unit the order form counts in: its caption names that coin.
+    entity.showName = contract->base_coin;
     if (klineView) {
         klineView->clearSelection();
         klineView->contactM = *contract;

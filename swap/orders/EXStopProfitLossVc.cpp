@@ -353,9 +353,9 @@ void EXStopProfitLossVc::buildStack() {
     container->setAxis(platform::UILayoutConstraintAxis::vertical);
     container->setBackgroundColor(Keelbase::ThemeView::card1());
     const std::pair<std::shared_ptr<platform::UIView>, platform::CGFloat> rows[] = {
-        {profitTiggerInput, 66}, {profitExcutiveInput, 66}, {profitTipLabelView, 31}, {lossTiggerInput, 66},
-        {lossExcutiveInput, 66}, {lossTipLabelView, 31},    {profitOrdersView, 36},
-        {lossOrdersView, 36},    {volumeTextField, 100}};
+        {profitTiggerInput, 66}, {profitExcutiveInput, 66}, {profitTipLabelView, 31},
+        {lossTiggerInput, 66},   {lossExcutiveInput, 66},   {lossTipLabelView, 31},
+        {profitOrdersView, 36},  {lossOrdersView, 36},      {volumeTextField, 100}};
     for (const auto& [view, height] : rows) stackRows_[view.get()] = tpslStackRow(view, height, width - 30);
     for (const auto& view : std::initializer_list<std::shared_ptr<platform::UIView>>{
              stackRows_[profitTiggerInput.get()], profitPlaceholdView, stackRows_[profitExcutiveInput.get()],
@@ -431,7 +431,6 @@ void EXStopProfitLossVc::buildBottomBar() {
         make.height().equalTo(44);
     });
 }
-
 
 void EXStopProfitLossVc::bindViewModel() {
     std::weak_ptr<EXStopProfitLossVc> weak = self();
@@ -693,7 +692,7 @@ void EXStopProfitLossVc::requestProfitOrLossOrder() {
 
 void EXStopProfitLossVc::showLists() {
     const auto title = [](const char* key, std::size_t count) {
-        return " " + tpslText(key) + "：" + std::to_string(count) + " ";
+        return " " + EXLanguageTools::labelled(tpslText(key), std::to_string(count)) + " ";
     };
     const std::int64_t contractId = tpslVm->positionModel ? tpslVm->positionModel->instrument_id : 0;
     const auto triggers = [&](const char* key, const std::vector<EXContractOrderModel>& orders) {

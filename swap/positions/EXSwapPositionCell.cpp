@@ -106,6 +106,8 @@ void EXSwapPositionCell::styleFigures() {
         of(top).makeConstraints([&f](ConstraintMaker& make) { make.width().lessThanOrEqualTo(f.view); });
     }
     depositView->setTopText(EXLanguageTools::getString("cp_order_text12") + " (USDT)");
+    stopsView->leftLabel()->setText(EXLanguageTools::getString("cp_overview_text12"));
+    stopsView->rightLabel()->setText(std::string(kNoValue) + " / " + std::string(kNoValue));
     dottedLineView->setBackgroundColor(Keelbase::ThemeView::seperator());
     horLineView->setBackgroundColor(Keelbase::ThemeView::seperator());
 }
@@ -139,7 +141,7 @@ void EXSwapPositionCell::layoutHeader() {
     for (const auto& part : std::initializer_list<std::shared_ptr<platform::UIView>>{
              dealTypeLabel, nameLabel, contractTypeLabel, shareButton, openAverageView, PLNView, PLNRate,
              dottedLineView, targetPriceView, holdingVolumeView, flatPriceView, depositView, marginRateView,
-             btnContainer, horLineView})
+             stopsView, btnContainer, horLineView})
         content->addSubview(part);
 
     of(dealTypeLabel).makeConstraints([](ConstraintMaker& make) {
@@ -202,10 +204,15 @@ void EXSwapPositionCell::layoutFigureRows() {
     };
     row(holdingVolumeView, depositView, marginRateView, dottedLineView, 12);
     row(openAverageView, targetPriceView, flatPriceView, holdingVolumeView, 10);
+    of(stopsView).makeConstraints([this](ConstraintMaker& make) {
+        make.left().right().equalToSuperview();
+        make.top().equalTo(of(openAverageView).bottom()).offset(10);
+        make.height().equalTo(20);
+    });
     of(btnContainer).makeConstraints([this](ConstraintMaker& make) {
         make.left().equalToSuperview().offset(15);
         make.right().equalToSuperview().offset(-15);
-        make.top().equalTo(of(openAverageView).bottom()).offset(16);
+        make.top().equalTo(of(stopsView).bottom()).offset(12);
         make.height().equalTo(32);
     });
     of(horLineView).makeConstraints([this](ConstraintMaker& make) {
@@ -255,6 +262,7 @@ void EXSwapPositionCell::blank() {
         figure->bottomLabel()->setTextColor(Keelbase::ThemeLabel::colorMedium());
     }
     setActionsEnabled(false);
+    showStops({}, {});
 }
 
 void EXSwapPositionCell::updateCell(const EXSwapPositionModel& model) {
@@ -291,6 +299,14 @@ void EXSwapPositionCell::updateCell(const EXSwapPositionModel& model) {
     depositView->setBottomText(toValuePrecision(model.im, id, true));
     marginRateView->setBottomText(toPercentString(model.marginRate, 2, false));
     holdingVolumeView->setBottomText(curQtyVolume(model) + "/" + canCloseVolumeDisplay(model));
+}
+
+void EXSwapPositionCell::showStops(const std::string& takeProfit, const std::string& stopLoss) {
+    const std::int64_t id = positionModel ? positionModel->instrument_id : 0;
+    const auto price = [id](const std::string& trigger) {
+        return trigger.empty() || !exsStrictDouble(trigger) ? std::string(kNoValue) : toPricePrecision(trigger, id);
+    };
+    stopsView->rightLabel()->setText(price(takeProfit) + " / " + price(stopLoss));
 }
 
 void EXSwapPositionCell::clickShareButton() {

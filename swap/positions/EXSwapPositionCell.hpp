@@ -14,7 +14,8 @@
 namespace Swap {
 
 // One open position in the trading screen's positions list: side, contract,
-// mode and leverage, profit and its rate, six figures and the actions. Close,
+// mode and leverage, profit and its rate, six figures, the trigger prices of
+// its take-profit and stop-loss and the actions. Close,
 // flash close and take-profit/stop-loss go to the owner's closures. Every
 // update takes the new position; one whose contract is unknown blanks the
 // figures and disables the actions, so an action never reaches the row shown
@@ -44,6 +45,8 @@ public:
     std::shared_ptr<SLSwapVerDetailView> flatPriceView = SLSwapVerDetailView::create();
     std::shared_ptr<SLSwapVerDetailView> depositView = SLSwapVerDetailView::create();
     std::shared_ptr<SLSwapVerDetailView> marginRateView = SLSwapVerDetailView::create();
+    // The trigger prices of the position's waiting take-profit and stop-loss.
+    std::shared_ptr<SLSwapHorDetailView> stopsView = SLSwapHorDetailView::create();
     std::shared_ptr<platform::UIView> horLineView = platform::UIView::create();
     std::shared_ptr<Keelbase::RepeatButton> adjustDepositButton = Keelbase::RepeatButton::create();
     std::shared_ptr<Keelbase::RepeatButton> stopProfitOrLossButton = Keelbase::RepeatButton::create();
@@ -52,6 +55,9 @@ public:
     std::shared_ptr<platform::UIStackView> btnContainer = platform::UIStackView::create();
 
     void updateCell(const EXSwapPositionModel& model);
+    // The trigger prices of the position's take-profit and stop-loss, each
+    // "--" when it has none (or none is known yet).
+    void showStops(const std::string& takeProfit, const std::string& stopLoss);
 
     void clickShareButton();
     void clickAdjustDepositButton();

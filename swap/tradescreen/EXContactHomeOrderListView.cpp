@@ -186,7 +186,10 @@ platform::UITableViewCellPtr EXContactHomeOrderListView::cellForRowAtIndexPath(p
         case EXSwapTransactionPriceType::position: {
             auto cell = std::static_pointer_cast<EXSwapPositionCell>(table.dequeueReusableCell(cellReUseID, indexPath));
             if (viewModel && row < positions()->size()) {
-                cell->updateCell((*positions())[row]);
+                const auto& position = (*positions())[row];
+                cell->updateCell(position);
+                const auto* stops = viewModel->stopsOf(position);
+                cell->showStops(stops ? stops->takeProfit : std::string(), stops ? stops->stopLoss : std::string());
                 cell->CloseBlock = [weak](const EXSwapPositionModel& model) {
                     if (auto self = weak.lock()) self->normalClosePosition(model);
                 };
@@ -231,7 +234,7 @@ std::optional<platform::CGFloat> EXContactHomeOrderListView::heightForRowAtIndex
     const bool filled = viewModel && dataCount() > 0;
     switch (transactionPriceType) {
         case EXSwapTransactionPriceType::position:
-            return filled || !viewModel ? 268 : 160;
+            return filled || !viewModel ? 292 : 160;
         case EXSwapTransactionPriceType::limit:
             return filled ? 158 : 160;
         case EXSwapTransactionPriceType::plan:

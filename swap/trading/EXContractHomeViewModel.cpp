@@ -1,5 +1,6 @@
 #include "swap/trading/EXContractHomeViewModel.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -407,6 +408,9 @@ void EXContractHomeViewModel::cleanDataWhenLogout() {
     currentEntrustmentData.clear();
     planEntrustmentData.clear();
     allCurrentPositionData.clear();
+    stops_.clear();
+    stopsAsked_.clear();
+    ++stopsGeneration_;
     currentUserConfig = SLUserConfig{};
     publish(Kind::positionData);
     publish(Kind::currentEntrustmentData);
@@ -589,6 +593,7 @@ void EXContractHomeViewModel::requestPositionData(std::optional<bool> isNew, boo
                 for (const auto& position : model.positionList)
                     self->allCurrentPositionData.push_back(EXSwapPositionModel::fromDictionary(position));
                 self->refreshData(isNew.value_or(false));
+                self->requestStops();
                 if (updateAsset && isNew.has_value() && !*isNew) self->publish(Kind::closePositionSuccess);
             }
             if (answered) answered(true);
@@ -596,6 +601,49 @@ void EXContractHomeViewModel::requestPositionData(std::optional<bool> isNew, boo
         [answered](const std::optional<EXSError>&) {
             if (answered) answered(false);
         });
+}
+
+const EXContractHomeViewModel::PositionStops* EXContractHomeViewModel::stopsOf(
+    const EXSwapPositionModel& position) const {
+    const auto found = stops_.find({position.instrument_id, position.orderSide});
+    return found == stops_.end() ? nullptr : &found->second;
+}
+
+void EXContractHomeViewModel::requestStops() {
+    std::set<PositionKey> open;
+    for (const auto& position : allCurrentPositionData) open.insert({position.instrument_id, position.orderSide});
+    std::erase_if(stops_, [&](const auto& entry) { return !open.count(entry.first); });
+    std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
+    for (const auto& key : open) {
+        if (!stopsAsked_.insert(key).second) continue;
+        const auto generation = stopsGeneration_;
+        const auto done = [weak, key, generation](const std::optional<PositionStops>& stops) {
+            auto self = weak.lock();
+            if (!self || self->stopsGeneration_ != generation) return;
+            self->stopsAsked_.erase(key);
+            if (!stops) return;
+            const bool stillOpen = std::any_of(
+                self->allCurrentPositionData.begin(), self->allCurrentPositionData.end(),
+                [&](const EXSwapPositionModel& p) { return p.instrument_id == key.first && p.orderSide == key.second; });
+            if (!stillOpen) return;
+            // A card shows none until told: only a change redraws the list.
+            const auto kept = self->stops_.find(key);
+            const PositionStops shown = kept == self->stops_.end() ? PositionStops{} : kept->second;
+            self->stops_[key] = *stops;
+            if (shown.takeProfit != stops->takeProfit || shown.stopLoss != stops->stopLoss)
+                self->publish(Kind::positionData);
+        };
+        EXContractNetwork::queryProfitAndLossList(
+            key.first, key.second,
+            [done](const EXContractProfitAndLossListModel& lists) {
+                // The nearest leg of each kind is the one that closes the position first.
+                PositionStops stops;
+                if (!lists.takeProfitList.empty()) stops.takeProfit = lists.takeProfitList.front().triggerPrice;
+                if (!lists.stopLossList.empty()) stops.stopLoss = lists.stopLossList.front().triggerPrice;
+                done(stops);
+            },
+            [done](const std::optional<EXSError>&) { done(std::nullopt); });
+    }
 }
 
 void EXContractHomeViewModel::refreshData(bool reloadList) {

@@ -5,7 +5,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 #include "keelbase/net/MoneyAction.hpp"
 
@@ -180,7 +182,20 @@ public:
     // The price-list reply.
     void handlePriceList(const std::vector<EXPricelistModel>& list);
 
+    // The trigger prices of an open position's waiting take-profit and
+    // stop-loss orders (empty for none), as last asked after a positions
+    // reply; none before the first answer for that position.
+    struct PositionStops {
+        std::string takeProfit;
+        std::string stopLoss;
+    };
+    const PositionStops* stopsOf(const EXSwapPositionModel& position) const;
+
 private:
+    using PositionKey = std::pair<std::int64_t, std::string>;
+    // Asks each open position's take-profit and stop-loss orders, one question
+    // per position at a time; positions gone drop theirs.
+    void requestStops();
     // One beat of the one-second tick.
     void rateTick();
     void resumeTimer(const std::optional<double>& lastFired, double interval, void (EXContractHomeViewModel::*start)());
@@ -209,6 +224,10 @@ private:
     std::uint64_t timerGeneration_ = 0;
     // One generation per contract on show: another contract drops the replies asked for this one.
     Keelbase::LatestRequest shownContract_;
+    std::map<PositionKey, PositionStops> stops_;
+    std::set<PositionKey> stopsAsked_;
+    // A logout ends the answers asked before it.
+    std::uint64_t stopsGeneration_ = 0;
 };
 
 }  // namespace Swap

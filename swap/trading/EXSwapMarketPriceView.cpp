@@ -53,12 +53,14 @@ std::shared_ptr<EXSwapMarketPriceView> EXSwapMarketPriceView::create(const platf
 }
 
 EXSwapMarketPriceView::EXSwapMarketPriceView(const platform::CGRect& frame) : platform::UIView(frame) {
-    middleCell = std::make_shared<EXSwapMarketPriceMiddleTC>(platform::UITableViewCellStyle::defaultStyle, kMiddleCellId);
+    middleCell =
+        std::make_shared<EXSwapMarketPriceMiddleTC>(platform::UITableViewCellStyle::defaultStyle, kMiddleCellId);
 }
 
 void EXSwapMarketPriceView::build() {
     addSubview(tableView());
-    constraints::makeConstraints(tableView(), [](constraints::ConstraintMaker& make) { make.edges().equalToSuperview(); });
+    constraints::makeConstraints(tableView(),
+                                 [](constraints::ConstraintMaker& make) { make.edges().equalToSuperview(); });
     setBackgroundColor(Keelbase::themeColor("bBg1"));
     std::weak_ptr<EXSwapMarketPriceView> weak = std::static_pointer_cast<EXSwapMarketPriceView>(shared_from_this());
     footView()->clickPankouBlock = [weak](EXSwapMarketPriceShowType type) {
@@ -82,7 +84,8 @@ const std::shared_ptr<platform::UITableView>& EXSwapMarketPriceView::tableView()
         tableView_->registerClass<EXSwapMarketPriceTC>(kPriceCellId);
         tableView_->registerClass<EXSwapMarketPriceMiddleTC>(kMiddleCellId);
         // The view outlives its table, which holds it weakly.
-        std::shared_ptr<EXSwapMarketPriceView> self = std::static_pointer_cast<EXSwapMarketPriceView>(shared_from_this());
+        std::shared_ptr<EXSwapMarketPriceView> self =
+            std::static_pointer_cast<EXSwapMarketPriceView>(shared_from_this());
         tableView_->setDataSource(std::shared_ptr<platform::UITableViewDataSource>(self, this));
         tableView_->setDelegate(std::shared_ptr<platform::UITableViewDelegate>(self, this));
     }
@@ -116,8 +119,11 @@ void EXSwapMarketPriceView::setItemModel(const std::optional<EXSwapItemModel>& m
 }
 
 void EXSwapMarketPriceView::writeColumnTitles(const EXContractsModel& contract) {
-    headView()->priceLabel->setText(EXLanguageTools::getString("cp_overview_text6") + "(" + contract.quote_coin + ")");
-    headView()->volumLabel->setText(EXLanguageTools::getString("cp_overview_text8") + "(" + volumeUnit(contract) + ")");
+    const auto write = [](platform::UILabel& label, const std::string& title) {
+        if (label.text() != title) label.setText(title);
+    };
+    write(*headView()->priceLabel, EXLanguageTools::getString("cp_overview_text6") + "(" + contract.quote_coin + ")");
+    write(*headView()->volumLabel, EXLanguageTools::getString("cp_overview_text8") + "(" + volumeUnit(contract) + ")");
 }
 
 std::optional<bool> EXSwapMarketPriceView::isCoin() const {
@@ -130,15 +136,17 @@ void EXSwapMarketPriceView::updateData(const std::string& fairPx, const std::str
     const auto& alert = middleCell->priceAlert();
     const std::string fair = fairPx.empty() ? std::string(kNoValue) : rounded(fairPx);
     middleCell->markPriceValueLabel->setText(fair);
-    alert->titleLabel->setText(EXLanguageTools::getString("cp_overview_text20") + "：" + fair);
+    alert->titleLabel->setText(EXLanguageTools::labelled(EXLanguageTools::getString("cp_overview_text20"), fair));
     if (!indexPx.empty())
-        alert->secondTitle->setText(EXLanguageTools::getString("cp_overview_text21") + "：" + rounded(indexPx));
+        alert->secondTitle->setText(
+            EXLanguageTools::labelled(EXLanguageTools::getString("cp_overview_text21"), rounded(indexPx)));
 }
 
 void EXSwapMarketPriceView::updateHeadUnit() {
     if (!Swap::isCoin()) {
-        headView()->volumLabel->setText(EXLanguageTools::getString("cp_overview_text8") + "(" +
-                                        EXLanguageTools::getString("cp_overview_text9") + ")");
+        const std::string title = EXLanguageTools::getString("cp_overview_text8") + "(" +
+                                  EXLanguageTools::getString("cp_overview_text9") + ")";
+        if (headView()->volumLabel->text() != title) headView()->volumLabel->setText(title);
         return;
     }
     if (!itemModel_) return;
@@ -166,6 +174,9 @@ void EXSwapMarketPriceView::updateDepthData(std::optional<std::int64_t> instrume
     const auto n = static_cast<std::size_t>(std::max(0, maximumDataCount));
     setBuy(store.getBidOrderBooks(n).value_or(std::vector<EXOrderBookModel>{}), max);
     setSell(store.getAskOrderBooks(n).value_or(std::vector<EXOrderBookModel>{}), max);
+    // The title counts in the unit the rows were just written in, which a
+    // login's start or end may have changed since it was last written.
+    updateHeadUnit();
     setTableViewRowDatas();
 }
 
@@ -204,9 +215,12 @@ void fillRow(EXOrderBookModel& row, const EXOrderBookModel& level, const std::st
     }
     const EXContractsModel* c = contract ? &*contract : nullptr;
     row.qty = EXFormula::ticket(level.qty, "", c, true);
-    if (!c) row.max_volume = "0";
-    else if (lessThan(max, "0")) row.max_volume = std::string(BTZERO);
-    else row.max_volume = bigMul(max, c->face_value, 12, false);
+    if (!c)
+        row.max_volume = "0";
+    else if (lessThan(max, "0"))
+        row.max_volume = std::string(BTZERO);
+    else
+        row.max_volume = bigMul(max, c->face_value, 12, false);
 }
 
 }  // namespace
@@ -226,7 +240,8 @@ void EXSwapMarketPriceView::setSell(const std::vector<EXOrderBookModel>& levels,
     const bool coin = Swap::isCoin();
     const auto contract = coin && itemModel_ ? itemModel_->ex_contractInfo() : std::nullopt;
     const int count = std::min<int>(static_cast<int>(levels.size()), rows);
-    for (int i = 0; i < count; ++i) fillRow(sellTableViewRowDatas[maximumDataCount - i], levels[i], max, coin, contract);
+    for (int i = 0; i < count; ++i)
+        fillRow(sellTableViewRowDatas[maximumDataCount - i], levels[i], max, coin, contract);
 }
 
 void EXSwapMarketPriceView::updateMiddleTCRowData() {
@@ -386,22 +401,23 @@ void EXSwapMarketPriceView::clickPrecisionBtn() {
 platform::UITableViewCellPtr EXSwapMarketPriceView::cellForRowAtIndexPath(platform::UITableView& table,
                                                                           const platform::NSIndexPath& indexPath) {
     if (indexPath.row == middleTCRow()) {
-        auto cell = std::dynamic_pointer_cast<EXSwapMarketPriceMiddleTC>(table.dequeueReusableCell(kMiddleCellId, indexPath));
+        auto cell =
+            std::dynamic_pointer_cast<EXSwapMarketPriceMiddleTC>(table.dequeueReusableCell(kMiddleCellId, indexPath));
         if (cell) middleCell = cell;
         return cell;
     }
     auto cell = std::dynamic_pointer_cast<EXSwapMarketPriceTC>(table.dequeueReusableCell(kPriceCellId, indexPath));
     if (cell) {
         const int row = indexPath.row;
-        cell->setCell(row >= 0 && row < static_cast<int>(tableViewRowDatas.size()) ? tableViewRowDatas[row]
-                                                                                  : EXOrderBookModel{},
-                      decimal);
+        cell->setCell(
+            row >= 0 && row < static_cast<int>(tableViewRowDatas.size()) ? tableViewRowDatas[row] : EXOrderBookModel{},
+            decimal);
     }
     return cell;
 }
 
-std::optional<platform::CGFloat> EXSwapMarketPriceView::heightForRowAtIndexPath(platform::UITableView&,
-                                                                                const platform::NSIndexPath& indexPath) {
+std::optional<platform::CGFloat> EXSwapMarketPriceView::heightForRowAtIndexPath(
+    platform::UITableView&, const platform::NSIndexPath& indexPath) {
     return indexPath.row == middleTCRow() ? 54 : 20;
 }
 

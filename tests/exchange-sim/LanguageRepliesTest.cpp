@@ -88,6 +88,19 @@ TEST_F(LanguageReplies, TheTextsTheScreensShowComeInTheAskedLanguage) {
         const std::string state(row.at("status_text").as_string());
         EXPECT_TRUE(state == "已完成" || state == "已取消" || state == "处理中") << state;
     }
+    // A transfer with the OTC account names in that place the way it went.
+    const auto moved = call("finance/otc_transfer",
+                            {{"coinSymbol", "USDT"}, {"amount", "5"}, {"fromAccount", "1"}, {"toAccount", "2"}}, "");
+    ASSERT_EQ(moved.at("code"), "0") << ljson::serialize(moved);
+    for (const auto& [language, way] :
+         {std::pair<std::string, std::string>{"en_US", "Transferred into OTC"}, {"zh_CN", "转入法币账户"}}) {
+        const auto transfers =
+            call("record/ex_transfer_list_v4",
+                 {{"transactionScene", "otc_transfer"}, {"page", "1"}, {"pageSize", "20"}}, language);
+        const auto& list = transfers.at("data").at("financeList").as_array();
+        ASSERT_EQ(list.size(), 1u) << ljson::serialize(transfers);
+        EXPECT_EQ(std::string(list.front().at("status_text").as_string()), way) << language;
+    }
 }
 
 // A card purchase's offers say when the coin arrives in the asked language.
@@ -99,8 +112,8 @@ TEST_F(LanguageReplies, ACardOffersArrivalTimeComesInTheAskedLanguage) {
     for (const auto& service : rates.at("data").at("rate_list").as_array())
         names += (names.empty() ? "" : ",") + std::string(service.at("name").as_string());
     const ljson::object asked{{"fiat", "USD"}, {"coin", "BTC"}, {"num", "100"}, {"name", names}};
-    for (const auto& [language, words] : {std::pair<std::string, std::string>{"en_US", "minutes hours day"},
-                                          {"zh_CN", "分钟 小时 天内"}}) {
+    for (const auto& [language, words] :
+         {std::pair<std::string, std::string>{"en_US", "minutes hours day"}, {"zh_CN", "分钟 小时 天内"}}) {
         SCOPED_TRACE(language);
         const auto offers = call("get_paycard_num", asked, language);
         ASSERT_EQ(offers.at("code"), "0") << ljson::serialize(offers);
@@ -132,9 +145,9 @@ TEST_F(LanguageReplies, TheAgreementAndARefusalComeInTheAskedLanguage) {
 
 // An order's state in the lists is the exchange's word for it, in the asked language.
 TEST_F(LanguageReplies, AnOrdersStateComesInTheAskedLanguage) {
-    const auto placed = call("order/create",
-                             {{"symbol", "btcusdt"}, {"side", "BUY"}, {"type", "1"}, {"volume", "0.001"}, {"price", "1"}},
-                             "zh_CN");
+    const auto placed =
+        call("order/create",
+             {{"symbol", "btcusdt"}, {"side", "BUY"}, {"type", "1"}, {"volume", "0.001"}, {"price", "1"}}, "zh_CN");
     ASSERT_EQ(placed.at("code"), "0") << ljson::serialize(placed);
     EXPECT_EQ(placed.at("data").at("status_text"), "未成交");
     for (const auto& [language, expected] :

@@ -138,6 +138,25 @@ TEST_F(QuantBotsFixture, GridOrdersFillAsThePriceCrossesThemAndTheStopReturnsWha
     EXPECT_TRUE(bots.orderingGrids("alice", id)->at("BUY").as_array().empty());
 }
 
+// The interval the price is inside waits to buy at its lower line: a sell
+// bought at the market just under its upper line would finish the moment the
+// price ticks over that line, at a loss of both fees.
+TEST_F(QuantBotsFixture, TheIntervalThePriceIsInWaitsToBuyAndNoFirstTickLoses) {
+    price = "104.9";
+    std::string id;
+    ASSERT_EQ(bots.save("alice", grid("90", "110", "5", "400"), id), QuantBots::Refusal::none);
+    auto pending = *bots.orderingGrids("alice", id);
+    EXPECT_EQ(prices(pending, "BUY"), (std::vector<std::string>{"100.00", "95.00", "90.00"}));
+    EXPECT_EQ(prices(pending, "SELL"), (std::vector<std::string>{"110.00"}));
+    price = "105.1";
+    bots.settle();
+    const auto running = bots.list("alice", "BTC/USDT", true, 1, 100);
+    const auto& item = running.at("strategyVoList").as_array().at(0).as_object();
+    EXPECT_EQ(item.at("finishCount").as_string(), "0");
+    EXPECT_FALSE(item.at("totalProfit").as_string().starts_with("-")) << item.at("totalProfit").as_string();
+    EXPECT_FALSE(item.at("annualizedYield").as_string().starts_with("-"));
+}
+
 // The intervals' shares of an investment that does not divide evenly add up
 // to no more than it, so the whole balance can go into one bot.
 TEST_F(QuantBotsFixture, AWholeBalanceSplitsIntoSharesThatDoNotExceedIt) {

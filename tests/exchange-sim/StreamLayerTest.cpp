@@ -134,6 +134,16 @@ TEST(StreamLayer, BothStreamsKeepSubscriptionsAndPushEachChannelOncePerRound) {
         ASSERT_EQ(review.size(), 1u);
         EXPECT_EQ(channelOf(review[0]), "review");
         EXPECT_EQ(review[0].contains("cb_id"), c.echoesCallbackId);
+        // Each symbol with the whole ticker its channel pushes, so a list
+        // drawn from the review shows a change before the first push.
+        handler.onText(one, R"({"event":"sub","params":{"channel":")" + c.ticker + R"("}})");
+        const auto pushed = one->frames();
+        ASSERT_EQ(pushed.size(), 1u);
+        const auto& tick = pushed[0].at("tick").as_object();
+        const std::string symbol = c.ticker.substr(7, c.ticker.size() - 7 - 7);
+        const auto* entry = review[0].at("data").as_object().if_contains(symbol);
+        ASSERT_TRUE(entry && entry->is_object()) << symbol;
+        for (const auto& [key, value] : tick) EXPECT_TRUE(entry->as_object().contains(key)) << symbol << " " << key;
         c.stream->stop();
     }
 }

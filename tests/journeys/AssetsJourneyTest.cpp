@@ -4,12 +4,19 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 #include "swap/models/EXStoreData.hpp"
 
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
+#include "exchange-sim/assets/AssetBalances.hpp"
+#include "exchange-sim/trade/SpotExchange.hpp"
+#include "exchange-sim/account/AccountEndpoints.hpp"
 #include "tradehall/app/Application.hpp"
+#include "tradehall/assets/EXAssetsPieChartAlert.hpp"
+#include "tradehall/base/kit/assetpage/EXAssetsInfoView.hpp"
 #include "tradehall/assets/RADovuVearchListVc.hpp"
 #include "tradehall/assets/deposits/EXChargeHistoryVc.hpp"
 #include "tradehall/assets/deposits/EXCoinRechageVc.hpp"
@@ -233,6 +240,61 @@ TEST_F(ContractJourney, TransferFromSpotToContractAndSeeItInItsRecords) {
     ASSERT_TRUE(waitUntil([&] { return frontAs<Tradehall::EXSwapTransferRecordVc>(*app) != nullptr; }, 3)) << screen();
 
     EXPECT_TRUE(showsSoon("25", 5, true)) << screen();
+    // Under the type column, the transfer's way, as the direction filter names it.
+    EXPECT_TRUE(shows("Transferred into futures")) << screen();
+    EXPECT_FALSE(shows("Completed")) << screen();
+}
+
+}  // namespace journey
+
+namespace journey {
+
+// The distribution of an account holding USDT and BTC names those two coins,
+// each with its share of the account's value as the exchange values it.
+TEST_F(Journey, TheDistributionNamesTheCoinsHeldWithTheirShares) {
+    const std::string person(ExchangeSim::AccountEndpoints::kPayeeEmail);
+    // The exchange opens every coin with a balance; this account keeps two.
+    for (const auto& [coin, held] : exchange().spot().holdings(person)) exchange().spot().setBalance(person, coin, "0");
+    exchange().spot().setBalance(person, "USDT", "1000");
+    exchange().spot().setBalance(person, "BTC", "0.1");
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
+    logInAs(person);
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("BTC")) << screen();
+    settle(1);
+    const auto info = onScreen<Tradehall::EXAssetsInfoView>(
+        [](const Tradehall::EXAssetsInfoView& v) { return v.pieChartButton && !v.pieChartButton->isHidden(); });
+    ASSERT_TRUE(info) << screen();
+    tap(*info->pieChartButton);
+    std::shared_ptr<Tradehall::EXAssetsPieChartAlert> chart;
+    ASSERT_TRUE(waitUntil([&] { return (chart = onScreen<Tradehall::EXAssetsPieChartAlert>()) != nullptr; }, 3))
+        << screen();
+    settle(1);
+    look();
+
+    // The shares as the exchange values each coin (its prices move on meanwhile, a little).
+    auto& assets = exchange().assets();
+    const double usdt = std::stod(assets.valueInBtc("USDT", "1000"));
+    const double btc = std::stod(assets.valueInBtc("BTC", "0.1"));
+    std::vector<std::string> names;
+    std::vector<double> shares;
+    for (const auto& item : chart->actionCollection) {
+        if (!item->mainView || item->mainView->isHidden()) continue;
+        names.push_back(item->leftLabel->text());
+        const auto text = item->rightLabel->text();
+        ASSERT_FALSE(text.empty()) << screen();
+        EXPECT_EQ(text.back(), '%') << text;
+        shares.push_back(std::stod(text));
+    }
+    // The larger share first.
+    ASSERT_GT(btc, usdt) << "0.1 BTC is worth more than 1000 USDT at the exchange's prices";
+    ASSERT_EQ(names, (std::vector<std::string>{"BTC", "USDT"})) << screen();
+    EXPECT_NEAR(shares[0], btc / (usdt + btc) * 100, 0.1) << screen();
+    EXPECT_NEAR(shares[1], usdt / (usdt + btc) * 100, 0.1) << screen();
+    EXPECT_TRUE(shows("USDT")) << screen();
+    EXPECT_FALSE(shows("1INCH")) << screen();
 }
 
 }  // namespace journey

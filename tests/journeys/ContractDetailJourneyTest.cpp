@@ -3,37 +3,38 @@
 #include <boost/json/serialize.hpp>
 #include <string>
 
+#include <cmath>
+#include <optional>
 #include "exchange-sim/ContractApi.hpp"
 #include "exchange-sim/contract/ContractKlines.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "platform/ui/UITableView.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/marketdetail/EXCOHorizontalMenus.hpp"
 #include "swap/marketdetail/EXCOKLineView.hpp"
 #include "swap/marketdetail/EXCOKlineDetailTableHeader.hpp"
 #include "swap/marketdetail/EXCOKlineFilterMenu.hpp"
+#include "swap/marketdetail/EXCOKlineTickerHeader.hpp"
 #include "swap/marketdetail/EXSKlineDropMenus.hpp"
+#include "swap/marketdetail/EXSTransactionRows.hpp"
 #include "swap/markets/EXDrawLsitVC.hpp"
 #include "swap/markets/EXSHomePageTC.hpp"
 #include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "swap/markets/EXSwapMarketDetailHolzontalVc.hpp"
-#include "swap/marketdetail/EXCOKlineTickerHeader.hpp"
-#include "swap/marketdetail/EXSTransactionRows.hpp"
-#include "swap/trading/EXSwapMarketPriceCells.hpp"
-#include "swap/trading/EXSwapMarketPriceView.hpp"
-#include "swap/ui/SLSwapDetailViews.hpp"
-#include "platform/ui/UITableView.hpp"
-#include <cmath>
-#include <optional>
 #include "swap/models/EXStoreData.hpp"
 #include "swap/tradescreen/EXKlineFolderView.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
+#include "swap/trading/EXSwapMarketPriceCells.hpp"
+#include "swap/trading/EXSwapMarketPriceView.hpp"
 #include "swap/ui/EXSNaviDrawerView.hpp"
+#include "swap/ui/SLSwapDetailViews.hpp"
 #include "tests/journeys/ContractJourney.hpp"
+#include "tests/journeys/steps/ProfileSteps.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/base/kit/screens/NavController.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
@@ -69,8 +70,8 @@ protected:
         tap(*found.front().view);
         ASSERT_TRUE(showsSoon(name)) << screen();
         settle(1);
-        auto row = onScreen<Swap::EXSHomePageTC>(
-            [&](const Swap::EXSHomePageTC& r) { return r.nameLabel->text() == name; });
+        auto row =
+            onScreen<Swap::EXSHomePageTC>([&](const Swap::EXSHomePageTC& r) { return r.nameLabel->text() == name; });
         ASSERT_TRUE(row) << screen();
         tap(*row);
         ASSERT_TRUE(waitUntil([&] { return detail() != nullptr; })) << screen();
@@ -180,7 +181,8 @@ TEST_F(ContractDetailJourney, TheFoldOutDrawsCandlesAndTheDetailButtonOpensALive
     ASSERT_TRUE(folder) << screen();
     tap(*folder->rightArrow);
     ASSERT_TRUE(waitUntil([&] { return folder->klineView->kLineDatas.size() >= 300; }, 10))
-        << "the fold-out draws no candles:\n" << screen();
+        << "the fold-out draws no candles:\n"
+        << screen();
     EXPECT_FALSE(folder->klineView->isHidden());
     EXPECT_EQ(folder->trackedPageViews, 1);
     EXPECT_EQ(folder->selectedIndex(), 3) << "15min with nothing stored";
@@ -373,7 +375,12 @@ std::vector<std::shared_ptr<T>> cellsOf(platform::UITableView& table) {
 std::optional<double> bookFigure(const std::string& text) {
     const auto start = text.find_first_of("0123456789");
     if (start == std::string::npos) return std::nullopt;
-    return std::strtod(text.c_str() + start, nullptr);
+    char* end = nullptr;
+    const double figure = std::strtod(text.c_str() + start, &end);
+    // Thousands and millions as the book shortens them ("2K", "1.5M").
+    if (*end == 'K') return figure * 1e3;
+    if (*end == 'M') return figure * 1e6;
+    return figure;
 }
 
 }  // namespace
@@ -384,7 +391,8 @@ TEST_F(ContractDetailJourney, TheTradingBookShowsOnlyLevelsThatHoldSomethingInTh
     const auto checkBook = [&](const char* when) {
         SCOPED_TRACE(when);
         auto bar = tabs();
-        auto contractsTab = bar ? std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController()) : nullptr;
+        auto contractsTab =
+            bar ? std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController()) : nullptr;
         ASSERT_TRUE(contractsTab) << screen();
         auto book = contractsTab->marketPriceView();
         std::vector<std::shared_ptr<Swap::EXSwapMarketPriceTC>> rows;
@@ -407,6 +415,8 @@ TEST_F(ContractDetailJourney, TheTradingBookShowsOnlyLevelsThatHoldSomethingInTh
             ASSERT_TRUE(figure) << shown << ": " << screen();
             EXPECT_GT(*figure, 0) << "a level with nothing at it: " << shown << " under " << unit;
             if (contracts) EXPECT_EQ(*figure, std::floor(*figure)) << "part of a contract: " << shown;
+            // The exchange's levels hold a few coins each, hundreds of contracts.
+            if (!contracts) EXPECT_LT(*figure, 100) << "a count of contracts under " << unit << ": " << shown;
         }
     };
     openContractsTab();
@@ -414,6 +424,17 @@ TEST_F(ContractDetailJourney, TheTradingBookShowsOnlyLevelsThatHoldSomethingInTh
     logInOnTheContractsTab();
     ASSERT_FALSE(HasFatalFailure());
     checkBook("logged in");
+    // The login ends on the tab (a session the exchange no longer knows):
+    // the account's unit is forgotten, and the book and its title still
+    // count in one unit.
+    exchange().script({.path = "", .count = 1, .code = "10002", .msg = "login expired"});
+    ASSERT_TRUE(waitUntil([&] { return savedToken().empty(); }, 30)) << screen();
+    settle(3);
+    for (int i = 0; i < 4 && !shows("Assets"); ++i) {
+        back();
+        settle(1);
+    }
+    checkBook("logged out again");
 }
 
 // A contract's day volume reads the same on its row in the list and on its
@@ -446,7 +467,10 @@ TEST_F(ContractDetailJourney, AContractsVolumeAgreesBetweenItsRowAndItsDetailWho
     const auto& box = screenNow->tableHeader->tickerHeader->volCoin;
     ASSERT_TRUE(waitUntil([&] { return bookFigure(box->bottomLabel()->text()).value_or(0) > 0; }, 10)) << screen();
     const std::string detailed = box->bottomLabel()->text();
-    EXPECT_NE(detailed.find("BTC"), std::string::npos) << detailed;
+    EXPECT_NE(detailed.find(" BTC"), std::string::npos) << detailed;
+    // Its caption names the unit the figure is in, from the first opening on.
+    EXPECT_EQ(box->topLabel()->text(), "24h Vol(BTC)") << "over " << detailed;
+    expectSoundFigures("the contract detail");
     EXPECT_NEAR(*bookFigure(detailed), *bookFigure(listed), *bookFigure(listed) * 0.05)
         << "the list says " << listed << ", the detail " << detailed;
 

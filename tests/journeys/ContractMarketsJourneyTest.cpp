@@ -17,7 +17,9 @@
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
+#include "swap/ui/EXSNormalAlert.hpp"
 #include "swap/ui/YDMenu.hpp"
+#include "platform/ui/UITextView.hpp"
 #include "tests/journeys/ContractJourney.hpp"
 #include "tests/journeys/PictureInk.hpp"
 #include "tradehall/markets/list/EXEditFavoriteContainer.hpp"
@@ -294,6 +296,25 @@ TEST_F(ContractMarketsJourney, TheContractAssetsShowTheAccountsTheirJournalAndTh
     ASSERT_TRUE(showsSoon("Transfer out")) << screen();
     EXPECT_TRUE(shows("Transfer in")) << screen();
     look();
+    // The equity's title explains it: the alert has its title, its text and its button.
+    tap("Total equity");
+    // Its button reads as the exchange's language file words it.
+    ASSERT_TRUE(showsSoon("Got it", 3)) << screen();
+    ASSERT_TRUE(shows("Note")) << screen();
+    look();
+    // Between its title and its button the card shows its message: ink across
+    // the row, not a blank card.
+    const auto tip = onScreen<Swap::EXSNormalAlert>();
+    ASSERT_TRUE(tip) << screen();
+    EXPECT_EQ(tip->msgLabel.lock()->text(),
+              "Equity is the account balance plus the unrealised profit and loss of its positions.");
+    const auto title = find("Note").front().frame;
+    const double buttonTop = frameOnScreen(*tip->positiveBtn).minY();
+    const platform::CGRect between{title.minX(), title.maxY() + 1, title.size.width, buttonTop - title.maxY() - 2};
+    const auto [left, right] = inkColumns(picture(), between);
+    EXPECT_GT(right - left, title.size.width / 2) << "the message's ink from " << left << " to " << right;
+    tap("Got it");
+    ASSERT_TRUE(waitUntil([&] { return !shows("Got it"); }, 3)) << screen();
     mark();
     auto detail = onScreen<Swap::EXSwapScreeningView>();
     ASSERT_TRUE(detail) << screen();
@@ -334,6 +355,29 @@ TEST_F(ContractMarketsJourney, TheContractAssetsShowTheAccountsTheirJournalAndTh
     ASSERT_EQ(menu->currentTitleLayers().size(), 2u);
     EXPECT_EQ(menu->currentTitleLayers()[0]->string(), "USDT");
     EXPECT_EQ(menu->currentTitleLayers()[1]->string(), "All types");
+    look();
+}
+
+}  // namespace journey
+namespace journey {
+
+// Opened before any ticker came, the drawer reads each contract's change
+// from the exchange's review: a percentage, not a dash.
+TEST_F(ContractMarketsJourney, TheDrawerShowsEachContractsChangeFromItsFirstPicture) {
+    openContractsTab();
+    settle(2);
+    auto screenNow = contractScreen();
+    ASSERT_TRUE(screenNow) << screen();
+    tap(*screenNow->leftContainer());
+    settle(0.2);
+    std::size_t rows = 0;
+    onScreen<Swap::EXDrawerListCell>([&](const Swap::EXDrawerListCell& cell) {
+        ++rows;
+        const std::string change = cell.amplitudeLabel->text();
+        EXPECT_TRUE(change.size() > 1 && change.back() == '%') << cell.nameLabel->text() << " changes by " << change;
+        return false;
+    });
+    EXPECT_GT(rows, 0u) << screen();
     look();
 }
 

@@ -93,14 +93,19 @@ TEST_F(ContractStopsJourney, AnOpenPositionsProfitAndReturnFollowTheSameMarkPric
 }
 
 // Stops set on a position show its mark price while typed, and once the
-// exchange took them they are on the position's stops screen when it opens
-// again and among the plan orders.
+// exchange took them they are on the position's card, on its stops screen
+// when it opens again and among the plan orders.
 TEST_F(ContractStopsJourney, StopsSetOnAPositionShowOnItAndAmongThePlanOrders) {
     logInOnTheContractsTab();
     ASSERT_FALSE(HasFatalFailure());
     contract::openMarketLong(*this, "500");
     ASSERT_FALSE(HasFatalFailure());
     const std::string openPrice = positionRow()->openAverageView->bottomLabel()->text();
+    // A position without stops says so on its card.
+    EXPECT_TRUE(waitUntil([&] { return positionRow() && positionRow()->stopsView->rightLabel()->text() == "-- / --"; },
+                          5))
+        << screen();
+    EXPECT_TRUE(shows("TP/SL")) << screen();
 
     auto stops = openStops();
     ASSERT_TRUE(stops) << screen();
@@ -131,11 +136,20 @@ TEST_F(ContractStopsJourney, StopsSetOnAPositionShowOnItAndAmongThePlanOrders) {
     ASSERT_TRUE(stops) << screen();
     EXPECT_TRUE(showsSoon("Take profit " + profitAt, 5, true)) << screen();
     EXPECT_TRUE(shows("Stop loss " + lossAt, true)) << screen();
-    EXPECT_TRUE(shows("Cancel all take-profit：1", true)) << screen();
-    EXPECT_TRUE(shows("Cancel all stop-loss：1", true)) << screen();
+    // Counted after an English colon: no full-width punctuation in English.
+    EXPECT_TRUE(shows("Cancel all take-profit: 1", true)) << screen();
+    EXPECT_TRUE(shows("Cancel all stop-loss: 1", true)) << screen();
+    EXPECT_TRUE(find("：", true).empty()) << screen();
     back();
     ASSERT_TRUE(waitUntil([&] { return !front<Swap::EXStopProfitLossVc>(); }, 5)) << screen();
     settle(1);
+
+    // The position's card shows their trigger prices, as a person reads it.
+    const std::string both = profitAt + " / " + lossAt;
+    EXPECT_TRUE(waitUntil([&] { return positionRow() && positionRow()->stopsView->rightLabel()->text() == both; }, 10))
+        << screen();
+    EXPECT_TRUE(shows(both)) << screen();
+    look();
 
     // The plan orders hold them too.
     contract::scrollToTheLists(*this);

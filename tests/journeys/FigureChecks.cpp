@@ -204,9 +204,36 @@ std::vector<std::string> tradeOfferProblems(const std::vector<Shown>& shown, con
     return problems;
 }
 
+std::vector<std::string> captionUnitProblems(const std::vector<Shown>& shown) {
+    // The unit in a caption's closing brackets, and the unit a figure is written with.
+    static const std::regex caption(R"(^.*[(（]\s*([^()（）\s]+)\s*[)）]$)");
+    static const std::regex figure(R"(^[≈~]?\s*[-+]?[0-9][0-9.,]*(?:[KMB万亿](?=\s))?\s*([^\s0-9.,%]+)$)");
+    std::vector<std::string> problems;
+    for (const auto& top : shown) {
+        std::smatch named;
+        if (!std::regex_match(top.text, named, caption)) continue;
+        const std::string unit = named[1];
+        for (const auto& under : shown) {
+            if (&under == &top) continue;
+            // Directly under the caption, in its column.
+            const double gap = under.frame.minY() - top.frame.maxY();
+            const double overlap =
+                std::min(top.frame.maxX(), under.frame.maxX()) - std::max(top.frame.minX(), under.frame.minX());
+            const double narrower = std::min(top.frame.size.width, under.frame.size.width);
+            if (gap < -2 || gap > 12 || narrower <= 0 || overlap < narrower / 2) continue;
+            std::smatch written;
+            if (!std::regex_match(under.text, written, figure)) continue;
+            if (written[1] == unit) continue;
+            problems.push_back("\"" + top.text + "\" over \"" + under.text + "\" (" + placeOf(*under.view) + ")");
+        }
+    }
+    return problems;
+}
+
 std::vector<std::string> screenFigureProblems(const std::vector<Shown>& shown, const SignedFigure& isSigned) {
     auto problems = figureProblems(shown, isSigned);
     for (auto& problem : tradeOfferProblems(shown)) problems.push_back(std::move(problem));
+    for (auto& problem : captionUnitProblems(shown)) problems.push_back(std::move(problem));
     return problems;
 }
 

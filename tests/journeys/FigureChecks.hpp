@@ -31,7 +31,12 @@ std::vector<std::string> tradeOfferProblems(const std::vector<Shown>& shown,
 // field that held none. One line each.
 std::vector<std::string> zeroFigureProblems(const std::vector<Shown>& shown);
 
-// Both checks above over one screen: what a crawler or audit calls on each
+// A caption that names a unit in brackets ("24h Vol(BTC)") over a figure
+// written with another unit ("250 ETH", "12 Contracts"): the caption and
+// its figure count in different things. One line each.
+std::vector<std::string> captionUnitProblems(const std::vector<Shown>& shown);
+
+// The checks above over one screen: what a crawler or audit calls on each
 // screen it reaches.
 std::vector<std::string> screenFigureProblems(const std::vector<Shown>& shown, const SignedFigure& isSigned = {});
 

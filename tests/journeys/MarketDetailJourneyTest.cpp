@@ -283,4 +283,47 @@ TEST_F(MarketDetailJourney, TheIndicatorPanelClosesFirstAndNeverOutlivesTheDetai
     EXPECT_TRUE(waitUntil([&] { return tabs()->selectedIndex() == 0; })) << screen();
 }
 
+// A pair priced in millionths draws its prices to their last place, and its
+// oscillators (K, D and J run from 0 to 100) to two places, as any pair's.
+TEST_F(MarketDetailJourney, ALowPricedPairsOscillatorsKeepTwoPlaces) {
+    tap("Markets");
+    ASSERT_TRUE(showsSoon("Spot")) << screen();
+    tap("Spot");
+    settle(2);
+    closeHints();
+    for (int i = 0; i < 20 && !shows("SHIB/USDT"); ++i) {
+        drag({187, 650}, {187, 350});
+        settle(1);
+    }
+    ASSERT_TRUE(shows("SHIB/USDT")) << screen();
+    tap("SHIB/USDT");
+    ASSERT_TRUE(showsSoon("Depth")) << screen();
+    settle(2);
+    closeHints();
+    tap("Index");
+    tap("KDJ");
+    tap("Index");
+    auto portrait = portraitChart();
+    ASSERT_TRUE(portrait);
+    settle(1);
+    const auto drawn = chartTexts(*portrait->chartsView);
+    const auto k = std::find_if(drawn.begin(), drawn.end(),
+                                [](const ChartText& t) { return t.text.find(" K: ") != std::string::npos; });
+    ASSERT_NE(k, drawn.end()) << allTexts(drawn);
+    const auto places = [](const std::string& line, std::string_view title) {
+        const auto at = line.find(title);
+        if (at == std::string::npos) return -1;
+        const auto start = at + title.size();
+        const auto figure = line.substr(start, line.find(' ', start) - start);
+        const auto point = figure.find('.');
+        return point == std::string::npos ? 0 : static_cast<int>(figure.size() - point - 1);
+    };
+    EXPECT_EQ(places(k->text, " K: "), 2) << k->text;
+    // The volume pane counts in the pair's volume places, not its price's.
+    const auto volume =
+        std::find_if(drawn.begin(), drawn.end(), [](const ChartText& t) { return t.text.starts_with("Vol: "); });
+    ASSERT_NE(volume, drawn.end()) << allTexts(drawn);
+    EXPECT_LT(places(volume->text, "Vol: "), 10) << volume->text;
+}
+
 }  // namespace journey

@@ -202,7 +202,18 @@ TEST_F(WithdrawJourney, WithdrawUsdtToAnAddressSavedOnTheWayAndTheSpotAccountPay
     tap("Cold wallet");
     ASSERT_TRUE(showsSoon("Withdrawal history")) << screen();
     EXPECT_TRUE(shows(address)) << screen();
-    fill("Minimum 1.0000", "100");
+    // Past the most one withdrawal may be: nothing is said to arrive, and the
+    // refusal names the limit in its coin.
+    fill("Minimum 1.0000", "50000");
+    EXPECT_FALSE(shows("49995 USDT")) << screen();
+    EXPECT_EQ(withdraw->footerView->amountLabel->text(), "--") << screen();
+    watchMessages();
+    tap("Confirm");
+    settle(3);
+    EXPECT_TRUE(messagesSeen.contains("The most one withdrawal may be is 10000 USDT"))
+        << ::testing::PrintToString(messagesSeen);
+    for (int i = 0; i < 5; ++i) press({platform::UIKeyboardHIDUsage::keyboardDeleteOrBackspace, 0, {}});
+    type("100");
     EXPECT_TRUE(shows("95 USDT")) << screen();
 
     mark();

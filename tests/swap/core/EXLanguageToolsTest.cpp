@@ -81,6 +81,19 @@ TEST_F(ContractTextsTest, SimplifiedChineseTakesItsTableNowAndAtTheNextStart) {
     EXPECT_EQ(EXLanguageTools::getString("cp_overview_text14"), "Short");
 }
 
+// A label's colon is the language's own: full width only where it is written so.
+TEST_F(ContractTextsTest, ALabelTakesItsLanguagesColon) {
+    const struct {
+        const char* language;
+        const char* shown;
+    } cases[] = {{"en_US", "Mark price: 1"}, {"zh_CN", "Mark price：1"}, {"el_GR", "Mark price：1"},
+                 {"ja_JP", "Mark price：1"}, {"ko_KR", "Mark price: 1"}, {"vi_VN", "Mark price: 1"}};
+    for (const auto& c : cases) {
+        Keelbase::LanguageHandler::setPhoneLanguage(c.language);
+        EXPECT_EQ(EXLanguageTools::labelled("Mark price", "1"), c.shown) << c.language;
+    }
+}
+
 TEST_F(ContractTextsTest, LookupOrderIsCacheThenDownloadedMapThenTablesThenKey) {
     tools().initUserLanguage();
     EXPECT_EQ(EXLanguageTools::getString("no_such_key"), "no_such_key");

@@ -91,8 +91,8 @@ TEST_F(HomeOrderLists, RowsAndHeightsFollowTheKindAndTheData) {
         bool emptyCell;
     };
     const Case cases[] = {
-        {PriceType::position, 0, 1, 160, true},   {PriceType::position, 2, 2, 268, false},
-        {PriceType::position, -1, 1, 268, false}, {PriceType::limit, 0, 1, 160, true},
+        {PriceType::position, 0, 1, 160, true},   {PriceType::position, 2, 2, 292, false},
+        {PriceType::position, -1, 1, 292, false}, {PriceType::limit, 0, 1, 160, true},
         {PriceType::limit, 4, 4, 158, false},     {PriceType::limit, -1, 1, 160, false},
         {PriceType::plan, 0, 1, 160, true},       {PriceType::plan, 3, 3, 185, false},
         {PriceType::plan, -1, 1, 160, false},

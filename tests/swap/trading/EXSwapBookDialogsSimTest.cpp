@@ -108,8 +108,8 @@ TEST_F(BookDialogsAgainstSimulator, DialogsShowTheSimulatorsFiguresAndCloseByTou
     ASSERT_TRUE(windowOf(*fair));
     EXPECT_EQ(rowTaps, 0);
     EXPECT_EQ(book->middleCell->markPriceValueLabel->text(), "27123.4");
-    EXPECT_EQ(fair->titleLabel->text(), "Mark price：27123.4");
-    EXPECT_EQ(fair->secondTitle->text(), "Index price：27123.4");
+    EXPECT_EQ(fair->titleLabel->text(), "Mark price: 27123.4");
+    EXPECT_EQ(fair->secondTitle->text(), "Index price: 27123.4");
     tapIn(*fair->positiveBtn);
     RunLoop::advance(1);
     EXPECT_FALSE(windowOf(*fair));

@@ -19,9 +19,9 @@
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
 using platform::RunLoop;
-using swapui::windowOf;
 using platform::Value;
 using platform::ValueObject;
+using swapui::windowOf;
 using namespace Swap;
 
 namespace bookview {
@@ -51,8 +51,8 @@ protected:
         contract.quote_coin = "USDT";
         contract.coinResultVo.depth = {"2", "1", "0"};
         EXSwapPublicInfo::shared().setSwapInfo({contract});
-        book = EXSwapMarketPriceView::create({0, 100, 160, static_cast<platform::CGFloat>(
-                                                                  EXSwapMarketPriceView::getViewHeight(18))});
+        book = EXSwapMarketPriceView::create(
+            {0, 100, 160, static_cast<platform::CGFloat>(EXSwapMarketPriceView::getViewHeight(18))});
         window->rootViewController()->view()->addSubview(book);
         book->maximumDataCount = 18;
         EXSwapItemModel item;
@@ -69,7 +69,8 @@ protected:
     // n asks from 100.01 up and n bids from 99.99 down, best first.
     static void frame(int asks, int bids, const std::string& qty = "250") {
         std::vector<EXOrderBookModel> a, b;
-        for (int i = 0; i < asks; ++i) a.push_back(level("100." + std::string(i < 9 ? "0" : "") + std::to_string(i + 1), qty));
+        for (int i = 0; i < asks; ++i)
+            a.push_back(level("100." + std::string(i < 9 ? "0" : "") + std::to_string(i + 1), qty));
         for (int i = 0; i < bids; ++i) b.push_back(level("99." + std::to_string(99 - i), qty));
         EXSwapPublicInfo::shared().setOrderBookAsks(a);
         EXSwapPublicInfo::shared().setOrderBookBids(b);
@@ -135,8 +136,9 @@ TEST_F(SwapMarketPriceViewTest, NineRowsASideInEachDisplayMode) {
 TEST_F(SwapMarketPriceViewTest, ShortSidesAndEmptyStoreShowPlaceholders) {
     frame(3, 2);
     book->updateDepthData(kBookId);
-    const std::vector<std::string> expected = {"--", "--", "--", "--", "--", "--", "100.03", "100.02", "100.01", "--",
-                                               "99.99", "99.98", "--", "--", "--", "--", "--", "--", "--"};
+    const std::vector<std::string> expected = {"--",     "--",     "--", "--",    "--",    "--", "100.03",
+                                               "100.02", "100.01", "--", "99.99", "99.98", "--", "--",
+                                               "--",     "--",     "--", "--",    "--"};
     EXPECT_EQ(prices(), expected);
     auto placeholder = cellAt(0);
     ASSERT_TRUE(placeholder);
@@ -198,9 +200,7 @@ TEST_F(SwapMarketPriceViewTest, OwnOrdersMarkTheRowOfTheirPriceAtTheBooksDecimal
     const std::vector<Case> cases = {
         {"SELL", "150000.015", "150000.02"},  // rounds up
         {"BUY", "150000.015", "150000.01"},   // rounds down
-        {"BUY", "150000.03", "150000.03"},
-        {"SELL", "150000", "150000.00"},
-        {"BUY", "", ""},
+        {"BUY", "150000.03", "150000.03"},   {"SELL", "150000", "150000.00"}, {"BUY", "", ""},
     };
     for (const auto& c : cases) {
         EXSwapPersonInfo::shared().swapOrderDict[kBookId] = {order(c.side, c.px)};
@@ -279,15 +279,15 @@ TEST_F(SwapMarketPriceViewTest, MiddleRowShowsPricesAndOpensTheFairPriceDialog) 
     book->updateData("100.123", "99.987");
     EXPECT_EQ(middle->markPriceValueLabel->text(), "100.12");
     const auto& alert = middle->priceAlert();
-    EXPECT_NE(alert->titleLabel->text().find("：100.12"), std::string::npos);
-    EXPECT_NE(alert->secondTitle->text().find("：99.98"), std::string::npos);
+    EXPECT_NE(alert->titleLabel->text().find(": 100.12"), std::string::npos);
+    EXPECT_NE(alert->secondTitle->text().find(": 99.98"), std::string::npos);
     book->updateData("", "");
     EXPECT_EQ(middle->markPriceValueLabel->text(), "--");
-    EXPECT_NE(alert->titleLabel->text().find("：--"), std::string::npos);
-    EXPECT_NE(alert->secondTitle->text().find("：99.98"), std::string::npos) << "an empty index price keeps the line";
+    EXPECT_NE(alert->titleLabel->text().find(": --"), std::string::npos);
+    EXPECT_NE(alert->secondTitle->text().find(": 99.98"), std::string::npos) << "an empty index price keeps the line";
 
     alert->configSigleAlert(std::string(), "message", "OK", 6.0);
-    EXPECT_NE(alert->titleLabel->text().find("：--"), std::string::npos);
+    EXPECT_NE(alert->titleLabel->text().find(": --"), std::string::npos);
 
     int taps = 0;
     book->clickRightBlock = [&](const EXOrderBookModel&) { ++taps; };

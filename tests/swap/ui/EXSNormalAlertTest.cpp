@@ -121,13 +121,17 @@ TEST_F(NormalAlertTest, TheCardIsInsetByTheOffsetWithRoundedCorners) {
     auto previous = platform::setLogSink([&](platform::LogLevel, std::string_view text) {
         if (text.find("unable to satisfy") != std::string_view::npos) warnings.emplace_back(text);
     });
-    for (const bool two : {false, true}) {
-        SCOPED_TRACE(two ? "two buttons" : "one button");
+    // The equity tip's message runs over two lines of the card.
+    const std::string longer = "Equity is the account balance plus the unrealised profit and loss of its positions.";
+    for (const int kind : {0, 1, 2}) {
+        const bool two = kind == 1;
+        SCOPED_TRACE(kind == 0 ? "one button" : two ? "two buttons" : "one button under a long message");
         auto alert = EXSNormalAlert::create();
         if (two)
             alert->configAlert(std::string("Close"), "Close all positions?", "Cancel", "Confirm");
         else
-            alert->configSigleAlert(std::string("Notice"), "Your leverage was changed to 20x.", "I know", std::nullopt);
+            alert->configSigleAlert(std::string("Notice"), kind == 2 ? longer : "Your leverage was changed to 20x.",
+                                    "I know", std::nullopt);
         EXAlert::showAlert(alert, 20, false);
         RunLoop::advance(1);
         window->layoutIfNeeded();
@@ -137,6 +141,21 @@ TEST_F(NormalAlertTest, TheCardIsInsetByTheOffsetWithRoundedCorners) {
         EXPECT_GT(frame.size.height, 100);
         EXPECT_EQ(alert->positiveBtn->frame().height(), 44);
         if (!two) EXPECT_EQ(alert->positiveBtn->frame().width(), 295) << "alone, the main button takes the row";
+        // The message is as wide as the card's row and tall enough for its lines.
+        const auto message = alert->msgLabel.lock();
+        ASSERT_TRUE(message);
+        EXPECT_NEAR(message->frame().width(), 295, 0.5);
+        EXPECT_GT(message->frame().height(), kind == 2 ? 30 : 15);
+        // The title and the message are on the card, above its buttons.
+        const auto button = alert->positiveBtn->convertRectToView(alert->positiveBtn->bounds(), nullptr);
+        for (const platform::UIView* text : {static_cast<const platform::UIView*>(alert->titleLabel.get()),
+                                             static_cast<const platform::UIView*>(message.get())}) {
+            const auto at = text->convertRectToView(text->bounds(), nullptr);
+            EXPECT_GE(at.minY(), frame.minY());
+            EXPECT_LE(at.maxY(), button.minY());
+            EXPECT_GE(at.minX(), frame.minX());
+            EXPECT_LE(at.maxX(), frame.maxX());
+        }
         EXAlert::dismiss();
         RunLoop::advance(1);
     }

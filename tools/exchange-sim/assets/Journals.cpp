@@ -39,7 +39,13 @@ std::string journalSceneText(const std::string& key, const Request& request) {
     return key;
 }
 
-std::string journalStatusText(const std::string& status, const Request& request) {
+// The text a row names its kind by in the state's place: a transfer with the
+// OTC account is always done, and its record says which way it went.
+std::string journalStatusText(const Journals::Entry& e, const Request& request) {
+    if (e.scene == "otc_transfer")
+        return e.direction == "1" ? request.inLanguage("Transferred into OTC", "转入法币账户")
+                                  : request.inLanguage("Transferred out of OTC", "从法币账户转出");
+    const std::string& status = e.status;
     if (status == "1") return request.inLanguage("Completed", "已完成");
     if (status == kCancelledStatus) return request.inLanguage("Cancelled", "已取消");
     return request.inLanguage("Pending", "处理中");
@@ -68,7 +74,7 @@ json::object journalPage(const std::vector<Journals::Entry>& entries, const Requ
                                     {"coinSymbol", e.coin},
                                     {"transactionScene", journalSceneText(e.scene, request)},
                                     {"status", e.status},
-                                    {"status_text", journalStatusText(e.status, request)},
+                                    {"status_text", journalStatusText(e, request)},
                                     {"fee", e.fee},
                                     {"addressTo", e.addressTo},
                                     {"createdAtTime", std::to_string(e.createdAt)}});

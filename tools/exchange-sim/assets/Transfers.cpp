@@ -47,7 +47,7 @@ Reply moveAndRecord(const TransferContext& c, const Request& request, AssetAccou
     entry.scene = scene;
     entry.coin = coin;
     entry.amount = amount;
-    entry.direction = to == AssetAccount::contract || to == AssetAccount::margin ? "1" : "2";
+    entry.direction = to == AssetAccount::contract || to == AssetAccount::margin || to == AssetAccount::otc ? "1" : "2";
     entry.pair = pair;
     c.journals->record(c.ledger->accountOf(token), entry);
     return success();

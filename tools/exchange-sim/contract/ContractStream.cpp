@@ -228,23 +228,27 @@ json::object ContractStream::klineFrame(const std::string& channel, const std::s
     const std::string interval = contractIntervalOf(channel);
     auto& klines = *impl_->klines;
     if (!reply) {
-        return json::object{{"channel", channel},
-                            {"ts", contractNowMillis()},
-                            {"tick", ContractKlines::barObject(klines.live(symbol, interval, price, contractNowSeconds()), 4)}};
+        return json::object{
+            {"channel", channel},
+            {"ts", contractNowMillis()},
+            {"tick", ContractKlines::barObject(klines.live(symbol, interval, price, contractNowSeconds()), 4)}};
     }
     json::array bars;
     for (const auto& bar : klines.page(symbol, interval, price, contractNowSeconds(), count, endIdx))
         bars.push_back(ContractKlines::barObject(bar, 4));
-    return json::object{{"event_rep", "rep"}, {"channel", channel}, {"ts", contractNowMillis()},
-                        {"status", "ok"},     {"data", std::move(bars)}};
+    return json::object{{"event_rep", "rep"},
+                        {"channel", channel},
+                        {"ts", contractNowMillis()},
+                        {"status", "ok"},
+                        {"data", std::move(bars)}};
 }
 
 json::object ContractStream::dealFrame(const std::string& channel, const std::string& symbol, int count, bool reply) {
     const std::int64_t now = contractNowMillis();
     json::array deals = impl_->klines->deals(symbol, lastPrice(symbol), now, count);
     if (reply)
-        return json::object{{"event_rep", "rep"}, {"channel", channel}, {"ts", now}, {"status", "ok"},
-                            {"data", std::move(deals)}};
+        return json::object{
+            {"event_rep", "rep"}, {"channel", channel}, {"ts", now}, {"status", "ok"}, {"data", std::move(deals)}};
     return json::object{{"channel", channel}, {"ts", now}, {"tick", json::object{{"data", std::move(deals)}}}};
 }
 
@@ -291,20 +295,29 @@ StreamLayer::RoundFrames ContractStream::beginRound() {
     return [this](const std::string& channel) { return contractChannelFrame(*this, channel); };
 }
 
+namespace {
+
+// A walk's ticker as its channel pushes it and the review lists it.
+template <typename Walk>
+json::object contractTick(const std::string& symbol, const Walk& walk) {
+    const double rose = walk.open > 0 ? (walk.price - walk.open) / walk.open : 0;
+    return json::object{{"amount", contractDecimals(streamFace(symbol) * walk.volume * walk.price, 2)},
+                        {"close", contractDecimals(walk.price, 4)},
+                        {"high", contractDecimals(walk.high, 4)},
+                        {"low", contractDecimals(walk.low, 4)},
+                        {"open", contractDecimals(walk.open, 4)},
+                        {"rose", contractDecimals(rose, 4)},
+                        {"vol", contractDecimals(walk.volume, 0)}};
+}
+
+}  // namespace
+
 json::object ContractStream::tickerFrame(const std::string& channel, const std::string& symbol) {
     json::object tick;
     TickerOverlay overlay;
     {
         std::lock_guard lock(impl_->mutex);
-        auto& walk = impl_->walkOf(symbol);
-        const double rose = walk.open > 0 ? (walk.price - walk.open) / walk.open : 0;
-        tick = json::object{{"amount", contractDecimals(streamFace(symbol) * walk.volume * walk.price, 2)},
-                            {"close", contractDecimals(walk.price, 4)},
-                            {"high", contractDecimals(walk.high, 4)},
-                            {"low", contractDecimals(walk.low, 4)},
-                            {"open", contractDecimals(walk.open, 4)},
-                            {"rose", contractDecimals(rose, 4)},
-                            {"vol", contractDecimals(walk.volume, 0)}};
+        tick = contractTick(symbol, impl_->walkOf(symbol));
         overlay = impl_->tickerOverlay;
     }
     if (overlay) overlay(symbol, tick);
@@ -335,8 +348,9 @@ json::object ContractStream::depthFrame(const std::string& channel, const std::s
         asks.emplace_back(walk.price + tick * i,
                           json::array{contractDecimals(walk.price + tick * i, 4) + "0000000000001",
                                       streamContracts(symbol, 0.5 + (i % 7) * 0.25, walk.price)});
-        buys.emplace_back(walk.price - tick * i, json::array{contractDecimals(walk.price - tick * i, 4),
-                                                             streamContracts(symbol, 0.75 + (i % 5) * 0.5, walk.price)});
+        buys.emplace_back(walk.price - tick * i,
+                          json::array{contractDecimals(walk.price - tick * i, 4),
+                                      streamContracts(symbol, 0.75 + (i % 5) * 0.5, walk.price)});
     }
     for (auto& level : extra)
         (level.buy ? buys : asks).emplace_back(std::stod(level.price), json::array{level.price, level.volume});
@@ -356,9 +370,7 @@ json::object ContractStream::depthFrame(const std::string& channel, const std::s
 json::object ContractStream::reviewFrame() {
     json::object data;
     std::lock_guard lock(impl_->mutex);
-    for (const auto& [symbol, walk] : impl_->walks) {
-        data[symbol] = json::object{{"close", contractDecimals(walk.price, 4)}};
-    }
+    for (const auto& [symbol, walk] : impl_->walks) data[symbol] = contractTick(symbol, walk);
     return json::object{{"channel", "review"}, {"ts", contractNowMillis()}, {"data", std::move(data)}};
 }
 

@@ -205,7 +205,8 @@ QuantBots::Refusal QuantBots::baseAmount(const Params& params, const std::string
     const Decimal cost = intervalCost(*total, grid.size());
     Decimal base;
     for (std::size_t i = 0; i + 1 < grid.size(); ++i)
-        if (*price < grid[i + 1]) base = base.add(cost.divide(grid[i], DecimalRounding{kAmountScale}));
+        // Only the intervals that sell from the start take base (see `save`).
+        if (*price <= grid[i]) base = base.add(cost.divide(grid[i], DecimalRounding{kAmountScale}));
     amount = quantText(quantDown(base, pair->quote.volumePrecision), pair->quote.volumePrecision);
     return Refusal::none;
 }
@@ -238,8 +239,12 @@ QuantBots::Refusal QuantBots::save(const std::string& account, const Params& par
     const std::string& base = pair->quote.base;
     const std::string& quote = pair->quote.quote;
     Decimal quoteNeeded, baseNeeded;
+    // An interval at or above the price sells at its upper line; the one the
+    // price is inside waits, like those under it, to buy at its lower line:
+    // base bought now just under that line would sell at a loss of both fees.
+    const auto sells = [&](std::size_t i) { return *price <= grid[i]; };
     for (std::size_t i = 0; i + 1 < grid.size(); ++i) {
-        if (ownBase && *price < grid[i + 1])
+        if (ownBase && sells(i))
             baseNeeded = baseNeeded.add(cost.divide(grid[i], DecimalRounding{kAmountScale}));
         else
             quoteNeeded = quoteNeeded.add(cost);
@@ -257,8 +262,8 @@ QuantBots::Refusal QuantBots::save(const std::string& account, const Params& par
     strategy.ctime = clock_();
     for (std::size_t i = 0; i + 1 < grid.size(); ++i) {
         Interval interval{grid[i], grid[i + 1], false, cost, cost, std::nullopt};
-        if (*price >= grid[i + 1]) {
-            // Wholly under the price: a buy waits at the lower line.
+        if (!sells(i)) {
+            // Under the price or around it: a buy waits at the lower line.
             (void)funds_->hold(account, quote, cost);
         } else if (ownBase) {
             interval.selling = true;

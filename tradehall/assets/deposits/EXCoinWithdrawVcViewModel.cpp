@@ -1,5 +1,7 @@
 #include "tradehall/assets/deposits/EXCoinWithdrawVcViewModel.hpp"
 
+#include "keelbase/foundation/TextJoin.hpp"
+
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
@@ -120,6 +122,11 @@ void EXCoinWithdrawVcViewModel::forgetAddress() {
 std::string EXCoinWithdrawVcViewModel::receivedAmountText(const std::string& amountText, const std::string& feeText) {
     decimalOfMainCoin = withdrawPrecisionOf(coinModel.coinName);
     const auto name = walletCoinName(coinModel.coinName);
+    // An amount past the most one withdrawal may be never goes out: nothing
+    // is said to arrive from it.
+    const auto& most = followCoinModel.withdraw_max;
+    if (!most.empty() && Keelbase::isBig(most, "0") && Keelbase::isBig(withdrawZeroIfEmpty(amountText), most))
+        return "--";
     const auto left = withdrawArrival(amountText, feeText, decimalOfMainCoin);
     if (left && Keelbase::isBig(*left, "0")) return *left + " " + name;
     return "0 " + name;
@@ -151,16 +158,21 @@ EXCoinWithdrawVcViewModel::Checked EXCoinWithdrawVcViewModel::checkAndConfirm(co
         return Keelbase::isBig(withdrawZeroIfEmpty(a), withdrawZeroIfEmpty(b));
     };
     using Keelbase::localized;
+    // A limit is an amount of the coin, and says which.
+    const auto inCoin = [&](const std::string& limit) {
+        return Keelbase::joinedText(limit, walletCoinName(coinModel.coinName));
+    };
     if (big(amount, followCoinModel.withdraw_max))
         failures.push_back(Keelbase::formatWithArguments(localized("withdraw_tip_withdrawMaxValueError"),
-                                                         {followCoinModel.withdraw_max}));
+                                                         {inCoin(followCoinModel.withdraw_max)}));
     if (big(followCoinModel.withdraw_min, amount))
         failures.push_back(Keelbase::formatWithArguments(localized("withdraw_tip_withdrawMinValueError"),
-                                                         {followCoinModel.withdraw_min}));
+                                                         {inCoin(followCoinModel.withdraw_min)}));
     if (big(amount, coinModel.normal_balance)) failures.push_back(localized("common_tip_balanceNotEnough"));
     const auto left = withdrawArrival(amount, fee, withdrawPrecisionOf(coinModel.coinName));
     if (left && !Keelbase::isBig(*left, "0")) failures.push_back(localized("withdraw_tip_withdrawMinArrivalError"));
-    for (const auto& text : failures) NetworkUI::shared().showFail(text);
+    // One toast replaces the last: the first refusal is the one shown.
+    if (!failures.empty()) NetworkUI::shared().showFail(failures.front());
     if (!failures.empty()) return {Kind::refused, EmptyField::none, failures};
     return {validateAddress(item->address, followCoinName) ? Kind::sent : Kind::busy, EmptyField::none, {}};
 }

@@ -230,8 +230,13 @@ std::optional<std::string> EXKLineView::kLineChartLabelOnXAxisForIndex(Swap::COK
     return showDay ? day : Keelbase::DateTools::dateToString(time, "HH:mm");
 }
 
-std::optional<int> EXKLineView::kLineChartDecimalAt(Swap::COKLineChartView&, int) {
-    return klineWholeNumber(priceDecimal, 8);
+std::optional<int> EXKLineView::kLineChartDecimalAt(Swap::COKLineChartView& chart, int section) {
+    // The volume pane counts in the pair's volume places, the others in its price's.
+    const auto& sections = chart.sections;
+    const bool volume = section >= 0 && static_cast<std::size_t>(section) < sections.size() &&
+                        sections[static_cast<std::size_t>(section)] &&
+                        sections[static_cast<std::size_t>(section)]->key == "volume";
+    return klineWholeNumber(volume ? volumeDecimal : priceDecimal, 8);
 }
 
 void EXKLineView::kLineChartDidSelectAt(Swap::COKLineChartView& chart, int index, const Swap::COChartItemPtr& item) {

@@ -84,7 +84,9 @@ TEST_F(WithdrawVm, LocalChecksStopAnAttemptInTheirOrderBeforeTheAddressCheck) {
         EXPECT_EQ(checked.kind, row.kind);
         EXPECT_EQ(checked.field, row.field);
         EXPECT_EQ(checked.failures, row.failures);
-        EXPECT_EQ(ui.toasts, row.failures) << "each refusal is shown";
+        // A toast replaces the one before: the first refusal is the one shown.
+        EXPECT_EQ(ui.toasts,
+                  row.failures.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.failures.front()});
         EXPECT_EQ(api->requestCount("addr/add_withdraw_addr_validate_v4") - before, row.kind == Kind::sent ? 1u : 0u);
     }
     EXPECT_EQ(validated, 1);
@@ -93,6 +95,8 @@ TEST_F(WithdrawVm, LocalChecksStopAnAttemptInTheirOrderBeforeTheAddressCheck) {
     EXPECT_EQ(vm->confirmAddressItem.addreeItem.address, address);
     EXPECT_EQ(vm->receivedAmountText("100", "5"), "95 USDT");
     EXPECT_EQ(vm->receivedAmountText("5", "5"), "0 USDT");
+    // Past the most one withdrawal may be, nothing is said to arrive.
+    EXPECT_EQ(vm->receivedAmountText("20000000", "5"), "--");
 }
 
 TEST_F(WithdrawVm, AWithdrawalIsSentOnceWhileItIsOut) {

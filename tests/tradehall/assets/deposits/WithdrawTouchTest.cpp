@@ -143,7 +143,7 @@ TEST_F(WithdrawTouch, ATrustedSavedAddressGoesWithoutCodesAndWithoutTrustType) {
     EXPECT_FALSE(sent->params.as_object().contains("emailAuthCode"));
 }
 
-TEST_F(WithdrawTouch, LocalChecksStopBeforeAnyRequestWithEveryFailingLimitInOrder) {
+TEST_F(WithdrawTouch, LocalChecksStopBeforeAnyRequestShowingTheFirstFailingLimit) {
     auto screen = open("USDT");
     type(*screen->emptyAddress, screen->emptyAddress->withdrawAddress->input(),
          "0x6666666666666666666666666666666666666666");
@@ -151,9 +151,10 @@ TEST_F(WithdrawTouch, LocalChecksStopBeforeAnyRequestWithEveryFailingLimitInOrde
     type(*screen->amountView, screen->amountView->amountInputView->input(), "20000000");
     tap(*screen->footerView->confirmBtn);
     settle(0.5);
-    ASSERT_EQ(ui.toasts.size(), 2u);
+    // Above the limit and the balance: one toast, the limit's, as a second
+    // would only replace it.
+    ASSERT_EQ(ui.toasts.size(), 1u);
     EXPECT_EQ(ui.toasts[0], "L:withdraw_tip_withdrawMaxValueError");
-    EXPECT_EQ(ui.toasts[1], "L:common_tip_balanceNotEnough");
     ui.toasts.clear();
     settle(1.1);
     type(*screen->amountView, screen->amountView->amountInputView->input(), "5");

@@ -1,0 +1,134 @@
+// The exchange goes away for twenty seconds under the spot trading screen and
+// comes back on the same port, its market moved on meanwhile: the time from
+// its return to the first live price on the screen (the book drawn from a
+// frame of the returned exchange, the outage banner gone), beside the floor
+// of the same run: the time a fresh connection to the exchange that never
+// left takes to its first live price (the socket opened, the book subscribed
+// and its first frame drawn). The program runs as `main` starts it over real
+// sockets to the local exchange, on the real clock. Aim: the return within
+// three seconds of the clock; "return_s" and "floor_s" are the medians.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench/support/RunningProgram.hpp"
+#include "bench/support/Smoke.hpp"
+#include "exchange-sim/market/MarketStream.hpp"
+#include "keelbase/ui/lists/EXEmptyNetworkCell.hpp"
+#include "platform/ui/UIWindow.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
+#include "tradehall/trade/TradeDepthArea.hpp"
+
+namespace {
+
+using benchprogram::RunningProgram;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::size_t kTradeSlot = 2;
+
+// Every text the labels in `view` show, in drawing order: what a person reads of a book.
+std::string returnTexts(const platform::UIView& view) {
+    std::string out;
+    if (const auto* label = dynamic_cast<const platform::UILabel*>(&view); label && !view.isHidden())
+        out += label->text() + "|";
+    for (const auto& sub : view.subviews()) out += returnTexts(*sub);
+    return out;
+}
+
+template <typename T>
+std::shared_ptr<T> shownView() {
+    std::shared_ptr<T> found;
+    for (const auto& window : platform::UIApplication::shared().windows()) {
+        std::function<void(const std::shared_ptr<platform::UIView>&)> walk =
+            [&](const std::shared_ptr<platform::UIView>& view) {
+                if (found || view->isHidden()) return;
+                if (auto typed = std::dynamic_pointer_cast<T>(view)) found = typed;
+                for (const auto& sub : view->subviews()) walk(sub);
+            };
+        walk(window);
+    }
+    return found;
+}
+
+struct ReturnScene {
+    RunningProgram program{benchprogram::ExchangeRun::inProcess, true};
+
+    ReturnScene() {
+        program.touch(*program.tabs()->itemButtons()[kTradeSlot]);
+        if (!program.pumpUntil([] { return !book().empty(); }, 15)) throw std::runtime_error("no book showed");
+        program.pump(2);
+    }
+
+    static std::string book() {
+        const auto area = shownView<Tradehall::TradeDepthArea>();
+        return area ? returnTexts(*area) : std::string();
+    }
+    static bool bannerShows() { return shownView<Keelbase::EXEmptyNetworkCell>() != nullptr; }
+
+    // Seconds from now until the book shows another picture than `before`
+    // with no banner over the screen; a negative number when it never does.
+    double untilLive(const std::string& before, double bound) {
+        const auto start = Clock::now();
+        if (!program.pumpUntil([&] { return !bannerShows() && book() != before && !book().empty(); }, bound)) return -1;
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+};
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void BM_ExchangeReturnToFirstLivePriceInTurns(benchmark::State& state) {
+    static ReturnScene* scene = new ReturnScene;
+    auto& p = scene->program;
+    const double outage = 20;
+    std::vector<double> returns, floors;
+    for (auto _ : state) {
+        // The floor: a fresh connection to the exchange that is there, the
+        // market moved as the connection is made.
+        std::string before = ReturnScene::book();
+        Tradehall::EXMarketService::shared()->reconnectToMarketHost();
+        p.exchange().market().flood(5);
+        const double floor = scene->untilLive(before, 15);
+        if (floor < 0) return state.SkipWithError("a fresh connection showed no price");
+        floors.push_back(floor);
+        p.pump(2);
+        // The smoke run proves the scene and its floor; the outage is the
+        // measured run's, twenty seconds of the clock.
+        if (benchsupport::smokeRun()) {
+            state.SetIterationTime(floor);
+            continue;
+        }
+
+        // The outage: away twenty seconds, back a few rounds on.
+        before = ReturnScene::book();
+        p.stopExchange();
+        p.pumpUntil([] { return false; }, outage);
+        if (!ReturnScene::bannerShows()) return state.SkipWithError("the banner never said the prices are not live");
+        p.startExchangeAgain();
+        p.exchange().market().flood(5);
+        const double back = scene->untilLive(before, 60);
+        if (back < 0) return state.SkipWithError("no live price came back");
+        returns.push_back(back);
+        state.SetIterationTime(back);
+        p.pump(2);
+    }
+    state.counters["return_s"] = median(returns);
+    state.counters["floor_s"] = median(floors);
+    state.counters["ratio"] = median(floors) > 0 ? median(returns) / median(floors) : 0;
+}
+BENCHMARK(BM_ExchangeReturnToFirstLivePriceInTurns)
+    ->Iterations(benchsupport::rounds(3))
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
