@@ -3,7 +3,9 @@
 // its floor: that screen laid out and painted whole, as a journey paints the
 // picture the audit reads. The program runs as `main` starts it against the
 // whole local exchange in this process; each screen is a tab as the demo
-// account sees it. Aim: the audit within 0.5x the painting.
+// account sees it. Aim: the audit within 0.5x the painting. The second
+// reader (an OCR engine over the picture alone) is timed apart: a tab read
+// afresh by each model, and read again, which finds every line read before.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -14,6 +16,7 @@
 #include "platform/ui/UIScreen.hpp"
 #include "tests/journeys/ScreenAudit.hpp"
 #include "tests/journeys/ScreenViews.hpp"
+#include "tests/journeys/SecondReader.hpp"
 
 namespace {
 
@@ -69,7 +72,9 @@ void AuditScreen(benchmark::State& state) {
     const auto slot = static_cast<std::size_t>(state.range(0));
     state.SetLabel(kTabNames[slot]);
     showTab(p, slot);
-    static const journey::ScreenAudit rules;
+    // The rules of the views and pixels; the reader is timed below.
+    static journey::ScreenAudit rules;
+    rules.setReaderReach(journey::ReaderReach::off);
     const auto picture = paint(p);
     std::size_t faults = 0;
     for (auto _ : state) {
@@ -80,6 +85,33 @@ void AuditScreen(benchmark::State& state) {
     state.counters["faults"] = static_cast<double>(faults);
 }
 BENCHMARK(AuditScreen)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+
+// Arguments: the tab, the model (0 English, 1 Chinese), and whether the lines are read afresh.
+void ReadScreen(benchmark::State& state) {
+    auto& p = program();
+    const auto slot = static_cast<std::size_t>(state.range(0));
+    const auto model = state.range(1) == 0 ? journey::ReaderModel::english : journey::ReaderModel::chinese;
+    const bool afresh = state.range(2) != 0;
+    state.SetLabel(std::string(kTabNames[slot]) + (model == journey::ReaderModel::english ? " eng" : " chi_sim") +
+                   (afresh ? " afresh" : " again"));
+    showTab(p, slot);
+    const auto picture = paint(p);
+    auto& reader = journey::SecondReader::shared();
+    const platform::CGRect whole{{0, 0}, {picture.width / picture.scale, picture.height / picture.scale}};
+    reader.read(picture, whole, model);  // the engine loaded, outside the timing
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        if (afresh) reader.forgetReadings();
+        lines = reader.read(picture, whole, model).size();
+        benchmark::DoNotOptimize(lines);
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(ReadScreen)
+    ->ArgsProduct({{0, 1}, {0, 1}, {1}})
+    ->Args({0, 0, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 

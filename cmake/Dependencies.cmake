@@ -31,6 +31,8 @@ pkg_check_modules(WPE REQUIRED IMPORTED_TARGET wpe-webkit-1.1 wpebackend-fdo-1.0
 
 if(TRADEHALL_BUILD_TESTS)
   find_package(GTest REQUIRED)
+  # The screen audit's second reader: an OCR engine that knows nothing of the views.
+  pkg_check_modules(TESSERACT REQUIRED IMPORTED_TARGET tesseract)
 endif()
 if(TRADEHALL_BUILD_BENCH)
   find_package(benchmark REQUIRED)

@@ -15,13 +15,27 @@ namespace {
 // 10^38: the first value whose whole part has more digits than a figure shows.
 constexpr double kFirstTooLong = 1e38;
 
-// Digits left of the point, zero for a value below one.
-int wholeDigits(const Decimal& value) {
-    if (value.isNaN() || value.isZero()) return 0;
-    return static_cast<int>(value.coefficientDigits().size()) + value.exponent();
+}  // namespace
+
+bool isFigureCount(std::int64_t decimals) {
+    return decimals >= 0 && decimals <= kMostFigureDecimals;
 }
 
-}  // namespace
+std::optional<int> figureCountOf(std::string_view text) {
+    // A text that holds no number is no count sent at all.
+    if (!Decimal::parseExact(text)) return std::nullopt;
+    std::string_view digits = text;
+    const bool negative = digits.front() == '-';
+    if (negative || digits.front() == '+') digits.remove_prefix(1);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) return kNoFigureCount;
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    // Past five digits it is past every scale; it reads as no count at all.
+    if (digits.size() > 5) return kNoFigureCount;
+    int value = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (value > kNoFigureCount) return kNoFigureCount;
+    return negative ? -value : value;
+}
 
 std::optional<Decimal> finiteAmount(std::string_view text) {
     auto value = Decimal::parseExact(text);
@@ -42,7 +56,7 @@ bool isFiniteAmount(std::string_view text) {
 }
 
 bool isShowableAmount(const Decimal& value, AmountSign sign) {
-    if (value.isNaN() || wholeDigits(value) > static_cast<int>(kMostFigureDigits)) return false;
+    if (value.isNaN() || value.wholeDigits() > static_cast<int>(kMostFigureDigits)) return false;
     return sign == AmountSign::signedValue || !value.isNegative() || value.isZero();
 }
 
@@ -71,9 +85,7 @@ std::string figureText(std::string_view raw, std::int64_t decimals, bool holdZer
                        FigureRounding rounding) {
     if (raw.empty()) return {};
     const Decimal value = Decimal::parse(raw);
-    if (!isShowableAmount(value, sign)) return std::string(kNoAmount);
-    // A count no figure can show is not written out first.
-    if (holdZero && decimals > static_cast<std::int64_t>(kMostFigureDigits)) return std::string(kNoAmount);
+    if (!isShowableAmount(value, sign) || !isFigureCount(decimals)) return std::string(kNoAmount);
     const bool negative = value.isNegative();
     const bool towardZero = rounding == FigureRounding::towardZero;
     const RoundingMode mode = negative == towardZero ? RoundingMode::Up : RoundingMode::Down;
@@ -118,7 +130,7 @@ std::string fractionPercentText(std::string_view fraction, std::int64_t decimals
 std::string fiatFigure(std::string_view amount, std::string_view rate, std::int64_t decimals, bool holdZero,
                        AmountSign sign) {
     if (amount.empty()) return {};
-    if (!rate.empty() && !isShowableAmount(rate, AmountSign::nonNegative)) return std::string(kNoAmount);
+    if (!isShowableAmount(rate, AmountSign::nonNegative)) return std::string(kNoAmount);
     const Decimal value = Decimal::parse(amount);
     if (!isShowableAmount(value, sign)) return std::string(kNoAmount);
     const std::string product = stringByMultiplyingBy(value.toString(), rate, decimals, holdZero);

@@ -24,6 +24,25 @@ inline constexpr std::string_view kNoAmount = "--";
 // longer figure was never exact, and no row of a screen holds it.
 inline constexpr std::size_t kMostFigureDigits = 38;
 
+// The most places a figure is drawn at: the smallest unit of any coin the
+// exchange lists is 10^-18. A count beyond it, below zero or no whole number
+// is no precision of a figure, and what it would draw is "--".
+inline constexpr int kMostFigureDecimals = 18;
+// What a count of places that is none reads as (`figureCountOf`): past every
+// bound of a figure, yet a scale the decimal takes, so arithmetic at it still
+// computes as if unrounded.
+inline constexpr int kNoFigureCount = 32767;
+
+// A count of places a figure may be drawn at: 0 to 18.
+bool isFigureCount(std::int64_t decimals);
+// A count as a reply writes it: the whole number the text holds ("8",
+// "+8", "08"), or `kNoFigureCount` for a number that is no whole count or
+// one beyond the decimal's scales ("1e400", "2.5"); nothing for a text that
+// holds no number ("", "abc"), as for a count not sent. Out-of-bound whole
+// counts ("50", "-1") keep their value, so that every formatter refuses them
+// alike.
+std::optional<int> figureCountOf(std::string_view text);
+
 // The whole text is a decimal number a double can hold ("1e400", "NaN",
 // "inf", "12abc" and "" are not). For arithmetic that must not guess.
 bool isFiniteAmount(std::string_view text);
@@ -35,7 +54,10 @@ bool isFiniteAmount(const Decimal& value);
 // The one rule for a figure drawn on screen. The text is read as the decimal
 // texts read it (white space at the start skipped, the longest leading
 // number: "  7.5" is 7.5, "12abc" is 12); it must be a number, within the
-// digits a figure shows, and not below zero for an amount.
+// digits a figure shows, and not below zero for an amount. Every formatter
+// of the kit (DecimalString, DecimalString1, the held products, the amount
+// formatter, the number handler) and of the contract framework draws "--"
+// for what it refuses, and for a count of places outside `isFigureCount`.
 bool isShowableAmount(std::string_view text, AmountSign sign);
 bool isShowableAmount(const Decimal& value, AmountSign sign);
 bool isShowableAmount(double value, AmountSign sign);
@@ -72,8 +94,8 @@ std::string fractionPercentText(std::string_view fraction, std::int64_t decimals
 
 // A figure's value in fiat money: amount x rate at `decimals` places
 // (zero-filled with holdZero), the standard rounding; "--" when the amount
-// or the rate is no figure that may be drawn. An empty rate (none known yet)
-// values at 0, an empty amount gives "".
+// or the rate is no figure that may be drawn, an empty rate (none known yet)
+// included: a value not known is never a zero. An empty amount gives "".
 std::string fiatFigure(std::string_view amount, std::string_view rate, std::int64_t decimals, bool holdZero,
                        AmountSign sign);
 

@@ -54,7 +54,9 @@ cpp_int pow10(std::int64_t n) {
     return boost::multiprecision::pow(cpp_int(10), static_cast<unsigned>(n));
 }
 
-int digitCount(u128 v) { return decimalDigitCount(v); }
+int digitCount(u128 v) {
+    return decimalDigitCount(v);
+}
 
 // Decimal digits of a positive integer.
 std::int64_t digitCount(const cpp_int& v) {
@@ -195,8 +197,7 @@ struct DecimalAccess {
         }
         target = std::max<std::int64_t>(target, Decimal::kMinExponent);
         if (exp >= target) return finishFast(negative, num, exp);
-        if (msd <= target - 2)
-            return finishFast(negative, roundsAway(mode, negative, true, -1, false) ? 1 : 0, target);
+        if (msd <= target - 2) return finishFast(negative, roundsAway(mode, negative, true, -1, false) ? 1 : 0, target);
         // Here fewer digits are dropped than the coefficient has, so at most 38.
         const auto drop = static_cast<std::size_t>(target - exp);
         u128 q;
@@ -210,8 +211,8 @@ struct DecimalAccess {
             rem = num - q * kPow10[drop];
         }
         const u128 divisor = kPow10[drop];
-        const bool away = roundsAway(mode, negative, rem != 0, rem * 2 < divisor ? -1 : (rem * 2 == divisor ? 0 : 1),
-                                     (q & 1) != 0);
+        const bool away =
+            roundsAway(mode, negative, rem != 0, rem * 2 < divisor ? -1 : (rem * 2 == divisor ? 0 : 1), (q & 1) != 0);
         return finishFast(negative, away ? q + 1 : q, target);
     }
 
@@ -686,6 +687,11 @@ std::size_t writeDigits(u128 c, char* out) {
 
 }  // namespace
 
+int Decimal::wholeDigits() const {
+    if (nan_ || isZero()) return 0;
+    return std::max(0, digitCount(DecimalAccess::coefficient(*this)) + exponent_);
+}
+
 std::string Decimal::coefficientDigits() const {
     if (nan_) return {};
     char digits[39];
@@ -704,7 +710,8 @@ std::string Decimal::toString() const {
     const std::size_t n = writeDigits(DecimalAccess::coefficient(*this), digits);
     if (exponent_ >= 0) {
         const auto zeros = static_cast<std::size_t>(exponent_);
-        if (n + zeros > sizeof text - 1) return std::string(text, out) + std::string(digits, n) + std::string(zeros, '0');
+        if (n + zeros > sizeof text - 1)
+            return std::string(text, out) + std::string(digits, n) + std::string(zeros, '0');
         std::memcpy(out, digits, n);
         out += n;
         std::memset(out, '0', zeros);

@@ -78,6 +78,9 @@ public:
     int exponent() const { return exponent_; }
     // The significant digits as text ("0" for zero, "" for not a number).
     std::string coefficientDigits() const;
+    // How many digits left of the point the value is written with: 0 below
+    // one, for zero and for not a number.
+    int wholeDigits() const;
 
 private:
     friend struct DecimalAccess;

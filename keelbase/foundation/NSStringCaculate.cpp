@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/DecimalPlain.hpp"
 #include "platform/foundation/NumberFormatter.hpp"
 
@@ -35,8 +36,17 @@ std::string ridDecimalTail(std::string text) {
     return text;
 }
 
+// Whether a formatter may write the value at the count: the figure rule of
+// AmountText.hpp, whatever the figure's sign.
+bool drawable(const Decimal& value, std::int64_t decimals) {
+    return isFigureCount(decimals) && isShowableAmount(value, AmountSign::signedValue);
+}
+
 std::string multiplied(std::string_view self, std::string_view other, std::int64_t decimals, bool hold) {
-    std::string text = productOfTexts(self, other, decimals).toString();
+    const Decimal product = productOfTexts(self, other, decimals);
+    // Held to its places, the product is a figure to draw.
+    if (hold && !drawable(product, decimals)) return std::string(kNoAmount);
+    std::string text = product.toString();
     return hold ? patchDecimalZero(decimals, std::move(text)) : ridDecimalTail(std::move(text));
 }
 
@@ -120,17 +130,22 @@ std::string stringByDividingRoundDownBy(std::string_view self, std::string_view 
 }
 
 std::string DecimalString(std::string_view self, std::int64_t decimals) {
-    return ridDecimalTail(
-        Decimal::parse(self).rounded(getNSDecimalNumberHandlerWithDecimals(self, decimals)).toString());
+    const Decimal value = Decimal::parse(self);
+    if (!drawable(value, decimals)) return std::string(kNoAmount);
+    return ridDecimalTail(value.rounded(getNSDecimalNumberHandlerWithDecimals(self, decimals)).toString());
 }
 
 std::string DecimalString1(std::string_view self, std::int64_t decimals) {
-    std::string text = decimalString1Value(self, decimals).toString();
+    const Decimal value = decimalString1Value(self, decimals);
+    if (value.isNaN()) return std::string(kNoAmount);
+    std::string text = value.toString();
     return decimals > 0 ? patchDecimalZero(decimals, std::move(text)) : text;
 }
 
 Decimal decimalString1Value(std::string_view self, std::int64_t decimals) {
-    return Decimal::parse(self).rounded(getNSDecimalNumberHandlerWithDecimals(self, decimals));
+    const Decimal value = Decimal::parse(self);
+    if (!drawable(value, decimals)) return Decimal::notANumber();
+    return value.rounded(getNSDecimalNumberHandlerWithDecimals(self, decimals));
 }
 
 Decimal operandOfText(std::string_view other) {
@@ -139,24 +154,31 @@ Decimal operandOfText(std::string_view other) {
 
 std::string multipliedShownValue(const Decimal& value, std::string_view shown, std::int64_t shownDecimals,
                                  const Decimal& factor, std::string_view other, std::int64_t decimals) {
-    constexpr std::int64_t kMostPlaces = 64;
-    if (shownDecimals <= 0 || shownDecimals > kMostPlaces || decimals <= 0 || decimals > kMostPlaces)
+    if (shownDecimals <= 0 || !isFigureCount(shownDecimals) || decimals <= 0 || !isFigureCount(decimals) ||
+        value.isNaN())
         return multiplied(shown, other, decimals, true);
     // Both texts have their places filled out, so the form the value is held
     // in never shows: read back, the shown text is this value, negative
     // exactly when its text starts with "-".
     const DecimalRounding rounding{lowBits(decimals), value.sign() < 0 ? RoundingMode::Up : RoundingMode::Down};
-    return patchDecimalZero(decimals, value.multiply(factor, rounding).toString());
+    const Decimal product = value.multiply(factor, rounding);
+    if (!drawable(product, decimals)) return std::string(kNoAmount);
+    return patchDecimalZero(decimals, product.toString());
 }
 
 void writeDecimalString1(std::string& out, const Decimal& value, std::int64_t decimals) {
+    if (!drawable(value, decimals)) {
+        out.assign(kNoAmount);
+        return;
+    }
     // A value's own text never starts with white space, so its sign is the text's.
-    if (decimals >= 0 && decimals <= 64 && writePlainDecimal(out, value, static_cast<int>(decimals))) return;
+    if (writePlainDecimal(out, value, static_cast<int>(decimals))) return;
     out = DecimalString1(value.toString(), decimals);
 }
 
 std::string decimalStringAlwaysRounding(std::string_view self, std::int64_t decimals, bool holdsZero) {
     const Decimal value = Decimal::parse(self);
+    if (!drawable(value, decimals)) return std::string(kNoAmount);
     const double asDouble = value.toDouble();
     const bool up = value.isNaN() || asDouble < 0;
     std::string text = value.rounded({lowBits(decimals), up ? RoundingMode::Up : RoundingMode::Down}).toString();

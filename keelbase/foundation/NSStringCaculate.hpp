@@ -12,7 +12,10 @@
 // Texts are plain decimal notation ("." in every locale, no grouping); an
 // exponent is read too. In the two-operand operations, the comparisons and
 // the power-of-ten scalings an empty operand counts as "0". A text that is
-// not a number makes the result "NaN".
+// not a number makes the result "NaN". What writes a figure to be drawn (the
+// DecimalString forms, the held products) follows the figure rule of
+// AmountText.hpp instead: "--" for a value that is no number or has more
+// digits than a figure shows, and for a count outside a figure's places.
 //
 // Rounding follows the receiver's sign (the standard rounding): at the given
 // count of decimals, down (toward minus infinity) for a receiver that does
@@ -32,7 +35,8 @@ std::string stringBySubtractingRoundDown(std::string_view self, std::string_view
 // receiver x other, standard rounding also for a negative count, trailing zeros trimmed.
 std::string hangQingstringByMultiplyingBy(std::string_view self, std::string_view other, std::int64_t decimals);
 // receiver x other; a negative count computes unrounded. With hold the text is
-// zero-filled to the count, without it trailing zeros are trimmed.
+// zero-filled to the count (a figure to draw: "--" where the rule refuses it),
+// without it trailing zeros are trimmed.
 std::string stringByMultiplyingBy(std::string_view self, std::string_view other, std::int64_t decimals, bool holdZeor);
 std::string stringByMultiplyingBy(std::string_view self, std::string_view other, std::int64_t decimals);
 std::string stringByMultiplyingBy1(std::string_view self, std::string_view other, std::int64_t decimals, bool holdZero);
@@ -43,7 +47,8 @@ std::string stringByDividingBy(std::string_view self, std::string_view other, st
 std::string stringByDividingRoundDownBy(std::string_view self, std::string_view other, std::int64_t decimals);
 
 // The receiver at the standard rounding, trailing zeros trimmed. An empty
-// receiver is not a number here.
+// receiver is not a number here: like every value the figure rule refuses,
+// and a count outside a figure's places, it gives "--".
 std::string DecimalString(std::string_view self, std::int64_t decimals);
 // The same, zero-filled to the count when it is above 0.
 std::string DecimalString1(std::string_view self, std::int64_t decimals);

@@ -17,7 +17,7 @@ Decimal quotientOfTexts(std::string_view self, std::string_view other, std::int6
 // whose room it keeps.
 void writeDecimalString1(std::string& out, const Decimal& value, std::int64_t decimals);
 // The value DecimalString1 writes the text of: the text read and rounded as
-// DecimalString1 rounds it.
+// DecimalString1 rounds it; not a number where it writes "--".
 Decimal decimalString1Value(std::string_view self, std::int64_t decimals);
 // stringByMultiplyingBy1(shown, other, decimals, true), where `shown` is the
 // DecimalString1 text of `value` at `shownDecimals` and `factor` is `other`

@@ -140,8 +140,7 @@ std::string NumberHandler::strToPrecision(std::string_view text) {
 }
 
 std::string NumberHandler::dealDecimalPoint(std::string_view text, std::int64_t digits, std::int64_t precision) {
-    if (!isShowableAmount(text, AmountSign::signedValue)) return std::string(kNoAmount);
-    if (precision > static_cast<std::int64_t>(kMostFigureDigits)) return std::string(kNoAmount);
+    if (!isShowableAmount(text, AmountSign::signedValue) || !isFigureCount(precision)) return std::string(kNoAmount);
     std::string r = DecimalString1(text, precision);
     // Only fraction digits are cut: "12345.000" at four characters stays
     // "12345", never "1234" (a thousand times smaller on screen).
@@ -172,6 +171,7 @@ std::string NumberHandler::privateDealDataFormate(std::string_view text) {
 }
 
 std::string NumberHandler::privateDealDataFormate(std::string_view text, std::int64_t decimals) {
+    if (!isFigureCount(decimals)) return std::string(kNoAmount);
     const Decimal cut = Decimal::parse(text).rounded(getNSDecimalNumberHandlerWithDecimals(text, decimals));
     return isShowableAmount(cut, AmountSign::signedValue) ? privateShortening(cut) : std::string(kNoAmount);
 }

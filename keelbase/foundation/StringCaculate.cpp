@@ -1,7 +1,6 @@
 #include "keelbase/foundation/StringCaculate.hpp"
 
 #include <cmath>
-#include <limits>
 
 #include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/Decimal.hpp"
@@ -36,15 +35,19 @@ std::string decimalString(std::string_view self, std::int64_t value, bool always
 std::string formatAmountUseDecimal(std::string_view self, std::string_view decimals, bool holdZero, AmountSign sign) {
     if (self.empty()) return {};
     if (self == kNoAmount) return std::string(self);
-    const auto count = platform::NumberText::parseInt64(decimals);
-    if (count) return figureText(self, *count, holdZero, sign);
-    // No whole count: the amount as it was written, when it is a number
+    // No count sent: the amount as it was written, when it is a number
     // throughout (spaces before it aside); otherwise what of it reads.
-    std::string shown = figureAsRead(self, sign);
-    const auto start = self.find_first_not_of(' ');
-    if (shown != kNoAmount && start != std::string_view::npos && Decimal::parseExact(self.substr(start)))
-        return std::string(self);
-    return shown;
+    if (decimals.empty()) {
+        std::string shown = figureAsRead(self, sign);
+        const auto start = self.find_first_not_of(' ');
+        if (shown != kNoAmount && start != std::string_view::npos && Decimal::parseExact(self.substr(start)))
+            return std::string(self);
+        return shown;
+    }
+    // A count that is no whole number within a figure's places draws nothing.
+    const auto count = platform::NumberText::parseInt64(decimals);
+    if (!count) return std::string(kNoAmount);
+    return figureText(self, *count, holdZero, sign);
 }
 
 std::string newNumberFormat(std::string_view self, std::int64_t n, bool rownDown, bool holdZero) {
@@ -53,10 +56,11 @@ std::string newNumberFormat(std::string_view self, std::int64_t n, bool rownDown
 }
 
 std::string newDecimalString(std::string_view self, std::int64_t n, bool rownDown, bool holdZero) {
-    if (n < std::numeric_limits<std::int16_t>::min() || n > std::numeric_limits<std::int16_t>::max()) return "NaN";
+    const Decimal value = Decimal::parse(self);
+    if (!isFigureCount(n) || !isShowableAmount(value, AmountSign::signedValue)) return std::string(kNoAmount);
     const bool negative = !self.empty() && self.front() == '-';
     const RoundingMode mode = negative != rownDown ? RoundingMode::Down : RoundingMode::Up;
-    std::string text = Decimal::parse(self).rounded({static_cast<std::int16_t>(n), mode}).toString();
+    std::string text = value.rounded({static_cast<std::int16_t>(n), mode}).toString();
     return holdZero && n > 0 ? patchDecimalZero(n, std::move(text)) : text;
 }
 

@@ -21,17 +21,18 @@ std::string stringByMultiplying(std::string_view self, std::string_view multiple
 // Cut toward zero when alwaysRounding; else the standard rounding, zero-filled with holdZero.
 std::string decimalString(std::string_view self, std::int64_t value, bool alwaysRounding, bool holdZero);
 
-// The amount formatter: "" stays "", "--" stays "--", and an amount whose
-// decimals text is not a whole integer comes back as it reads; otherwise the
-// amount at the standard rounding to that count, zero-filled with holdZero.
-// A figure the rule of AmountText.hpp does not let be drawn, for the kind
-// given, gives "--".
+// The amount formatter: "" stays "", "--" stays "--", and an amount with no
+// decimals text comes back as it reads; otherwise the amount at the standard
+// rounding to that count, zero-filled with holdZero. A figure the rule of
+// AmountText.hpp does not let be drawn, for the kind given, and a count that
+// is no whole number of places a figure is drawn at ("50", "-1", "2.5",
+// "1e400"), give "--".
 std::string formatAmountUseDecimal(std::string_view self, std::string_view decimals, bool holdZero, AmountSign sign);
 // "" for an empty self, else newDecimalString.
 std::string newNumberFormat(std::string_view self, std::int64_t n, bool rownDown, bool holdZero);
 // Directed rounding: with rownDown the value is cut toward zero, without it
-// moved away from zero; holdZero zero-fills to n. A count outside the 16-bit
-// range gives "NaN".
+// moved away from zero; holdZero zero-fills to n. A value the figure rule
+// refuses, or a count outside its places, gives "--".
 std::string newDecimalString(std::string_view self, std::int64_t n, bool rownDown, bool holdZero);
 // Exponent notation from servers as plain decimal text, through a double
 // (17 significant digits at most survive): 1E-8 gives 0.00000001. A text that

@@ -99,7 +99,7 @@ StreamPolicy MarketStream::streamPolicy(const MarketStreamKind& kind) {
     };
     policy.pong = pongText;
     policy.recoveryDelay = kRecoveryDelay;
-    policy.backoff = {kGivenUpFirstDelay, kGivenUpMaxDelay};
+    policy.backoff = {kGivenUpRetryDelay, kGivenUpRetryDelay};
     return policy;
 }
 
@@ -153,12 +153,13 @@ void MarketStream::followNetworkReturn() {
     std::weak_ptr<MarketStream> weak = weak_from_this();
     // Delivered on a background thread, so the stream is locked on the main
     // queue only: a worker must never end up as its last owner.
-    networkReturn_ = eventbus::EventBus::shared().subscribe(
-        kind_.networkReturnEvent, eventbus::Delivery::Background, [weak](const std::any&) {
-            platform::DispatchQueue::main().async([weak] {
-                if (auto self = weak.lock()) self->reconnectIfDown();
-            });
-        });
+    networkReturn_ = eventbus::EventBus::shared().subscribe(kind_.networkReturnEvent, eventbus::Delivery::Background,
+                                                            [weak](const std::any&) {
+                                                                platform::DispatchQueue::main().async([weak] {
+                                                                    if (auto self = weak.lock())
+                                                                        self->reconnectIfDown();
+                                                                });
+                                                            });
 }
 
 void MarketStream::reconnectToMarketHost() {
@@ -363,8 +364,8 @@ void MarketStream::cancelOwnRecords(const std::vector<std::string>& recordKeys) 
         });
         // A task subscription of the same channel (a list's batch) keeps it too.
         if (shared || (item.event != "req" && taskChannels_.contains(item.channels))) continue;
-        StreamRecordTable<MarketStreamRecord>::cancel(item,
-                                                      [this](const MarketStreamRecord& record) { writeRecord(record); });
+        StreamRecordTable<MarketStreamRecord>::cancel(
+            item, [this](const MarketStreamRecord& record) { writeRecord(record); });
     }
 }
 
@@ -442,8 +443,7 @@ void MarketStream::streamDidDrop(const StreamDrop& drop) {
 }
 
 void MarketStream::handleDisconnected(const std::optional<platform::NetworkError>& error) {
-    platform::log(LogLevel::Info,
-                  kind_.name + " disconnected: " + (error ? error->message : std::string("closed")));
+    platform::log(LogLevel::Info, kind_.name + " disconnected: " + (error ? error->message : std::string("closed")));
 }
 
 void MarketStream::streamNeedsRecovery(const StreamDrop& drop) {

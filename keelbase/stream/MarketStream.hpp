@@ -147,10 +147,11 @@ public:
     static constexpr std::size_t kMaxFrameBytes = 2u * 1024u * 1024u;
     // The levels a side a book frame keeps: the 150 its subscriptions ask for.
     static constexpr std::size_t kMaxBookLevels = 150;
-    // Once the quick retries are used up, the client keeps trying after a
-    // delay that doubles from the first to the last and then stays there.
-    static constexpr double kGivenUpFirstDelay = 2.0;
-    static constexpr double kGivenUpMaxDelay = 60.0;
+    // Once the quick retries are used up, the client keeps trying this long
+    // after each failure's recovery, for as long as the outage lasts: an
+    // exchange that comes back is found within seconds, and an attempt costs
+    // one refused connection.
+    static constexpr double kGivenUpRetryDelay = 1.0;
 
     // What a stream of this kind speaks: its beat, ping answer, frame bound and back-off.
     static StreamPolicy streamPolicy(const MarketStreamKind& kind);

@@ -45,17 +45,21 @@ std::shared_ptr<State> stateOf(UIScrollView& scrollView, bool create) {
 
 std::shared_ptr<EmptyDataSetView> makeView(UIScrollView& scrollView, const std::shared_ptr<State>& state) {
     auto view = std::make_shared<EmptyDataSetView>();
+    view->addSubview(view->contentView());
     // Shown before its list is laid out, it still grows with the list.
     view->setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth | platform::UIViewAutoresizingFlexibleHeight);
     std::weak_ptr<UIView> weakScroll = scrollView.weak_from_this();
     std::weak_ptr<State> weakState = state;
-    view->addGestureRecognizer(std::make_shared<platform::UITapGestureRecognizer>([weakScroll, weakState](auto& tap) {
+    auto viewTap = std::make_shared<platform::UITapGestureRecognizer>([weakScroll, weakState](auto& tap) {
         auto scroll = std::static_pointer_cast<UIScrollView>(weakScroll.lock());
         auto st = weakState.lock();
         if (!scroll || !st || tap.state() != platform::UIGestureRecognizer::State::ended) return;
         if (auto delegate = st->delegate.lock(); delegate && st->view)
             delegate->emptyDataSetDidTapView(*scroll, *st->view);
-    }));
+    });
+    // A tap on the button is the button's as well: the view's tap must not take it away.
+    viewTap->cancelsTouchesInView = false;
+    view->addGestureRecognizer(viewTap);
     view->button()->addTarget(
         [weakScroll, weakState](platform::UIControl& sender, const platform::UIEvent*) {
             auto scroll = std::static_pointer_cast<UIScrollView>(weakScroll.lock());
@@ -89,8 +93,9 @@ EmptyDataSetView::EmptyDataSetView() {
     setClipsToBounds(true);
     // A list filled before its first layout has no size yet: the placeholder grows with it.
     setAutoresizingMask(platform::UIViewAutoresizingFlexibleWidth | platform::UIViewAutoresizingFlexibleHeight);
+    // Added once the view is held (`makeView`): added here its content would
+    // have no way up to it, and its texts no way up to their list.
     contentView_ = UIView::create();
-    addSubview(contentView_);
 
     imageView_ = platform::UIImageView::create();
     imageView_->setContentMode(platform::UIViewContentMode::scaleAspectFit);

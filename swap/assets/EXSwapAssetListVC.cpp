@@ -130,7 +130,7 @@ void EXSCoTopIconBtn::onCreate() {
     newLabel = assetListLabel(Keelbase::ThemeFont::MinimumRegular(),
                               Keelbase::titleColorOn(Keelbase::ThemeLabel::colorHighlight()),
                               platform::NSTextAlignment::center);
-    newLabel->setText("NEW");
+    newLabel->setText(EXLanguageTools::getString("contract_text_newBadge"));
     newLabel->setBackgroundColor(Keelbase::ThemeLabel::colorHighlight());
     newLabel->layer()->setCornerRadius(1.5);
     newLabel->setClipsToBounds(true);

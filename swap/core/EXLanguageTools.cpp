@@ -100,6 +100,9 @@ EXLanguageTools::EXLanguageTools() {
     if (auto framework = platform::Bundle::framework("Swap")) {
         if (auto swap = framework->bundle("Swap")) localBundle = swap->bundle("RERorezezuVAZ");
     }
+    // The shipped texts from the first word on: a start that never comes (its
+    // configuration failed) leaves no page of the framework without them.
+    initUserLanguage();
 }
 
 EXLanguageTools::~EXLanguageTools() {

@@ -45,6 +45,10 @@ public:
                         std::optional<SwapH5Type> type) = 0;
     // Brings the host's contract trading page to the front.
     virtual void kLineDetailJumpToContract() = 0;
+    // A page found no contract to show and its retry was pressed: the host
+    // starts the framework again, its own configuration first when that
+    // never came.
+    virtual void startAgainCallBack() = 0;
 };
 
 }  // namespace Swap

@@ -49,6 +49,7 @@ public:
         skipped("goToH5");
     }
     void kLineDetailJumpToContract() override { skipped("kLineDetailJumpToContract"); }
+    void startAgainCallBack() override { skipped("startAgainCallBack"); }
 
 private:
     static void skipped(std::string_view callback) {

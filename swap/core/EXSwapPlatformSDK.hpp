@@ -56,6 +56,7 @@ public:
         host()->goToH5(address, title, presenter, type);
     }
     void kLineDetailJumpToContract() { host()->kLineDetailJumpToContract(); }
+    void startAgainCallBack() { host()->startAgainCallBack(); }
 
     bool isLoggedIn() const { return activeAccount.has_value(); }
 

@@ -29,7 +29,7 @@ public:
 
 // The framework's one stream client: the host's connection, the shown
 // contract's channels, the ticker batch of every contract, the quick
-// retries, then the host told and retries on a growing delay.
+// retries, then the host told and retries every two seconds until it is back.
 class EXSwapSocketManager : public EXCOMarketService {
 public:
     // The one manager of the running application.

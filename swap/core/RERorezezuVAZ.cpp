@@ -24,6 +24,10 @@ struct RERorezezuVAZStartState {
     rx::Disposable request;
     // Each start is a new request; its retries belong to it.
     Keelbase::LatestRequest start;
+    // The last request of the current start brought no answer.
+    bool failed = false;
+    // The host has started the framework.
+    bool began = false;
 
     ~RERorezezuVAZStartState() {
         networkReturn.cancel();
@@ -41,6 +45,7 @@ void requestPublicInfo(const Keelbase::LatestRequest::Ticket& ticket) {
         [ticket](const EXPublicInfoModel&) {
             if (!ticket.current()) return;
             auto& current = startState();
+            current.failed = false;
             current.networkReturn.cancel();
             RERorezezuVAZ::ex_loadFutureMarketData([finish = current.finish](const auto& contracts, const auto& error) {
                 if (finish) finish(contracts, error);
@@ -50,6 +55,8 @@ void requestPublicInfo(const Keelbase::LatestRequest::Ticket& ticket) {
         [ticket](const std::optional<EXSError>& error) {
             if (!ticket.current()) return;
             auto& current = startState();
+            current.failed = true;
+            platform::NotificationCenter::defaultCenter().post(RERorezezuVAZ::kLoadFuturesDataFailedNotification);
             // The host learns of the failure; the start goes on when the network returns.
             if (current.finish)
                 current.finish(std::nullopt, error.value_or(EXSError::of(EXSCustomNetworkError::ParseJSONError)));
@@ -81,8 +88,23 @@ void RERorezezuVAZ::ex_start(const std::string& appName, const EXSwapPrivateConf
     EXSwapPlatformSDK::shared().upDateKeelbaseConfigCallBack();
 
     auto& state = startState();
+    state.began = true;
     state.networkReturn.cancel();
     state.finish = std::move(finish);
+    requestPublicInfo(state.start.begin());
+}
+
+bool RERorezezuVAZ::publicInfoFailed() {
+    return startState().failed;
+}
+
+bool RERorezezuVAZ::started() {
+    return startState().began;
+}
+
+void RERorezezuVAZ::retryPublicInfo() {
+    // The same start, asked again now: a reply of its own ends the wait for the network.
+    auto& state = startState();
     requestPublicInfo(state.start.begin());
 }
 

@@ -156,19 +156,31 @@ std::optional<std::int64_t> exsStrictInt(std::string_view text) {
     return value;
 }
 
+namespace {
+
+// The kit's figure rule, whatever the figure's sign: a value that is no
+// number or has more digits than a figure shows, or a count outside a
+// figure's places, is drawn "--".
+bool drawable(const Decimal& value, std::int64_t decimals) {
+    return Keelbase::isFigureCount(decimals) && Keelbase::isShowableAmount(value, Keelbase::AmountSign::signedValue);
+}
+
+}  // namespace
+
 std::string exs_decimalString(std::string_view self, std::int64_t decimals) {
+    const Decimal value = Decimal::parse(self);
+    if (!drawable(value, decimals)) return std::string(kNoValue);
     const DecimalRounding cut{static_cast<std::int16_t>(decimals),
                               startsNegative(self) ? RoundingMode::Up : RoundingMode::Down};
-    return canonical(Decimal().add(Decimal::parse(self), cut));
+    return canonical(Decimal().add(value, cut));
 }
 
 namespace {
 
-// The text cut or zero filled to exactly `decimals` places, in its own buffer.
+// The text cut or zero filled to exactly `decimals` places, in its own
+// buffer; "--" for what the figure rule refuses.
 std::string holdPlaces(std::string text, std::int64_t decimals) {
-    // Not a number stays "NaN": padding it would show "NaN.00".
-    if (decimals < 0 || text == "NaN") return text;
-    decimals = std::min(decimals, kMaxPlaces);
+    if (!drawable(Decimal::parse(text), decimals)) return std::string(kNoValue);
     if (text.find('.') == std::string::npos) text += '.';
     const auto point = text.find('.');
     const auto next = text.find('.', point + 1);
@@ -194,8 +206,12 @@ std::string exs_formatAmountUseDecimal(std::string_view self, std::string_view d
     if (!Keelbase::isFiniteAmount(self) || !Keelbase::isShowableAmount(self, Keelbase::AmountSign::signedValue))
         return std::string(kNoValue);
     std::string text = decimalString(self);
-    const auto places = exsStrictInt(decimals);
-    if (places) text = holdZero ? holdPlaces(std::move(text), *places) : exs_decimalString(text, *places);
+    if (!decimals.empty()) {
+        // A count that is no whole number of a figure's places draws nothing.
+        const auto places = exsStrictInt(decimals);
+        if (!places) return std::string(kNoValue);
+        text = holdZero ? holdPlaces(std::move(text), *places) : exs_decimalString(text, *places);
+    }
     return Keelbase::fitsFigure(text) ? text : std::string(kNoValue);
 }
 
@@ -239,8 +255,9 @@ std::string mapPrecision(std::string_view precision) {
 std::string toPercentString(std::string_view self, int decimals, bool isCalculated) {
     // One strict read tells both a zero, shown as "0", and a text that is no number.
     const std::optional<double> asDouble = self.empty() ? std::optional<double>(0.0) : exsStrictDouble(self);
-    // A rate that is no figure to draw (no number, out of range) is unknown.
-    if (!asDouble || !Keelbase::isShowableAmount(self.empty() ? "0" : self, Keelbase::AmountSign::signedValue))
+    // A rate that is no figure to draw (no number, out of range, at places no figure has) is unknown.
+    if (!asDouble || !Keelbase::isShowableAmount(self.empty() ? "0" : self, Keelbase::AmountSign::signedValue) ||
+        !Keelbase::isFigureCount(decimals))
         return std::string(kNoValue);
     const Decimal value = *asDouble == 0 ? Decimal() : Decimal::parse(self);
     if (value.isNaN()) return std::string(self);

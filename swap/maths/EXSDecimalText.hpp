@@ -54,13 +54,17 @@ std::optional<double> exsStrictDouble(std::string_view text);
 // The whole text as an optionally signed 64-bit integer; none otherwise.
 std::optional<std::int64_t> exsStrictInt(std::string_view text);
 
+// The formatters below follow the kit's figure rule (AmountText.hpp): a
+// value that is no number or has more digits than a figure shows, and a
+// count outside a figure's places, give "--".
 // Canonical text cut toward zero to `decimals` places (trailing zeros go).
 std::string exs_decimalString(std::string_view self, std::int64_t decimals);
 // With holdZero a pure text cut or zero fill to exactly `decimals` places.
 std::string exs_decimalString1(std::string_view self, std::int64_t decimals, bool holdZero);
 // "" stays ""; a text that is no finite number, or has more digits than a
-// figure shows, gives "--"; a decimals text that is no whole number gives the
-// canonical text. Signed: the callers judge the sign of what they show.
+// figure shows, gives "--"; no decimals text gives the canonical text, one
+// that is no whole count of places "--". Signed: the callers judge the sign
+// of what they show.
 std::string exs_formatAmountUseDecimal(std::string_view self, std::string_view decimals, bool holdZero);
 std::string toValuePrecision(std::string_view self, std::string_view precision);
 std::string toString(std::string_view self, std::int64_t decimals, bool holdZero);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/DecimalSteps.hpp"
 
 namespace Swap {
@@ -20,19 +21,7 @@ std::optional<int> integerText(std::string_view text) {
 }
 
 std::optional<int> decimalsText(std::string_view text) {
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) return std::nullopt;
-    for (const char c : text)
-        if (c < '0' || c > '9') return std::nullopt;
-    if (negative) return 0;
-    while (text.size() > 1 && text.front() == '0') text.remove_prefix(1);
-    // Any length of digits reads; past two it is past the most anyway.
-    if (text.size() > 2) return kMostShownDecimals;
-    return std::min((text.size() == 2 ? (text[0] - '0') * 10 : 0) + (text.back() - '0'), kMostShownDecimals);
+    return Keelbase::figureCountOf(text);
 }
 
 std::optional<double> doubleText(std::string_view text) {

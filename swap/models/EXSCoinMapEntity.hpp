@@ -9,9 +9,11 @@
 
 namespace Swap {
 
-// A precision the server sends, as decimals to show: an integer text held to
-// 0..18, the most the chart engine shows (a pair sent with 100000 padded its
-// labels to tens of thousands of characters); nothing for any other text.
+// A precision the server sends, as decimals to show (the kit's
+// `figureCountOf`): a whole count as sent, which the formatters draw "--"
+// outside 0..18 (a pair sent with 100000 padded its labels to tens of
+// thousands of characters), and a count past any bound for a text that holds
+// none; nothing for the empty text.
 inline constexpr int kMostShownDecimals = 18;
 std::optional<int> decimalsText(std::string_view text);
 

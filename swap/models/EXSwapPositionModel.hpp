@@ -118,6 +118,12 @@ struct EXSwapPositionModel {
     // the mark price, as the user chose. Unchanged without an entry priced
     // above zero; only the price fields change without a contract.
     EXSwapPositionModel& localCalculate(const std::vector<EXPricelistModel>& pricelist);
+    // The unrealised profit at the price its rate was worked out at: the local
+    // one once a price list matched, the exchange's until then. The
+    // exchange's stays as of the last positions reply while the mark walks on.
+    const std::string& unrealisedProfit() const {
+        return userPreferencesPrice.empty() ? unRealizedAmount : openRealizedAmount;
+    }
     // The profit of closing a volume (in the shown unit) at the price the type
     // implies, at the contract's value precision; none without prices or a
     // contract.

@@ -2,11 +2,10 @@
 
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/ReadableColor.hpp"
-#include "keelbase/foundation/UIColorHex.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
-#include "keelbase/foundation/UIColorHex.hpp"
-#include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/foundation/UIColorHex.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
@@ -23,9 +22,9 @@
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/core/EXLanguageTools.hpp"
+#include "swap/core/EXSThemeImage.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/info/EXSLoginView.hpp"
-#include "swap/core/EXSThemeImage.hpp"
 #include "swap/orderentry/EXContractMakeOrderViewParts.hpp"
 #include "swap/orderentry/EXOrderTypeShowAlert.hpp"
 #include "swap/orderentry/EXSliderInputView.hpp"
@@ -39,8 +38,8 @@
 #include "swap/ui/EXSDirectionButton.hpp"
 #include "swap/ui/EXSGeometry.hpp"
 #include "swap/ui/EXSInputLimitDelegate.hpp"
-#include "swap/ui/EXSStepInputView.hpp"
 #include "swap/ui/EXSOrderColors.hpp"
+#include "swap/ui/EXSStepInputView.hpp"
 #include "swap/ui/SLSwapDetailViews.hpp"
 
 namespace Swap {
@@ -117,10 +116,12 @@ std::shared_ptr<EXContractMakeOrderView> EXContractMakeOrderView::create(const p
 }
 
 EXContractMakeOrderView::EXContractMakeOrderView(const platform::CGRect& frame)
-    : platform::UIView(frame),
-      priceArr{EXSwapMarketOrderType{FormKind::limited},         EXSwapMarketOrderType{FormKind::market},
-               EXSwapMarketOrderType::planOrder(false),      EXSwapMarketOrderType{FormKind::postOnly},
-               EXSwapMarketOrderType{FormKind::immediateOrCance}, EXSwapMarketOrderType{FormKind::fillOrKill}} {}
+    : platform::UIView(frame), priceArr{EXSwapMarketOrderType{FormKind::limited},
+                                        EXSwapMarketOrderType{FormKind::market},
+                                        EXSwapMarketOrderType::planOrder(false),
+                                        EXSwapMarketOrderType{FormKind::postOnly},
+                                        EXSwapMarketOrderType{FormKind::immediateOrCance},
+                                        EXSwapMarketOrderType{FormKind::fillOrKill}} {}
 
 EXContractMakeOrderView::~EXContractMakeOrderView() = default;
 
@@ -152,8 +153,7 @@ void EXContractMakeOrderView::endFormEditing() {
 
 void EXContractMakeOrderView::build() {
     contractVm = EXContractHomeViewModel::create();
-    std::weak_ptr<EXContractMakeOrderView> weak =
-        std::static_pointer_cast<EXContractMakeOrderView>(shared_from_this());
+    std::weak_ptr<EXContractMakeOrderView> weak = std::static_pointer_cast<EXContractMakeOrderView>(shared_from_this());
     setBackgroundColor(Keelbase::themeColor("bBg1"));
     inputVaild = std::make_shared<EXSInputLimitDelegate>();
     volumeVaild = std::make_shared<EXSInputLimitDelegate>();
@@ -167,12 +167,30 @@ void EXContractMakeOrderView::build() {
     buildStopPLModule();
     buildLoginCover(weak);
 
-    for (const auto& view : std::vector<platform::UIViewPtr>{
-             orderBuyBtn, orderSellBtn, avilabelView, orderTypeBtn, triggerTextField, performTextField,
-             volumeTextField, entrustLabel, marketPriceLabel, canOpenMoreLabel, buyBtn, sellBtn, canCloseMoreLabel,
-             canCloseShortLabel, marketPerformBtn, marketLabel, canMoreCostLabel, onlySellBtn,
-             stopPLModuleContainerView, priceTextField, canShortCostLabel, canOpenShortLabel,
-             shouldLoginOrRegisterView, logoutMaskView})
+    for (const auto& view : std::vector<platform::UIViewPtr>{orderBuyBtn,
+                                                             orderSellBtn,
+                                                             avilabelView,
+                                                             orderTypeBtn,
+                                                             triggerTextField,
+                                                             performTextField,
+                                                             volumeTextField,
+                                                             entrustLabel,
+                                                             marketPriceLabel,
+                                                             canOpenMoreLabel,
+                                                             buyBtn,
+                                                             sellBtn,
+                                                             canCloseMoreLabel,
+                                                             canCloseShortLabel,
+                                                             marketPerformBtn,
+                                                             marketLabel,
+                                                             canMoreCostLabel,
+                                                             onlySellBtn,
+                                                             stopPLModuleContainerView,
+                                                             priceTextField,
+                                                             canShortCostLabel,
+                                                             canOpenShortLabel,
+                                                             shouldLoginOrRegisterView,
+                                                             logoutMaskView})
         addSubview(view);
 
     setUpUI();
@@ -312,9 +330,8 @@ void EXContractMakeOrderView::buildVolumeRows() {
 void EXContractMakeOrderView::buildSubmitButtons(const std::weak_ptr<EXContractMakeOrderView>& weak) {
     buyBtn = EXSButton::create();
     sellBtn = EXSButton::create();
-    for (const auto& [button, color, highlight] :
-         {std::tuple{buyBtn, Keelbase::ThemekLine::up(), "#26C0A4"},
-          std::tuple{sellBtn, Keelbase::ThemekLine::down(), "#D75E75"}}) {
+    for (const auto& [button, color, highlight] : {std::tuple{buyBtn, Keelbase::ThemekLine::up(), "#26C0A4"},
+                                                   std::tuple{sellBtn, Keelbase::ThemekLine::down(), "#D75E75"}}) {
         button->setTitle(orderform::text("cp_overview_text22"), platform::UIControlStateNormal);
         button->titleLabel()->setFont(Keelbase::ThemeFont::BodyRegular());
         button->setColor(color);
@@ -358,6 +375,8 @@ void EXContractMakeOrderView::buildLoginCover(const std::weak_ptr<EXContractMake
     if (auto confirm = shouldLoginOrRegisterView->confirmButton())
         confirm->addTarget(formAction(weak, &EXContractMakeOrderView::clickBuyOrSellBtn),
                            platform::UIControlEventTouchUpInside);
+    // Its words from the start: no contract may ever come to set them.
+    refreshAccountPrompt();
 }
 
 std::shared_ptr<EXSBorderField> EXContractMakeOrderView::makePriceField(const char* placeholderKey) {
@@ -376,8 +395,7 @@ std::shared_ptr<EXSBorderField> EXContractMakeOrderView::makePriceField(const ch
 }
 
 void EXContractMakeOrderView::wireInputs() {
-    std::weak_ptr<EXContractMakeOrderView> weak =
-        std::static_pointer_cast<EXContractMakeOrderView>(shared_from_this());
+    std::weak_ptr<EXContractMakeOrderView> weak = std::static_pointer_cast<EXContractMakeOrderView>(shared_from_this());
     auto changed = [weak](const auto&...) {
         if (auto self = weak.lock()) self->textFieldValueHasChanged();
     };
@@ -528,7 +546,8 @@ void EXContractMakeOrderView::layoutSubmitRows() {
         make.left().right().equalTo(self);
         make.height().equalTo(12);
     });
-    constraints::makeConstraints(canCloseMoreLabel, [&](ConstraintMaker& make) { make.edges().equalTo(canMoreCostLabel); });
+    constraints::makeConstraints(canCloseMoreLabel,
+                                 [&](ConstraintMaker& make) { make.edges().equalTo(canMoreCostLabel); });
     constraints::makeConstraints(canCloseShortLabel,
                                  [&](ConstraintMaker& make) { make.edges().equalTo(canShortCostLabel); });
 }
@@ -625,7 +644,7 @@ void EXContractMakeOrderView::addmask() {
 namespace {
 
 std::shared_ptr<EXSBouncedView> formMenuView(const std::vector<std::shared_ptr<EXSBouncedModel>>& rows,
-                                         platform::CGFloat width) {
+                                             platform::CGFloat width) {
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i]->tag = static_cast<int>(i) + 1000;
     auto menu = EXSBouncedView::create({0, 0, width, kFormMenuRowHeight * static_cast<double>(rows.size())});
     menu->setData(rows, kFormMenuRowHeight);
@@ -637,8 +656,7 @@ std::shared_ptr<EXSBouncedView> formMenuView(const std::vector<std::shared_ptr<E
 void EXContractMakeOrderView::clickOrderTypeBtn(UIControl& sender) {
     endFormEditing();
     addmask();
-    std::weak_ptr<EXContractMakeOrderView> weak =
-        std::static_pointer_cast<EXContractMakeOrderView>(shared_from_this());
+    std::weak_ptr<EXContractMakeOrderView> weak = std::static_pointer_cast<EXContractMakeOrderView>(shared_from_this());
     auto popover = Keelbase::EXPopover::create(Keelbase::EXPopover::commonTradePopOption(), nullptr, [weak] {
         auto self = weak.lock();
         if (!self) return;
@@ -687,8 +705,8 @@ void EXContractMakeOrderView::reloadMarketOrderView() {
         planVolumeLayout();
         return;
     }
-    for (const auto& view : std::vector<platform::UIViewPtr>{triggerTextField, performTextField, marketPerformBtn,
-                                                              marketLabel})
+    for (const auto& view :
+         std::vector<platform::UIViewPtr>{triggerTextField, performTextField, marketPerformBtn, marketLabel})
         view->setHidden(true);
     limitVolumeLayout();
     if (defineOrderType.kind == FormKind::market) {
@@ -747,8 +765,7 @@ void EXContractMakeOrderView::clickPlanMarketBtn(UIControl& sender) {
     popover->popoverColor = Keelbase::ThemeView::alertBg();
     auto rows = planMarketWaysModel();
     auto menu = formMenuView(rows, 130);
-    std::weak_ptr<EXContractMakeOrderView> weak =
-        std::static_pointer_cast<EXContractMakeOrderView>(shared_from_this());
+    std::weak_ptr<EXContractMakeOrderView> weak = std::static_pointer_cast<EXContractMakeOrderView>(shared_from_this());
     menu->clickViewIndexBlock = [weak, popover](int index) {
         popover->dismiss();
         if (auto self = weak.lock()) self->choosePlanExecution(index);
@@ -839,8 +856,7 @@ void EXContractMakeOrderView::reloadLayoutMargin() {
         for (const auto& row : {canCloseMoreLabel, canCloseShortLabel}) row->setHidden(true);
         buyGap_ = onlySellBtn->isHidden() && stopPLButton->isSelected() ? 48 : 55;
     }
-    std::weak_ptr<EXContractMakeOrderView> weak =
-        std::static_pointer_cast<EXContractMakeOrderView>(shared_from_this());
+    std::weak_ptr<EXContractMakeOrderView> weak = std::static_pointer_cast<EXContractMakeOrderView>(shared_from_this());
     platform::UIViewAnimation::animate(kFormGapAnimation, [weak] {
         auto self = weak.lock();
         if (!self) return;
@@ -851,24 +867,23 @@ void EXContractMakeOrderView::reloadLayoutMargin() {
 }
 
 void EXContractMakeOrderView::showCloseRowsLater(bool closing) {
-    std::weak_ptr<EXContractMakeOrderView> weak =
-        std::static_pointer_cast<EXContractMakeOrderView>(shared_from_this());
+    std::weak_ptr<EXContractMakeOrderView> weak = std::static_pointer_cast<EXContractMakeOrderView>(shared_from_this());
     platform::DispatchQueue::main().asyncAfter(kFormRowsDelay, [weak, closing] {
         auto self = weak.lock();
         if (!self) return;
         if (closing) {
             for (const auto& row : {self->canCloseMoreLabel, self->canCloseShortLabel}) row->setHidden(false);
         } else {
-            for (const auto& row : {self->canOpenMoreLabel, self->canOpenShortLabel, self->canMoreCostLabel,
-                                    self->canShortCostLabel})
+            for (const auto& row :
+                 {self->canOpenMoreLabel, self->canOpenShortLabel, self->canMoreCostLabel, self->canShortCostLabel})
                 row->setHidden(false);
         }
     });
 }
 
 void EXContractMakeOrderView::updateVolumeTextFieldTypeBtn() {
-    const bool hide = reduceOnlyOn() || _transactionShowType == EXSwapTransationViewShowType::showClose ||
-                      marketPriced();
+    const bool hide =
+        reduceOnlyOn() || _transactionShowType == EXSwapTransationViewShowType::showClose || marketPriced();
     volumeTextField->updateTypeBtn(!hide);
 }
 
@@ -884,9 +899,8 @@ void EXContractMakeOrderView::reloadTransationTypeView() {
     updateVolumeTextFieldTypeBtn();
 }
 
-void EXContractMakeOrderView::refreshBtnTitle() {
-    const bool ready =
-        EXSwapPlatformSDK::shared().activeAccount.has_value() && SLUserConfig::checkHasOpenContract();
+bool EXContractMakeOrderView::refreshAccountPrompt() {
+    const bool ready = EXSwapPlatformSDK::shared().activeAccount.has_value() && SLUserConfig::checkHasOpenContract();
     shouldLoginOrRegisterView->setHidden(ready);
     logoutMaskView->setHidden(ready);
     if (!ready) {
@@ -894,8 +908,12 @@ void EXContractMakeOrderView::refreshBtnTitle() {
             shouldLoginOrRegisterView->setupLoginUI();
         else
             shouldLoginOrRegisterView->setupRegisterUI();
-        return;
     }
+    return ready;
+}
+
+void EXContractMakeOrderView::refreshBtnTitle() {
+    if (!refreshAccountPrompt()) return;
     if (!_transactionShowType) return;
     const bool closing = onlySellBtn->isSelected() || *_transactionShowType == EXSwapTransationViewShowType::showClose;
     // White where it reads on the rise or fall face, else the theme's text on it (the night's lighter faces).

@@ -120,6 +120,9 @@ public:
     // --- form: types, sides, layout ---
     void reloadTransationTypeView();
     void refreshBtnTitle();
+    // The cover asking to log in or to open the contract account, shown with
+    // its words while the user cannot trade; whether the user can.
+    bool refreshAccountPrompt();
     void reloadLayoutMargin();
     void updateOnlySellBtnLayout();
     void layoutOrderTypeBtn();

@@ -181,9 +181,9 @@ void EXSwapPositionCell::layoutHeader() {
 // The two rows of three figures, then the actions and the closing line.
 void EXSwapPositionCell::layoutFigureRows() {
     const auto row = [](const std::shared_ptr<SLSwapVerDetailView>& left,
-                            const std::shared_ptr<SLSwapVerDetailView>& middle,
-                            const std::shared_ptr<SLSwapVerDetailView>& right,
-                            const std::shared_ptr<platform::UIView>& above, platform::CGFloat gap) {
+                        const std::shared_ptr<SLSwapVerDetailView>& middle,
+                        const std::shared_ptr<SLSwapVerDetailView>& right,
+                        const std::shared_ptr<platform::UIView>& above, platform::CGFloat gap) {
         of(left).makeConstraints([&](ConstraintMaker& make) {
             make.left().equalToSuperview().offset(15);
             make.top().equalTo(of(above).bottom()).offset(gap);
@@ -281,8 +281,8 @@ void EXSwapPositionCell::updateCell(const EXSwapPositionModel& model) {
     holdingVolumeView->setTopText(EXLanguageTools::getString("cp_order_text11") + "/" +
                                   EXLanguageTools::getString("cp_can_be_reduced") + " (" + volumeUnit(*contract) + ")");
 
-    // The profit is the server's; its rate the one worked out here.
-    setUpAndDownText(*PLNView->bottomLabel(), toValuePrecision(model.unRealizedAmount, id, true));
+    // The profit and its rate at one price, the mark shown beside them.
+    setUpAndDownText(*PLNView->bottomLabel(), toValuePrecision(model.unrealisedProfit(), id, true));
     setUpAndDownText(*PLNRate->bottomLabel(), toPercentString(model.returnRate, 2, false));
     PLNRate->bottomLabel()->setTextColor(
         Keelbase::RiseFallColor::color(riseFallOf(model.returnRate), Keelbase::ThemeLabel::colorMedium()));

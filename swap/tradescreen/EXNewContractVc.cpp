@@ -6,6 +6,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/lists/EXLoadFailedView.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/rx/UIBindings.hpp"
@@ -24,10 +25,12 @@
 #include "swap/core/EXSThemeImage.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
+#include "swap/core/RERorezezuVAZ.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
+#include "swap/info/EXSwapOpenSwapView.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
-#include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXContractAccountRecords.hpp"
+#include "swap/models/EXStoreData.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
 #include "swap/orderentry/EXSliderInputView.hpp"
@@ -375,6 +378,12 @@ void EXNewContractVc::viewDidLoad() {
         std::static_pointer_cast<EXNewContractVc>(shared_from_this()),
         platform::kApplicationDidBecomeActiveNotification,
         [](EXNewContractVc& self, const platform::Notification&) { self.vm->resetData(); });
+    // No contract to trade while the framework's start finds none: the failed load, never empty labels.
+    loadFailed_ = Keelbase::EXLoadFailedView::create([] { EXSwapPlatformSDK::shared().startAgainCallBack(); });
+    center.addObserver<EXNewContractVc>(
+        std::static_pointer_cast<EXNewContractVc>(shared_from_this()),
+        RERorezezuVAZ::kLoadFuturesDataFailedNotification,
+        [](EXNewContractVc& self, const platform::Notification&) { self.placeLoadFailure(); });
 }
 
 void EXNewContractVc::eventSubscribe() {
@@ -391,6 +400,7 @@ void EXNewContractVc::eventSubscribe() {
 
 void EXNewContractVc::viewWillAppear(bool animated) {
     EXSNavCustomVC::viewWillAppear(animated);
+    placeLoadFailure();
     if (vm->isCurrent()) {
         // Back from another tab or screen with nothing changed: what the page
         // shows is current, and the timers fetch again when due.
@@ -512,10 +522,9 @@ void EXNewContractVc::writeAvailable() {
     auto form = makeOrderView();
     if (!form || !form->avilabelView) return;
     const auto asset = vm->asset();
-    const std::string amount =
-        asset ? Keelbase::amountOrNoValue(asset->canUseAmount, Keelbase::AmountSign::nonNegative,
-                                          toValuePrecision(asset->canUseAmount, shownId(), true))
-              : std::string(SLUserConfig::accountUnreadable() ? kNoValue : "0");
+    const std::string amount = asset ? Keelbase::amountOrNoValue(asset->canUseAmount, Keelbase::AmountSign::nonNegative,
+                                                                 toValuePrecision(asset->canUseAmount, shownId(), true))
+                                     : std::string(SLUserConfig::accountUnreadable() ? kNoValue : "0");
     const std::string shown = Keelbase::joinedText(amount, marginCoin());
     const bool changed = form->avilabelView->availableAssetLabel->text() != shown;
     form->avilabelView->availableAssetLabel->setText(shown);
@@ -523,7 +532,15 @@ void EXNewContractVc::writeAvailable() {
     if (changed) form->reloadMakeOrderData();
 }
 
+void EXNewContractVc::placeLoadFailure() {
+    if (!loadFailed_ || !isViewLoaded()) return;
+    // The public information failed, or the start that asks for it never came.
+    const bool shown = !vm->currentItemModel() && (RERorezezuVAZ::publicInfoFailed() || !RERorezezuVAZ::started());
+    loadFailed_->place(*contentView(), contentView()->bounds(), shown);
+}
+
 void EXNewContractVc::updateItemModel() {
+    placeLoadFailure();
     const auto& item = vm->currentItemModel();
     if (!item) return;
     swapTransactionView()->setItemModel(item);
@@ -621,6 +638,8 @@ void EXNewContractVc::handleUserConfig() {
 }
 
 void EXNewContractVc::refreshLogout() {
+    // Nothing that needs a login stays offered.
+    if (auto prompt = openPrompt_.lock()) prompt->dismiss();
     auto form = makeOrderView();
     if (form && form->makeOrderViewModel() && form->makeOrderViewModel()->asset()) {
         auto& accounts = EXSwapPersonInfo::shared().swapAssetDict;

@@ -10,6 +10,10 @@
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "swap/ui/EXSNavCustomVC.hpp"
 
+namespace Keelbase {
+class EXLoadFailedView;
+}  // namespace Keelbase
+
 namespace Swap {
 
 class EXSDrawerVC;
@@ -22,6 +26,7 @@ class EXKlineFolderView;
 class EXSwapHeaderView;
 class EXSwapMarketPriceView;
 class EXSwapRateAlertView;
+class EXSwapOpenSwapView;
 class EXSBouncedModel;
 class EXSChangeLevelSheet;
 class EXContractMenuSheet;
@@ -128,6 +133,10 @@ public:
     void goAllTransactions();
 
     const std::shared_ptr<EXSDrawerVC>& drawer() const { return drawer_; }
+    // The failed load over the page while the framework's start brought no
+    // contract, with its retry.
+    const std::shared_ptr<Keelbase::EXLoadFailedView>& loadFailedView() const { return loadFailed_; }
+    void placeLoadFailure();
     const std::shared_ptr<EXContractMenuSheet>& menuSheet() const { return menuSheet_; }
 
 private:
@@ -166,8 +175,11 @@ private:
     std::shared_ptr<EXContractHomeView> newView_;
     std::shared_ptr<EXSDrawerVC> drawer_;
     std::shared_ptr<EXContractMenuSheet> menuSheet_;
+    // The opening prompt shown, withdrawn when the login ends under it.
+    std::weak_ptr<EXSwapOpenSwapView> openPrompt_;
     rx::DisposeBag disposeBag_;
     std::shared_ptr<void> activeObserver_;
+    std::shared_ptr<Keelbase::EXLoadFailedView> loadFailed_;
 };
 
 }  // namespace Swap

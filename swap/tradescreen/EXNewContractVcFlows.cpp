@@ -2,7 +2,6 @@
 // actions (contract chooser, market detail, menu entries, margin mode and
 // leverage).
 
-#include "swap/formula/EXSAmountUnits.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
@@ -16,6 +15,7 @@
 #include "swap/calculator/EXSwapCalculatorVc.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
+#include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/info/EXSwapDetailViewController.hpp"
 #include "swap/info/EXSwapOpenSwapView.hpp"
 #include "swap/markets/EXSDrawerVC.hpp"
@@ -106,9 +106,13 @@ void EXNewContractVc::showOpenContractView() {
     // The prompt holds the screen until it is removed.
     auto self = std::static_pointer_cast<EXNewContractVc>(shared_from_this());
     prompt->alertCallback = [self](std::int64_t index) {
-        if (index == 0) self->handleAgreementRegist(false);
+        if (index != 0) return;
+        // A login that ended while the prompt showed asks for the login instead.
+        if (!EXSwapPlatformSDK::shared().isLoggedIn()) return EXSwapPlatformSDK::shared().loginCallBack();
+        self->handleAgreementRegist(false);
     };
     window->addSubview(prompt);
+    openPrompt_ = prompt;
 }
 
 void EXNewContractVc::handleAgreementRegist(bool /*kycForce*/) {

@@ -314,8 +314,10 @@ TEST_F(ExchangeFixture, RedPacketTotalsAreWorthWhatTheMarketSaysNow) {
     ASSERT_EQ(ledger.transfer(ledger.house(ExchangeSim::HouseAccount::deposits, "USDT"),
                               exchange.spot().ledgerAccount(payee, "USDT"), Decimal::parse("50")),
               ExchangeSim::LedgerError::none);
-    ASSERT_FALSE(send(demo, "USDT", "14", "2").empty());
-    ASSERT_FALSE(send(demo, "ETH", "0.3", "3").empty());
+    const auto usdtPacket = send(demo, "USDT", "14", "2");
+    const auto ethPacket = send(demo, "ETH", "0.3", "3");
+    ASSERT_FALSE(usdtPacket.empty());
+    ASSERT_FALSE(ethPacket.empty());
     const auto gift = send(payee, "USDT", "6", "2");
     ASSERT_EQ(packets.claim(gift, demo).code, "");
     const auto mine = packets.packet(gift)->claims.front().amount;
@@ -342,4 +344,11 @@ TEST_F(ExchangeFixture, RedPacketTotalsAreWorthWhatTheMarketSaysNow) {
         EXPECT_EQ(Decimal::parse(total("red_packet/grant_record")), sent);
         EXPECT_EQ(Decimal::parse(total("red_packet/receive_record")), mine.divide(btc, cut));
     }
+    // One person who claimed both of the sender's packets is one person.
+    ASSERT_EQ(packets.claim(usdtPacket, payee, true).code, "");
+    ASSERT_EQ(packets.claim(ethPacket, payee, true).code, "");
+    const auto record =
+        simtest::signedObject(exchange.server(), {.path = "red_packet/grant_record", .token = "red-packet-token"});
+    EXPECT_EQ(record.at("data").at("getCount"), "1");
+    EXPECT_EQ(record.at("data").at("newCount"), "1");
 }

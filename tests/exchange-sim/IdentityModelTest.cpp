@@ -134,7 +134,11 @@ TEST(IdentityModel, ARejectedSubmissionMayBeSentAgain) {
     ASSERT_EQ(identityRefusalOf(f.identity.reject(kPayee)), "");
     EXPECT_EQ(authLevelOf(*f.accounts, kPayee), "2");
     EXPECT_EQ(f.identity.levels(kPayee).at(1).status, 0);
+    // The level says why, in both languages, until the next submission is under review.
+    EXPECT_EQ(f.identity.levels(kPayee).at(1).remark.en, "The photos of the document could not be read.");
+    EXPECT_EQ(f.identity.levels(kPayee).at(1).remark.zh, "证件照片无法识别。");
     EXPECT_EQ(identityRefusalOf(f.identity.submit(kPayee, f.form(kPayee))), "");
+    EXPECT_EQ(f.identity.levels(kPayee).at(1).remark.en, "");
 }
 
 TEST(IdentityModel, TheDemoAccountStartsVerified) {

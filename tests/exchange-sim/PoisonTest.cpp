@@ -78,6 +78,45 @@ TEST(PoisonTest, OuterListsGrowWithDistinctIdsAndRowListsStay) {
     EXPECT_EQ(balance.at("data").as_object().size(), 3u);
 }
 
+// One hostile value in every place of its kind: every figure, or every count
+// (the figures left as they came), or every value of a wrong type; ids, the
+// code and the addresses of pictures stay.
+TEST(PoisonTest, OneValueTakesEveryFigureOrCountAndWrongTypesTakeEveryValue) {
+    PoisonOptions figures{.rows = 0};
+    figures.figure = "\"1e400\"";
+    const auto one = json::parse(poisonReply("/otc/search", kAdverts, figures));
+    const auto& data = one.at("data").as_object();
+    EXPECT_EQ(data.at("count"), "1e400");
+    for (const auto& row : data.at("advertList").as_array()) {
+        EXPECT_EQ(row.at("price"), "1e400");
+        EXPECT_EQ(row.at("volume"), "1e400");
+    }
+    EXPECT_EQ(data.at("advertList").as_array()[0].at("otcNickName"), "Bo") << "a text that is no figure stays";
+    EXPECT_TRUE(data.at("pricePrecision") == 50 || data.at("pricePrecision") == -3) << "counts keep the mix";
+
+    PoisonOptions counts{.rows = 0};
+    counts.precision = "\"1e400\"";
+    counts.keepFigures = true;
+    const auto places = json::parse(poisonReply("/otc/search", kAdverts, counts));
+    EXPECT_EQ(places.at("data").at("pricePrecision"), "1e400");
+    EXPECT_EQ(places.at("data").at("advertList").as_array()[0].at("price"), "7.08") << "figures as they came";
+    EXPECT_EQ(places.at("data").at("advertList").as_array()[0].at("volume"), 12.5);
+
+    PoisonOptions wrong{.rows = 0};
+    wrong.wrongTypes = true;
+    const auto typed = json::parse(poisonReply(
+        "/coins",
+        R"({"code":"0","data":{"coinName":"BTC","normal":"1.5","open":true,"iconUrl":"https://x/a.png","id":"c1"}})",
+        wrong));
+    const auto& coin = typed.at("data").as_object();
+    EXPECT_EQ(typed.at("code"), "0");
+    EXPECT_EQ(coin.at("coinName"), 12345);
+    EXPECT_TRUE(coin.at("normal").is_object());
+    EXPECT_EQ(coin.at("open"), "yes");
+    EXPECT_EQ(coin.at("iconUrl"), "https://x/a.png");
+    EXPECT_EQ(coin.at("id"), "c1");
+}
+
 // Texts and keys are written back as the JSON they were, whatever they hold.
 TEST(PoisonTest, TextsAndKeysNeedingEscapesComeBackAsTheyWere) {
     const std::string odd = "say \"hi\"\\ \n\t\u0001 \u00e9\u4e2d";
@@ -119,6 +158,9 @@ TEST(PoisonTest, TheControlPathPoisonsAPathUntilTheReset) {
         http::read(socket, buffer, response);
         return json::parse(response.body());
     };
+    EXPECT_EQ(post("/__control", R"({"action":"poison","path":"/ping","rows":0,"figure":"\"NaN\""})").at("code"), "0");
+    EXPECT_EQ(post("/ping", "{}").at("data").at("price"), "NaN") << "one value for every figure";
+    EXPECT_EQ(post("/__control", R"({"action":"reset"})").at("code"), "0");
     EXPECT_EQ(post("/__control", R"({"action":"poison","path":"/otc/search","rows":3})").at("code"), "0");
     const auto poisoned = post("/otc/search", "{}");
     EXPECT_TRUE(isPoisoned(poisoned.at("data").at("price"))) << poisoned;

@@ -138,6 +138,10 @@ TEST_F(ProfileRoutes, WhatTheUserChangesIsWhatTheNextReplySays) {
     // Logging out ends the session: the token no longer opens the profile.
     EXPECT_EQ(code(post("user/login_out", {}, token)), "0");
     EXPECT_FALSE(exchange.accounts().accountOfToken(token));
+    // Nor any request that needs a login, though it was the last one opened.
+    EXPECT_EQ(code(post("common/user_info", {}, token)), "10002");
+    EXPECT_EQ(code(post("addr/add_withdraw_addr_validate_v4", {{"address", "0x1"}, {"coinSymbol", "USDT"}}, token)),
+              "10002");
 }
 
 TEST_F(ProfileRoutes, TheRawGetsAnswerTheNoticeAndTheHelpSiteAndRefuseUndeclaredQueries) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "exchange-sim/Clock.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
 #include "exchange-sim/rewards/TaskCenter.hpp"
 
@@ -85,6 +86,27 @@ TEST_F(TaskCenterModel, OnlyAFinishedTaskPaysAndOnlyOnce) {
     EXPECT_EQ(tasks.tasks("ann", 0).size(), 3u);
     EXPECT_EQ(tasks.tasks("ann", std::nullopt).size(), 6u);
     EXPECT_TRUE(ledger->check().empty());
+}
+
+// An open task is due at the end of the exchange's day (midnight UTC+8);
+// a collected one carries the moment it was collected, never a later one.
+TEST_F(TaskCenterModel, AnOpenTaskIsDueAtTheExchangesMidnightAndACollectedOneWhenCollected) {
+    constexpr std::int64_t day = 86400000, zone = 8 * 3600000;
+    const auto timeOf = [&](std::int64_t id) -> std::int64_t {
+        for (const auto& t : tasks.tasks("ann", std::nullopt))
+            if (t.id == id) return std::stoll(t.remindTime);
+        return -1;
+    };
+    const std::int64_t before = ExchangeSim::clockMillis();
+    const auto due = timeOf(2);
+    EXPECT_EQ((due + zone) % day, 0) << due;
+    EXPECT_GT(due, before);
+    EXPECT_LE(due - before, day);
+    EXPECT_LE(timeOf(1), before + 1000) << "the seeded collected task was collected by now";
+    ASSERT_EQ(tasks.collect("ann", 3).resultType, "Success");
+    const std::int64_t after = ExchangeSim::clockMillis() + 1000;
+    EXPECT_GE(timeOf(3), before);
+    EXPECT_LT(timeOf(3), after);
 }
 
 TEST_F(TaskCenterModel, AWithdrawalWaitsPendingThenReachesTheSpotBalance) {

@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/cardbuy/CardBuy.hpp"
@@ -33,6 +35,37 @@ namespace journey {
 namespace {
 
 using namespace Tradehall;
+
+// Whether a price line "X A/B" (A per B) says what the amounts do: `coin`
+// bought for `paid` of `fiat`, the coin named either way it is shown.
+::testing::AssertionResult priceAgrees(const std::string& line, const std::string& paid, const std::string& got,
+                                       const std::string& fiat, const std::vector<std::string>& coin) {
+    const auto space = line.rfind(' ');
+    const auto slash = line.rfind('/');
+    const auto before = space == std::string::npos || space == 0 ? std::string::npos : line.rfind(' ', space - 1);
+    if (space == std::string::npos || slash == std::string::npos || slash < space)
+        return ::testing::AssertionFailure() << "no figure and unit in \"" << line << "\"";
+    const auto figure = before == std::string::npos ? 0 : before + 1;
+    const double price = std::stod(line.substr(figure, space - figure));
+    const std::string per = line.substr(space + 1, slash - space - 1);
+    const std::string of = line.substr(slash + 1);
+    const auto isCoin = [&](const std::string& name) {
+        return std::find(coin.begin(), coin.end(), name) != coin.end();
+    };
+    const double spent = std::stod(paid), bought = std::stod(got);
+    double expected = 0;
+    if (per == fiat && isCoin(of)) {
+        expected = spent / price;
+    } else if (isCoin(per) && of == fiat) {
+        expected = spent * price;
+    } else {
+        return ::testing::AssertionFailure()
+               << "\"" << line << "\" prices neither the coin in " << fiat << " nor " << fiat << " in the coin";
+    }
+    if (std::abs(expected - bought) <= 1e-6 * std::max(1.0, bought)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << line << "\" for " << paid << " " << fiat << " makes " << expected
+                                         << ", yet " << got << " arrives";
+}
 
 class CardBuyJourney : public ContractJourney {
 protected:
@@ -114,6 +147,8 @@ TEST_F(CardBuyJourney, AQuotedCardPurchaseReachesTheServiceAndTheHistory) {
     EXPECT_TRUE(form->sendTipLabel->isHidden());
     EXPECT_TRUE(form->buyBtn->isEnabled());
     EXPECT_FALSE(form->recieve->input->text().empty());
+    EXPECT_TRUE(priceAgrees(form->indicationView->contentLabel->text(), "50", form->recieve->input->text(), "USD",
+                            {"USDT", "Tether"}));
     look();
     docsPicture("tradehall-quick-buy.png");
 
@@ -152,7 +187,8 @@ TEST_F(CardBuyJourney, AQuotedCardPurchaseReachesTheServiceAndTheHistory) {
     // The three figures agree: the price is what one USDT costs in USD, fee
     // included, and the 50 USD paid divided by it is what arrives.
     const auto quote = *card->model;
-    EXPECT_EQ(card->valueLabel4->text(), quote.rate + " USDT/USD");
+    EXPECT_EQ(card->valueLabel4->text(), quote.rate + " USD/USDT");
+    EXPECT_TRUE(priceAgrees(card->valueLabel4->text(), "50", quote.amount, "USD", {"USDT"}));
     const auto arrives = Keelbase::Decimal::parse("50").divide(
         Keelbase::Decimal::parse(quote.rate), Keelbase::DecimalRounding{8, Keelbase::RoundingMode::Down});
     EXPECT_EQ(card->valueLabel3->text(), arrives.toString() + " USDT");
@@ -191,13 +227,13 @@ TEST_F(CardBuyJourney, AQuotedCardPurchaseReachesTheServiceAndTheHistory) {
     ASSERT_TRUE(waitInRealTime([&] { return page->webView()->url().find("/web/cardpay") != std::string::npos; }, 30));
     look();
 
-    // Back to the purchase: its record is completed.
-    while (!front<EXJumpTipViewController>() && front<EXPayServiceWebVC>()) {
+    // Back from the paid page: past the notice, whose confirm would open the
+    // paid quote again, to the quotes; then the record is completed.
+    for (int step = 0; step < 3 && front<EXPayServiceWebVC>(); ++step) {
         back();
         settle(1);
     }
-    ASSERT_TRUE(frontSoon<EXJumpTipViewController>()) << screen();
-    back();
+    EXPECT_FALSE(front<EXJumpTipViewController>()) << "the notice of a paid quote came back:\n" << screen();
     ASSERT_TRUE(frontSoon<EXPayListViewController>()) << screen();
     back();
     ASSERT_TRUE(frontSoon<EXQuickBuyCoinViewController>()) << screen();
@@ -240,7 +276,7 @@ TEST_F(CardBuyJourney, ALateRateReplyForThePreviousCoinChangesNothing) {
     const auto ethRate = quick->vm->rateModel->rate;
     const auto price = form->indicationView->contentLabel->text();
     const auto limits = quick->vm->recieveCoin->coinPlaceHolder;
-    EXPECT_NE(price.find("Ethereum/USD"), std::string::npos) << price;
+    EXPECT_NE(price.find("USD/Ethereum"), std::string::npos) << price;
     // The held reply comes, after the newer one.
     ASSERT_TRUE(waitUntil(
         [&] {

@@ -1,6 +1,7 @@
 #include "swap/tradescreen/EXContractHomeHeaderView.hpp"
 #include "swap/ui/SLSwapDetailViews.hpp"
 #include "tests/journeys/ContractJourney.hpp"
+#include "tests/journeys/steps/ContractSteps.hpp"
 
 namespace journey {
 
@@ -102,6 +103,45 @@ TEST_F(ContractLoginJourney, AnExpiredLoginLogsTheContractsTabOut) {
     EXPECT_EQ(header->availableAssetView()->bottomLabel()->text(), "Available") << screen();
     EXPECT_EQ(header->totalAssetView()->bottomLabel()->text(), "Total balance") << screen();
     EXPECT_TRUE(header->availableAssetView()->topLabel()->text().starts_with("10000")) << screen();
+}
+
+// A session that ends on the contracts tab asks for a login; a person who
+// backs out of it is left logged out there: nothing that needs a login is
+// offered.
+TEST_F(ContractLoginJourney, BackingOutOfTheLoginAfterASessionEndsLeavesTheContractsTabLoggedOut) {
+    logInOnTheContractsTab();
+    ASSERT_FALSE(HasFatalFailure());
+    exchange().accounts().model().endSession(savedToken());
+    // The menu's transfer asks the exchange for the balances, and learns it.
+    contract::tapTransferInTheMenu(*this);
+    ASSERT_TRUE(waitUntil([&] { return showsLogin(); }, 15)) << screen();
+    settle(1);
+    look();
+    back();
+    ASSERT_TRUE(waitUntil([&] { return !showsLogin(); })) << screen();
+    settle(2);
+    look();
+    EXPECT_TRUE(showsSoon(kLoggedOutPanel)) << screen();
+    EXPECT_FALSE(shows("Open a contract account")) << screen();
+    EXPECT_FALSE(shows("Open contract account")) << screen();
+    look();
+}
+
+// A session that ends while the contract account's opening is offered:
+// once the screen learns it, the offer is withdrawn and the screen asks for
+// a login; nothing that needs one stays.
+TEST_F(ContractLoginJourney, AnOpeningOfferedWhenTheSessionEndsIsWithdrawn) {
+    tap("Assets");
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    openContractsTab();
+    ASSERT_TRUE(showsSoon("Open contract account")) << screen();
+    exchange().accounts().model().endSession(savedToken());
+    tap("Open contract account");
+    ASSERT_TRUE(waitUntil([&] { return shows(kLoggedOutPanel); }, 15)) << screen();
+    settle(2);
+    EXPECT_FALSE(shows("Open a contract account")) << screen();
+    look();
 }
 
 }  // namespace journey

@@ -57,9 +57,10 @@ protected:
     }
 };
 
-// The profit the exchange sends and the return the device works out are
-// of one position at one mark price, so the two keep the same sign and
-// ratio (profit over margin) while the price walks.
+// The profit and the return on a position's card are of one position at
+// the mark shown beside them, at every moment the mark walks (not only once
+// the next positions reply caught up), so they keep the same sign and ratio
+// (profit over margin).
 TEST_F(ContractStopsJourney, AnOpenPositionsProfitAndReturnFollowTheSameMarkPrice) {
     logInOnTheContractsTab();
     ASSERT_FALSE(HasFatalFailure());
@@ -72,22 +73,22 @@ TEST_F(ContractStopsJourney, AnOpenPositionsProfitAndReturnFollowTheSameMarkPric
     const double margin = figure(row->depositView);
     ASSERT_GT(margin, 0) << screen();
     const std::string firstProfit = row->PLNView->bottomLabel()->text();
-    // The two agree once a poll and a tick of the prices have both come;
-    // the walk goes on meanwhile, so agreement is waited for.
     const auto agree = [&] {
         const double rate = figure(row->PLNRate);
         return std::abs(figure(row->PLNView) / margin * 100 - rate) <= 0.02 + std::abs(rate) * 0.02;
     };
-    for (int move = 0; move < 3; ++move) {
-        SCOPED_TRACE(move);
-        const std::string mark = row->targetPriceView->bottomLabel()->text();
-        ASSERT_TRUE(waitUntil([&] { return row->targetPriceView->bottomLabel()->text() != mark; }, 30))
-            << "the mark price never moved: " << screen();
-        EXPECT_TRUE(waitUntil(agree, 10)) << "profit " << row->PLNView->bottomLabel()->text() << " on a margin of "
-                                          << margin << " against return " << row->PLNRate->bottomLabel()->text()
-                                          << " at mark " << row->targetPriceView->bottomLabel()->text() << ": "
-                                          << screen();
+    std::string mark = row->targetPriceView->bottomLabel()->text();
+    int moves = 0;
+    for (double waited = 0; moves < 4 && waited < 40; waited += 0.25) {
+        settle(0.25);
+        const std::string now = row->targetPriceView->bottomLabel()->text();
+        if (now == mark) continue;
+        mark = now;
+        ++moves;
+        EXPECT_TRUE(agree()) << "profit " << row->PLNView->bottomLabel()->text() << " on a margin of " << margin
+                             << " against return " << row->PLNRate->bottomLabel()->text() << " at mark " << now;
     }
+    EXPECT_EQ(moves, 4) << "the mark price stood still: " << screen();
     EXPECT_NE(row->PLNView->bottomLabel()->text(), firstProfit) << "the profit stood still: " << screen();
 }
 

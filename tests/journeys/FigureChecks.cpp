@@ -19,6 +19,9 @@ namespace journey {
 namespace {
 
 constexpr std::size_t kLongestDigitRun = 40;
+// No coin has more places than 18: a figure of 20 or more was drawn at a
+// precision no reply may set.
+constexpr std::size_t kMostDecimals = 19;
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -101,11 +104,24 @@ bool drawnAsRiseOrFall(const platform::UIView& view) {
     return false;
 }
 
+// The most digits after a point that follows a digit.
+std::size_t longestFraction(const std::string& text) {
+    std::size_t longest = 0;
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] != '.' || !isDigit(text[i - 1])) continue;
+        std::size_t j = i + 1;
+        while (j < text.size() && isDigit(text[j])) ++j;
+        longest = std::max(longest, j - i - 1);
+    }
+    return longest;
+}
+
 std::string problemOfText(const std::string& text) {
     if (text.find("NaN") != std::string::npos) return "no number (NaN)";
     if (hasInfinity(text)) return "an infinity";
     if (hasExponent(text)) return "an exponent";
     if (longestDigitRun(text) > kLongestDigitRun) return "a run of more than 40 digits";
+    if (longestFraction(text) > kMostDecimals) return "20 or more decimals";
     return {};
 }
 
@@ -155,12 +171,14 @@ std::vector<std::string> figureProblems(const std::vector<Shown>& shown, const S
 std::vector<std::string> zeroFigureProblems(const std::vector<Shown>& shown) {
     // An approximation sign, a currency sign, the zero, a unit or a percent.
     static const std::regex zero(R"(^(≈|~)?\s*[$¥€£]?\s*[-+]?0+([.,]0+)?\s*(%|[A-Z]{2,6})?$)");
+    // The same zero after words of its own ("Available 0 USDT", "Total: ≈$0.00").
+    static const std::regex zeroAfterWords(R"(\s(≈|~)?[$¥€£]?[-+]?0+([.,]0+)?(\s[A-Z0-9]{2,10}|%)?$)");
     std::vector<std::string> problems;
     for (const auto& s : shown) {
         bool inField = false;
         for (auto* v = s.view.get(); v && !inField; v = v->superview().get())
             inField = dynamic_cast<const platform::UITextField*>(v) != nullptr;
-        if (inField || !std::regex_match(s.text, zero)) continue;
+        if (inField || !(std::regex_match(s.text, zero) || std::regex_search(s.text, zeroAfterWords))) continue;
         problems.push_back("\"" + s.text + "\" is a zero read from a figure that was none (" + placeOf(*s.view) + ")");
     }
     return problems;

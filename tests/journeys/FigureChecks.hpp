@@ -12,8 +12,8 @@ namespace journey {
 using SignedFigure = std::function<bool(const platform::UIView&)>;
 
 // What no figure on a screen may show, whatever the exchange sent: "NaN",
-// "inf", an exponent ("1.2e+08"), a run of more than 40 digits, or a minus
-// before an amount. A minus is a signed figure's when its label is drawn in
+// "inf", an exponent ("1.2e+08"), a run of more than 40 digits, 20 or more
+// decimals, or a minus before an amount. A minus is a signed figure's when its label is drawn in
 // the rise or fall colour, or `isSigned` says so. One line per problem,
 // naming the text; empty when the screen is sound.
 std::vector<std::string> figureProblems(const std::vector<Shown>& shown, const SignedFigure& isSigned = {});
@@ -26,8 +26,9 @@ std::vector<std::string> tradeOfferProblems(const std::vector<Shown>& shown,
                                             const std::vector<std::string>& tradeTitles = {});
 
 // Figures drawn as zero ("0", "0.00000000", "≈$0.00", "0 USDT", "0.00%"),
-// outside text fields: against an exchange whose every figure is no number,
-// a zero on screen was read from a field that held none. One line each.
+// alone or after words ("Available 0 USDT"), outside text fields: against an
+// exchange whose every figure is no number, a zero on screen was read from a
+// field that held none. One line each.
 std::vector<std::string> zeroFigureProblems(const std::vector<Shown>& shown);
 
 // Both checks above over one screen: what a crawler or audit calls on each

@@ -7,6 +7,7 @@
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/home/HomeAdverts.hpp"
+#include "keelbase/ui/misc/EXScanVc.hpp"
 #include "keelbase/ui/misc/QRCodeCreate.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIColor.hpp"
@@ -95,6 +96,43 @@ TEST_F(Journey, TheHomeBarSearchesAndConfirmsAWebLoginFromAScannedCode) {
     look();
     tap("Confirm login");
     EXPECT_TRUE(waitUntil([&] { return exchange().accounts().qrConfirmed(code); })) << screen();
+}
+
+// A picture from the album is read as the camera's is: a web-login code
+// opens its confirmation once the album has gone, and a picture with no
+// code says so in a box a person can read.
+TEST_F(Journey, AnAlbumPictureOpensTheWebLoginOrSaysItHoldsNoCode) {
+    ASSERT_TRUE(showsSoon("Search coin")) << screen();
+    tap(*onScreen<Tradehall::EXHomeNavBar>()->qrBtn);
+    ASSERT_TRUE(showsSoon("Log in")) << screen();
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon("Search coin")) << screen();
+    const auto fromAlbum = [&](const std::filesystem::path& picture) {
+        {
+            std::lock_guard lock(platform::DeviceStandIns::mutex());
+            platform::DeviceStandIns::shared().cameraImage.clear();
+            platform::DeviceStandIns::shared().libraryImage = picture;
+        }
+        tap(*onScreen<Tradehall::EXHomeNavBar>()->qrBtn);
+        auto scanner = frontSoon<Keelbase::EXScanVc>(5);
+        ASSERT_TRUE(scanner) << screen();
+        tap(*scanner->albumBtn());
+    };
+
+    const std::string code = exchange().accounts().openQrLogin();
+    fromAlbum(homeCameraPicture(code));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon("Confirm login", 15)) << screen();
+    look();
+    tap("Confirm login");
+    EXPECT_TRUE(waitUntil([&] { return exchange().accounts().qrConfirmed(code); })) << screen();
+    ASSERT_TRUE(showsSoon("Search coin")) << screen();
+
+    fromAlbum(homeCameraPicture(""));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(toastSoon("No code found", 10)) << screen();
+    ASSERT_TRUE(showsSoon("Search coin")) << screen();
 }
 
 // An advert is fetched on one run and shows on the next; for everyone once

@@ -82,7 +82,7 @@ TEST_F(Journey, HomeShowsTheIndexWithLivePricesAndTheKeptCopyFirstOnTheNextStart
 
 // The exchange goes away under the home tab: once the market stream has
 // given up its quick retries the no-network strip heads the home rows above
-// the ranking, and it goes as soon as the stream is back.
+// the ranking, and it goes within seconds of the stream's return.
 TEST_F(Journey, HomeRowsShowTheNoNetworkStripWhileTheMarketStreamIsDown) {
     ASSERT_TRUE(showsSoon("OSTRELL")) << screen();
     ASSERT_TRUE(waitUntil([&] { return asksHomeBatch(exchange().market().receivedTexts()); })) << screen();
@@ -98,7 +98,7 @@ TEST_F(Journey, HomeRowsShowTheNoNetworkStripWhileTheMarketStreamIsDown) {
     EXPECT_DOUBLE_EQ(strip()->frame().size.height, 44);
     startExchangeAgain();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(waitUntil([&] { return strip() == nullptr; }, 90)) << screen();
+    EXPECT_TRUE(waitUntil([&] { return strip() == nullptr; }, 3)) << screen();
     EXPECT_TRUE(waitUntil([&] { return asksHomeBatch(exchange().market().receivedTexts()); }, 10)) << screen();
     // The pictures asked for while it was away come once it answers again.
     const auto pictureLeftOut = [&] {

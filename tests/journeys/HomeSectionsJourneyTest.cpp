@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <string>
 
 #include "keelbase/foundation/AppService.hpp"
@@ -162,7 +163,8 @@ TEST_F(Journey, HomeSectionsSlideOpenTheirTargetsAndTheRankingFollowsTheStream) 
     // Under a heading of its own: the price in the user's fiat, the day's turnover in BTC.
     EXPECT_TRUE(shows("Last Price(USD)")) << screen();
     EXPECT_TRUE(shows("24h Vol(BTC)")) << screen();
-    // Its prices are the exchange's rates, which follow the market a minute at a time.
+    // While it shows, its prices move with the stream as the other tabs' do:
+    // a few prices in as many beats, not one a minute as the exchange's rates.
     const auto btcPrice = [&] {
         std::string shown;
         onScreen<Tradehall::EXHomeDealCell>([&](const Tradehall::EXHomeDealCell& deal) {
@@ -173,7 +175,12 @@ TEST_F(Journey, HomeSectionsSlideOpenTheirTargetsAndTheRankingFollowsTheStream) 
     };
     const auto firstPrice = btcPrice();
     ASSERT_FALSE(firstPrice.empty()) << screen();
-    EXPECT_TRUE(waitUntil([&] { return btcPrice() != firstPrice; }, 75)) << "BTC stayed at " << firstPrice;
+    std::set<std::string> btcPrices{firstPrice};
+    for (int beat = 0; beat < 20 && btcPrices.size() < 3; ++beat) {
+        settle(0.5);
+        btcPrices.insert(btcPrice());
+    }
+    EXPECT_GE(btcPrices.size(), 3u) << "BTC stood at " << firstPrice << " for ten seconds";
     tap("Hot");
     settle(0.5);
 

@@ -195,10 +195,24 @@ TEST_F(IdentityJourney, ANewAccountVerifiesWithAlbumPicturesAndOnceApprovedDepos
     settle(1);
     ASSERT_TRUE(showsSoon("Under review")) << screen();
 
-    // The exchange approves. Back on the deposit, the allowance is asked
-    // again: the gate lets it be, and the address and its code show.
-    ASSERT_TRUE(std::holds_alternative<ExchangeSim::Identity::Done>(exchange().identity().approve(kNewcomer)));
+    // Back on the deposit while the review is open, the gate asks again;
+    // the person leaves it for later.
     back();
+    ASSERT_TRUE(showsSoon("Verify your identity to deposit and withdraw.")) << screen();
+    tap("Later");
+    ASSERT_TRUE(waitUntil([&] { return !front<Tradehall::EXCoinRechageVc>(); })) << screen();
+    settle(1);
+    for (int i = 0; i < 4 && !(shows("Trade") && shows("Assets")); ++i) {
+        back();
+        settle(1);
+    }
+
+    // The exchange approves while no page of levels shows. The deposit
+    // opened afresh asks for the allowance before it judges: the gate lets
+    // it be, and the address and its code show.
+    ASSERT_TRUE(std::holds_alternative<ExchangeSim::Identity::Done>(exchange().identity().approve(kNewcomer)));
+    openUsdtDeposit();
+    ASSERT_FALSE(HasFatalFailure());
     settle(2);
     auto deposit = frontSoon<Tradehall::EXCoinRechageVc>();
     ASSERT_TRUE(deposit) << screen();
@@ -250,20 +264,22 @@ TEST_F(IdentityJourney, ANewAccountVerifiesWithAlbumPicturesAndOnceApprovedDepos
     docsPicture("tradehall-identity-levels.png");
 }
 
-// A refused review shows as refused in the personal centre, its reason comes
-// among the messages, and the levels offer the verification again.
+// A review refused while the levels show turns them back to verify with
+// the reason beside it; the personal centre says refused, and the reason
+// comes among the messages too.
 TEST_F(IdentityJourney, ARefusedReviewSaysSoWithItsReasonAndOffersToVerifyAgain) {
     submitDocuments();
     ASSERT_FALSE(HasFatalFailure());
     tap("Close");
     settle(1);
-    openTheCentre();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(badgeSaysSoon("Under review")) << screen();
-    look();
+    ASSERT_TRUE(showsSoon("Under review")) << screen();
 
     ASSERT_TRUE(std::holds_alternative<ExchangeSim::Identity::Done>(
         exchange().identity().reject(kNewcomer, {"The document has expired.", "证件已过期。"})));
+    ASSERT_TRUE(showsSoon("Not approved: The document has expired.", 30)) << screen();
+    EXPECT_FALSE(shows("Under review")) << screen();
+    look();
+
     openTheCentre();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(badgeSaysSoon("Refused")) << screen();
@@ -275,13 +291,14 @@ TEST_F(IdentityJourney, ARefusedReviewSaysSoWithItsReasonAndOffersToVerifyAgain)
     back();
     settle(1);
 
-    // The levels: the first level may be verified again.
+    // The levels from the badge: the first level may be verified again, and says why.
     auto header = onScreen<Tradehall::EXMEInfoView>();
     ASSERT_TRUE(header) << screen();
     tap(*header->authenticationImgV);
     ASSERT_TRUE(showsSoon("Level 1")) << screen();
     drag({187, 650}, {187, 250});
     settle(1);
+    EXPECT_TRUE(shows("Not approved: The document has expired.")) << screen();
     auto verify = find("Verify");
     ASSERT_FALSE(verify.empty()) << screen();
     auto button = std::dynamic_pointer_cast<platform::UIButton>(verify.front().view->superview());

@@ -12,6 +12,7 @@
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/account/Accounts.hpp"
+#include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
 #include "exchange-sim/security/Security.hpp"
 #include "exchange-sim/shell/Shell.hpp"
@@ -36,7 +37,9 @@
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/journeys/FigureChecks.hpp"
+#include "tests/journeys/LanguageCheck.hpp"
 #include "tests/journeys/ScreenViews.hpp"
+#include "tests/journeys/SecondReader.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/base/core/config/EXAppConfigManager.hpp"
@@ -44,6 +47,7 @@
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/base/kit/screens/NavController.hpp"
+#include "tradehall/base/kit/views/hud/EXCustomToast.hpp"
 #include "tradehall/home/page/EXHomeNavBar.hpp"
 #include "tradehall/profile/EXMEVC.hpp"
 #include "tradehall/security/GesstureAlertVC.hpp"
@@ -68,9 +72,10 @@ constexpr double kRealBound = 30;
 // The real time the web engine gets to act on the page in front.
 constexpr double kEngineBound = 10;
 // The real time a page gets to load before a look judges it (a loaded
-// machine's engine is slow to start), and then to draw.
+// machine's engine is slow to start), and then to draw and come out from
+// under its loading overlay.
 constexpr double kPageLoadBound = kRealBound;
-constexpr double kPageDrawBound = 1;
+constexpr double kPageDrawBound = kEngineBound;
 
 // The web view of the screen in front: the topmost one on screen.
 std::shared_ptr<platform::WKWebView> frontWebView() {
@@ -101,7 +106,11 @@ CGPoint middle(const CGRect& r) {
 
 }  // namespace
 
-Journey::Journey() = default;
+Journey::Journey() {
+    // A journey's second reader reads its web pages; the crawls read more,
+    // and a run by hand what JOURNEY_READER asks.
+    checks.setReaderReach(SecondReader::reachAsked().value_or(ReaderReach::pages));
+}
 Journey::~Journey() = default;
 
 void Journey::SetUp() {
@@ -113,6 +122,9 @@ void Journey::SetUp() {
         std::make_unique<ExchangeSim::Exchange>(ExchangeSim::ExchangeOptions{.seed = 7, .overTheWire = overTheWire});
     std::string error;
     ASSERT_TRUE(exchange_->start(&error)) << error;
+    // Its coins and currencies are codes the screens show in capitals in every language.
+    LanguageCheck::addExchangeCodes(exchange_->catalogue().coins());
+    LanguageCheck::addExchangeCodes(exchange_->catalogue().fiats());
     dataDir_ = testsupport::makeTempDir("journey").string();
     startProgram();
 }
@@ -241,10 +253,23 @@ void Journey::watchMessages() {
     noteMessages();
 }
 
+namespace {
+
+// The text of a message over the screen: the kit's toast or the program's
+// full-window one; none for any other view, or while it still fades in.
+std::optional<std::string> messageOf(const std::shared_ptr<platform::UIView>& view, bool whole) {
+    if (whole && view->alpha() < 1) return std::nullopt;
+    if (auto hud = std::dynamic_pointer_cast<progresshud::ProgressHUD>(view); hud && hud->label())
+        return hud->label()->text();
+    if (auto toast = std::dynamic_pointer_cast<Tradehall::EXCustomToast>(view)) return toast->content()->text();
+    return std::nullopt;
+}
+
+}  // namespace
+
 void Journey::noteMessages() {
     visitShown([&](const std::shared_ptr<platform::UIView>& view) {
-        if (auto* hud = dynamic_cast<const progresshud::ProgressHUD*>(view.get()); hud && hud->label())
-            messagesSeen.insert(hud->label()->text());
+        if (auto text = messageOf(view, false)) messagesSeen.insert(*text);
     });
 }
 
@@ -366,9 +391,10 @@ bool Journey::showsSoon(std::string_view text, double seconds, bool part) {
 bool Journey::toastSoon(std::string_view text, double seconds) {
     const bool up = waitUntil(
         [&] {
-            return onScreen<progresshud::ProgressHUD>([&](const progresshud::ProgressHUD& hud) {
-                       return hud.alpha() >= 1 && hud.label()->text() == text;
-                   }) != nullptr;
+            bool found = false;
+            visitShownUntil(
+                [&](const std::shared_ptr<platform::UIView>& view) { return found = messageOf(view, true) == text; });
+            return found;
         },
         seconds);
     if (up) look();
@@ -493,20 +519,22 @@ void Journey::look() {
 
 void Journey::waitForPage() {
     auto web = frontWebView();
-    // A page judged once in this journey is not waited for again: a crawl comes to the same page by many ways.
-    if (!web || web->url().empty() || pagesJudged_.contains(web->url())) return;
+    if (!web || web->url().empty()) return;
     if (web->isLoading()) waitInRealTime([&] { return !web->isLoading(); }, kPageLoadBound);
-    // A page that draws nothing is waited for once.
-    if (web->isLoading() || web->hasDrawnPage() || (pageWaitedFor_.lock() == web && urlWaitedFor_ == web->url()))
-        return;
-    waitInRealTime([&] { return web->hasDrawnPage(); }, kPageDrawBound);
-    pageWaitedFor_ = web;
-    urlWaitedFor_ = web->url();
+    // Each time a page is shown it is waited for until it is drawn and no
+    // loading overlay lies over it, as a person waits; a page that draws
+    // nothing in its view is waited for once, and judged blank.
+    if (web->isLoading() || (pageWaitedFor_.lock() == web && urlWaitedFor_ == web->url())) return;
+    const auto drawn = [&] { return web->hasDrawnPage() && !onScreen<progresshud::ProgressHUD>(); };
+    if (!drawn() && !waitInRealTime(drawn, kPageDrawBound)) {
+        pageWaitedFor_ = web;
+        urlWaitedFor_ = web->url();
+    }
 }
 
 void Journey::readPages(ShownScreen& screen) {
-    // Every text the page laid out with a box, and its pictures; not the
-    // frames inside it, which are pages of their own.
+    // Every text the page laid out with a box in view, and its pictures;
+    // not the frames inside it, which are pages of their own.
     static const std::string script = R"JS((function () {
   var texts = [], pictures = 0, root = document.body || document.documentElement;
   var walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
@@ -518,7 +546,9 @@ void Journey::readPages(ShownScreen& screen) {
     var range = document.createRange();
     range.selectNodeContents(node);
     var boxes = range.getClientRects(), laid = false;
-    for (var i = 0; i < boxes.length && !laid; ++i) laid = boxes[i].width > 0 && boxes[i].height > 0;
+    for (var i = 0; i < boxes.length && !laid; ++i)
+      laid = boxes[i].width > 0 && boxes[i].height > 0 && boxes[i].bottom > 0 && boxes[i].top < innerHeight &&
+             boxes[i].right > 0 && boxes[i].left < innerWidth;
     if (laid) texts.push(text);
   }
   document.querySelectorAll('img, svg, canvas, video').forEach(function (e) {
@@ -531,10 +561,7 @@ void Journey::readPages(ShownScreen& screen) {
         auto web = std::dynamic_pointer_cast<platform::WKWebView>(shown.view);
         if (!web || web->url().empty()) continue;
         ShownPage page{web, web->url(), !web->isLoading()};
-        // One judged before and loading again is left to its pixels.
-        if (!page.loaded && pagesJudged_.contains(page.url)) continue;
         if (page.loaded) {
-            pagesJudged_.insert(page.url);
             // Shared with the script's answer, which may come after the wait gave up.
             auto answer = std::make_shared<std::optional<platform::Value>>();
             web->evaluateJavaScript(script,

@@ -251,9 +251,10 @@ private:
     // The same until `visit` returns true.
     void visitShownUntil(const std::function<bool(const std::shared_ptr<platform::UIView>&)>& visit) const;
     void startProgram();
-    // Lets the page in front finish loading, bounded, and draw (a page that
-    // draws nothing is waited for once); then each page on screen with the
-    // text its engine laid out, for the audit.
+    // Lets the page in front finish loading, bounded, and draw with no
+    // loading overlay over it (a page that draws nothing is waited for
+    // once); then each page on screen with the text its engine laid out in
+    // view, for the audit.
     void waitForPage();
     void readPages(ShownScreen& screen);
     // Where a finger touches `view` after the person looked; left empty, and
@@ -267,11 +268,9 @@ private:
     std::string dataDir_;
     // How many of the missing picture names the audit has seen.
     std::size_t missingSeen_ = 0;
-    // The page last waited for, so a look waits once for each, and the
-    // addresses of the pages judged once loaded.
+    // The page last waited for in vain: a page that never draws is waited for once.
     std::weak_ptr<platform::UIView> pageWaitedFor_;
     std::string urlWaitedFor_;
-    std::set<std::string> pagesJudged_;
     // What the last look painted, kept for the next one's pixels.
     ScreenPicture looked_;
     // Empty until `keepWindowPicture`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 
 #include <boost/json.hpp>
@@ -56,6 +57,18 @@ std::string withoutAddresses(std::string_view text) {
     return out;
 }
 
+// A list of one entry a line beside the journeys, "#" starting a comment line.
+std::set<std::string, std::less<>> listBesideTheJourneys(const char* file) {
+    std::set<std::string, std::less<>> out;
+    std::ifstream in(testsupport::resourcesDir().parent_path() / "tests" / "journeys" / file);
+    std::string line;
+    while (std::getline(in, line)) {
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+        if (!line.empty() && !line.starts_with("#")) out.insert(line);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> LanguageCheck::readTable(const std::filesystem::path& file) {
@@ -73,17 +86,64 @@ std::vector<std::pair<std::string, std::string>> LanguageCheck::readTable(const 
 }
 
 const std::set<std::string, std::less<>>& LanguageCheck::wordsOfEveryLanguage() {
-    static const auto words = [] {
-        std::set<std::string, std::less<>> out;
-        std::ifstream in(testsupport::resourcesDir().parent_path() / "tests" / "journeys" / "WordsOfEveryLanguage.txt");
-        std::string line;
-        while (std::getline(in, line)) {
-            while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
-            if (!line.empty() && !line.starts_with("#")) out.insert(line);
-        }
-        return out;
-    }();
+    static const auto words = listBesideTheJourneys("WordsOfEveryLanguage.txt");
     return words;
+}
+
+const std::set<std::string, std::less<>>& LanguageCheck::codesInCapitals() {
+    static const auto codes = listBesideTheJourneys("CodesInCapitals.txt");
+    return codes;
+}
+
+namespace {
+
+struct ExchangeCodes {
+    std::mutex mutex;
+    std::set<std::string, std::less<>> codes;
+};
+
+ExchangeCodes& exchangeCodes() {
+    static ExchangeCodes codes;
+    return codes;
+}
+
+}  // namespace
+
+bool LanguageCheck::isCode(std::string_view word) {
+    if (codesInCapitals().contains(word)) return true;
+    // An indicator with its period ("MA5", "EMA12"), a code with its number.
+    const auto figures = word.find_last_not_of("0123456789");
+    if (figures != std::string_view::npos && figures + 1 < word.size() &&
+        codesInCapitals().contains(word.substr(0, figures + 1)))
+        return true;
+    auto& exchange = exchangeCodes();
+    std::lock_guard lock(exchange.mutex);
+    return exchange.codes.contains(word);
+}
+
+void LanguageCheck::addExchangeCodes(const std::vector<std::string>& codes) {
+    auto& exchange = exchangeCodes();
+    std::lock_guard lock(exchange.mutex);
+    for (const auto& code : codes) {
+        std::string upper = code;
+        for (char& c : upper)
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        exchange.codes.insert(std::move(upper));
+    }
+}
+
+std::string LanguageCheck::withoutNames(std::string_view text) {
+    std::string out(text);
+    for (const auto& name : wordsOfEveryLanguage()) {
+        for (std::size_t at = out.find(name); at != std::string::npos; at = out.find(name, at + 1)) {
+            const std::size_t end = at + name.size();
+            // Whole: no letter or figure runs on into the name on either side.
+            if ((at > 0 && isWordChar(out[at - 1])) || (end < out.size() && isWordChar(out[end]))) continue;
+            std::fill(out.begin() + static_cast<std::ptrdiff_t>(at), out.begin() + static_cast<std::ptrdiff_t>(end),
+                      ' ');
+        }
+    }
+    return out;
 }
 
 LanguageCheck::LanguageCheck(const std::string& folder) : LanguageCheck(folder, testsupport::languageTables(folder)) {}
@@ -128,11 +188,13 @@ bool LanguageCheck::wordKept(std::string_view word) const {
         letters += isLetter(c) ? 1 : 0;
         lower += c >= 'a' && c <= 'z' ? 1 : 0;
     }
-    // A unit of one letter ("24h"), a code in capitals ("USDT", "TRC20"),
-    // an address, a hash or an id that runs letters and figures together.
-    if (letters < 2 || lower == 0) return true;
-    if (letters < static_cast<int>(word.size()) && word.size() >= 8) return true;
-    return wordsOfEveryLanguage().contains(word);
+    // A unit of one letter ("24h"), an address, a hash or an id that runs
+    // letters and figures together, a code the program shows in capitals
+    // ("USDT", "TRC20"): capitals alone make no code ("NEW" is English).
+    if (letters < 2) return true;
+    const int digits = static_cast<int>(word.size()) - letters;
+    if (digits > 0 && (word.size() >= 8 || digits >= 4)) return true;
+    return lower == 0 && isCode(word);
 }
 
 std::string LanguageCheck::foreignRun(std::string_view text) const {
@@ -141,7 +203,7 @@ std::string LanguageCheck::foreignRun(std::string_view text) const {
             if (english_.count(run) && !chosen_.count(run)) return run;
         return {};
     }
-    for (const auto& run : runs(withoutAddresses(text))) {
+    for (const auto& run : runs(withoutNames(withoutAddresses(text)))) {
         std::size_t i = 0;
         while (i < run.size()) {
             std::size_t end = i;

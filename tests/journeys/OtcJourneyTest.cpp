@@ -73,7 +73,12 @@ TEST_F(OtcJourney, TheP2PHomeSearchesByCoinFiatAndPaymentAndPagesTheAdverts) {
     EXPECT_EQ(otcSent(first, "payments"), "<none>");
     EXPECT_TRUE(shows("Buy")) << screen();
     EXPECT_TRUE(shows("Limits ¥100.00-", true)) << screen();
-    ASSERT_TRUE(showsSoon("Reference price:--")) << screen();
+    // The desk's reference price of the coin in the fiat, as the exchange prices it.
+    const auto referenceOf = [&](const char* coin, const char* fiat) {
+        return "Reference price: " + exchange().otc().paySymbol(fiat) +
+               exchange().otc().referencePrice(coin, fiat)->toString();
+    };
+    ASSERT_TRUE(showsSoon(referenceOf("USDT", "CNY"))) << screen();
     look();
 
     // Page 2 holds the last 5 of the 25 ordinary adverts and ends the list.
@@ -105,6 +110,7 @@ TEST_F(OtcJourney, TheP2PHomeSearchesByCoinFiatAndPaymentAndPagesTheAdverts) {
     ASSERT_TRUE(waitUntil([&] { return otcSent(lastSearch(), "payCoin") == "USD"; })) << screen();
     EXPECT_EQ(otcSent(lastSearch(), "symbol"), "BTC");
     ASSERT_TRUE(waitUntil([&] { return buy->searchModel.advertList.empty(); })) << "no BTC adverts in USD";
+    EXPECT_TRUE(showsSoon(referenceOf("BTC", "USD"))) << screen();
 
     // The filter panel: no fiat section while the strip offers them; a payment method.
     tap(*home->navigation()->rightItems().at(1));

@@ -67,6 +67,9 @@ protected:
         auto alert = otc::payAlert(*this);
         ASSERT_TRUE(alert) << screen();
         EXPECT_TRUE(shows("Release only after the money has arrived in your account.")) << screen();
+        // The seller is told what the payment is, not asked to pay it.
+        EXPECT_TRUE(shows("Payment amount")) << screen();
+        EXPECT_FALSE(shows("Amount to pay")) << screen();
         look();
         tap(*alert->positiveBtn);
         otc::confirmFundPassword(*this);
@@ -78,6 +81,7 @@ protected:
         auto appeal = frontSoon<EXOTCOrderAppealVc>();
         ASSERT_TRUE(appeal) << screen();
         EXPECT_TRUE(shows(reason)) << "the side's reasons:\n" << screen();
+        EXPECT_TRUE(showsSoon("Nickname  ", 10, true)) << "the other party's caption: " << screen();
         otc::LibraryPhoto photo;
         tap(*appeal->photoImg->tapBtn);
         ASSERT_TRUE(showsSoon("Choose from album")) << screen();
@@ -240,7 +244,7 @@ TEST_F(OtcTradeFlowsJourney, ABuyerPaysAMerchantWhoReleasesTheCoin) {
     ASSERT_TRUE(alert) << screen();
     EXPECT_TRUE(shows("Bank transfer")) << "the method paid by:\n" << screen();
     EXPECT_TRUE(shows(payee.userName)) << screen();
-    EXPECT_TRUE(shows("Amount to pay")) << screen();
+    EXPECT_TRUE(shows("Payment amount")) << screen();
     look();
     tap(*alert->positiveBtn);
     ASSERT_TRUE(waitUntil([&] { return otc::statusOf(*detail) == "2"; })) << screen();

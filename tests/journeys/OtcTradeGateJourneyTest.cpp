@@ -60,7 +60,7 @@ TEST_F(OtcTradeGateJourney, ABuyerMissingANicknameOrWithTooManyOrdersIsToldWhatT
     ASSERT_TRUE(showsSoon("Set a nickname and verify your identity before you buy on P2P.")) << screen();
     EXPECT_TRUE(received("otc/validateAdvert_v4").empty()) << "nothing is asked of the exchange yet";
     look();
-    tapSetUpOf("Set nickname");
+    tapSetUpOf("Nickname");
     EXPECT_TRUE(frontSoon<EXMyInfoVC>()) << screen();
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tests/journeys/FigureChecks.hpp"
 #include "tests/journeys/FiguresJourney.hpp"
+#include "tests/journeys/LoadChecks.hpp"
+#include "tests/journeys/ScreenViews.hpp"
 #include "tests/journeys/steps/RedPacketSteps.hpp"
 #include "tradehall/assets/EXAssetsVc.hpp"
 #include "tradehall/otc/EXOTCHomeContainerVc.hpp"
@@ -110,6 +113,94 @@ protected:
         poisoned = true;
     }
 };
+
+// One hostile value in every place of its kind, from the program's start.
+struct OneHostileValue {
+    const char* key;
+    ExchangeSim::PoisonOptions how;
+};
+
+void PrintTo(const OneHostileValue& value, std::ostream* out) {
+    *out << value.key;
+}
+
+std::vector<OneHostileValue> oneHostileValues() {
+    const auto everyFigure = [](const char* value) {
+        ExchangeSim::PoisonOptions how;
+        how.rows = 0;
+        how.figure = value;
+        return how;
+    };
+    const auto everyCount = [](const char* count) {
+        ExchangeSim::PoisonOptions how;
+        how.rows = 0;
+        how.precision = count;
+        how.keepFigures = true;
+        return how;
+    };
+    ExchangeSim::PoisonOptions wrongTypes;
+    wrongTypes.rows = 0;
+    wrongTypes.wrongTypes = true;
+    return {
+        {"figures1e400", everyFigure("\"1e400\"")},     {"figuresMinus1e400", everyFigure("\"-1e400\"")},
+        {"figuresNaN", everyFigure("\"NaN\"")},         {"figuresInf", everyFigure("\"inf\"")},
+        {"figuresHugeExponent", everyFigure("9e32767")}, {"precision50", everyCount("50")},
+        {"precisionMinus1", everyCount("-1")},           {"precision1e400", everyCount("\"1e400\"")},
+        {"precisionNotWhole", everyCount("2.5")},        {"wrongTypes", wrongTypes},
+    };
+}
+
+// The program started again against replies whose every figure, or every
+// count of places, is the same hostile value, or whose every value is of a
+// wrong type: the tabs, a pair's detail, the spot form and the red-packet
+// form show rows, placeholders or the failed load with its retry, and no
+// figure that is none, no zero read from one and no price at 20 places.
+class OneHostileValueRun : public PoisonJourney, public ::testing::WithParamInterface<OneHostileValue> {
+protected:
+    void checkLoaded(const std::string& where) {
+        check(where);
+        for (const auto& problem : loadedScreenProblems(gatherScreen(), LoadsAnswered::withReplies))
+            ADD_FAILURE() << where << ": " << problem;
+    }
+};
+
+TEST_P(OneHostileValueRun, EveryTabAndFormDrawsADoubleDashOrItsFailedLoad) {
+    switchOnRedPacketsLoggedIn(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    exchange().poison(GetParam().how);
+    poisoned = true;
+    // The envelope shows from the switch read before; its form reads the balance now.
+    tapRedPacketEnvelope(*this, false);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(showsSoon("Available", 5, true)) << screen();
+    checkLoaded("red packet form");
+    backToTabs();
+    restartProgram(false);
+    settle(3);
+    tap("Home");
+    checkLoaded("home");
+    tap("Markets");
+    settle(2);
+    closeHints();
+    if (shows("Spot")) tap("Spot");
+    settle(2);
+    closeHints();
+    checkLoaded("markets");
+    if (const auto pairs = find("BTC/USDT"); !pairs.empty()) {
+        tap(*pairs.front().view);
+        settle(2);
+        closeHints();
+        checkLoaded("market detail");
+        backToTabs();
+    }
+    tap("Trade");
+    checkLoaded("spot trade");
+    tap("Assets");
+    checkLoaded("assets");
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, OneHostileValueRun, ::testing::ValuesIn(oneHostileValues()),
+                         [](const ::testing::TestParamInfo<OneHostileValue>& info) { return std::string(info.param.key); });
 
 // A screen the 100,000-row pass opens, and the list endpoints it is the one screen for.
 struct ListScreen {

@@ -123,7 +123,7 @@ TEST_F(ProfileJourney, TheCentreShowsTheUserAndMyInfoSavesANickname) {
     auto info = reached<Tradehall::EXMyInfoVC>();
     ASSERT_TRUE(info) << screen();
     ASSERT_TRUE(showsSoon("trader" + user->uid)) << screen();
-    tap("Set nickname");
+    tap("Nickname");
     ASSERT_TRUE(showsFieldSoon("Up to 10 characters")) << screen();
     fill("Up to 10 characters", "abcdefghijk");
     auto field = onScreen<platform::UITextField>(
@@ -158,7 +158,7 @@ TEST_F(ProfileJourney, ANicknameWhoseReplyIsLostSaysSoAndSavesAgain) {
     ASSERT_TRUE(centre) << screen();
     tap(*centre->mainView()->infoView()->nameLabel);
     ASSERT_TRUE(reached<Tradehall::EXMyInfoVC>()) << screen();
-    tap("Set nickname");
+    tap("Nickname");
     ASSERT_TRUE(showsFieldSoon("Up to 10 characters")) << screen();
     fill("Up to 10 characters", "Kite");
     settle(0.3);

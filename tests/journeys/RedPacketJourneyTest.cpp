@@ -318,7 +318,7 @@ TEST_F(RedPacketJourney, TheListsShowSentAndReceivedPacketsAndOpenTheirDetails) 
         return sent && sent->mainView()->pages.rows.size() == 20;
     })) << screen();
     EXPECT_TRUE(showsSoon("21 red packets sent")) << screen();
-    EXPECT_TRUE(shows("1 people claimed")) << screen();
+    EXPECT_TRUE(shows("Claimants: 1")) << screen();
     const auto firstPage = received("red_packet/grant_record_list");
     ASSERT_EQ(firstPage.size(), 1u);
     EXPECT_EQ(packetSent(firstPage.front(), "pageNum"), "1");
@@ -414,7 +414,8 @@ TEST_F(RedPacketJourney, ALuckyAndAnIdenticalPacketAreSharedOpenedByASecondPerso
     openListFromMenu("Send red packets");
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon("2 red packets sent")) << screen();
-    EXPECT_TRUE(shows("2 people claimed")) << screen();
+    // One person claimed both: one claimant.
+    EXPECT_TRUE(shows("Claimants: 1")) << screen();
     EXPECT_TRUE(shows("Lucky packets")) << screen();
     EXPECT_TRUE(shows("Identical packets")) << screen();
     // Open packets show their counts alone: one of two and one of three opened.

@@ -7,11 +7,12 @@
 #include <cstdlib>
 #include <regex>
 
+#include "keelbase/foundation/UIImageTheme.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/graphics/UIImage.hpp"
-#include "platform/text/NSStringDrawing.hpp"
 #include "platform/services/WKWebView.hpp"
+#include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIControl.hpp"
@@ -22,9 +23,9 @@
 #include "platform/ui/UISwitch.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIView.hpp"
-#include "keelbase/foundation/UIImageTheme.hpp"
 #include "swap/core/EXSThemeImage.hpp"
 #include "tests/journeys/ScreenViews.hpp"
+#include "tests/journeys/SecondReader.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace journey {
@@ -351,9 +352,38 @@ bool ScreenAudit::looksLikeClassName(const std::string& text) {
 bool ScreenAudit::isLookupKey(const std::string& text) const {
     if (text.empty() || values_.count(text)) return false;
     if (keys_.count(text)) return true;
-    // Keys the tables lack look the same: lower-case words joined by "_".
-    static const std::regex key("^[a-z][a-z0-9]*(_[a-zA-Z0-9]+)+$");
-    return std::regex_match(text, key);
+    // Keys the tables lack look the same, in any case: words joined by "_".
+    static const std::regex whole("^[A-Za-z][A-Za-z0-9]*(_[A-Za-z0-9]+)+$");
+    if (std::regex_match(text, whole)) return true;
+    // A key left in a sentence: words joined by "_" with a letter on both
+    // sides of one ("KYC_STATUS_PENDING"), or a key of the tables
+    // ("login_17"). A mail or web address is written as it is.
+    const auto isWordChar = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (std::size_t i = 0; i < text.size();) {
+        if (!isWordChar(text[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end < text.size() && isWordChar(text[end])) ++end;
+        const std::string_view token(text.data() + i, end - i);
+        std::size_t b = i, e = end;
+        while (b > 0 && text[b - 1] != ' ') --b;
+        while (e < text.size() && text[e] != ' ') ++e;
+        const std::string_view chunk(text.data() + b, e - b);
+        const bool address = chunk.find('@') != std::string_view::npos || chunk.find("://") != std::string_view::npos ||
+                             chunk.find("www.") != std::string_view::npos;
+        if (!address && token.find('_') != std::string_view::npos) {
+            if (keys_.count(std::string(token))) return true;
+            for (std::size_t u = token.find('_'); u != std::string_view::npos; u = token.find('_', u + 1))
+                if (u > 0 && u + 1 < token.size() && isLetter(token[u - 1]) && isLetter(token[u + 1])) return true;
+        }
+        i = end;
+    }
+    return false;
 }
 
 bool ScreenAudit::showsNoNumber(const std::string& text) {
@@ -430,7 +460,9 @@ bool ScreenAudit::gluesFigureToWord(std::string_view text) {
                               digits[dot + 1] <= '9';
         const auto unit = spelled(word);
         const bool capitals = std::all_of(unit.begin(), unit.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-        if (decimals || (capitals && number.digits >= 3)) return true;
+        // A unit the program shows takes its figure apart whatever its digits ("5USDT");
+        // another word in capitals with a short number is a name ("TRC20").
+        if (decimals || (capitals && (number.digits >= 3 || LanguageCheck::isCode(unit)))) return true;
         // A hexadecimal id ("0x3f9a", "0xseeded6") is a code.
         const bool hex = !wordFirst && digits == "0" && text[word.begin] == 'x';
         if (capitals || hex || inAddress(word.begin)) continue;
@@ -875,7 +907,22 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
             fault("meaningless control", button, field->text().empty() ? field->placeholder() : field->text(),
                   "a reveal control on a field that hides nothing");
     }
+    readAgain(screen, picture, out);
     return out;
+}
+
+void ScreenAudit::readAgain(const ShownScreen& screen, const ScreenPicture& picture,
+                            std::vector<ScreenFault>& out) const {
+    const ReaderReach reach = readerReach_;
+    if (reach == ReaderReach::off) return;
+    bool whole = reach == ReaderReach::every;
+    if (reach == ReaderReach::screens) {
+        std::lock_guard lock(imagesMutex_);
+        whole = screensRead_.insert(screen.name + " in " + screen.language).second;
+    }
+    if (!whole && screen.pages.empty()) return;
+    auto read = SecondReader::shared().judge(screen, picture, whole);
+    out.insert(out.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
 }
 
 }  // namespace journey

@@ -90,6 +90,11 @@ struct ShownScreen {
     int labelsRead = 0;
 };
 
+// How much of each look the second reader (SecondReader.hpp) reads: each
+// distinct picture whole, the first picture of each screen whole, the web
+// pages alone, or nothing.
+enum class ReaderReach { every, screens, pages, off };
+
 // One thing wrong with a screen: which rule, the screen, the view (its type
 // and the nearest type of the program around it) and its text.
 struct ScreenFault {
@@ -137,7 +142,14 @@ public:
     // How long a picture may take to come from its address before its placeholder counts.
     static constexpr double kPictureWait = 5;
 
+    // How much of each look the second reader reads (all of it unless told).
+    void setReaderReach(ReaderReach reach) { readerReach_ = reach; }
+
 private:
+    // What the second reader, which knows nothing of the views, finds in the picture.
+    void readAgain(const ShownScreen& screen, const ScreenPicture& picture, std::vector<ScreenFault>& out) const;
+    ReaderReach readerReach_ = ReaderReach::every;
+    mutable std::set<std::string> screensRead_;
     // The one colour an image draws its shape in, if it is a glyph; kept per image.
     std::optional<std::uint32_t> glyphColour(const std::shared_ptr<platform::UIImage>& image) const;
     std::uint64_t shapeOf(const std::shared_ptr<platform::UIImage>& image) const;

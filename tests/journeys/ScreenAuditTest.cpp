@@ -8,17 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/UIImageTheme.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
+#include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/UIImage.hpp"
-#include "keelbase/foundation/UIImageTheme.hpp"
+#include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIImageView.hpp"
-#include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UISwitch.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIView.hpp"
@@ -26,6 +28,7 @@
 #include "tests/journeys/LanguageCheck.hpp"
 #include "tests/journeys/ScreenAudit.hpp"
 #include "tests/journeys/ScreenViews.hpp"
+#include "tests/journeys/SecondReader.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace journey {
@@ -38,7 +41,12 @@ using platform::UIColor;
 // drawn and its pixels as painted.
 class ScreenAuditTest : public ::testing::Test {
 protected:
-    ScreenAuditTest() { root->setBackgroundColor(UIColor::whiteColor()); }
+    // The rules of the views and pixels, each alone: the second reader, which
+    // would read the same texts again, has a test of its own.
+    ScreenAuditTest() {
+        root->setBackgroundColor(UIColor::whiteColor());
+        rules.setReaderReach(ReaderReach::off);
+    }
 
     std::shared_ptr<platform::UILabel> label(const std::string& text, const CGRect& frame,
                                              std::shared_ptr<UIColor> colour = UIColor::blackColor()) {
@@ -235,14 +243,18 @@ TEST_F(ScreenAuditTest, EachInjectedFaultIsCaughtByItsRule) {
              root->addSubview(badge);
          }},
         {"a text run past the screen's edge", "cut", "en",
-         [&] { label("Funding rate countdown", {300, 10, 200, 20}); }},
+         [&] {
+             label("Funding rate countdown", {300, 10, 200, 20});
+         }},
         {"a title squeezed under its figure", "cut", "en",
          [&] {
              label("Position/Closable (BTC)", {10, 10, 200, 7})->setFont(platform::UIFont::systemFontOfSize(10));
              label("0.002/0.002", {10, 20, 200, 20});
          }},
         {"a placeholder cut by its field", "cut", "en",
-         [&] { placeholder(*field({10, 10, 90, 30}), "Enter the amount to withdraw"); }},
+         [&] {
+             placeholder(*field({10, 10, 90, 30}), "Enter the amount to withdraw");
+         }},
         {"a glyph button in its background's colour", "faint icon", "en",
          [&] {
              auto header = platform::UIView::create({0, 0, 375, 44});
@@ -268,7 +280,9 @@ TEST_F(ScreenAuditTest, EachInjectedFaultIsCaughtByItsRule) {
              row->addSubview(eye);
          }},
         {"an English value in the Chinese table", "language", "zh-Hans",
-         [&] { label("Cancel", {10, 10, 200, 20}); }},
+         [&] {
+             label("Cancel", {10, 10, 200, 20});
+         }},
         {"faint typed text", "faint", "en",
          [&] {
              auto f = field({10, 10, 200, 30});
@@ -276,12 +290,33 @@ TEST_F(ScreenAuditTest, EachInjectedFaultIsCaughtByItsRule) {
              f->setText("12.5");
          }},
         {"a date glued to its time", "glued figure", "en",
-         [&] { label("2026-12-3012:30:05", {10, 10, 200, 20}); }},
+         [&] {
+             label("2026-12-3012:30:05", {10, 10, 200, 20});
+         }},
         {"a word glued to its range", "glued figure", "en",
-         [&] { placeholder(*field({10, 10, 300, 30}), "Enter amount10-1000"); }},
+         [&] {
+             placeholder(*field({10, 10, 300, 30}), "Enter amount10-1000");
+         }},
         {"a figure glued to its word", "glued figure", "en",
-         [&] { label("1Tether/USD", {10, 10, 200, 20}); }},
-        {"a page left blank", "blank page", "en", [] {},
+         [&] {
+             label("1Tether/USD", {10, 10, 200, 20});
+         }},
+        {"an English badge in capitals on a Chinese screen", "language", "zh-Hans",
+         [&] {
+             label("NEW", {10, 10, 60, 20});
+         }},
+        {"a key in capitals inside a sentence", "lookup key", "en",
+         [&] {
+             label("Finish KYC_LEVEL_TWO first", {10, 10, 300, 20});
+         }},
+        {"a one-digit figure glued to its unit", "glued figure", "en",
+         [&] {
+             label("Fee 5USDT", {10, 10, 200, 20});
+         }},
+        {"a page left blank",
+         "blank page",
+         "en",
+         [] {},
          {ShownPage{nullptr, "http://127.0.0.1:1/web/agreement", true, true}}},
     };
     std::string report = "\n  injected fault                          rule                 caught\n";
@@ -360,7 +395,14 @@ TEST(ScreenAuditRules, OnAChineseScreenOnlyCodesNamesAndAddressesStayInLatinLett
         {"账户 de****le", ""},
         {"https://www.trovane.example/help 帮助", ""},
         {"地址 0x3f9a2b7c11d04e5f6a7b8c9d0e1f2a3b", ""},
+        {"Token Pocket", ""},
+        {"邀请码 TV10001", ""},
+        {"MA5: 43121.3  MA10: 43423", ""},
         {"Cancel", "Cancel"},
+        {"NEW", "NEW"},
+        {"HOT 热门", "HOT"},
+        {"Token", "Token"},
+        {"BTC Token", "BTC Token"},
         {"资金费率 Funding rate", "Funding rate"},
         {"下载App", "App"},
         {"Trading carries risk.", "Trading carries risk"},
@@ -409,6 +451,86 @@ TEST_F(ScreenAuditTest, APageIsJudgedByTheTextItsEngineLaidOut) {
     EXPECT_EQ(audit("en", 0, {page}), std::vector<std::string>{"lookup key: user_agreement_body"});
     EXPECT_EQ(audit("zh-Hans", 0, {page}),
               (std::vector<std::string>{"lookup key: user_agreement_body", "language: Trading carries risk."}));
+}
+
+// The second reader knows nothing of the views: it reads the picture alone.
+// Each fault of its own is caught by its rule alone, and what a person reads
+// as sound beside it passes.
+TEST_F(ScreenAuditTest, TheSecondReaderJudgesTheTextThePictureShows) {
+    rules.setReaderReach(ReaderReach::every);
+    const auto dark = UIColor::colorWithRed(0x11 / 255.0, 0x15 / 255.0, 0x1c / 255.0, 1);
+    const auto light = UIColor::colorWithWhite(0.9);
+    // A picture holding a text, as a banner or a poster the program shows.
+    const auto picture = [&](const std::string& text) {
+        platform::NSTextAttributes drawn;
+        drawn.font = platform::UIFont::boldSystemFontOfSize(18);
+        drawn.foregroundColor = UIColor::colorWithWhite(0.15);
+        auto image = platform::UIGraphicsImageRenderer({240, 40}, {.scale = 2}).image([&](platform::CGContext& c) {
+            c.setFillColor(0.93, 0.95, 0.98, 1);
+            c.fill({0, 0, 240, 40});
+            platform::drawAtPoint(text, {12, 8}, drawn);
+        });
+        auto view = platform::UIImageView::create(image);
+        view->setFrame({20, 20, 240, 40});
+        root->addSubview(view);
+    };
+    // A web page's view, its texts laid out by its engine and those it drew.
+    std::shared_ptr<platform::UIView> pageView;
+    const auto page = [&](const std::shared_ptr<UIColor>& bar, const std::shared_ptr<UIColor>& background,
+                          const std::vector<std::string>& drawn) {
+        auto top = platform::UIView::create({0, 0, 375, 44});
+        top->setBackgroundColor(bar);
+        root->addSubview(top);
+        pageView = platform::UIView::create({0, 44, 375, 156});
+        pageView->setBackgroundColor(background);
+        root->addSubview(pageView);
+        double y = 16;
+        for (const auto& text : drawn) {
+            auto l = platform::UILabel::create({16, y, 340, 24});
+            l->setText(text);
+            l->setFont(platform::UIFont::systemFontOfSize(17));
+            const bool night = background == dark;
+            l->setTextColor(night ? UIColor::colorWithWhite(0.9) : UIColor::colorWithWhite(0.1));
+            pageView->addSubview(l);
+            y += 36;
+        }
+    };
+    const std::vector<std::string> laidOut = {"Help centre", "Answers about your account"};
+    struct Case {
+        const char* what;
+        const char* rule;  // none for a sound screen
+        const char* language;
+        std::function<void()> build;
+        bool withPage = false;
+    };
+    const std::vector<Case> cases = {
+        {"English inside a picture on a Chinese screen", "language", "zh-Hans", [&] { picture("Deposit bonus"); }},
+        {"a key inside a picture", "lookup key", "en", [&] { picture("assets_total_title"); }},
+        {"a blank web page", "blank page", "en", [&] { page(light, UIColor::whiteColor(), {}); }, true},
+        {"a page drawing none of its text", "blank page", "en",
+         [&] {
+             page(light, UIColor::whiteColor(), {"Loading", "Please wait"});
+         },
+         true},
+        {"a white page at night", "night page", "en", [&] { page(dark, UIColor::whiteColor(), laidOut); }, true},
+        {"a Chinese picture on a Chinese screen", nullptr, "zh-Hans", [&] { picture("充值奖励 USDT"); }},
+        {"English inside a picture on an English screen", nullptr, "en", [&] { picture("Deposit bonus"); }},
+        {"a page drawn by day", nullptr, "en", [&] { page(light, UIColor::whiteColor(), laidOut); }, true},
+        {"a page drawn at night", nullptr, "en", [&] { page(dark, dark, laidOut); }, true},
+    };
+    for (const auto& c : cases) {
+        for (const auto& view : std::vector(root->subviews())) view->removeFromSuperview();
+        c.build();
+        std::vector<ShownPage> pages;
+        if (c.withPage) pages.push_back({pageView, "http://127.0.0.1:1/web/help", true, true, laidOut});
+        const auto found = faults(c.language, 0, pages);
+        if (c.rule) {
+            EXPECT_TRUE(found.size() == 1 && found[0].rule == c.rule)
+                << c.what << ": " << testing::PrintToString(audit(c.language, 0, pages));
+        } else {
+            EXPECT_TRUE(found.empty()) << c.what << ": " << testing::PrintToString(audit(c.language, 0, pages));
+        }
+    }
 }
 
 // A focused field that no shown window holds keeps the keyboard up where
@@ -461,8 +583,36 @@ TEST(ScreenAuditRules, AFigureRunIntoItsWordIsGlued) {
         {"Enter amount10-1000", true},
         {"0xseeded6", false},
         {"5 days", false},
+        {"5USDT", true},
+        {"BTC1", true},
+        {"Pay 2BTC", true},
+        {"5 USDT", false},
+        {"TRC20", false},
+        {"USDT-ERC20", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ScreenAudit::gluesFigureToWord(c.text), c.glued) << c.text;
+}
+
+// A key reads as one whatever its case and wherever it stands; an address
+// with an underscore in it is written as it is.
+TEST(ScreenAuditRules, AKeyIsFoundInAnyCaseInsideASentence) {
+    const ScreenAudit rules;
+    struct Case {
+        const char* text;
+        bool key;
+    };
+    const Case cases[] = {
+        {"common_action_cancel", true},
+        {"COMMON_TEXT_OK", true},
+        {"Finish KYC_LEVEL_TWO first", true},
+        {"See otc_text_tips for more", true},
+        {"Sent to first_last@trovane.example", false},
+        {"https://trovane.example/help_centre", false},
+        {"Cancel", false},
+        {"BTC/USDT", false},
+        {"1_000", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(rules.isLookupKey(c.text), c.key) << c.text;
 }
 
 TEST(ScreenAuditRules, ADateRunIntoItsTimeIsGluedAndARangeOfPricesIsNot) {

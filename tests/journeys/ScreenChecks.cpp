@@ -22,7 +22,9 @@ void ScreenChecks::listen() {
     if (listening_) return;
     listening_ = true;
     previous_ = platform::setLogSink([this](platform::LogLevel level, std::string_view line) {
-        if (line.starts_with("layout:") || line.starts_with("constraints:")) {
+        // A presentation the platform refused is a screen the person never got.
+        if (line.starts_with("layout:") || line.starts_with("constraints:") ||
+            line.starts_with("refused to present")) {
             std::lock_guard lock(mutex_);
             if (layout_.size() < 200) layout_.emplace_back(line);
         }

@@ -53,6 +53,8 @@ public:
     static bool looksLikeClassName(const std::string& text) { return ScreenAudit::looksLikeClassName(text); }
     bool isLookupKey(const std::string& text) const { return audit_.isLookupKey(text); }
     const ScreenAudit& audit() const { return audit_; }
+    // How much of each look the audit's second reader reads.
+    void setReaderReach(ReaderReach reach) { audit_.setReaderReach(reach); }
     // Over every look so far: the labels painted on the screen, those read, and the looks.
     long labelsPainted() const { return labelsPainted_; }
     long labelsRead() const { return labelsRead_; }

@@ -8,6 +8,7 @@
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/assets/Wallet.hpp"
+#include "exchange-sim/security/Security.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIGraphics.hpp"
@@ -23,6 +24,8 @@
 #include "tradehall/assets/deposits/EXCoinAddNewAddressVc.hpp"
 #include "tradehall/assets/deposits/EXCoinWithdrawVc.hpp"
 #include "tradehall/assets/deposits/EXConfirmOrderSheet.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/kit/fields/EXCountField.hpp"
 #include "tradehall/base/kit/screens/NavController.hpp"
 #include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
 
@@ -151,6 +154,8 @@ TEST_F(WithdrawJourney, WithdrawUsdtToAnAddressSavedOnTheWayAndTheSpotAccountPay
 
     // A chain with a tag: its row shows between the address and the amount.
     tap("TRC20");
+    settle(3);
+    look();  // DEBUG
     ASSERT_TRUE(showsSoon("Enter the tag (memo)")) << screen();
     EXPECT_GE(withdrawFrameOf(*withdraw->amountView).minY(), withdrawFrameOf(*withdraw->emptyTagView).maxY());
     EXPECT_GE(withdrawFrameOf(*withdraw->emptyTagView).minY(), withdrawFrameOf(*withdraw->emptyAddress).maxY());
@@ -353,6 +358,43 @@ TEST_F(WithdrawJourney, AWithdrawalWhoseReplyIsLostIsPaidOnceAndShown) {
     ASSERT_TRUE(showsSoon("Confirm withdrawal")) << screen();
     EXPECT_EQ(received("addr/add_withdraw_addr_validate_v4").size(), 1u);
     EXPECT_EQ(exchange().wallet().withdrawals(kWithdrawMail).size(), 1u);
+}
+
+// A session the exchange ends while a withdrawal is half filled: the next
+// request says so, the login comes over the form, and once the same person
+// has logged in again the form shows as they left it.
+TEST_F(WithdrawJourney, ALoginThatExpiresOnAHalfFilledWithdrawalReturnsToItOnceLoggedInAgain) {
+    wallet::openWithdrawal(*this, "USDT");
+    ASSERT_FALSE(HasFatalFailure());
+    fill("Enter or paste the address", wallet::kOutsideAddress);
+    fill("Minimum 1.0000", "20");
+    auto form = topScreen<Tradehall::EXCoinWithdrawVc>();
+    ASSERT_TRUE(form) << screen();
+
+    const auto token = Tradehall::savedLoginToken();
+    ASSERT_TRUE(token);
+    exchange().accounts().model().endSession(*token);
+    // The confirm has the address checked, and finds the session gone.
+    tap("Confirm");
+    ASSERT_TRUE(showsFieldSoon("Password", 15)) << "the login comes up:\n" << screen();
+    look();
+    fill("Email address", kWithdrawMail);
+    fill("Password", std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
+    tap("Log in");
+    ASSERT_TRUE(showsSoon("Enter the code from your authenticator app")) << screen();
+    settle(1);
+    type(exchange().security().googleCode(kWithdrawMail));
+    ASSERT_TRUE(waitUntil([] { return Tradehall::savedLoginToken().has_value(); })) << screen();
+    settle(2);
+    passLockPrompt();
+    ASSERT_TRUE(waitUntil([&] { return topScreen<Tradehall::EXCoinWithdrawVc>() == form; })) << screen();
+    settle(1);
+    EXPECT_TRUE(shows(wallet::kOutsideAddress)) << screen();
+    EXPECT_TRUE(shows("20")) << screen();
+    EXPECT_FALSE(shows("Security verification")) << "the codes are asked again: " << screen();
+    look();
+    // The form goes on from where it was.
+    wallet::confirmToTheCodes(*this);
 }
 
 }  // namespace journey

@@ -176,6 +176,7 @@ public:
         platform::DispatchQueue::main().asyncAfter(delay, std::move(completion));
     }
     void resetToRootAfterLogout() override {}
+    void keepPlaceForLogin() override {}
     void presentLogin(const std::string&) override {}
     void showLimitAlert(const std::string&) override {}
     void fetchAppConfig(bool) override {}

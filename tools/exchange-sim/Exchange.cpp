@@ -246,8 +246,7 @@ bool Exchange::start(std::string* error) {
     ContractPublicEndpoints::install(server_, *contractApi_);
     contractMarket_ = ContractMarketData::install(server_, *contractApi_, options_.seed);
     contractUsers_ = ContractUserState::install(server_, *contractApi_, ledger_);
-    assets_ =
-        AssetBalances::install(server_, *api_, *catalogue_, spot_, balancesOf(contractUsers_), accounts_);
+    assets_ = AssetBalances::install(server_, *api_, *catalogue_, spot_, balancesOf(contractUsers_), accounts_);
     assets_->valueAt(marketValues_);
     Transfers::install(server_, *api_, *contractApi_, assets_, journals_, accounts_);
     margin_ = MarginExchange::install(server_, *api_, *catalogue_, spot_, assets_, journals_);
@@ -391,11 +390,11 @@ bool Exchange::start(std::string* error) {
     gestureLocks_ = std::make_shared<GestureLocks>();
     LockAndDeletionEndpoints::installGesture(server_, *api_, accounts_, gestureLocks_);
     // The start-up's gesture check asks the locks.
-    shell_->setGestureCheck([locks = std::weak_ptr<GestureLocks>(gestureLocks_)](const std::string& uid,
-                                                                               const std::string& given) {
-        auto l = locks.lock();
-        return l && l->digestMatches(uid, given);
-    });
+    shell_->setGestureCheck(
+        [locks = std::weak_ptr<GestureLocks>(gestureLocks_)](const std::string& uid, const std::string& given) {
+            auto l = locks.lock();
+            return l && l->digestMatches(uid, given);
+        });
     // Deletion asks the spot side each time: no open order, and nothing held
     // back (locked) in the exchange account; what is free is given up.
     accountDeletion_ = std::make_shared<AccountDeletion>([spot = std::weak_ptr<SpotExchange>(spot_),
@@ -455,6 +454,10 @@ void Exchange::script(const ScriptedFault& fault) {
 
 void Exchange::poison(std::string path, std::size_t rows) {
     server_.poison(rows, std::move(path));
+}
+
+void Exchange::poison(PoisonOptions how, std::string path) {
+    server_.poison(std::move(how), std::move(path));
 }
 
 void Exchange::spoil(SpoiledBody kind, std::string path) {

@@ -129,6 +129,9 @@ public:
     // hostile proxy would: its figures no numbers, its lists grown to `rows`
     // (`poisonReply`). `resetFaults` ends it.
     void poison(std::string path = {}, std::size_t rows = kPoisonRows);
+    // The same, rewritten as `how` says: one value for every figure or
+    // count, or every value of a wrong type.
+    void poison(PoisonOptions how, std::string path = {});
     // Every later JSON reply of `path` (every path when empty) replaced by a
     // spoiled body (`spoiledReply`) once the exchange has acted. `resetFaults` ends it.
     void spoil(SpoiledBody kind, std::string path = {});

@@ -43,11 +43,21 @@ void appendQuoted(std::string& out, std::string_view text) {
         out.append(text.substr(plain, i - plain));
         plain = i + 1;
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 out += "\\u00";
                 out += kHex[c >> 4];
@@ -62,6 +72,14 @@ void appendQuoted(std::string& out, std::string_view text) {
 bool isIdKey(std::string_view key) {
     if (key == "id" || key == "uid" || key == "sequence") return true;
     return key.ends_with("Id") || key.ends_with("_id") || key.ends_with("ID");
+}
+
+// A text that holds where a picture or a page is: its type stays, so that a
+// wrong type meets the figures and names it is aimed at, not the pictures.
+bool isAddressKey(std::string_view key) {
+    for (const std::string_view word : {"url", "img", "image", "icon", "pic", "logo", "link", "banner"})
+        if (holdsWord(key, word)) return true;
+    return false;
 }
 
 bool isPrecisionKey(std::string_view key) {
@@ -149,9 +167,23 @@ private:
                     if (copy == 0) return appendQuoted(out, text);
                     return appendQuoted(out, std::string(text) + "-" + std::to_string(copy));
                 }
-                if (!readsAsNumber(text)) return appendQuoted(out, text);
+                if (!readsAsNumber(text)) {
+                    if (options_.wrongTypes && !isAddressKey(key)) {
+                        out += "12345";
+                        return;
+                    }
+                    return appendQuoted(out, text);
+                }
+                if (options_.keepFigures && !isPrecisionKey(key)) return appendQuoted(out, text);
                 return figure(key, place, false);
             }
+            case json::kind::bool_:
+                if (options_.wrongTypes) {
+                    out += "\"yes\"";
+                    return;
+                }
+                out += json::serialize(v);
+                return;
             case json::kind::int64:
             case json::kind::uint64:
             case json::kind::double_:
@@ -163,6 +195,10 @@ private:
                             v.is_int64() ? v.get_int64() : static_cast<std::int64_t>(v.get_uint64());
                         out += std::to_string(id + static_cast<std::int64_t>(copy) * 1'000'000'000);
                     }
+                    return;
+                }
+                if (options_.keepFigures && !isPrecisionKey(key)) {
+                    out += json::serialize(v);
                     return;
                 }
                 return figure(key, place, true);
@@ -220,9 +256,21 @@ private:
     }
 
     void figure(std::string_view key, std::uint64_t place, bool wasNumber) {
+        if (options_.wrongTypes) {
+            out += "{\"a\":1}";
+            return;
+        }
+        if (isPrecisionKey(key) && !options_.precision.empty()) {
+            out += options_.precision;
+            return;
+        }
         if (isPrecisionKey(key)) {
             const char* count = place % 2 == 0 ? "50" : "-3";
             out += wasNumber ? std::string(count) : "\"" + std::string(count) + "\"";
+            return;
+        }
+        if (!options_.figure.empty()) {
+            out += options_.figure;
             return;
         }
         switch (place % 6) {

@@ -49,6 +49,11 @@ void RequestLayer::setValidToken(std::string token) {
     token_ = std::move(token);
 }
 
+void RequestLayer::forgetToken(const std::string& token) {
+    std::lock_guard lock(mutex_);
+    if (token_ == token) token_.clear();
+}
+
 std::string RequestLayer::validToken() const {
     std::lock_guard lock(mutex_);
     return token_;

@@ -51,6 +51,8 @@ public:
     void sendMalformed(std::string path = {}, int count = 1);
     void setValidToken(std::string token);
     std::string validToken() const;
+    // A token whose session ended no longer passes as the one set above.
+    void forgetToken(const std::string& token);
     // Asked about a token that is not the one set above: whether it is an
     // open session of some account (the accounts' own check).
     using SessionCheck = std::function<bool(const std::string& token)>;

@@ -177,21 +177,26 @@ public:
             if (auto it = spoil_.find(key); it != spoil_.end()) return it->second;
         return std::nullopt;
     }
-    void poison(std::size_t rows, std::string path) {
+    void poison(PoisonOptions options, std::string path) {
         std::lock_guard lock(mutex_);
-        poison_[HttpRouter::normalisePath(path)] = rows;
+        options.seed = options_.seed;
+        poison_[HttpRouter::normalisePath(path)] = std::move(options);
     }
     // A reply poisoned as it was the last time the same reply was poisoned:
     // the rewrite depends on the path, the body, the rows and the seed alone,
     // and writing hundreds of megabytes again for every poll of the catalogue
     // was most of a poisoned run. Kept while the poison lasts.
-    std::string poisoned(const std::string& path, const std::string& body, std::size_t rows) {
+    std::string poisoned(const std::string& path, const std::string& body, const PoisonOptions& how) {
+        const auto same = [&](const PoisonOptions& kept) {
+            return kept.rows == how.rows && kept.figure == how.figure && kept.precision == how.precision &&
+                   kept.keepFigures == how.keepFigures && kept.wrongTypes == how.wrongTypes;
+        };
         {
             std::lock_guard lock(mutex_);
             for (const auto& kept : poisonedMemo_)
-                if (kept.path == path && kept.rows == rows && kept.body == body) return kept.poisoned;
+                if (kept.path == path && same(kept.how) && kept.body == body) return kept.poisoned;
         }
-        std::string out = poisonReply(path, body, PoisonOptions{rows, options_.seed});
+        std::string out = poisonReply(path, body, how);
         std::lock_guard lock(mutex_);
         if (poison_.empty()) return out;
         std::size_t bytes = out.size();
@@ -201,11 +206,11 @@ public:
             poisonedMemo_.pop_front();
         }
         // Kept at its size: the writer's string grew by doubling.
-        if (bytes <= kPoisonedMemoBytes) poisonedMemo_.push_back({path, body, rows, std::string(out)});
+        if (bytes <= kPoisonedMemoBytes) poisonedMemo_.push_back({path, body, how, std::string(out)});
         return out;
     }
-    // The rows a poisoned reply of `path` grows its lists to; none when it is not poisoned.
-    std::optional<std::size_t> poisonOf(const std::string& path) {
+    // How a reply of `path` is poisoned; none when it is not.
+    std::optional<PoisonOptions> poisonOf(const std::string& path) {
         std::lock_guard lock(mutex_);
         for (const std::string& key : {HttpRouter::normalisePath(path), std::string("/")})
             if (auto it = poison_.find(key); it != poison_.end()) return it->second;
@@ -253,8 +258,13 @@ public:
         } else if (action == "slow") {
             carryOutLate(static_cast<int>(number("count", 1)), number("seconds", 90), text("path"));
         } else if (action == "poison") {
-            poison(static_cast<std::size_t>(std::max(0.0, number("rows", static_cast<double>(kPoisonRows)))),
-                   text("path"));
+            PoisonOptions how;
+            how.rows = static_cast<std::size_t>(std::max(0.0, number("rows", static_cast<double>(kPoisonRows))));
+            how.figure = text("figure");
+            how.precision = text("precision");
+            how.keepFigures = text("figures") == "kept";
+            how.wrongTypes = text("types") == "wrong";
+            poison(std::move(how), text("path"));
         } else if (action == "spoil") {
             const std::string body = text("body");
             if (body == "html") {
@@ -357,8 +367,7 @@ public:
         const auto spoiled = spoilOf(request.path);
         const std::string path = request.path;
         Reply reply = router.route(std::move(request));
-        if (rows && reply.contentType.starts_with("application/json"))
-            reply.body = poisoned(path, reply.body, *rows);
+        if (rows && reply.contentType.starts_with("application/json")) reply.body = poisoned(path, reply.body, *rows);
         if (spoiled && reply.contentType.starts_with("application/json")) {
             auto replaced = spoiledReply(*spoiled, reply.body);
             reply.contentType = std::move(replaced.contentType);
@@ -380,15 +389,15 @@ private:
     std::map<std::string, WsHandler> wsHandlers_;
     WsHandler defaultWs_;
     std::map<std::string, Fault> faults_;
-    std::map<std::string, std::size_t> poison_;  // rows, by normalised path, "/" for every path
+    std::map<std::string, PoisonOptions> poison_;  // by normalised path, "/" for every path
     struct PoisonedReply {
         std::string path, body;
-        std::size_t rows;
+        PoisonOptions how;
         std::string poisoned;
     };
     static constexpr std::size_t kPoisonedMemoBytes = std::size_t{1} << 30;
     std::deque<PoisonedReply> poisonedMemo_;
-    std::map<std::string, SpoiledBody> spoil_;    // by normalised path, "/" for every path
+    std::map<std::string, SpoiledBody> spoil_;  // by normalised path, "/" for every path
     std::vector<std::weak_ptr<Connection>> connections_;
 };
 
@@ -854,7 +863,10 @@ void Server::dropReplies(int count, std::string path) {
     impl_->dropReplies(count, std::move(path));
 }
 void Server::poison(std::size_t rows, std::string path) {
-    impl_->poison(rows, std::move(path));
+    impl_->poison(PoisonOptions{.rows = rows}, std::move(path));
+}
+void Server::poison(PoisonOptions how, std::string path) {
+    impl_->poison(std::move(how), std::move(path));
 }
 void Server::spoil(SpoiledBody kind, std::string path) {
     impl_->spoil(kind, std::move(path));

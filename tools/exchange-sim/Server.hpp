@@ -35,7 +35,10 @@ public:
     // "count": N} handles the next N and closes their connections without
     // the answer; {"action": "poison", "path": P, "rows": N} rewrites every
     // later reply (or those of P) as a hostile proxy would (`poisonReply`,
-    // lists grown to N rows, 100,000 unless given); {"action": "spoil",
+    // lists grown to N rows, 100,000 unless given; "figure": V and
+    // "precision": V give every figure or count the JSON value V ("figures":
+    // "kept" leaves the figures as they came), "types":
+    // "wrong" every value a wrong type); {"action": "spoil",
     // "path": P, "body": "html" | "truncated" | "deep"} replaces every later
     // JSON reply (or those of P) by such a body (`spoiledReply`);
     // {"action": "reset"} ends them all.
@@ -82,6 +85,8 @@ public:
     // Every later reply of the path rewritten by `poisonReply`, its lists
     // grown to `rows` (0 leaves them).
     void poison(std::size_t rows, std::string path = {});
+    // The same, rewritten as `how` says (its seed is the server's).
+    void poison(PoisonOptions how, std::string path = {});
     // Every later JSON reply of the path replaced by a spoiled body
     // (`spoiledReply`), after the exchange has acted.
     void spoil(SpoiledBody kind, std::string path = {});

@@ -33,7 +33,45 @@ constexpr std::string_view kStyle = R"CSS(
   .badge { display: inline-block; border-radius: 8px; padding: 2px 8px; background: #e6f4ea; color: #1e7b34;
            font-size: 13px; font-weight: 600; }
   iframe { width: 100%; height: 84px; border: 0; border-radius: 12px; background: #f3f5f9; }
+  html.asking body { visibility: hidden; }
+  html.night body { background: #11151c; color: #e6e8eb; }
+  html.night p { color: #b7bcc6; }
+  html.night .lead { color: #e6e8eb; }
+  html.night .card, html.night iframe { background: #1c222c; }
+  html.night .rows, html.night .rows li, html.night th, html.night td { border-color: #2a303b; }
+  html.night .rows a { color: #7fb0ff; }
+  html.night .rows a::after, html.night th, html.night .note { color: #9aa1ad; }
+  html.night button { background: #3d7be0; }
+  html.night .badge { background: #16341f; color: #7ee2a0; }
 )CSS";
+
+// A page learns the theme the program is in from the program's bridge (or,
+// fetched for the program to show, from its request), and is not shown
+// until it knows: a night page never flashes white. Without scripts it shows
+// as it is.
+constexpr std::string_view kThemeScript = R"JS(
+(function () {
+  var root = document.documentElement, shown = false;
+  function show(night) {
+    if (shown) return;
+    shown = true;
+    if (night) root.classList.add('night');
+    root.classList.remove('asking');
+  }
+  if (!root.classList.contains('asking')) return;
+  if (!window.nativeBridge) return show(false);
+  try {
+    window.nativeBridge.call('exchangeInfo', null, function (result) {
+      var info = {};
+      try { info = JSON.parse(result); } catch (e) {}
+      show(info.exchange_skin === 'night');
+    });
+  } catch (e) {
+    show(false);
+  }
+  setTimeout(function () { show(false); }, 1500);
+})();
+)JS";
 
 }  // namespace
 
@@ -70,7 +108,7 @@ std::string pageLanguage(const Request& request) {
 
 std::string htmlDocument(std::string_view title, std::string_view body, std::string_view script,
                          std::string_view language) {
-    std::string html = "<!doctype html><html lang=\"";
+    std::string html = "<!doctype html><html class=\"asking\" lang=\"";
     html += language;
     html +=
         "\"><head><meta charset=\"utf-8\">"
@@ -78,14 +116,23 @@ std::string htmlDocument(std::string_view title, std::string_view body, std::str
     html += htmlEscaped(title);
     html += "</title><style>";
     html += kStyle;
-    html += "</style></head><body>";
+    html += "</style><noscript><style>html.asking body { visibility: visible; }</style></noscript></head><body>";
     html += body;
+    html += "<script>";
+    html += kThemeScript;
+    html += "</script>";
     if (!script.empty()) {
         html += "<script>";
         html += script;
         html += "</script>";
     }
     html += "</body></html>";
+    return html;
+}
+
+std::string nightDocument(std::string html) {
+    if (const auto at = html.find("<html class=\"asking\""); at != std::string::npos)
+        html.replace(at, 21, "<html class=\"night\"");
     return html;
 }
 

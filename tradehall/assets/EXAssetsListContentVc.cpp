@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/ui/lists/EXLoadFailedView.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/rx/UIBindings.hpp"
@@ -22,7 +23,6 @@
 #include "tradehall/base/kit/assetpage/EXAssetToolBar.hpp"
 #include "tradehall/base/kit/assetpage/EXAssetsInfoView.hpp"
 #include "tradehall/base/kit/views/alerts/EXNormalAlert.hpp"
-#include "tradehall/base/kit/views/empty/EXLoadFailedView.hpp"
 
 namespace Tradehall {
 
@@ -52,11 +52,12 @@ void EXAssetsListContentVc::viewDidLoad() {
             {Keelbase::EXEmptyDataSetAttributeKeyType::verticalOffset, platform::CGFloat(100)}};
     });
     std::weak_ptr<EXAssetsListContentVc> weak = std::static_pointer_cast<EXAssetsListContentVc>(shared_from_this());
-    loadFailed_ = EXLoadFailedView::create([weak] {
+    loadFailed_ = Keelbase::EXLoadFailedView::create([weak] {
         if (auto self = weak.lock()) self->refreshAssets();
     });
     EXAccountBalanceManager::shared()
-        ->balanceFailed.subscribe([weak](bool) {
+        ->balanceFailed
+        .subscribe([weak](bool) {
             if (auto self = weak.lock()) self->placeLoadFailure();
         })
         .disposed(disposeBag_);

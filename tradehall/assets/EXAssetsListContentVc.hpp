@@ -15,9 +15,11 @@ namespace refresh {
 class RefreshHeader;
 }
 
-namespace Tradehall {
-
+namespace Keelbase {
 class EXLoadFailedView;
+}  // namespace Keelbase
+
+namespace Tradehall {
 
 // The spot account page of the assets tab: summary and tool bar, the search
 // strip, one row per coin; the pie chart of the coins on show.
@@ -54,7 +56,7 @@ public:
 
     const std::vector<EXSpotAssetRow>& rows() const { return rows_; }
     // Shown over the page while the spot balance failed to come and none is held.
-    const std::shared_ptr<EXLoadFailedView>& loadFailedView() const { return loadFailed_; }
+    const std::shared_ptr<Keelbase::EXLoadFailedView>& loadFailedView() const { return loadFailed_; }
 
     int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(rows_.size()); }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
@@ -71,7 +73,7 @@ public:
 private:
     void placeLoadFailure();
     std::vector<EXSpotAssetRow> rows_;
-    std::shared_ptr<EXLoadFailedView> loadFailed_;
+    std::shared_ptr<Keelbase::EXLoadFailedView> loadFailed_;
     std::shared_ptr<refresh::RefreshHeader> refreshHeader_;
     rx::DisposeBag disposeBag_;
 };

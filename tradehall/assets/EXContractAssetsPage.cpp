@@ -1,5 +1,6 @@
 #include "tradehall/assets/EXContractAssetsPage.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIScrollView.hpp"
@@ -55,8 +56,8 @@ void EXContractAssetsPage::loadHeader() {
             const auto rate = EXAppMarketManager::shared()->rateInfo(model.totalBalanceSymbol);
             if (!model.futuresTotalBalance.empty() && rate.rate != "0")
                 header.rmbAccount = "≈" + rate.sign +
-                                    Keelbase::stringByMultiplyingBy(model.futuresTotalBalance, rate.rate,
-                                                                    rate.precision, true);
+                                    Keelbase::fiatFigure(model.futuresTotalBalance, rate.rate, rate.precision, true,
+                                                         Keelbase::AmountSign::nonNegative);
             self->list_->setAssetModel(header);
             self->summary_.totalBalance = model.futuresTotalBalance;
             self->summary_.totalBalanceSymbol = model.totalBalanceSymbol;

@@ -149,7 +149,14 @@ void EXJumpTipViewController::confirm() {
     // The service's page is no page of ours: no login cookies go with it.
     web->excookies.clear();
     if (model) web->loadUrl(model->html, {});
-    if (auto nav = navigationController()) nav->pushViewController(web, true);
+    auto nav = navigationController();
+    if (!nav) return;
+    // The page takes the notice's place: back from it, paid or not, goes to
+    // the quotes, never to a confirm that would open the used quote again.
+    auto stack = nav->viewControllers();
+    std::erase_if(stack, [this](const auto& screen) { return screen.get() == this; });
+    stack.push_back(web);
+    nav->setViewControllers(std::move(stack), true);
 }
 
 }  // namespace Tradehall

@@ -202,7 +202,8 @@ void EXPayItemCell::setModel(std::optional<EXPayServiceinfo> quote) {
     valueLabel2->setText(Keelbase::joinedText(q.total_amount, vm->payCoin->name));
     valueLabel3->setText(Keelbase::joinedText(q.amount, vm->recieveCoin->name));
     const std::string rate = !q.rate.empty() ? q.rate : (vm->rateModel ? vm->rateModel->rate : std::string());
-    valueLabel4->setText(Keelbase::joinedText(rate, vm->recieveCoin->name + "/" + vm->payCoin->name));
+    // The price of one coin in the fiat: written fiat per coin, as it reads.
+    valueLabel4->setText(Keelbase::joinedText(rate, vm->payCoin->name + "/" + vm->recieveCoin->name));
 }
 
 void EXPayItemCell::buy() {

@@ -158,7 +158,7 @@ void EXQuickBuyCoinVIew::refreshPriceIndication() {
             rate.empty()
                 ? prefix + "--------"
                 : prefix + Keelbase::joinedText(Keelbase::figureAsRead(rate, Keelbase::AmountSign::nonNegative),
-                                                vm->recieveCoin->alias + "/" + vm->payCoin->name));
+                                                vm->payCoin->name + "/" + vm->recieveCoin->alias));
         vm->recieveCoin->coinPlaceHolder = vm->coinLimitText();
         recieve->updateWithModel();
     } else {

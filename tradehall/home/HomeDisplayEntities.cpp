@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/NSAttributedStringEx.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
@@ -116,14 +117,17 @@ void HomeListEntity::setEntityWithDict(const platform::Value::Object& d) {
 
 void HomeAssetsEntity::setAssetsCount(const std::string& count) {
     const auto market = EXAppMarketManager::shared();
-    const std::string amount = count.empty() ? "0" : count;
     // Rounded to the nearest, halves away from zero: the kit's own handler
     // cuts toward zero, which under-reports a holding by up to a last digit.
-    const auto value = Keelbase::Decimal::parse(amount);
-    const auto places =
-        static_cast<std::int16_t>(std::clamp<std::int64_t>(market->coinShowPrecision(assetSymbol), -32768, 32767));
-    assetsCount_ =
-        value.isNaN() ? "0" : Keelbase::ridTail(value.rounded({places, Keelbase::RoundingMode::Plain}).toString());
+    // A count not read, or at places no figure has, is unknown, never a zero.
+    const auto value = Keelbase::Decimal::parse(count);
+    const auto places = market->coinShowPrecision(assetSymbol);
+    assetsCount_ = !Keelbase::isShowableAmount(value, Keelbase::AmountSign::signedValue) ||
+                           !Keelbase::isFigureCount(places)
+                       ? std::string(Keelbase::kNoAmount)
+                       : Keelbase::ridTail(
+                             value.rounded({static_cast<std::int16_t>(places), Keelbase::RoundingMode::Plain})
+                                 .toString());
     auto text = platform::NSMutableAttributedString::create();
     Keelbase::append(*text, assetsCount_,
                      {.font = Keelbase::UIFontEx::medium(16), .foregroundColor = Keelbase::ThemeLabel::colorLite()});
@@ -131,7 +135,8 @@ void HomeAssetsEntity::setAssetsCount(const std::string& count) {
                      {.font = Keelbase::UIFontEx::medium(12), .foregroundColor = Keelbase::ThemeLabel::colorMedium()});
     assetsAtt_ = text;
     const auto rate = market->rateInfo(assetSymbol);
-    rmb = "≈" + rate.sign + Keelbase::stringByMultiplyingBy(assetsCount_, rate.rate, rate.precision, true);
+    rmb = "≈" + rate.sign +
+          Keelbase::fiatFigure(assetsCount_, rate.rate, rate.precision, true, Keelbase::AmountSign::signedValue);
 }
 
 }  // namespace Tradehall

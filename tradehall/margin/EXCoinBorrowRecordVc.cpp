@@ -1,8 +1,8 @@
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
 
 #include <array>
-#include <cstring>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
@@ -45,9 +45,7 @@ std::shared_ptr<platform::UILabel> recordLabel(bool title) {
 
 std::string recordEight(const std::string& value) {
     if (value.empty()) return value;
-    auto out = Keelbase::decimalStringAlwaysRounding(value, 8, true);
-    if (out.size() >= 3 && std::memcmp(out.data(), "NaN", 3) == 0) return value;
-    return out;
+    return Keelbase::decimalStringAlwaysRounding(value, 8, true);
 }
 
 std::string recordUpper(std::string text) {
@@ -275,9 +273,11 @@ void EXCoinBorrowRecordHeaderView::configure() {
 
 std::string EXCoinBorrowRecordVc::equivalenceText(const std::string& symbolBalance, const std::string& coin) {
     const auto info = EXAppMarketManager::shared()->rateInfo(coin);
-    std::string value = Keelbase::stringByMultiplyingBy(symbolBalance.empty() ? "0" : symbolBalance,
-                                                        info.rate.empty() ? "0" : info.rate, info.precision);
-    if (value.empty() || value.starts_with("NaN")) value = "0";
+    // A balance or rate that is none has no value in money: never a zero.
+    const std::string value = symbolBalance.empty()
+                                  ? std::string(Keelbase::kNoAmount)
+                                  : Keelbase::fiatFigure(symbolBalance, info.rate.empty() ? "0" : info.rate,
+                                                         info.precision, false, Keelbase::AmountSign::nonNegative);
     return Keelbase::joinedText(Keelbase::localized("assets_text_equivalence"), info.sign + value);
 }
 

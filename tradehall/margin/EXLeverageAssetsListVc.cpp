@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
@@ -19,13 +20,13 @@
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
-#include "tradehall/margin/EXLeverModels.hpp"
 #include "tradehall/base/core/services/BusinessTools.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/kit/assetpage/EXAssetToolBar.hpp"
 #include "tradehall/base/kit/assetpage/EXAssetsInfoView.hpp"
 #include "tradehall/margin/EXCoinBorrowRecordVc.hpp"
+#include "tradehall/margin/EXLeverModels.hpp"
 #include "tradehall/margin/EXLeverageAlertView.hpp"
 #include "tradehall/margin/EXLeverageCoinSearchVc.hpp"
 #include "tradehall/margin/EXLeverageJournalVc.hpp"
@@ -137,8 +138,10 @@ void EXLeverageAssetListCell::configure(const EXLeverageCoinMapItem& item) {
 std::string EXLeverageAssetListCell::convertText() const {
     auto market = EXAppMarketManager::shared();
     const auto info = market->rateInfo(totalBalanceSymbol);
-    std::string value = Keelbase::stringByMultiplyingBy(currentModel.symbolBalance(), info.rate, info.precision, true);
-    if (value.empty() || value.starts_with("NaN")) value = "0";
+    const std::string balance = currentModel.symbolBalance();
+    const std::string value = balance.empty() ? std::string(Keelbase::kNoAmount)
+                                              : Keelbase::fiatFigure(balance, info.rate, info.precision, true,
+                                                                     Keelbase::AmountSign::nonNegative);
     const auto* fiat = market->marketVm->currentRateMap.find("lang_coin");
     const std::string unit = fiat && fiat->string() ? *fiat->string() : std::string();
     return Keelbase::joinedText({Keelbase::localized("assets_text_equivalence"), value, unit});

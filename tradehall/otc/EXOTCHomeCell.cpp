@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
+#include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UIImageViewEx.hpp"
@@ -271,8 +272,8 @@ void EXFiatHeaderView::onCreate() {
     fiatBtn->titleLabel->setFont(Keelbase::ThemeFont::BodyRegular());
     fiatBtn->titleLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
     considerLabel = otcLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
-    considerLabel->setText(Keelbase::localized("otc_text_rp") + ":--");
     considerLabel->setTextAlignment(platform::NSTextAlignment::right);
+    setReferencePrice("");
     msgBtn = platform::UIButton::buttonWithType(platform::UIButtonType::custom);
     msgBtn->setTitle("?", platform::UIControlStateNormal);
     msgBtn->setTitleColor(Keelbase::ThemeLabel::colorMedium(), platform::UIControlStateNormal);
@@ -288,6 +289,11 @@ void EXFiatHeaderView::onCreate() {
         for (const auto& p : OTCPulbicManager::shared()->publicInfo.paycoins) coins.push_back({p.key, p.title, p.hide});
         return coins;
     };
+}
+
+void EXFiatHeaderView::setReferencePrice(const std::string& price) {
+    considerLabel->setText(Keelbase::formatWithArguments(Keelbase::localized("otc_text_rpValue"),
+                                                         {price.empty() ? std::string(Keelbase::kNoAmount) : price}));
 }
 
 void EXFiatHeaderView::msgAction() {

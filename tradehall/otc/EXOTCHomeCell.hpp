@@ -109,6 +109,8 @@ public:
     std::function<void(bool)> cellDidExpandBlock;
 
     void msgAction();
+    // The reference-price line with its price, or "--" while there is none.
+    void setReferencePrice(const std::string& price);
     void layoutSubviews() override;
 
 private:

@@ -1,13 +1,17 @@
 #include "tradehall/otc/EXOTCHomeVc.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "libs/eventbus/EventBus.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "tradehall/base/core/events/EXEventBusConst.hpp"
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/core/network/NetWorkService.hpp"
 #include "tradehall/base/core/network/OTCAPIEndPoint.hpp"
@@ -16,6 +20,7 @@
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
 #include "tradehall/otc/EXOTCMerchantDetailVc.hpp"
+#include "tradehall/otc/OTCPulbicManager.hpp"
 #include "tradehall/otc/OTCTradeGate.hpp"
 
 namespace Tradehall {
@@ -48,6 +53,7 @@ void EXOTCHomeVc::viewDidLoad() {
         const platform::CGFloat offset = page && page->fiatStripShown() ? 200 : 0;
         return Keelbase::EXEmptyDataSetAttributes{{Keelbase::EXEmptyDataSetAttributeKeyType::verticalOffset, offset}};
     });
+    showListLoad(listLoad_);
     otcHeader->fiatBtn->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
             if (auto page = weak.lock()) page->showCoinPicker();
@@ -169,20 +175,61 @@ void EXOTCHomeVc::reloadFirstPage() {
 }
 
 void EXOTCHomeVc::loadAdverts(int number) {
-    if (symbol.empty()) {
+    // No search without the coin and the fiat: while the desk's information
+    // that names them is out the list waits; when it failed, so did the list.
+    const auto deskUnknown = [this] {
         endRefresh(false);
+        showListLoad(OTCPulbicManager::shared()->publicInfoFailed ? Keelbase::EXListLoad::failed
+                                                                  : Keelbase::EXListLoad::awaited);
+    };
+    if (symbol.empty()) {
         symbol = OTCPulbicManager::shared()->defaultOtcCoin().name;
         updateCoinTitle();
+        deskUnknown();
         return;
     }
     if (auto it = searchParams.find("payCoin"); it != searchParams.end()) payCoin = it->second;
     if (payCoin.empty()) {
-        endRefresh(false);
         pickDefaultPayCoin();
+        deskUnknown();
         return;
     }
     bindVm();
+    if (number <= 1) {
+        otcHeader->setReferencePrice("");
+        homeVm_->loadReferencePrice(symbol, payCoin);
+    }
     (void)homeVm_->loadAdverts(number, tradeType, symbol, payCoin, searchParams);
+}
+
+void EXOTCHomeVc::showListLoad(Keelbase::EXListLoad load) {
+    listLoad_ = load;
+    if (!homeTableView) return;
+    std::weak_ptr<EXOTCHomeVc> weak = otcPageOf(*this);
+    Keelbase::setListLoad(*homeTableView, load, [weak] {
+        if (auto page = weak.lock()) page->retryAdverts();
+    });
+}
+
+void EXOTCHomeVc::retryAdverts() {
+    auto desk = OTCPulbicManager::shared();
+    if (!desk->publicInfoFailed) {
+        reloadFirstPage();
+        return;
+    }
+    // The search follows once the information lands.
+    std::weak_ptr<EXOTCHomeVc> weak = otcPageOf(*this);
+    publicInfoLanded_ = eventbus::EventBus::shared().subscribe(
+        AppEvent::onOtcPublicInfoUpdated, eventbus::Delivery::Main, [weak](const std::any&) {
+            auto page = weak.lock();
+            if (!page) return;
+            page->publicInfoLanded_.cancel();
+            if (page->payCoin.empty()) page->pickDefaultPayCoin();
+            if (page->symbol.empty()) page->symbol = OTCPulbicManager::shared()->defaultOtcCoin().name;
+            page->reloadFirstPage();
+        });
+    showListLoad(Keelbase::EXListLoad::awaited);
+    desk->fetchPublicInfo();
 }
 
 // The view model answers this page while it is there.
@@ -191,10 +238,23 @@ void EXOTCHomeVc::bindVm() {
     bound_ = true;
     std::weak_ptr<EXOTCHomeVc> weak = otcPageOf(*this);
     homeVm_->onPage = [weak](const EXOTCSearch& reply, int number) {
-        if (auto page = weak.lock()) page->applyAdverts(number, reply);
+        auto page = weak.lock();
+        if (!page) return;
+        page->applyAdverts(number, reply);
+        page->showListLoad(Keelbase::EXListLoad::answered);
     };
     homeVm_->onPageLost = [weak] {
-        if (auto page = weak.lock()) page->endRefresh(false);
+        auto page = weak.lock();
+        if (!page) return;
+        page->endRefresh(false);
+        // A later page lost leaves the rows shown; a first page lost leaves nothing to show.
+        if (page->searchModel.advertList.empty()) page->showListLoad(Keelbase::EXListLoad::failed);
+    };
+    homeVm_->onReferencePrice = [weak](const std::string& price, const std::string& sign) {
+        auto page = weak.lock();
+        if (!page || price.empty()) return;
+        page->otcHeader->setReferencePrice(
+            sign + formatByCoinPrecision(page->payCoin, true, false, price, Keelbase::AmountSign::nonNegative));
     };
     homeVm_->onBalance = [weak](const EXOTCAccountListModel& reply) {
         if (auto page = weak.lock()) page->applyOtcBalance(reply);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "keelbase/ui/lists/EXEmptyDataSet.hpp"
+#include "libs/eventbus/EventBus.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UIViewController.hpp"
@@ -84,6 +85,14 @@ private:
     // The coin, the fiat and the observers, once, before or without the views.
     void prepare();
     void endRefresh(bool noMore);
+    // The adverts' list follows its load: answered, failed with its retry,
+    // or, while the desk's information that a search needs is out, awaited.
+    void showListLoad(Keelbase::EXListLoad load);
+    // The first page again, the desk's information first when it is missing.
+    void retryAdverts();
+    eventbus::Subscription publicInfoLanded_;
+    // Kept for a table built after the load's news.
+    Keelbase::EXListLoad listLoad_ = Keelbase::EXListLoad::awaited;
     void applyHeader();
     bool prepared_ = false;
     // The first page went out before the views; the views show it when built.

@@ -5,6 +5,7 @@
 #include "tradehall/base/core/network/OTCAPIEndPoint.hpp"
 #include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/otc/EXOTCManagerEntity.hpp"
 #include "tradehall/otc/OTCTradeGate.hpp"
 
 namespace Tradehall {
@@ -30,6 +31,28 @@ bool EXOTCHomeVm::loadAdverts(int page, OTCTradeType side, const std::string& sy
                             if (self && self->pages_.lose(t) && self->onPageLost) self->onPageLost();
                         }));
     return true;
+}
+
+void EXOTCHomeVm::loadReferencePrice(const std::string& symbol, const std::string& payCoin) {
+    auto service = NetWorkService<OTCAPIEndPoint>::shared();
+    service->plugin->needLoading = false;
+    std::weak_ptr<EXOTCHomeVm> weak = weak_from_this();
+    const auto ticket = referencePrice_.begin();
+    MapOptions quiet;
+    quiet.showToast = false;
+    quiet.promptLogin = false;
+    bag_.insert(mapModel<EXOTCConsiderPrice>(service->request(OTCAPIEndPoint::considerPrice(symbol, payCoin)), quiet)
+                    .subscribe(
+                        [weak, ticket](const EXOTCConsiderPrice& reply) {
+                            auto self = weak.lock();
+                            if (self && ticket && self->onReferencePrice)
+                                self->onReferencePrice(reply.referencePrice, reply.paySymbol);
+                        },
+                        // A pair the desk prices not shows no price.
+                        [weak, ticket](const rx::Error&) {
+                            auto self = weak.lock();
+                            if (self && ticket && self->onReferencePrice) self->onReferencePrice("", "");
+                        }));
 }
 
 }  // namespace Tradehall

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "keelbase/foundation/LatestRequest.hpp"
 #include "keelbase/net/Pager.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/base/core/data/EXAccountBalanceModel.hpp"
@@ -32,9 +33,15 @@ public:
     // Page 1 refreshes, a later one is the next page. False when nothing was sent.
     bool loadAdverts(int page, OTCTradeType side, const std::string& symbol, const std::string& payCoin,
                      const OTCSearchParams& params);
+    // The desk's reference price of the coin in the fiat, its text as the
+    // exchange gives it and the fiat's sign; "" when it has none. Only the
+    // latest coin and fiat asked are answered.
+    std::function<void(const std::string& price, const std::string& sign)> onReferencePrice;
+    void loadReferencePrice(const std::string& symbol, const std::string& payCoin);
 
 private:
     Keelbase::Pager pages_{kPageSize};
+    Keelbase::LatestRequest referencePrice_;
     rx::DisposeBag bag_;
 };
 

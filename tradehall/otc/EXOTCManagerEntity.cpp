@@ -43,9 +43,7 @@ std::string EXOTCManagerAdListEntity::fmsResidue() const {
     if (const auto* entry = vm.coinNamed(coin); entry && entry->coin) {
         precision = precisionOf(entry->coin->showPrecision).value_or(kUnknownPrecision);
     }
-    std::string out = Keelbase::DecimalString1(leftVolume, precision);
-    if (out.empty() || out.starts_with("NaN")) return leftVolume;
-    return out;
+    return leftVolume.empty() ? leftVolume : Keelbase::DecimalString1(leftVolume, precision);
 }
 
 EXOTCManagerEntity EXOTCManagerEntity::fromDictionary(const platform::Value::Object& d) {

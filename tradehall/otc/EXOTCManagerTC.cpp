@@ -100,8 +100,7 @@ std::string EXOTCManagerTC::fiatAmount(const std::string& payCoin, const std::st
         if (!text.empty() && ec == std::errc{} && end == text.data() + text.size()) precision = value;
         break;
     }
-    const std::string out = Keelbase::DecimalString1(amount, precision);
-    return out.empty() || out.starts_with("NaN") ? amount : out;
+    return Keelbase::DecimalString1(amount, precision);
 }
 
 void EXOTCManagerTC::onCreate() {

@@ -12,6 +12,7 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/rx/Observable.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/foundation/NumberText.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/network/OTCAPIEndPoint.hpp"
@@ -212,9 +213,9 @@ void EXOTCOrderDetailVC::applyRecord(const EXOTCOrderDetailModel& record) {
 void EXOTCOrderDetailVC::setupFooter(const EXOTCOrderDetailModel& record) {
     auto& footer = *countDownFooter;
     if (record.status == "1") {
-        const auto seconds = Keelbase::DecimalString(record.limitTime, 0);
         std::int64_t start = 60;
-        if (!record.limitTime.empty() && seconds != "NaN") start = std::stoll(seconds);
+        if (const auto seconds = platform::NumberText::parseInt64(Keelbase::DecimalString(record.limitTime, 0)))
+            start = *seconds;
         footer.countTime = footer.countDownSeconds = start;
         footer.leftTime.accept(start);
     }

@@ -7,7 +7,7 @@ namespace Tradehall {
 
 std::string otcCompletionPercent(std::string_view fraction) {
     const auto cut = Keelbase::DecimalString(fraction, 2);
-    if (cut == "NaN") return {};
+    if (!Keelbase::isFiniteAmount(cut)) return {};
     const auto percent = Keelbase::stringByMultiplyingBy("100", cut, 2);
     if (percent == "NaN") return {};
     // A completion is a share of orders: none below zero, none past a figure.

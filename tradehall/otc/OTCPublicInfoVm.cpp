@@ -7,14 +7,19 @@
 
 namespace Tradehall {
 
-rx::Disposable OTCPublicInfoVm::fetch(std::function<void(const EXOTCPublicInfo&)> landed) {
+rx::Disposable OTCPublicInfoVm::fetch(std::function<void(const EXOTCPublicInfo&)> landed,
+                                      std::function<void()> failed) {
     auto service = NetWorkService<OTCAPIEndPoint>::shared();
     service->plugin->needLoading = false;
-    auto onInfo = latest_.guard([landed](const EXOTCPublicInfo& info) {
-        if (landed) landed(info);
-    });
+    const auto ticket = latest_.begin();
     return mapModel<EXOTCPublicInfo>(service->request(OTCAPIEndPoint::publicInfo()))
-        .subscribe(std::move(onInfo), [](const rx::Error&) {});
+        .subscribe(
+            [ticket, landed](const EXOTCPublicInfo& info) {
+                if (ticket.current() && landed) landed(info);
+            },
+            [ticket, failed](const rx::Error&) {
+                if (ticket.current() && failed) failed();
+            });
 }
 
 }  // namespace Tradehall

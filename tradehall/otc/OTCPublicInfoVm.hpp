@@ -12,11 +12,11 @@ struct EXOTCPublicInfo;
 // The OTC public information's request, silent. Each configuration with the
 // desk open asks again, so two can be out at once: only the latest one's
 // reply is handed on, or an earlier record landing late would replace a newer
-// one. A failure hands nothing on (the network layer reports it).
+// one. The latest one's failure is handed on to `failed`.
 class OTCPublicInfoVm {
 public:
     // The subscription, for the holder's bag.
-    rx::Disposable fetch(std::function<void(const EXOTCPublicInfo&)> landed);
+    rx::Disposable fetch(std::function<void(const EXOTCPublicInfo&)> landed, std::function<void()> failed = {});
 
 private:
     Keelbase::LatestRequest latest_;

@@ -48,15 +48,23 @@ std::shared_ptr<OTCPulbicManager> OTCPulbicManager::shared() {
 
 void OTCPulbicManager::fetchPublicInfo() {
     std::weak_ptr<OTCPulbicManager> weak = weak_from_this();
-    vm_.fetch([weak](const EXOTCPublicInfo& info) {
-           if (auto self = weak.lock()) self->applyPublicInfo(info);
-       })
+    vm_.fetch(
+           [weak](const EXOTCPublicInfo& info) {
+               if (auto self = weak.lock()) self->applyPublicInfo(info);
+           },
+           [weak] {
+               auto self = weak.lock();
+               if (!self) return;
+               self->publicInfoFailed = true;
+               eventbus::EventBus::shared().post(AppEvent::onOtcPublicInfoUpdated);
+           })
         .disposed(disposebag);
 }
 
 void OTCPulbicManager::applyPublicInfo(EXOTCPublicInfo info) {
     // Stored first: observers of the event read the new record.
     publicInfo = std::move(info);
+    publicInfoFailed = false;
     eventbus::EventBus::shared().post(AppEvent::onOtcPublicInfoUpdated);
 }
 

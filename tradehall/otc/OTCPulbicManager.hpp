@@ -25,8 +25,8 @@ struct OTCPaymentModel : EXBaseHanyJsonModel {
     std::string payment;
     std::string hide;
 };
-BOOST_DESCRIBE_STRUCT(OTCPaymentModel, (EXBaseHanyJsonModel), (key, title, icon, account, used, numberCode, open,
-                                                               payment, hide))
+BOOST_DESCRIBE_STRUCT(OTCPaymentModel, (EXBaseHanyJsonModel),
+                      (key, title, icon, account, used, numberCode, open, payment, hide))
 
 struct OTCFeeOtcListItem : EXBaseHanyJsonModel {
     std::string symbol;
@@ -57,8 +57,7 @@ struct EXOTCPublicInfo : EXBaseHanyJsonModel {
 };
 BOOST_DESCRIBE_STRUCT(EXOTCPublicInfo, (EXBaseHanyJsonModel),
                       (payments, countryNumberInfo, paycoins, feeOtcList, otcChatWS, defaultCoin, defaultSeach,
-                       otcDefaultPaycoin, rateUrl, selected, used, open, otc_order_cancel_max_num,
-                       wind_control_switch))
+                       otcDefaultPaycoin, rateUrl, selected, used, open, otc_order_cancel_max_num, wind_control_switch))
 
 // One payment account of an OTC order's payee.
 struct OTCAccountModel {
@@ -77,8 +76,9 @@ struct OTCAccountModel {
 
     static OTCAccountModel fromDictionary(const platform::Value::Object& d);
 };
-BOOST_DESCRIBE_STRUCT(OTCAccountModel, (), (bankName, payment, qrcodeImg, userName, ifscCode, account, bankOfDeposit,
-                                            accountType, email, cci, idNumber, remittanceInformation))
+BOOST_DESCRIBE_STRUCT(OTCAccountModel, (),
+                      (bankName, payment, qrcodeImg, userName, ifscCode, account, bankOfDeposit, accountType, email,
+                       cci, idNumber, remittanceInformation))
 
 // Keeps the latest OTC public information for the whole program and turns
 // it into the OTC screens' filter sections. Main thread only.
@@ -89,8 +89,12 @@ public:
     rx::DisposeBag disposebag;
     EXOTCPublicInfo publicInfo;
 
-    // Requests the information silently; a reply replaces `publicInfo` and
-    // then posts "onOtcPublicInfoUpdated", so observers read the new record.
+    // Whether the last request for the information brought no answer.
+    bool publicInfoFailed = false;
+
+    // Requests the information silently; a reply replaces `publicInfo`, a
+    // failure sets `publicInfoFailed`, and either then posts
+    // "onOtcPublicInfoUpdated", so observers read the new record.
     void fetchPublicInfo();
     // Stores a reply and tells the observers.
     void applyPublicInfo(EXOTCPublicInfo info);

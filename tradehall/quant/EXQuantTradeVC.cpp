@@ -1,5 +1,6 @@
 #include "tradehall/quant/EXQuantTradeVC.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/AppService.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -243,7 +244,7 @@ void EXQuantTradeVC::refreshTickerHeader() {
     closePrice = quant::formatAmount(tick.close, p);
     priceLabel->setText(closePrice);
     const auto rate = EXAppMarketManager::shared()->rateInfo(entity.marketName);
-    const auto fiat = Keelbase::stringByMultiplyingBy1(tick.close, rate.rate, rate.precision);
+    const auto fiat = Keelbase::fiatFigure(tick.close, rate.rate, rate.precision, false, Keelbase::AmountSign::nonNegative);
     if (!fiat.empty()) rateLabel->setText("≈" + rate.sign + fiat);
 }
 

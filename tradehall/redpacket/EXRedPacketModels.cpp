@@ -43,7 +43,8 @@ void EXRedPakcetPublicInfoManagerEntity::setCoinSymbol(std::string symbol) {
 }
 
 std::string EXRedPakcetPublicInfoManagerEntity::fmsAmount() const {
-    if (amount.empty()) return "0";
+    // A balance not read is unknown, never a zero.
+    if (amount.empty()) return std::string(Keelbase::kNoAmount);
     return Keelbase::amountText(redPacketPlainAmount(amount), precision);
 }
 
@@ -106,7 +107,9 @@ std::string EXReceivedRedPacketEntity::fmsAllCount() const {
 std::string redPacketEquivalentFiat(const std::string& amount, const std::string& coinSymbol) {
     const auto rate = EXAppMarketManager::shared()->rateInfo(coinSymbol);
     if (rate.sign.empty()) return {};
-    return "\u2248 " + rate.sign + Keelbase::stringByMultiplyingBy(amount, rate.rate, rate.precision);
+    return "\u2248 " + rate.sign +
+           Keelbase::fiatFigure(amount.empty() ? "0" : amount, rate.rate, rate.precision, false,
+                                Keelbase::AmountSign::nonNegative);
 }
 
 EXCreateRedPacketEntity EXCreateRedPacketEntity::fromDictionary(const platform::Value::Object& d) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
@@ -118,7 +119,7 @@ void EXSendRedPacketVm::setCoin(const std::shared_ptr<EXRedPakcetPublicInfoManag
     // The amount may hold more decimals than the new coin allows: cut it.
     if (!amount.empty() && amount.find('.') != std::string::npos) {
         const auto cut = Keelbase::decimalStringAlwaysRounding(amount, coin_->precision, false);
-        if (cut != "NaN") amount = cut;
+        if (Keelbase::isFiniteAmount(cut)) amount = cut;
     }
     changed();
 }
@@ -147,7 +148,8 @@ std::string EXSendRedPacketVm::totalLine() const {
 }
 
 std::string EXSendRedPacketVm::refundPrompt() const {
-    return coinSet_ ? Keelbase::formatWithArguments(packetText("redpacket_send_prompt"), {coin_->expiredHour}) : std::string();
+    return coinSet_ ? Keelbase::formatWithArguments(packetText("redpacket_send_prompt"), {coin_->expiredHour})
+                    : std::string();
 }
 
 std::string EXSendRedPacketVm::wishPlaceholder() const {
@@ -178,8 +180,8 @@ std::vector<std::shared_ptr<EXInputSheetModel>> EXSendRedPacketVm::safetyRows() 
     std::vector<std::shared_ptr<EXInputSheetModel>> rows;
     if (asksFor(bindType, "2"))
         rows.push_back(EXInputSheetModel::make(UserInfoEntity::sharedInstance()->mobileNumber, "moblie", "",
-                                               packetText("personal_tip_inputPhoneCode"), SheetFieldItemlStyle::sms, false,
-                                               platform::UIKeyboardType::numberPad, "", ""));
+                                               packetText("personal_tip_inputPhoneCode"), SheetFieldItemlStyle::sms,
+                                               false, platform::UIKeyboardType::numberPad, "", ""));
     if (asksFor(bindType, "1"))
         rows.push_back(EXInputSheetModel::make(packetText("personal_text_googleCode"), "googleCode", "",
                                                packetText("common_tip_googleAuth"), SheetFieldItemlStyle::paste, false,
@@ -190,12 +192,8 @@ std::vector<std::shared_ptr<EXInputSheetModel>> EXSendRedPacketVm::safetyRows() 
 std::optional<std::vector<std::string>> EXSendRedPacketVm::createValues() const {
     const auto sent = EXRedPacketFormRules::amountSent(type, amount, count, coin_->precision);
     if (!sent) return std::nullopt;
-    return std::vector<std::string>{type == EXSendRedPacketType::spellLuck ? "1" : "0",
-                                    coin_->coinSymbol,
-                                    *sent,
-                                    count,
-                                    wish,
-                                    onlyNew ? "1" : "0"};
+    return std::vector<std::string>{
+        type == EXSendRedPacketType::spellLuck ? "1" : "0", coin_->coinSymbol, *sent, count, wish, onlyNew ? "1" : "0"};
 }
 
 bool EXSendRedPacketVm::prepare() {

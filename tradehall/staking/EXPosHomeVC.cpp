@@ -6,6 +6,8 @@
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/extensions/UIImageViewEx.hpp"
+#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
+#include "keelbase/ui/lists/EXLoadFailedView.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/segmentedtitle/SegmentedIndicator.hpp"
 #include "platform/foundation/URL.hpp"
@@ -94,12 +96,26 @@ void EXPosHomeVC::layoutBarButtons(bool showMail) {
 void EXPosHomeVC::viewDidLoad() {
     NavCustomVC::viewDidLoad();
     configeUI();
+    loadHome();
+}
+
+void EXPosHomeVC::loadHome() {
     std::weak_ptr<EXPosHomeVC> weak = std::static_pointer_cast<EXPosHomeVC>(shared_from_this());
-    viewModel->loadHomeIndex([weak](const EXPosHomeTypesEntity& config) {
-        // The records caption is kept for the details even when this screen has gone.
-        EXPosDetailServer::shared().tipMine = config.tipMine;
-        if (auto self = weak.lock()) self->onHomeIndex(config);
-    });
+    viewModel->loadHomeIndex(
+        [weak](const EXPosHomeTypesEntity& config) {
+            // The records caption is kept for the details even when this screen has gone.
+            EXPosDetailServer::shared().tipMine = config.tipMine;
+            auto self = weak.lock();
+            if (!self) return;
+            self->loadFailed_->place(*self->contentView(), self->contentView()->bounds(), false);
+            self->onHomeIndex(config);
+        },
+        [weak] {
+            // No configuration: no category and no list to show, only the failed load.
+            auto self = weak.lock();
+            if (self && !self->typeEnity)
+                self->loadFailed_->place(*self->contentView(), self->contentView()->bounds(), true);
+        });
 }
 
 void EXPosHomeVC::viewWillAppear(bool animated) {
@@ -116,6 +132,10 @@ void EXPosHomeVC::viewWillDisappear(bool animated) {
 
 void EXPosHomeVC::configeUI() {
     const auto width = platform::UIScreen::mainScreen().bounds().size.width;
+    std::weak_ptr<EXPosHomeVC> weak = std::static_pointer_cast<EXPosHomeVC>(shared_from_this());
+    loadFailed_ = Keelbase::EXLoadFailedView::create([weak] {
+        if (auto self = weak.lock()) self->loadHome();
+    });
     headerContainer->setBackgroundColor(Keelbase::ThemeView::bg());
     headerContainer->setFrame({0, 0, width, tableHeaderViewHeight});
     userHeaderView = platform::UIImageView::create();
@@ -146,9 +166,19 @@ void EXPosHomeVC::onHomeIndex(const EXPosHomeTypesEntity& config) {
     configTypesWithEnity(config);
     titleButton->setTitle(config.tipMine, platform::UIControlStateNormal);
     std::weak_ptr<EXPosHomeVC> weak = std::static_pointer_cast<EXPosHomeVC>(shared_from_this());
-    viewModel->loadProjectList([weak](const std::vector<EXPosHomeProjectEntity>& projects) {
-        if (auto self = weak.lock()) self->onProjectList(projects);
-    });
+    viewModel->loadProjectList(
+        [weak](const std::vector<EXPosHomeProjectEntity>& projects) {
+            if (auto self = weak.lock()) self->onProjectList(projects);
+        },
+        [weak] {
+            // The categories came, the projects did not: every page says so, with its retry.
+            auto self = weak.lock();
+            if (!self || !self->allDatas.empty()) return;
+            for (const auto& page : self->listViews)
+                Keelbase::setListLoad(*page->tableView, Keelbase::EXListLoad::failed, [weak] {
+                    if (auto self = weak.lock()) self->loadHome();
+                });
+        });
 }
 
 void EXPosHomeVC::configTypesWithEnity(const EXPosHomeTypesEntity& config) {
@@ -162,6 +192,8 @@ void EXPosHomeVC::configTypesWithEnity(const EXPosHomeTypesEntity& config) {
     for (std::size_t i = 0; i < titles.size(); ++i) {
         dataSource.emplace_back();
         listViews.push_back(EXPosHomeProListView::create());
+        // Its projects are still to come: no "No records" before they do.
+        Keelbase::setListLoad(*listViews.back()->tableView, Keelbase::EXListLoad::awaited);
     }
     categoryView()->reloadData();
     pagingView->reloadData();
@@ -169,6 +201,7 @@ void EXPosHomeVC::configTypesWithEnity(const EXPosHomeTypesEntity& config) {
 
 void EXPosHomeVC::onProjectList(const std::vector<EXPosHomeProjectEntity>& projects) {
     allDatas = projects;
+    for (const auto& page : listViews) Keelbase::setListLoad(*page->tableView, Keelbase::EXListLoad::answered);
     if (dataSource.empty()) return;
     if (dataSource[0].empty()) dataSource[0] = allDatas;
     refreshBottomListWithIndex(0);

@@ -17,6 +17,10 @@
 #include "tradehall/staking/EXPosHomeProListView.hpp"
 #include "tradehall/staking/EXPosHomeVM.hpp"
 
+namespace Keelbase {
+class EXLoadFailedView;
+}  // namespace Keelbase
+
 namespace Swap {
 class EXPagingView;
 }  // namespace Swap
@@ -58,6 +62,10 @@ public:
     void noticeInfoClick();
     void onHomeIndex(const EXPosHomeTypesEntity& config);
     void onProjectList(const std::vector<EXPosHomeProjectEntity>& projects);
+    // Asks for the configuration, and then the projects, again.
+    void loadHome();
+    // The failed load over the categories, with its retry, while no configuration came.
+    const std::shared_ptr<Keelbase::EXLoadFailedView>& loadFailedView() const { return loadFailed_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -77,6 +85,7 @@ private:
     void layoutBarButtons(bool showMail);
     std::shared_ptr<segmentedtitle::SegmentedTitleDataSource> categoryDataSource_;
     std::shared_ptr<segmentedtitle::SegmentedTitleView> categoryView_;
+    std::shared_ptr<Keelbase::EXLoadFailedView> loadFailed_;
 };
 
 }  // namespace Tradehall

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 
 namespace Tradehall::TradeOrderForm {
@@ -50,7 +51,9 @@ std::optional<std::string> orderTotal(const std::string& price, const std::strin
 }
 
 std::string fiatValue(const std::string& price, const std::string& sign, const std::string& rate, int decimals) {
-    return "≈" + sign + Keelbase::stringByMultiplyingBy(price, rate, decimals);
+    // A price not typed is worth 0; a rate that is none leaves the worth unknown.
+    return "≈" + sign +
+           Keelbase::fiatFigure(price.empty() ? "0" : price, rate, decimals, false, Keelbase::AmountSign::nonNegative);
 }
 
 }  // namespace Tradehall::TradeOrderForm

@@ -3,11 +3,14 @@
 #include <string>
 
 #include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/graphics/UIImage.hpp"
+#include "platform/text/NSAttributedString.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UIViewController.hpp"
 
@@ -20,6 +23,29 @@ namespace {
 
 const std::string kAttributesKey = "Keelbase.exemptyAttributeDict";
 const std::string kFromKlineKey = "Keelbase.fromKline";
+const std::string kListLoadKey = "Keelbase.listLoad";
+
+struct ListLoadState {
+    EXListLoad load = EXListLoad::answered;
+    std::function<void()> retry;
+};
+
+const ListLoadState* listLoadState(UIScrollView& list) {
+    if (!list.hasAssociatedObject(kListLoadKey)) return nullptr;
+    return std::any_cast<ListLoadState>(&list.associatedObject(kListLoadKey));
+}
+
+bool loadFailed(UIScrollView& list) {
+    return listLoad(list) == EXListLoad::failed;
+}
+
+std::shared_ptr<platform::NSAttributedString> textIn(const std::string& text, std::shared_ptr<platform::UIFont> font,
+                                                     std::shared_ptr<platform::UIColor> color) {
+    platform::NSTextAttributes attributes;
+    attributes.font = std::move(font);
+    attributes.foregroundColor = std::move(color);
+    return platform::NSMutableAttributedString::create(text, attributes);
+}
 
 // The attribute of the key when the list has one of type T; a value of another type counts as absent.
 template <typename T>
@@ -59,6 +85,25 @@ void setFromKline(platform::UIView& view, bool fromKline) {
     view.associatedObject(kFromKlineKey) = fromKline;
 }
 
+void setListLoad(UIScrollView& list, EXListLoad load, std::function<void()> retry) {
+    list.associatedObject(kListLoadKey) = ListLoadState{load, std::move(retry)};
+    emptydata::reloadEmptyDataSet(list);
+}
+
+EXListLoad listLoad(UIScrollView& list) {
+    const auto* state = listLoadState(list);
+    return state ? state->load : EXListLoad::answered;
+}
+
+bool retryListLoad(UIScrollView& list) {
+    const auto* state = listLoadState(list);
+    if (!state || state->load != EXListLoad::failed || !state->retry) return false;
+    // The retry may set the list's load anew: run a copy.
+    const auto retry = state->retry;
+    retry();
+    return true;
+}
+
 void EXEmptyDataSetable::exEmptyDataSet(UIScrollView& scrollView, AttributeBlock attributeBlock) {
     setExemptyAttributeDict(scrollView, attributeBlock ? std::optional(attributeBlock()) : std::nullopt);
     // The list keeps weak references: borrow the adopter's owner, a screen or a view.
@@ -71,15 +116,20 @@ void EXEmptyDataSetable::exEmptyDataSet(UIScrollView& scrollView, AttributeBlock
     if (!self) return;
     emptydata::setEmptyDataSetDelegate(scrollView, std::static_pointer_cast<emptydata::EmptyDataSetDelegate>(self));
     emptydata::setEmptyDataSetSource(scrollView, std::static_pointer_cast<emptydata::EmptyDataSetSource>(self));
+    // A load told before the placeholder had its answers shows at once.
+    if (listLoadState(scrollView)) emptydata::reloadEmptyDataSet(scrollView);
 }
 
 std::shared_ptr<platform::UIImage> EXEmptyDataSetable::imageForEmptyDataSet(UIScrollView& scrollView) {
+    if (loadFailed(scrollView)) return EXUIDatasource::shared().netFailImage;
     if (auto image = attribute<std::shared_ptr<platform::UIImage>>(scrollView, Key::tipImage); image && *image)
         return *image;
     return EXUIDatasource::shared().emptyImage;
 }
 
 std::shared_ptr<platform::NSAttributedString> EXEmptyDataSetable::descriptionForEmptyDataSet(UIScrollView& scrollView) {
+    if (loadFailed(scrollView))
+        return textIn(localized("common_tip_loadFailed"), ThemeFont::BodyRegular(), themeColor("label.colorMedium"));
     const std::string text =
         attribute<std::string>(scrollView, Key::tipStr).value_or(EXUIDatasource::shared().common_tip_nodata);
     auto font = attribute<std::shared_ptr<platform::UIFont>>(scrollView, Key::tipFont).value_or(nullptr);
@@ -96,6 +146,21 @@ std::shared_ptr<platform::NSAttributedString> EXEmptyDataSetable::descriptionFor
     colorAttribute.foregroundColor = color;
     description->addAttributes(colorAttribute, all);
     return description;
+}
+
+std::shared_ptr<platform::NSAttributedString> EXEmptyDataSetable::buttonTitleForEmptyDataSet(UIScrollView& scrollView,
+                                                                                           unsigned state) {
+    if (!loadFailed(scrollView) || state != platform::UIControlStateNormal) return nullptr;
+    return textIn(EXUIDatasource::shared().check_refresh_more, ThemeFont::BodyRegular(),
+                  themeColor("label.colorHighlight"));
+}
+
+bool EXEmptyDataSetable::emptyDataSetShouldDisplay(UIScrollView& scrollView) {
+    return listLoad(scrollView) != EXListLoad::awaited;
+}
+
+void EXEmptyDataSetable::emptyDataSetDidTapButton(UIScrollView& scrollView, platform::UIButton&) {
+    retryListLoad(scrollView);
 }
 
 platform::CGFloat EXEmptyDataSetable::verticalOffsetForEmptyDataSet(UIScrollView& scrollView) {

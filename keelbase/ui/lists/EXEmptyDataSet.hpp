@@ -36,6 +36,21 @@ void setExemptyAttributeDict(platform::UIScrollView& scrollView, std::optional<E
 bool fromKline(platform::UIView& view);
 void setFromKline(platform::UIView& view, bool fromKline);
 
+// What the load of a list brought, kept on the list itself. The list's
+// placeholder follows it: an empty list says "No records" only once the
+// exchange answered that it has none; once its load failed or was refused
+// (no answer, a refusal, a body that is no reply, rows none of which could
+// be read) it says the page did not load and offers its retry; while the
+// first answer is awaited it says nothing. A list never told counts as
+// answered.
+enum class EXListLoad { awaited, answered, failed };
+// Sets the list's load and shows its placeholder anew; `retry` runs the load
+// again from the failed placeholder's button.
+void setListLoad(platform::UIScrollView& list, EXListLoad load, std::function<void()> retry = {});
+EXListLoad listLoad(platform::UIScrollView& list);
+// Runs the retry of a list whose load failed; false when it has none.
+bool retryListLoad(platform::UIScrollView& list);
+
 // The kit's answers for the empty-list placeholder: image, description,
 // vertical offset and scrolling, each overridable per list through the
 // attribute dictionary and per screen by overriding the answer. Screens
@@ -49,11 +64,17 @@ public:
     // list as its delegate and its source.
     void exEmptyDataSet(platform::UIScrollView& scrollView, AttributeBlock attributeBlock = {});
 
+    // Each answer follows the list's load (`setListLoad`) first: a failed
+    // load's picture, words and retry button, nothing while one is awaited.
     std::shared_ptr<platform::UIImage> imageForEmptyDataSet(platform::UIScrollView& scrollView) override;
     std::shared_ptr<platform::NSAttributedString> descriptionForEmptyDataSet(
         platform::UIScrollView& scrollView) override;
+    std::shared_ptr<platform::NSAttributedString> buttonTitleForEmptyDataSet(platform::UIScrollView& scrollView,
+                                                                             unsigned state) override;
     platform::CGFloat verticalOffsetForEmptyDataSet(platform::UIScrollView& scrollView) override;
+    bool emptyDataSetShouldDisplay(platform::UIScrollView& scrollView) override;
     bool emptyDataSetShouldAllowScroll(platform::UIScrollView& scrollView) override;
+    void emptyDataSetDidTapButton(platform::UIScrollView& scrollView, platform::UIButton& button) override;
 };
 
 }  // namespace Keelbase

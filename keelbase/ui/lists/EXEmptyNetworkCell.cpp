@@ -1,5 +1,6 @@
 #include "keelbase/ui/lists/EXEmptyNetworkCell.hpp"
 
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
@@ -36,7 +37,8 @@ EXEmptyNetworkCell::EXEmptyNetworkCell(const platform::CGRect& frame)
       image2(platform::UIImageView::create()) {}
 
 void EXEmptyNetworkCell::build() {
-    setBackgroundColor(extColorWithHex("FA6474", 1));
+    const auto face = extColorWithHex("FA6474", 1);
+    setBackgroundColor(face);
     setFrame({0, 0, Device_W(), 44});
 
     image1->setImage(UIImageTheme::themeImageNamedFromPod("remind"));
@@ -47,8 +49,9 @@ void EXEmptyNetworkCell::build() {
         make.size().equalTo(platform::CGSize{14, 14});
     });
 
-    titleLable->setTextColor(platform::UIColor::whiteColor());
     titleLable->setFont(ThemeFont::BodyRegular());
+    // White does not read on this red at body size.
+    titleLable->setTextColor(titleColorOn(face, titleLable->font()->pointSize()));
     titleLable->setText(EXUIDatasource::shared().networkError);
     addSubview(titleLable);
     constraints::makeConstraints(titleLable, [this](ConstraintMaker& make) {

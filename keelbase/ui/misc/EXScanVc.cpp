@@ -208,9 +208,13 @@ void EXScanVc::deliverScan(std::weak_ptr<EXScanVc> weak, std::string text) {
 
 void EXScanVc::imagePickerControllerDidFinishPickingMedia(platform::UIImagePickerController& picker,
                                                           const platform::UIImagePickerInfo& info) {
-    picker.dismissViewControllerAnimated(true);
     auto image = info.editedImage && !info.editedImage->isEmpty() ? info.editedImage : info.originalImage;
-    if (image) setImage(image);
+    // Read once the picker has gone: what the owner presents with the code
+    // would be refused while it is still up.
+    std::weak_ptr<EXScanVc> weak = std::static_pointer_cast<EXScanVc>(shared_from_this());
+    picker.dismissViewControllerAnimated(true, [weak, image] {
+        if (auto self = weak.lock(); self && image) self->setImage(image);
+    });
 }
 
 void EXScanVc::imagePickerControllerDidCancel(platform::UIImagePickerController& picker) {

@@ -60,10 +60,6 @@ void EXImagePHPicker::openPicker(bool granted, Callbacks callbacks) {
 
 void EXImagePHPicker::pickerDidFinishPicking(platform::PHPickerViewController& picker,
                                              const std::vector<platform::PHPickerResult>& results) {
-    std::weak_ptr<platform::UIViewController> weakPicker = picker.shared_from_this();
-    platform::DispatchQueue::main().async([weakPicker] {
-        if (auto p = weakPicker.lock()) p->dismissViewControllerAnimated(true);
-    });
     // The callbacks of the call that opened this picker; a picker opened
     // some other way answers the latest call, as the shared fields say.
     Callbacks callbacks{pickerSuccess, pickerFail};
@@ -71,15 +67,27 @@ void EXImagePHPicker::pickerDidFinishPicking(platform::PHPickerViewController& p
         callbacks = std::move(it->second);
         open_.erase(it);
     }
-    if (results.empty() || !results.front().itemProvider) return;
-    results.front().itemProvider->loadImage(
-        [callbacks](std::shared_ptr<platform::UIImage> image, std::optional<std::string> /*error*/) {
-            if (image) {
-                if (callbacks.success) callbacks.success(std::move(image));
-            } else if (callbacks.fail) {
-                callbacks.fail();
-            }
-        });
+    std::shared_ptr<platform::NSItemProvider> provider = results.empty() ? nullptr : results.front().itemProvider;
+    const auto deliver = [callbacks, provider] {
+        if (!provider) return;
+        provider->loadImage(
+            [callbacks](std::shared_ptr<platform::UIImage> image, std::optional<std::string> /*error*/) {
+                if (image) {
+                    if (callbacks.success) callbacks.success(std::move(image));
+                } else if (callbacks.fail) {
+                    callbacks.fail();
+                }
+            });
+    };
+    // The picture is handed over once the picker has gone, so what the
+    // caller presents with it is not refused while the picker is still up.
+    std::weak_ptr<platform::UIViewController> weakPicker = picker.shared_from_this();
+    platform::DispatchQueue::main().async([weakPicker, deliver] {
+        if (auto p = weakPicker.lock())
+            p->dismissViewControllerAnimated(true, deliver);
+        else
+            deliver();
+    });
 }
 
 }  // namespace Keelbase

@@ -22,6 +22,7 @@
 #include "swap/core/EXLanguageTools.hpp"
 #include "tests/journeys/ScreenClasses.hpp"
 #include "tests/journeys/ScreenViews.hpp"
+#include "tests/journeys/SecondReader.hpp"
 #include "tests/journeys/crawl/CrawlHistory.hpp"
 #include "tests/journeys/crawl/CrawlReport.hpp"
 #include "tradehall/app/Application.hpp"
@@ -630,6 +631,11 @@ bool ScreenCrawl::outOfTime() const {
 }
 
 void ScreenCrawl::crawl(const RunMode& mode, const std::string& name) {
+    // The second reader reads each screen of a Chinese run whole, for the English
+    // left on it; the rest of the pictures by hand (JOURNEY_READER, SecondReader.hpp).
+    checks.setReaderReach(
+        SecondReader::reachAsked().value_or(mode.chinese ? ReaderReach::screens : ReaderReach::pages));
+    const auto readBefore = SecondReader::shared().cost();
     explore(mode);
     const double phasesFrom = processSeconds();
     if (app && !HasFatalFailure()) phasesAfterCrawl();
@@ -637,6 +643,11 @@ void ScreenCrawl::crawl(const RunMode& mode, const std::string& name) {
     if (std::getenv("CRAWL_LOG"))
         std::fprintf(stderr, "crawl: the phases took %.1f s of the processor\n", processSeconds() - phasesFrom);
     if (app) look();
+    const auto read = SecondReader::shared().cost();
+    std::printf(
+        "ScreenCrawl %s: the second reader read %ld looks (%ld distinct pictures whole), %ld of %ld lines, "
+        "in %.1f s of the processor\n",
+        name.c_str(), read.looks, read.distinctPictures, read.linesRead, read.lines, read.seconds);
     const double real = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart_).count();
     reportRun(name, reachedClasses_,
               {screensMet_, tried_.size(), statesLooked_.size(), platform::RunLoop::now() - startedAt_ - lookingClock_,

@@ -1,13 +1,18 @@
 #include "keelbase/foundation/AmountText.hpp"
 
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "keelbase/foundation/NSStringCaculateValues.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Keelbase {
@@ -63,25 +68,29 @@ TEST(AmountTextTest, EveryFigureIsANumberOfItsKindThatFitsOrADoubleDash) {
     }
 }
 
-// A count of decimals that is no whole number leaves a number as it was
-// written, spaces before it and trailing zeros and all; a text with more
-// than a number shows what of it reads, and what is no figure a double dash.
-TEST(AmountTextTest, ACountThatIsNoWholeNumberLeavesTheFigureAsWritten) {
+// No count sent leaves a number as it was written, spaces before it and
+// trailing zeros and all; a text with more than a number shows what of it
+// reads, and what is no figure a double dash. A count that is no whole
+// number of places is no precision: nothing is drawn at it.
+TEST(AmountTextTest, ACountThatIsNoWholeNumberDrawsNothing) {
     const struct {
         const char* amount;
         const char* decimals;
         AmountSign kind;
         const char* shown;
     } rows[] = {
-        {"  7.5", "2.0", kNonNegative, "  7.5"},
-        {"7.50000", "2.5", kNonNegative, "7.50000"},
+        {"  7.5", "", kNonNegative, "  7.5"},
+        {"7.50000", "", kNonNegative, "7.50000"},
         {"1e3", "", kNonNegative, "1e3"},
-        {"-3.25", " 2", kSigned, "-3.25"},
-        {"12", "2e0", kNonNegative, "12"},
-        {"-3.25", "x", kNonNegative, "--"},
-        {" 12abc", "2.0", kNonNegative, "12"},
-        {"NaN", "2.0", kSigned, "--"},
+        {" 12abc", "", kNonNegative, "12"},
         {"abc", "", kSigned, "--"},
+        {"-3.25", "", kNonNegative, "--"},
+        {"  7.5", "2.0", kNonNegative, "--"},
+        {"7.50000", "2.5", kNonNegative, "--"},
+        {"-3.25", " 2", kSigned, "--"},
+        {"12", "2e0", kNonNegative, "--"},
+        {"12", "1e400", kNonNegative, "--"},
+        {"-3.25", "x", kSigned, "--"},
         {"--", "2.0", kNonNegative, "--"},
         {"", "2.0", kNonNegative, ""},
         // A whole count still formats.
@@ -97,8 +106,8 @@ TEST(AmountTextTest, ACountThatIsNoWholeNumberLeavesTheFigureAsWritten) {
 // their sign's direction; percentages take the same rule.
 TEST(AmountTextTest, PlacesRoundingAndPercentagesFollowTheSameRule) {
     EXPECT_EQ(figureText("7.08", 50, true, kNonNegative), "--");
-    EXPECT_EQ(figureText("7.08", 50, false, kNonNegative), "7.08");
-    EXPECT_EQ(figureText("7.08", 36, true, kNonNegative), "7." + std::string(1, '0') + "8" + std::string(34, '0'));
+    EXPECT_EQ(figureText("7.08", 50, false, kNonNegative), "--");
+    EXPECT_EQ(figureText("7.08", 18, true, kNonNegative), "7.08" + std::string(16, '0'));
     EXPECT_EQ(figureText("-1.239", 2, false, kSigned), "-1.23");
     EXPECT_EQ(figureText("-1.231", 2, false, kSigned, FigureRounding::awayFromZero), "-1.24");
     EXPECT_EQ(figureText("1.231", 2, true, kNonNegative, FigureRounding::awayFromZero), "1.24");
@@ -142,6 +151,135 @@ TEST(AmountTextTest, SharedFormattersShowADoubleDashForWhatIsNoNumber) {
             EXPECT_EQ(format(input), "--") << name << " of " << input;
 }
 
+// What a reply may hold where a figure belongs, each no figure to draw.
+const std::vector<std::string>& hostileFigures() {
+    static const std::vector<std::string> values = {
+        "1e400",
+        "-1e400",
+        "1E400",
+        "9e32767",
+        "NaN",
+        "nan",
+        "-NaN",
+        "inf",
+        "-inf",
+        "Infinity",
+        "abc",
+        "{\"a\":1}",
+        "--",
+        std::string(39, '9'),
+        "1" + std::string(400, '0'),
+    };
+    return values;
+}
+
+// Counts of places a reply may hold that are no precision of a figure: as
+// the records hand them on (whole numbers beyond the places), and as texts
+// read by `figureCountOf`.
+const std::vector<std::int64_t> kBadCounts = {19, 50, -1, -3, 32767, 40000, -40000};
+const std::vector<std::string> kBadCountTexts = {"19", "50", "-1", "1e400", "2.5", "-0.5", "99999999999", "1E2"};
+
+// Every formatter of the kit, at a count: each either draws the figure or "--".
+const std::vector<std::pair<std::string, std::function<std::string(const std::string&, std::int64_t)>>>&
+kitFormatters() {
+    static const std::vector<std::pair<std::string, std::function<std::string(const std::string&, std::int64_t)>>>
+        formatters = {
+            {"DecimalString", [](const std::string& t, std::int64_t n) { return DecimalString(t, n); }},
+            {"DecimalString1", [](const std::string& t, std::int64_t n) { return DecimalString1(t, n); }},
+            {"written DecimalString1",
+             [](const std::string& t, std::int64_t n) {
+                 std::string out = "before";
+                 writeDecimalString1(out, Decimal::parse(t), n);
+                 return out;
+             }},
+            {"always rounding",
+             [](const std::string& t, std::int64_t n) { return decimalStringAlwaysRounding(t, n, true); }},
+            {"always rounding trimmed",
+             [](const std::string& t, std::int64_t n) { return decimalStringAlwaysRounding(t, n, false); }},
+            {"decimalString", [](const std::string& t, std::int64_t n) { return decimalString(t, n, false, true); }},
+            {"directed", [](const std::string& t, std::int64_t n) { return newDecimalString(t, n, true, true); }},
+            {"directed up", [](const std::string& t, std::int64_t n) { return newDecimalString(t, n, false, false); }},
+            {"held product",
+             [](const std::string& t, std::int64_t n) { return stringByMultiplyingBy(t, "1", n, true); }},
+            {"held product by",
+             [](const std::string& t, std::int64_t n) { return stringByMultiplyingBy1("1", t, n, true); }},
+            {"shown product",
+             [](const std::string& t, std::int64_t n) {
+                 return multipliedShownValue(decimalString1Value("2", 2), "2.00", 2, operandOfText(t), t, n);
+             }},
+            {"figure", [](const std::string& t, std::int64_t n) { return figureText(t, n, true, kSigned); }},
+            {"figure trimmed", [](const std::string& t, std::int64_t n) { return figureText(t, n, false, kSigned); }},
+            {"amount", [](const std::string& t, std::int64_t n) { return amountText(t, n); }},
+            {"percent", [](const std::string& t, std::int64_t n) { return percentText(t, n, kSigned); }},
+            {"fiat of the amount",
+             [](const std::string& t, std::int64_t n) { return fiatFigure(t, "7.1", n, true, kSigned); }},
+            {"fiat at the rate",
+             [](const std::string& t, std::int64_t n) { return fiatFigure("2", t, n, true, kSigned); }},
+            {"amount formatter",
+             [](const std::string& t, std::int64_t n) {
+                 return formatAmountUseDecimal(t, std::to_string(n), true, kSigned);
+             }},
+            {"cut to a width",
+             [](const std::string& t, std::int64_t n) { return NumberHandler::dealDecimalPoint(t, 6, n); }},
+            {"shortened at places",
+             [](const std::string& t, std::int64_t n) { return NumberHandler::privateDealDataFormate(t, n); }},
+        };
+    return formatters;
+}
+
+// The figure rule where figures are formatted: whatever a reply holds, each
+// formatter draws a figure of at most 38 digits and 18 places, or "--".
+TEST(AmountTextTest, EveryFormatterDrawsADoubleDashForAValueOrCountThatIsNoFigure) {
+    for (const auto& [name, format] : kitFormatters()) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(format("12.5", 2), "--") << "a figure at a count within its places is drawn";
+        for (const auto& value : hostileFigures()) {
+            EXPECT_EQ(format(value, 2), "--") << "of \"" << value.substr(0, 20) << "\"";
+        }
+        for (const auto count : kBadCounts) EXPECT_EQ(format("12.5", count), "--") << "at " << count;
+        for (const auto& text : kBadCountTexts) {
+            const auto count = figureCountOf(text);
+            ASSERT_TRUE(count) << text;
+            EXPECT_EQ(format("12.5", *count), "--") << "at \"" << text << "\"";
+        }
+        EXPECT_NE(format("12.5", 18), "--") << "18 places is a coin's smallest unit";
+    }
+}
+
+// A count as a reply writes it: a whole number as sent, whatever its bounds,
+// or one past every bound for a number that is none; a count not sent, or
+// a text holding no number, reads as none.
+TEST(AmountTextTest, ACountIsReadWholeOrAsNoCount) {
+    const struct {
+        const char* text;
+        std::optional<int> count;
+    } rows[] = {
+        {"8", 8},
+        {"+8", 8},
+        {"08", 8},
+        {"0", 0},
+        {"18", 18},
+        {"50", 50},
+        {"-1", -1},
+        {"-0", 0},
+        {"32767", 32767},
+        {"99999", kNoFigureCount},
+        {"1e400", kNoFigureCount},
+        {"2.5", kNoFigureCount},
+        {"1E2", kNoFigureCount},
+        {"abc", std::nullopt},
+        {" 2", std::nullopt},
+        {"+", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& row : rows) EXPECT_EQ(figureCountOf(row.text), row.count) << '"' << row.text << '"';
+    EXPECT_TRUE(isFigureCount(0));
+    EXPECT_TRUE(isFigureCount(kMostFigureDecimals));
+    EXPECT_FALSE(isFigureCount(kMostFigureDecimals + 1));
+    EXPECT_FALSE(isFigureCount(-1));
+    EXPECT_FALSE(isFigureCount(kNoFigureCount));
+}
+
 // Volumes of the book cannot be negative; shortened figures keep their sign.
 TEST(AmountTextTest, BookVolumesBelowZeroAreUnknownWhileSignedFiguresKeepTheirSign) {
     EXPECT_EQ(NumberHandler::dealPanKouVolume("-5.00"), "--");
@@ -149,12 +287,12 @@ TEST(AmountTextTest, BookVolumesBelowZeroAreUnknownWhileSignedFiguresKeepTheirSi
     EXPECT_EQ(NumberHandler::dealDataFormate("-2000000"), "-2000000");
 }
 
-// A value in fiat is "--" when the amount or the rate is no figure; a rate
-// not known yet values at 0.
+// A value in fiat is "--" when the amount or the rate is no figure, a rate
+// not known yet too: never a zero.
 TEST(AmountTextTest, AFiatValueNeedsAnAmountAndARateThatAreFigures) {
     EXPECT_EQ(fiatFigure("2", "7.1", 2, true, kNonNegative), "14.20");
     EXPECT_EQ(fiatFigure("1.239", "1", 2, false, kNonNegative), "1.23");
-    EXPECT_EQ(fiatFigure("2", "", 2, true, kNonNegative), "0.00");
+    EXPECT_EQ(fiatFigure("2", "", 2, true, kNonNegative), "--");
     EXPECT_EQ(fiatFigure("", "7.1", 2, true, kNonNegative), "");
     for (const char* none : {"NaN", "inf", "1e400", "abc"}) {
         EXPECT_EQ(fiatFigure(none, "7.1", 2, true, kNonNegative), "--") << none;

@@ -52,17 +52,20 @@ TEST(DecimalTextTest, NegativeCountsAreUnroundedExceptForAddition) {
     });
 }
 
-TEST(DecimalTextTest, EmptyOperandsCountAsZeroButAnEmptyReceiverOfARoundingIsNaN) {
+// An empty receiver of a formatter reads as no number, drawn "--"; the
+// arithmetic still answers "NaN" for what is no number.
+TEST(DecimalTextTest, EmptyOperandsCountAsZeroButAnEmptyReceiverOfARoundingIsNoFigure) {
     expectRows({
         {"'' + 5", [] { return stringByAdding("", "5", 2); }, "5"},
         {"5 - ''", [] { return stringBySubtracting("5", "", 2); }, "5"},
         {"'' x 5", [] { return stringByMultiplyingBy("", "5", 2); }, "0"},
         {"'' / 5", [] { return stringByDividingBy("", "5", 2); }, "0"},
         {"'' Gwei", [] { return stringByMultiplyingByGwei(""); }, "0"},
-        {"DecimalString ''", [] { return DecimalString("", 2); }, "NaN"},
-        {"DecimalString1 '' fills NaN", [] { return DecimalString1("", 2); }, "NaN.00"},
+        {"DecimalString ''", [] { return DecimalString("", 2); }, "--"},
+        {"DecimalString1 ''", [] { return DecimalString1("", 2); }, "--"},
         {"abc + 1", [] { return stringByAdding("abc", "1", 2); }, "NaN"},
-        {"1 x abc with hold", [] { return stringByMultiplyingBy("1", "abc", 2, true); }, "NaN.00"},
+        {"1 x abc", [] { return stringByMultiplyingBy("1", "abc", 2); }, "NaN"},
+        {"1 x abc with hold", [] { return stringByMultiplyingBy("1", "abc", 2, true); }, "--"},
     });
 }
 
@@ -268,7 +271,7 @@ TEST(DecimalTextTest, AlwaysRoundingCutsTowardZero) {
         {"-1.239 at 2 hold", [] { return decimalStringAlwaysRounding("-1.239", 2, true); }, "-1.23"},
         {"1.2 at 4 hold", [] { return decimalStringAlwaysRounding("1.2", 4, true); }, "1.2000"},
         {"1.2 at 4", [] { return decimalStringAlwaysRounding("1.2", 4, false); }, "1.2"},
-        {"abc at 2 hold", [] { return decimalStringAlwaysRounding("abc", 2, true); }, "NaN.00"},
+        {"abc at 2 hold", [] { return decimalStringAlwaysRounding("abc", 2, true); }, "--"},
         {"decimalString routes always", [] { return decimalString("-5.559", 2, true, false); }, "-5.55"},
         {"decimalString routes hold", [] { return decimalString("5", 2, false, true); }, "5.00"},
         {"decimalString routes plain", [] { return decimalString("5.10", 2, false, false); }, "5.1"},
@@ -307,7 +310,9 @@ TEST(DecimalTextTest, ComparesByValueWithEmptyAsZeroAndNaNLowest) {
     EXPECT_TRUE(isEquals("0.10", ".1"));
 }
 
-TEST(DecimalTextTest, AmountFormatterPassesPlaceholdersAndBadCountsThrough) {
+// No count leaves the amount as written; a count that is no whole number
+// of a figure's places draws nothing.
+TEST(DecimalTextTest, AmountFormatterPassesPlaceholdersAndRefusesBadCounts) {
     expectRows({
         {"0.1 to 8 hold", [] { return formatAmountUseDecimal("0.1", "8", true, AmountSign::signedValue); },
          "0.10000000"},
@@ -318,12 +323,11 @@ TEST(DecimalTextTest, AmountFormatterPassesPlaceholdersAndBadCountsThrough) {
         {"1e-7 to 8", [] { return formatAmountUseDecimal("1e-07", "8", false, AmountSign::signedValue); }, "0.0000001"},
         {"empty amount", [] { return formatAmountUseDecimal("", "2", true, AmountSign::signedValue); }, ""},
         {"placeholder", [] { return formatAmountUseDecimal("--", "2", true, AmountSign::signedValue); }, "--"},
-        {"decimals 2.0", [] { return formatAmountUseDecimal("1.239", "2.0", true, AmountSign::signedValue); }, "1.239"},
+        {"decimals 2.0", [] { return formatAmountUseDecimal("1.239", "2.0", true, AmountSign::signedValue); }, "--"},
         {"decimals empty", [] { return formatAmountUseDecimal("1.239", "", true, AmountSign::signedValue); }, "1.239"},
-        {"decimals ' 2'", [] { return formatAmountUseDecimal("1.239", " 2", true, AmountSign::signedValue); }, "1.239"},
+        {"decimals ' 2'", [] { return formatAmountUseDecimal("1.239", " 2", true, AmountSign::signedValue); }, "--"},
         {"decimals too big",
-         [] { return formatAmountUseDecimal("1.239", "99999999999999999999", true, AmountSign::signedValue); },
-         "1.239"},
+         [] { return formatAmountUseDecimal("1.239", "99999999999999999999", true, AmountSign::signedValue); }, "--"},
     });
 }
 
@@ -340,12 +344,12 @@ TEST(DecimalTextTest, AmountFormatterReadsTheLeadingNumberAndShowsNoNumberAsADou
         {"NaN", [] { return formatAmountUseDecimal("NaN", "2", true, kAmount); }, "--"},
         {"inf", [] { return formatAmountUseDecimal("inf", "2", true, kAmount); }, "--"},
         {"past any figure", [] { return formatAmountUseDecimal("1e400", "2", true, kAmount); }, "--"},
-        {"NaN without a count", [] { return formatAmountUseDecimal("NaN", "x", true, kAmount); }, "--"},
+        {"NaN without a count", [] { return formatAmountUseDecimal("NaN", "", true, kAmount); }, "--"},
         {"a negative amount", [] { return formatAmountUseDecimal("-7.08", "2", true, kAmount); }, "--"},
         {"a negative change", [] { return formatAmountUseDecimal("-7.08", "2", true, AmountSign::signedValue); },
          "-7.08"},
         {"50 places filled", [] { return formatAmountUseDecimal("7.08", "50", true, kAmount); }, "--"},
-        {"50 places trimmed", [] { return formatAmountUseDecimal("7.08", "50", false, kAmount); }, "7.08"},
+        {"50 places trimmed", [] { return formatAmountUseDecimal("7.08", "50", false, kAmount); }, "--"},
     });
 }
 
@@ -357,8 +361,8 @@ TEST(DecimalTextTest, DirectedRoundingCutsOrMovesAwayFromZero) {
         {"-1.231 down", [] { return newDecimalString("-1.231", 2, true, false); }, "-1.23"},
         {"5 hold 2", [] { return newDecimalString("5", 2, true, true); }, "5.00"},
         {"5 hold 0 adds no point", [] { return newDecimalString("5", 0, true, true); }, "5"},
-        {"empty receiver", [] { return newDecimalString("", 2, true, false); }, "NaN"},
-        {"count beyond 16 bits", [] { return newDecimalString("5", 40000, true, false); }, "NaN"},
+        {"empty receiver", [] { return newDecimalString("", 2, true, false); }, "--"},
+        {"count beyond 16 bits", [] { return newDecimalString("5", 40000, true, false); }, "--"},
         {"newNumberFormat empty", [] { return newNumberFormat("", 2, true, true); }, ""},
         {"newNumberFormat 1.239", [] { return newNumberFormat("1.239", 2, true, true); }, "1.23"},
     });

@@ -105,6 +105,7 @@ TEST_F(ContractHost, EveryCallbackBeforeTheHostIsSetIsLoggedByName) {
         {"changeWsHostLineCall", [&] { sdk.changeWsHostLineCall(); }},
         {"goToH5", [&] { sdk.goToH5("https://ex.com/", std::nullopt, nullptr, std::nullopt); }},
         {"kLineDetailJumpToContract", [&] { sdk.kLineDetailJumpToContract(); }},
+        {"startAgainCallBack", [&] { sdk.startAgainCallBack(); }},
     };
     for (const auto& c : cases) {
         lines.clear();
@@ -157,6 +158,7 @@ public:
     void goToH5(const std::string&, const std::optional<std::string>&, const Presenter&,
                 std::optional<Swap::SwapH5Type>) override {}
     void kLineDetailJumpToContract() override {}
+    void startAgainCallBack() override {}
 
 private:
     bool* alive_;
@@ -187,6 +189,7 @@ public:
     void goToH5(const std::string&, const std::optional<std::string>&, const Presenter&,
                 std::optional<Swap::SwapH5Type>) override {}
     void kLineDetailJumpToContract() override {}
+    void startAgainCallBack() override {}
 };
 static_assert(std::is_abstract_v<HostWithoutTransfer>);
 static_assert(!std::is_abstract_v<swaphosttest::FakeSwapPlatformHost>);

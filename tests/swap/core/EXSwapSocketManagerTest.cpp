@@ -119,7 +119,7 @@ TEST_F(SocketManagerTest, WithoutAShownContractOrAnAddressNothingIsSubscribed) {
     EXPECT_TRUE(manager()->recordItemMap().empty());
 }
 
-TEST_F(SocketManagerTest, FailedConnectionsAreRetriedSevenTimesThenOnAGrowingDelayForGood) {
+TEST_F(SocketManagerTest, FailedConnectionsAreRetriedSevenTimesThenEveryTwoSecondsForGood) {
     const testsupport::RefusingPort refusing;
     auto host = swaphosttest::FakeSwapPlatformHost::install();
     manager()->connectServer("ws://127.0.0.1:" + std::to_string(refusing.port()) + "/contract-ws");
@@ -141,12 +141,13 @@ TEST_F(SocketManagerTest, FailedConnectionsAreRetriedSevenTimesThenOnAGrowingDel
     ASSERT_TRUE(closed());
     RunLoop::advance(1.0);
     // The host hears it once; the stream says it is down and keeps trying,
-    // each delay twice the last up to a minute.
+    // a second after each refusal's recovery, however long it lasts.
     EXPECT_EQ(host->wsLineChanges, 1);
     EXPECT_EQ(watch.count(Swap::EXCOMarketService::kReconnectFailedNotification), 5);
-    EXPECT_EQ(manager()->givenUpRetryDelay(), 2.0);
+    EXPECT_EQ(manager()->givenUpRetryDelay(), 1.0);
     // Seven more attempts, past the seven quick ones.
-    for (double delay : {2.0, 4.0, 8.0, 16.0, 32.0, 60.0, 60.0}) {
+    for (int more = 0; more < 7; ++more) {
+        const double delay = 1.0;
         ASSERT_EQ(manager()->givenUpRetryDelay(), delay);
         ASSERT_TRUE(closed());
         const long failedBefore = watch.count(Swap::EXCOMarketService::kReconnectFailedNotification);
@@ -155,7 +156,7 @@ TEST_F(SocketManagerTest, FailedConnectionsAreRetriedSevenTimesThenOnAGrowingDel
         RunLoop::advance(0.01);  // the retry: another attempt on the socket
         EXPECT_GT(watch.count(Swap::EXCOMarketService::kReconnectFailedNotification), failedBefore);
         ASSERT_TRUE(closed());
-        RunLoop::advance(1.0);  // its refusal asks for the next, longer delay
+        RunLoop::advance(1.0);  // its refusal's recovery asks for the next
     }
     EXPECT_EQ(host->wsLineChanges, 1);
     EXPECT_EQ(watch.count(Swap::NOTI_CONCTRACT_WS_RECONNECTED), 0);

@@ -38,8 +38,10 @@ public:
         pageTitles.push_back(title);
     }
     void kLineDetailJumpToContract() override { ++contractJumps; }
+    void startAgainCallBack() override { ++startsAgain; }
 
     int logins = 0;
+    int startsAgain = 0;
     int fiatSymbols = 0;
     int verifications = 0;
     int kitConfigs = 0;

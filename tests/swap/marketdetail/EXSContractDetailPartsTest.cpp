@@ -82,9 +82,9 @@ TEST_F(ContractDetailParts, DealRowsCutTheirNumbersAndColourThePriceBySide) {
         const char* shownVol;
         bool rise;
     };
-    for (const Case c : {Case{"BUY", "1", "0.123456", "1.00", "0.1234", true},
-                         Case{"SELL", "2.999", "5", "2.99", "5.0000", false},
-                         Case{"buy", "3", "1", "3.00", "1.0000", false}}) {
+    for (const Case c :
+         {Case{"BUY", "1", "0.123456", "1.00", "0.1234", true}, Case{"SELL", "2.999", "5", "2.99", "5.0000", false},
+          Case{"buy", "3", "1", "3.00", "1.0000", false}}) {
         SCOPED_TRACE(c.side);
         Swap::EXCOTickDataItem deal;
         deal.time = "12:00:01";
@@ -293,10 +293,14 @@ TEST_F(ContractDetailParts, DepthAxisStepKeepsOneDigitAndNeverReachesZero) {
     }
     auto depth = Swap::EXNEWKlineDepthView::create({0, 0, 375, 429});
     Swap::EXSCoinMapEntity entity;
-    entity.price = "x";
+    entity.price = "";
     depth->updatedepthData({depthPoint(1.5, 2, COKDepthChartItemType::ask)}, 2, "0.123456", entity, true);
     EXPECT_EQ(depth->priceDecimals(), 4);
     EXPECT_EQ(depth->priceLabel->text(), "0.1234");
+    // A precision sent that is no whole count draws no price at all.
+    entity.price = "2.5";
+    depth->updatedepthData({depthPoint(1.5, 2, COKDepthChartItemType::ask)}, 2, "0.123456", entity, true);
+    EXPECT_EQ(depth->priceLabel->text(), "--");
     EXPECT_EQ(depth->numberOfPointsInDepthChart(*depth->depthView), 1);
 }
 
@@ -309,7 +313,7 @@ TEST_F(ContractDetailParts, TheTabHeaderReportsOnlyAnotherTab) {
     header->didSelectedItemAt(1);
     header->didSelectedItemAt(0);
     EXPECT_EQ(reported, (std::vector<Swap::EXSTransactionDetailsType>{Swap::EXSTransactionDetailsType::deal,
-                                                                       Swap::EXSTransactionDetailsType::depth}));
+                                                                      Swap::EXSTransactionDetailsType::depth}));
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "swap/models/EXSCoinMapEntity.hpp"
 
 namespace {
 
@@ -36,7 +40,7 @@ TEST(EXSDecimalText, ArithmeticRoundsBySignAndAbsorbsEmptyAndZeroOperands) {
         {"canonical trailing zeros", [] { return bigAdd("1.50", "0", 12, false); }, "1.5"},
         {"exponent read", [] { return bigAdd("1E3", "0", 12, false); }, "1000"},
         {"letters give NaN", [] { return bigAdd("abc", "1", 12, false); }, "NaN"},
-        {"no number is not padded", [] { return toString("n/a", 2, true); }, "NaN"},
+        {"no number is not padded", [] { return toString("n/a", 2, true); }, "--"},
         {"sub", [] { return bigSub("0.3", "0.1", 12, false); }, "0.2"},
         {"leading space is not negative", [] { return bigAdd(" -1.239", "0", 2, false); }, "-1.24"},
         {"38 digits exact", [] { return bigAdd("12345678901234567890.123456789012", "0.000000000001", 12, false); },
@@ -73,10 +77,11 @@ TEST(EXSDecimalText, PrecisionHelpersCutPadAndMapUnits) {
     EXPECT_EQ(exs_decimalString1("1.239", 2, false), "1.23");
     EXPECT_EQ(exs_decimalString1("-1.239", 2, false), "-1.23");
     EXPECT_EQ(exs_decimalString1("12.7", 0, true), "12");
-    EXPECT_EQ(exs_decimalString1("1.239", -1, true), "1.239");
+    EXPECT_EQ(exs_decimalString1("1.239", -1, true), "--");
     EXPECT_EQ(exs_decimalString("1.20", 2), "1.2");
     EXPECT_EQ(exs_formatAmountUseDecimal("1E3", "2", true), "1000.00");
-    EXPECT_EQ(exs_formatAmountUseDecimal("1E3", "2.5", true), "1000");
+    EXPECT_EQ(exs_formatAmountUseDecimal("1E3", "2.5", true), "--");
+    EXPECT_EQ(exs_formatAmountUseDecimal("1E3", "", true), "1000");
     EXPECT_EQ(exs_formatAmountUseDecimal("", "2", true), "");
     // A contract amount that is no finite number is unknown; a signed one keeps its sign.
     for (const char* junk : {"NaN", "inf", "-inf", "1e400", "abc", "--"})
@@ -137,11 +142,40 @@ TEST(EXSDecimalText, PercentagesRoundAtTheExtraPlaceBeforeTheCut) {
         {"-0.0000001", 2, false, "0.00%"}, {"-0.000009", 2, false, "-0.00%"}, {"-0.99999", 1, true, "-1.0%"},
         {"-0", 2, false, "0.00%"},         {"0e5", 2, false, "0.00%"},        {"+0.5", 1, false, "50.0%"},
         {"1e-5", 2, false, "0.00%"},       {"1.5e3", 0, false, "150000%"},    {"0.125", 0, false, "12%"},
-        {"0.12", -3, false, "12%"},        {"12", 3, true, "12.000%"},        {"inf", 2, false, "--"},
+        {"0.12", -3, false, "--"},         {"12", 3, true, "12.000%"},        {"inf", 2, false, "--"},
         {"1e400", 2, false, "--"},         {"1e-400", 2, false, "--"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(toPercentString(c.text, c.decimals, c.isCalculated), c.shown) << c.text << " at " << c.decimals;
+}
+
+// The framework's formatters keep the kit's figure rule: a value that is
+// no figure, or a count of places that is no precision, draws "--".
+TEST(EXSDecimalText, FormattersDrawADoubleDashForAValueOrCountThatIsNoFigure) {
+    const std::vector<std::pair<const char*, std::function<std::string(const std::string&, std::int64_t)>>> formatters =
+        {
+            {"cut", [](const std::string& t, std::int64_t n) { return exs_decimalString(t, n); }},
+            {"held", [](const std::string& t, std::int64_t n) { return exs_decimalString1(t, n, true); }},
+            {"to string", [](const std::string& t, std::int64_t n) { return toString(t, n, true); }},
+            {"to precision",
+             [](const std::string& t, std::int64_t n) { return toValuePrecision(t, std::to_string(n)); }},
+            {"amount", [](const std::string& t,
+                          std::int64_t n) { return exs_formatAmountUseDecimal(t, std::to_string(n), false); }},
+            {"percent",
+             [](const std::string& t, std::int64_t n) { return toPercentString(t, static_cast<int>(n), true); }},
+        };
+    for (const auto& [name, format] : formatters) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(format("12.5", 2), "--");
+        EXPECT_NE(format("12.5", 18), "--");
+        for (const char* value : {"1e400", "-1e400", "NaN", "inf", "-inf", "abc", "{\"a\":1}", "--"})
+            EXPECT_EQ(format(value, 2), "--") << value;
+        for (const std::int64_t count : {19, 50, -1, 32767}) EXPECT_EQ(format("12.5", count), "--") << count;
+        for (const char* text : {"50", "-1", "1e400", "2.5"})
+            EXPECT_EQ(format("12.5", decimalsText(text).value()), "--") << text;
+    }
+    EXPECT_EQ(exs_formatAmountUseDecimal("12.5", "1e400", true), "--");
+    EXPECT_EQ(exs_formatAmountUseDecimal("12.5", "2.5", true), "--");
 }
 
 TEST(EXSDecimalText, BelowZeroAnswersAsTheComparisonWithZero) {

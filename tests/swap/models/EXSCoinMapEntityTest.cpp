@@ -1,5 +1,7 @@
 #include "swap/models/EXSCoinMapEntity.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -81,24 +83,31 @@ TEST(EXSCoinMapEntity, NameGivesBaseQuoteAndShownName) {
 
 // Held to 0..18 as the chart engine holds its own: a pair sent with 100000
 // padded its figures to tens of thousands of zeros.
-TEST(EXSCoinMapEntity, PrecisionsFallBackToEightUnlessIntegerTextAndStayWithinEighteen) {
+// A precision not sent (or no number) falls back to eight places; one sent
+// is kept as its whole count, beyond the places a figure has or not, so that
+// the formatters draw "--" at it, and a number that is no whole count reads
+// as one past every bound.
+TEST(EXSCoinMapEntity, PrecisionsFallBackToEightOnlyWhenNoneIsSent) {
+    constexpr int kNone = Keelbase::kNoFigureCount;
     struct Case {
         const char* price;
         int decimals;
     };
     for (const auto& c : std::vector<Case>{{"", 8},
                                            {"abc", 8},
-                                           {"2.5", 8},
+                                           {"2.5", kNone},
+                                           {"1e400", kNone},
                                            {"0", 0},
                                            {"6", 6},
                                            {"+3", 3},
-                                           {"-1", 0},
+                                           {"-1", -1},
                                            {"+-1", 8},
                                            {" 4", 8},
                                            {"18", 18},
-                                           {"19", 18},
-                                           {"100000", 18},
-                                           {"99999999999999999999", 18},
+                                           {"19", 19},
+                                           {"50", 50},
+                                           {"100000", kNone},
+                                           {"99999999999999999999", kNone},
                                            {"007", 7}}) {
         EXSCoinMapEntity p;
         p.price = c.price;
@@ -106,12 +115,13 @@ TEST(EXSCoinMapEntity, PrecisionsFallBackToEightUnlessIntegerTextAndStayWithinEi
         EXPECT_EQ(p.priceDecimal(), c.decimals) << c.price;
         EXPECT_EQ(p.volDecimal(), c.decimals) << c.price;
     }
-    // A number from the server arrives as its text, held to what a figure shows.
+    // A number from the server arrives as its text, its count as sent.
     EXPECT_EQ(pair(R"({"price": 4, "volume": 2})").priceDecimal(), 4);
     const auto huge = pair(R"({"price": 100000, "volume": "-2"})");
-    EXPECT_EQ(huge.price, "18");
-    EXPECT_EQ(huge.volume, "0");
+    EXPECT_EQ(huge.price, std::to_string(kNone));
+    EXPECT_EQ(huge.volume, "-2");
     EXPECT_EQ(pair(R"({"price": "x"})").price, "x");
+    EXPECT_EQ(pair(R"({"price": 2.5})").price, std::to_string(kNone));
 }
 
 TEST(EXSCoinMapEntity, SymbolsWithEtfsSplitAtEveryComma) {

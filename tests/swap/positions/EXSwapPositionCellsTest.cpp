@@ -45,7 +45,7 @@ protected:
     std::vector<std::int64_t> acted;
 };
 
-TEST_F(PositionCellsTest, PositionCellShowsTheServersProfitAndTheLocalRate) {
+TEST_F(PositionCellsTest, PositionCellShowsItsProfitAndRateAtOnePrice) {
     auto cell = shownCell();
     auto p = open(7);
     p.returnRate = "0.1234";
@@ -54,7 +54,7 @@ TEST_F(PositionCellsTest, PositionCellShowsTheServersProfitAndTheLocalRate) {
     EXPECT_EQ(cell->dealTypeLabel->textColor(), Keelbase::ThemekLine::down());
     EXPECT_EQ(cell->contractTypeLabel->text(), cellText("cp_contract_setting_text2") + " 20X");
     EXPECT_FALSE(cell->adjustDepositButton->isHidden());
-    EXPECT_EQ(cell->PLNView->bottomLabel()->text(), "-1.2500") << "the server's profit, not the local one";
+    EXPECT_EQ(cell->PLNView->bottomLabel()->text(), "-1.2500") << "the server's profit before any price list";
     EXPECT_EQ(cell->PLNView->topLabel()->text(), cellText("cl_roi_6") + "(USDT)");
     EXPECT_EQ(cell->PLNRate->bottomLabel()->text(), "+12.34%");
     EXPECT_EQ(cell->PLNRate->bottomLabel()->textColor(), Keelbase::ThemekLine::up());
@@ -79,6 +79,13 @@ TEST_F(PositionCellsTest, PositionCellShowsTheServersProfitAndTheLocalRate) {
         EXPECT_EQ(cell->PLNRate->bottomLabel()->text(), r.shown);
         EXPECT_EQ(cell->PLNRate->bottomLabel()->textColor(), r.color) << r.rate;
     }
+    // Once a price list moved the rate, the profit beside it is of the same mark:
+    // short 12 x 0.01 from 100.5 at 110.
+    auto priced = open(7, R"(, "contractName": "E-BTC-USDT", "openAmount": "3.5")");
+    priced.localCalculate({positionstest::entry("E-BTC-USDT", "110", "111")});
+    cell->updateCell(priced);
+    EXPECT_EQ(cell->PLNView->bottomLabel()->text(), "-1.1400");
+    EXPECT_EQ(cell->PLNRate->bottomLabel()->text(), "-32.57%");
     // A liquidation price: none or negative reads "--"; a large one is shown as it is.
     const struct {
         const char* reducePrice;

@@ -53,11 +53,11 @@ TEST_F(AssetRowViews, InfoCellShowsNameAmountsAndValueOrMasksThem) {
     EXPECT_EQ(texts.value, "20000.00");
 
     // A coin outside the catalogue: its own symbol and 8 decimals; a unit
-    // without rate values at "0.00".
+    // without rate leaves its worth unknown, never a zero.
     texts = EXAssetInfoCell::textsForOtcCoin(otcCoin("ABC"), "XYZ");
     EXPECT_EQ(texts.name, "ABC");
     EXPECT_EQ(texts.available, "1.50000000");
-    EXPECT_EQ(texts.value, "0.00");
+    EXPECT_EQ(texts.value, "--");
 
     EXAppMarketManager::shared()->marketVm->currentRateMap.erase("lang_coin");
     XUserDefault::setAssetsHidden(true);

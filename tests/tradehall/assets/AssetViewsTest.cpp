@@ -75,9 +75,8 @@ TEST_F(AssetViews, SummaryShowsTitleUnitTotalAndFiatValueOrMasksTheAmounts) {
         {"margin keeps 8 decimals", card("Margin", "1.5", "BTC", EXAccountType::leverage), false, "Margin (BTC)",
          "1.50000000", "≈$90000.00"},
         {"spot at the unit's precision, cut", card("Spot", "1.239", "USDT"), false, "Spot (USDT)", "", "≈$1.23"},
-        {"no unit, no parentheses", card("OTC", "2", ""), false, "OTC", "2.00000000", "≈0.00"},
-        {"not loaded, or no text in the reply: no figure", card("Spot", "", "BTC"), false, "Spot (BTC)", "--",
-         "≈$--"},
+        {"no unit, no parentheses: no rate, no worth", card("OTC", "2", ""), false, "OTC", "2.00000000", "≈--"},
+        {"not loaded, or no text in the reply: no figure", card("Spot", "", "BTC"), false, "Spot (BTC)", "--", "≈$--"},
         {"hidden", card("Spot", "1.5", "BTC"), true, "Spot (BTC)", "*****", "*****"},
     };
     // USDT shows 2 decimals where the catalogue says so; unknown units fall back to 8.

@@ -109,11 +109,12 @@ TEST(AssetSummaryCard, ConvertedValueIsWrittenWithTheRatePrecisionAndNoSpaces) {
         const char* symbol;
         const char* shown;
     } cases[] = {
-        {"0.5", "BTC", "≈$30000.00"},    {"", "BTC", "≈$--"},    // an empty total is no figure, not zero
-        {"0.123456", "ETH", "≈$370.42"},                         // cut, never rounded up
-        {"5", "NOPE", "≈0.00"},                                  // no rate: no sign, rate "0"
-        {"abc", "BTC", "≈$--"},                                  // no amount: its value is unknown
-        {"-12624.05", "BTC", "≈$--"},                            // a total is never below zero
+        {"0.5", "BTC", "≈$30000.00"},
+        {"", "BTC", "≈$--"},              // an empty total is no figure, not zero
+        {"0.123456", "ETH", "≈$370.42"},  // cut, never rounded up
+        {"5", "NOPE", "≈--"},             // no rate: no sign, no worth
+        {"abc", "BTC", "≈$--"},           // no amount: its value is unknown
+        {"-12624.05", "BTC", "≈$--"},     // a total is never below zero
         {"1e400", "BTC", "≈$--"},
     };
     for (const auto& c : cases) {

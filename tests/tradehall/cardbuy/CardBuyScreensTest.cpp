@@ -176,7 +176,7 @@ TEST_F(CardBuyScreens, TypingGatesBuyOnTheLimitsAndConvertsAtTheRate) {
 TEST_F(CardBuyScreens, ThePriceLineShowsTheRateOrSaysThereIsNone) {
     auto form = EXView::create<EXQuickBuyCoinVIew>(vm);
     form->refreshPriceIndication();
-    EXPECT_EQ(form->indicationView->contentLabel->text(), "Price 2 Bitcoin/USD");
+    EXPECT_EQ(form->indicationView->contentLabel->text(), "Price 2 USD/Bitcoin");
     EXPECT_EQ(vm->recieveCoin->coinPlaceHolder, "50-2500");
     vm->rateModel->rate.clear();
     form->refreshPriceIndication();
@@ -234,7 +234,7 @@ TEST_F(CardBuyScreens, ACardShowsItsQuoteAndAsManyLogosAsItNames) {
     EXPECT_EQ(card->valueLabel1->text(), "5-10 minutes");
     EXPECT_EQ(card->valueLabel2->text(), "100 USD");
     EXPECT_EQ(card->valueLabel3->text(), "0.0015 BTC");
-    EXPECT_EQ(card->valueLabel4->text(), "66000 BTC/USD");
+    EXPECT_EQ(card->valueLabel4->text(), "66000 USD/BTC");
     EXPECT_FALSE(card->markImg1->isHidden());
     EXPECT_FALSE(card->markImg2->isHidden());
     EXPECT_TRUE(card->markImg3->isHidden());
@@ -286,7 +286,8 @@ TEST_F(CardBuyScreens, AFailedSubmissionReleasesTheCards) {
 }
 
 // The notice opens the service's page without scripts, bridge or login
-// request, and a second confirmation opens a new page.
+// request, in its place: back from the page never finds the used quote's
+// confirm again.
 TEST_F(CardBuyScreens, TheNoticeOpensTheServicePageAsAnOutsidePage) {
     auto notice = EXJumpTipViewController::create();
     notice->model = EXPayResult{std::nullopt, "<html><body>Pay here</body></html>", "Bankly"};
@@ -300,13 +301,12 @@ TEST_F(CardBuyScreens, TheNoticeOpensTheServicePageAsAnOutsidePage) {
     EXPECT_FALSE(page->webView()->configuration().preferences.javaScriptEnabled);
     EXPECT_FALSE(page->lastRequest().has_value());
     EXPECT_EQ(page->urlStr, "<html><body>Pay here</body></html>");
+    const auto& stack = nav->viewControllers();
+    EXPECT_EQ(std::count(stack.begin(), stack.end(), notice), 0);
     nav->popViewControllerAnimated(false);
     RunLoop::advance(1);
-    notice->mainView()->sureBtn->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
-    RunLoop::advance(1);
-    auto second = std::dynamic_pointer_cast<EXPayServiceWebVC>(nav->topViewController());
-    ASSERT_TRUE(second);
-    EXPECT_NE(second, page);
+    EXPECT_NE(nav->topViewController(), notice);
+    EXPECT_FALSE(std::dynamic_pointer_cast<EXPayServiceWebVC>(nav->topViewController()));
 }
 
 // "us" keeps USD and drops EUR, whatever the case; clearing shows all again;

@@ -129,7 +129,9 @@ TEST_F(HomeDisplayEntities, AssetLineFormatsAtTheCoinPrecisionAndValuesInFiat) {
         const char* rmb;
     };
     const Case cases[] = {
-        {"USDT", "", "0", "≈$0.00"},
+        // A count not read is unknown, and so is its worth.
+        {"USDT", "", "--", "≈$--"},
+        {"USDT", "1e400", "--", "≈$--"},
         // Rounded to the coin's four places, halves away from zero.
         {"BTC", "0.123456", "0.1235", "≈$4940.00"},
         {"BTC", "0.12345", "0.1235", "≈$4940.00"},
@@ -138,7 +140,7 @@ TEST_F(HomeDisplayEntities, AssetLineFormatsAtTheCoinPrecisionAndValuesInFiat) {
         // Trailing zeros go after the rounding.
         {"BTC", "1.99996", "2", "≈$80000.00"},
         // A coin the store does not know: eight places, no rate.
-        {"ABC", "1.123456789", "1.12345679", "≈0.00"},
+        {"ABC", "1.123456789", "1.12345679", "≈--"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.symbol);

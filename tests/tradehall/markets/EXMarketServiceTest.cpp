@@ -338,7 +338,8 @@ TEST_F(MarketServiceOffline, SubscriptionListsKeepOneCopyOfEachText) {
 
 // Records held twice under one key stay until the second hold ends.
 TEST_F(MarketServiceOffline, AHeldRecordEndsWithItsLastHold) {
-    const WSRecordItem depth("sub", "market_btcusdt_depth_step0", "depth", "150", "150", "", std::nullopt, std::nullopt);
+    const WSRecordItem depth("sub", "market_btcusdt_depth_step0", "depth", "150", "150", "", std::nullopt,
+                             std::nullopt);
     auto first = service->holdRecords({depth});
     auto second = service->holdRecords({depth});
     ASSERT_EQ(service->recordItemMap().size(), 1u);
@@ -642,7 +643,7 @@ TEST_F(MarketServiceLive, GivesUpTheQuickRetriesAfterThreeAndLineChangeConnectsA
     EXPECT_EQ(service->retryTime, 3);
     EXPECT_EQ(std::count(recorder.tracked.begin(), recorder.tracked.end(), "wsTrackError " + deadHost), 4);
     EXPECT_EQ(recorder.notifications, std::vector<std::string>{"NOTI_WS_RECONNECTEDFALL"});
-    EXPECT_EQ(service->givenUpRetryDelay(), EXMarketService::kGivenUpFirstDelay);
+    EXPECT_EQ(service->givenUpRetryDelay(), EXMarketService::kGivenUpRetryDelay);
 
     // A line change moves to a live host; the counter says it is a reconnection.
     service->reconnectToMarketHost();
@@ -651,7 +652,7 @@ TEST_F(MarketServiceLive, GivesUpTheQuickRetriesAfterThreeAndLineChangeConnectsA
     EXPECT_EQ(service->retryTime, 0);
     EXPECT_FALSE(service->givenUpRetryDelay());
     // A retry still pending from before does nothing to the live connection.
-    RunLoop::advance(EXMarketService::kGivenUpMaxDelay);
+    RunLoop::advance(EXMarketService::kGivenUpRetryDelay);
     EXPECT_TRUE(service->webSocket()->isConnected());
     EXPECT_EQ(recorder.alarms, 1);
 }
@@ -668,12 +669,12 @@ TEST_F(MarketServiceLive, AClosedStreamTriesNoMoreAfterGivingUp) {
     ASSERT_TRUE(service->givenUpRetryDelay());
     service->close();
     EXPECT_FALSE(service->givenUpRetryDelay());
-    RunLoop::advance(EXMarketService::kGivenUpMaxDelay * 2);
+    RunLoop::advance(EXMarketService::kGivenUpRetryDelay * 4);
     EXPECT_FALSE(service->webSocket());
     EXPECT_EQ(std::count(recorder.notifications.begin(), recorder.notifications.end(), "NOTI_WS_RECONNECTEDFALL"), 1);
 }
 
-TEST_F(MarketServiceLive, AfterGivingUpItKeepsTryingWithAGrowingDelayUntilItConnectsThenReplays) {
+TEST_F(MarketServiceLive, AfterGivingUpItKeepsTryingEveryTwoSecondsUntilItConnectsThenReplays) {
     service->connectToMarketHost();
     ASSERT_TRUE(waitConnected());
     service->subscribe("sub_batch", "market_btcusdt_ticker,market_ethusdt_ticker", "");
@@ -681,8 +682,9 @@ TEST_F(MarketServiceLive, AfterGivingUpItKeepsTryingWithAGrowingDelayUntilItConn
     recorder.notifications.clear();
 
     // The exchange goes away and refuses the three quick retries and the
-    // first seven slower ones; the eleventh attempt finds it back.
-    const std::vector<double> failingDelays{2, 4, 8, 16, 32, 60, 60};
+    // next seven; the eleventh attempt finds it back. However long it was
+    // away, the delay stays: a return is found within two seconds.
+    const std::vector<double> failingDelays(7, EXMarketService::kGivenUpRetryDelay);
     server.dropRequests(3 + static_cast<int>(failingDelays.size()), std::string(ExchangeSim::MarketStream::kPath));
     market->dropConnections();
     ASSERT_TRUE(waitDisconnected());
@@ -711,8 +713,8 @@ TEST_F(MarketServiceLive, AfterGivingUpItKeepsTryingWithAGrowingDelayUntilItConn
     }
     EXPECT_EQ(recorder.alarms, 1);
 
-    ASSERT_EQ(service->givenUpRetryDelay(), EXMarketService::kGivenUpMaxDelay);
-    RunLoop::advance(EXMarketService::kGivenUpMaxDelay);
+    ASSERT_EQ(service->givenUpRetryDelay(), EXMarketService::kGivenUpRetryDelay);
+    RunLoop::advance(EXMarketService::kGivenUpRetryDelay);
     ASSERT_TRUE(waitConnected(2));
     EXPECT_EQ(recorder.notifications.back(), "NOTI_WS_RECONNECTED");
     EXPECT_EQ(service->retryTime, 0);

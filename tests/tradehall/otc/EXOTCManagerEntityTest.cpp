@@ -92,7 +92,7 @@ TEST(OwnAdvertRecords, RemainingVolumeTakesTheCoinsPrecisionElseEighteen) {
         {"XRP", "3", "3.000000000000000000"},
         {"DOGE", "3.1", "3.10"},
         {"USDT", "", ""},
-        {"USDT", "abc", "abc"},
+        {"USDT", "abc", "--"},
     };
     for (const auto& c : cases) {
         EXOTCManagerAdListEntity advert;

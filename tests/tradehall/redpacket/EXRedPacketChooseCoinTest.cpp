@@ -114,7 +114,7 @@ TEST_F(RedPacketCoinChoice, ARowShowsTheCatalogueNameOrTheSymbolAndTheBalanceAtT
         const char* balance;
     };
     const Case cases[] = {{"KNOWN", "1.23456789", 4, "Known Coin", "1.2345"},
-                          {"RAWCOIN", "", 2, "RAWCOIN", "0"},
+                          {"RAWCOIN", "", 2, "RAWCOIN", "--"},
                           {"BLANK", "5", 2, "", "5.00"},
                           {"", "0.999", 0, "", "0"}};
     for (const auto& c : cases) {

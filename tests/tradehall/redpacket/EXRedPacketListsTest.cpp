@@ -183,7 +183,7 @@ TEST(RedPacketListHeads, TotalsReadAsTheServerSentThem) {
     EXPECT_EQ(head->amountLabel->text(), "0.5 BTC");
     EXPECT_EQ(head->numLabel->text(), "3 red packets sent");
     EXPECT_EQ(head->invitationRegisterLabel->text(), "Invited 2 people to register");
-    EXPECT_EQ(head->receiveNumLabel->text(), "7 people claimed");
+    EXPECT_EQ(head->receiveNumLabel->text(), "Claimants: 7");
 
     EXReceivedRedPacketEntity received;
     received.allAmount = "0";

@@ -28,7 +28,7 @@ TEST(RedPacketModels, BalanceTextCutsToThePrecisionAndPadsIt) {
         std::int64_t precision;
         std::string shown;
     };
-    const std::vector<Case> cases{{"", 2, "0"},
+    const std::vector<Case> cases{{"", 2, "--"},
                                   {"5", 2, "5.00"},
                                   {"12.3456789", 4, "12.3456"},
                                   {"0.999", 0, "0"},

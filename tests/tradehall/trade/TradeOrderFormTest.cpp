@@ -96,6 +96,10 @@ TEST(TradeOrderForm, TotalAndFiatValue) {
     }
     EXPECT_EQ(form::fiatValue("2", "¥", "7.1", 2), "≈¥14.2");
     EXPECT_EQ(form::fiatValue("0.1234", "$", "1", 2), "≈$0.12");
+    // A rate past any figure, or none, leaves the worth unknown.
+    for (const char* rate : {"1e400", "NaN", "inf", "", "-1"})
+        EXPECT_EQ(form::fiatValue("42989.99", "$", rate, 2), "≈$--") << rate;
+    EXPECT_EQ(form::fiatValue("1e400", "$", "1", 2), "≈$--");
 }
 
 TEST(TradeAreaSuggestion, BestPriceIsOfferedOnlyWithinTwoPercentOfTheLatest) {

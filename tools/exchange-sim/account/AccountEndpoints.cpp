@@ -265,6 +265,7 @@ std::shared_ptr<AccountEndpoints> AccountEndpoints::install(Server& server, ApiE
     self->model_ = std::make_shared<Accounts>(
         Accounts::Options{.console = std::move(options.console),
                           .sessionOpened = [host](const std::string& token) { host->setValidToken(token); },
+                          .sessionEnded = [host](const std::string& token) { host->forgetToken(token); },
                           .seed = options.seed});
     std::weak_ptr<Accounts> weak = self->model_;
     // Every logged-in account passes the API's login check, not only the last one.

@@ -384,7 +384,7 @@ Accounts::Outcome<Accounts::Done> Accounts::setNicknameOf(const std::string& acc
 
 void Accounts::endSession(const std::string& sessionToken) {
     std::lock_guard lock(mutex_);
-    sessions_.erase(sessionToken);
+    if (sessions_.erase(sessionToken) && options_.sessionEnded) options_.sessionEnded(sessionToken);
 }
 
 Accounts::Identity Accounts::identity(const std::string& sessionToken) const {

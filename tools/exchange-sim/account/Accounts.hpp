@@ -101,6 +101,8 @@ public:
         std::function<void(const std::string&)> console;
         // Told of every session opened, under the accounts' lock.
         std::function<void(const std::string&)> sessionOpened;
+        // Told of every session ended, under the accounts' lock.
+        std::function<void(const std::string&)> sessionEnded;
         std::uint64_t seed = 7;
     };
 

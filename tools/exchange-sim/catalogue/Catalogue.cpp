@@ -309,13 +309,29 @@ Catalogue::Catalogue(CatalogueOptions options) {
     data_ = std::move(data);
 }
 
-json::object Catalogue::marketReply(std::string_view host) const {
+json::object Catalogue::marketReply(std::string_view host, bool chinese) const {
     json::object market = data_->market;
-    if (host.empty()) return market;
+    // A long name is its coin's code and the word for a token; a tag, the word for a new coin.
+    const auto inChinese = [](json::object& entry) {
+        if (auto* name = entry.if_contains("longName"); name && name->is_string()) {
+            std::string text(name->as_string());
+            if (text.ends_with(" Token")) *name = text.substr(0, text.size() - 6) + " 代币";
+        }
+        if (auto* tag = entry.if_contains("coinTag"); tag && tag->is_string() && tag->as_string() == "NEW")
+            *tag = "新币";
+    };
     for (auto& [code, coin] : market["coinList"].as_object()) {
+        if (chinese) inChinese(coin.as_object());
+        if (host.empty()) continue;
         auto& icon = coin.as_object()["icon"];
         icon = std::string(host) + std::string(icon.as_string());
     }
+    if (chinese)
+        if (auto* quotes = market.if_contains("market"); quotes && quotes->is_object())
+            for (auto& [quote, pairs] : quotes->as_object())
+                if (pairs.is_object())
+                    for (auto& [symbol, pair] : pairs.as_object())
+                        if (pair.is_object()) inChinese(pair.as_object());
     return market;
 }
 

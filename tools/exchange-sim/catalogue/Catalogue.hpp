@@ -48,8 +48,9 @@ public:
     explicit Catalogue(CatalogueOptions options = {});
 
     // The data of "common/public_info_market"; with a host ("http://HOST:PORT"),
-    // each coin's icon is its picture on that host, else its path there.
-    boost::json::object marketReply(std::string_view host = {}) const;
+    // each coin's icon is its picture on that host, else its path there. Asked
+    // in Chinese, the coins' and pairs' long names and the coins' tags are Chinese.
+    boost::json::object marketReply(std::string_view host = {}, bool chinese = false) const;
     // Every coin's code, in the catalogue's order.
     std::vector<std::string> coins() const;
     // A coin's price in US dollars now, when the market knows one.

@@ -10,8 +10,9 @@ namespace ExchangeSim {
 void CatalogueEndpoints::install(Server& server, ApiEndpoints& api, const std::shared_ptr<const Catalogue>& catalogue,
                                  Catalogue::UsdNow usdNow) {
     // The catalogue never changes once made, so the routes share it outright.
-    api.add(server, "common/public_info_market",
-            [catalogue](const Request& r) { return success(catalogue->marketReply("http://" + r.header("host"))); });
+    api.add(server, "common/public_info_market", [catalogue](const Request& r) {
+        return success(catalogue->marketReply("http://" + r.header("host"), r.asksChinese()));
+    });
     api.add(server, "common/rate", [catalogue, usdNow = std::move(usdNow)](const Request& r) {
         return success(catalogue->rateReply(r.textParam("fiat"), usdNow));
     });

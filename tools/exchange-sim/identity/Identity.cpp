@@ -123,6 +123,7 @@ Identity::Outcome<Identity::Done> Identity::reject(const std::string& account, W
         auto& p = person(account);
         if (p.review != Review::pending) return identityRefusal(kMissing, "Nothing under review");
         p.review = Review::rejected;
+        p.refusal = reason;
         setAuthLevel(account, "2");
         hook = refusalHook_;
     }
@@ -174,6 +175,8 @@ std::vector<Identity::LevelRecord> Identity::levels(const std::string& account) 
     one.c2cStatus = 1;
     one.withdrawAmount = "100000";
     one.status = verified ? 1 : review == Review::pending ? 2 : 0;
+    if (review == Review::rejected)
+        if (const auto* p = find(account)) one.remark = p->refusal;
     LevelRecord two;
     two.showName = {"Level 2", "高级认证"};
     two.sumsubLevel = "address-level";

@@ -58,6 +58,8 @@ public:
         std::string withdrawAmount = "0";
         int status = 0;  // 0 not verified, 1 verified, 2 under review
         Words preLevelName;
+        // Why the last submission for this level was not approved; empty otherwise.
+        Words remark;
     };
 
     struct Equity {
@@ -121,6 +123,7 @@ public:
 private:
     struct Person {
         Review review = Review::none;
+        Words refusal;
         std::optional<Submission> submission;
         std::set<std::string> photos;
     };

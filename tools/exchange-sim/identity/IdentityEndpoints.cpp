@@ -34,7 +34,8 @@ json::object levelJson(const Identity::LevelRecord& l, const Request& r) {
             {"c2cStatus", l.c2cStatus},
             {"withdrawAmount", std::stod(l.withdrawAmount)},
             {"status", l.status},
-            {"preLevelName", r.inLanguage(l.preLevelName)}};
+            {"preLevelName", r.inLanguage(l.preLevelName)},
+            {"remark", r.inLanguage(l.remark)}};
 }
 
 json::object gameJson(const Identity::Game& g) {

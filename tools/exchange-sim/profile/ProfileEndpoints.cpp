@@ -206,7 +206,8 @@ void ProfileEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
         auto n = held ? held->notice(r.textParam("id")) : std::nullopt;
         if (!n) return failure("10001", "no such notice");
         // A plain GET carries its language as "lan", not as the header.
-        return success(json::object{{"html", r.textParam("lan") == "zh_CN" ? n->html.zh : n->html.en}});
+        const std::string& html = r.textParam("lan") == "zh_CN" ? n->html.zh : n->html.en;
+        return success(json::object{{"html", r.textParam("dayType") == "1" ? nightDocument(html) : html}});
     });
     server.registerEndpoint("common/kv", [declared](const Request& r) {
         if (auto why = declared(r, Keelbase::ApiHost::App)) return failure("400", "request not declared: " + *why, 400);

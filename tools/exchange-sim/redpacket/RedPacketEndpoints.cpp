@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 
 #include <charconv>
+#include <set>
 
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/HttpRouter.hpp"
@@ -134,19 +135,22 @@ void RedPacketEndpoints::install(Server& server, ApiEndpoints& api, const std::s
     };
     route("red_packet/grant_record", true, [packetInBtc](RedPackets& m, const Request&, const std::string& user) {
         Decimal all;
-        std::size_t people = 0, newPeople = 0;
+        // People, not claims: one person who claimed two packets is one.
+        std::set<std::string> people, newPeople;
         const auto sent = m.sentBy(user);
         for (const auto& p : sent) {
             all = all.add(packetInBtc(p.coin, p.amount));
-            people += p.claims.size();
-            for (const auto& c : p.claims) newPeople += c.isNew ? 1 : 0;
+            for (const auto& c : p.claims) {
+                people.insert(c.account);
+                if (c.isNew) newPeople.insert(c.account);
+            }
         }
-        return success(json::object{{"newCount", std::to_string(newPeople)},
+        return success(json::object{{"newCount", std::to_string(newPeople.size())},
                                     {"allAmount", packetText(all)},
                                     {"nickName", sent.empty() ? std::string() : sent.front().nickName},
                                     {"rateSymbol", "BTC"},
                                     {"allCount", std::to_string(sent.size())},
-                                    {"getCount", std::to_string(people)}});
+                                    {"getCount", std::to_string(people.size())}});
     });
 
     route("red_packet/grant_record_list", true, [](RedPackets& m, const Request& r, const std::string& user) {

@@ -51,8 +51,10 @@ LedgerError TaskCenter::pay(const std::string& user, const Decimal& amount) {
 }
 
 std::vector<TaskCenter::Task> TaskCenter::tasksOfTodayLocked() {
-    // Today's tasks are due at the end of the day.
-    const std::string due = std::to_string((nowLocked() / 86400000 + 1) * 86400000);
+    // Today's tasks are due at the end of the exchange's day, which runs
+    // midnight to midnight in its own zone (UTC+8, as its rules say).
+    constexpr std::int64_t day = 86400000, zone = 8 * 3600000;
+    const std::string due = std::to_string(((nowLocked() + zone) / day + 1) * day - zone);
     return {
         {1,
          1,
@@ -113,7 +115,11 @@ TaskCenter::User& TaskCenter::userLocked(const std::string& user) {
     auto& u = users_[user];
     u.tasks = tasksOfTodayLocked();
     const int states[] = {kCollected, kToDo, kFinished, kFinished, kToDo, kCollected};
-    for (std::size_t i = 0; i < u.tasks.size(); ++i) u.tasks[i].status = states[i];
+    for (std::size_t i = 0; i < u.tasks.size(); ++i) {
+        u.tasks[i].status = states[i];
+        // A collected task's time is when it was collected, not its deadline.
+        if (states[i] == kCollected) u.tasks[i].remindTime = nowMillis();
+    }
     u.sign.rewards = taskSignCycle();
     u.sign.received = {"0.1", "0.2"};
     // The history: 21 earlier rewards, withdrawn in two goes.
@@ -191,6 +197,7 @@ TaskCenter::Collect TaskCenter::collect(const std::string& user, std::int64_t ta
     if (task->status != kFinished) return {{}, "The task is not finished yet", {}};
     if (pay(user, taskDec(task->rewardAmount)) != LedgerError::none) return {{}, "The reward cannot be paid now", {}};
     task->status = kCollected;
+    task->remindTime = nowMillis();
     u.records.push_back({nextRecordId_++, std::string(kCoin), task->taskType, task->taskCategory, task->rewardAmount,
                          nowMillis(), task->name});
     return {{}, "Success", task->rewardAmount};
@@ -282,8 +289,11 @@ void TaskCenter::settlePending() {
 
 void TaskCenter::setTaskStatus(const std::string& user, std::int64_t taskId, int status) {
     std::lock_guard lock(mutex_);
-    for (auto& t : userLocked(user).tasks)
-        if (t.id == taskId) t.status = status;
+    for (auto& t : userLocked(user).tasks) {
+        if (t.id != taskId) continue;
+        t.status = status;
+        if (status == kCollected) t.remindTime = std::to_string(nowLocked());
+    }
 }
 
 }  // namespace ExchangeSim

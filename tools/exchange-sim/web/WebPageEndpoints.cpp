@@ -176,8 +176,8 @@ document.getElementById('account').addEventListener('click', function (event) {
             "<li><a href=\"mailto:support@trovane.example\">" + r.inLanguage("Email support", "邮件联系客服") +
             "</a></li></ul>";
         // Without a session the page asks the program for a login; with one
-        // it asks the bridge for the token, greets in the language and takes
-        // the colours the program uses, and reports what it answered.
+        // it asks the bridge for the token, greets in the language and
+        // reports what it answered.
         const std::string script =
             std::string(kCommandScript) + "var signedIn = " + (loggedIn ? "true" : "false") + ";" + R"JS(
 if (!signedIn) {
@@ -187,10 +187,6 @@ if (!signedIn) {
     var info = JSON.parse(result);
     var chinese = info.exchange_lan === 'zh_CN';
     document.documentElement.lang = chinese ? 'zh' : 'en';
-    if (info.exchange_skin === 'night') {
-      document.body.style.background = '#11151c';
-      document.body.style.color = '#e6e8eb';
-    }
     document.getElementById('who').textContent = !info.exchange_token
         ? (chinese ? '登录后查看您的账户。' : 'Sign in to see your account.')
         : (chinese ? '欢迎回来，以下是您账户的服务。' : 'Welcome back. Here is what your account offers.');

@@ -82,6 +82,14 @@ EXIDAuthenticModel EXIDAuthenticModel::fromLevel(const EXIDAuthenticLevelModel& 
         row.title = LanguageTools::getString(EXIDAuthenticRequirement::titleKey(part));
         requirements.push_back(std::move(row));
     }
+    if (!level.remark.empty()) {
+        EXIDAuthenticItemModel row;
+        row.type = EXIDAuthenticType::requirement;
+        row.title = Keelbase::formatWithArguments(kycText("kyc_page_refused_reason"), {level.remark});
+        row.refusal = true;
+        requirements.push_back(std::move(row));
+    }
+    card.underReview = level.authConfigId >= 1 && level.status == 2;
     if (level.authConfigId >= 1) {
         EXIDAuthenticItemModel button;
         button.type = EXIDAuthenticType::btn;

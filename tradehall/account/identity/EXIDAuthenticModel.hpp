@@ -25,10 +25,12 @@ struct EXIDAuthenticLevelModel : EXBaseModel {
     std::string withdrawAmount;
     std::int64_t status = 0;
     std::string preLevelName;
+    // Why the last submission for this level was not approved; empty otherwise.
+    std::string remark;
 };
 BOOST_DESCRIBE_STRUCT(EXIDAuthenticLevelModel, (EXBaseModel),
                       (current, canKyc, showName, sumsubLevel, authConfigId, authConfigName, requirementsReference,
-                       depositStatus, c2cStatus, withdrawAmount, status, preLevelName))
+                       depositStatus, c2cStatus, withdrawAmount, status, preLevelName, remark))
 
 enum class EXIDKYCTYPE { PLATFORM, SUMSUB };
 
@@ -47,6 +49,8 @@ struct EXIDAuthenticItemModel {
     std::string content;
     bool btnEnble = false;
     std::string btnTitle;
+    // A requirement row that says why the last submission was refused.
+    bool refusal = false;
 };
 
 // One level card.
@@ -59,8 +63,10 @@ struct EXIDAuthenticModel {
     static EXIDAuthenticModel fromLevel(const EXIDAuthenticLevelModel& level);
     // The cards of a level-list reply, in its order; entries that are no record are skipped.
     static std::vector<EXIDAuthenticModel> listFromReply(const platform::Value::Array& list);
-    // The card's height on the levels screen.
+    // The card's height on the levels screen, each row of one line.
     double height() const;
+    // Whether the level waits for the exchange's review.
+    bool underReview = false;
 };
 
 }  // namespace Tradehall

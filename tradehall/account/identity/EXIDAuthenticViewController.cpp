@@ -1,9 +1,13 @@
 #include "tradehall/account/identity/EXIDAuthenticViewController.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/core/DispatchQueue.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/services/EXAuthenticManagerTool.hpp"
@@ -103,6 +107,8 @@ EXIDAuthenticListCell::EXIDAuthenticListCell()
 void EXIDAuthenticListCell::refresh() {
     if (!model) return;
     titleLabel->setText(model->title);
+    titleLabel->setNumberOfLines(model->refusal ? 0 : 1);
+    titleLabel->setTextColor(model->refusal ? Keelbase::ThemeState::fail() : Keelbase::UIColorEx().text3());
     const bool right = model->type == EXIDAuthenticType::right;
     contentLabel->setHidden(!right);
     contentLabel->setText(right ? model->content : std::string());
@@ -118,7 +124,14 @@ void EXIDAuthenticListCell::layoutSubviews() {
     const auto width = bounds().size.width;
     const auto content = contentLabel->sizeThatFits({width / 2, 16});
     contentLabel->setFrame({width - 16 - content.width, 16, content.width, 16});
-    titleLabel->setFrame({16, 16, std::max<platform::CGFloat>(0, width - 40 - content.width), 16});
+    titleLabel->setFrame({16, 16, std::max<platform::CGFloat>(0, width - 40 - content.width),
+                          std::max<platform::CGFloat>(16, bounds().size.height - 16)});
+}
+
+platform::CGFloat EXIDAuthenticListCell::heightFor(platform::CGFloat width) {
+    if (!model || !model->refusal) return 32;
+    const auto text = titleLabel->sizeThatFits({std::max<platform::CGFloat>(0, width - 40), 10000});
+    return std::max<platform::CGFloat>(32, 16 + std::ceil(text.height));
 }
 
 std::shared_ptr<EXIDAuthenticListBtnCell> EXIDAuthenticListBtnCell::create() {
@@ -193,12 +206,20 @@ void EXIDAuthenticMainCell::setModel(const EXIDAuthenticModel& card) {
                 auto cell = std::make_shared<EXIDAuthenticListCell>();
                 cell->model = item;
                 cell->refresh();
-                rows_.emplace_back(cell, 32);
+                // A refusal's reason wraps in the card's width.
+                const auto rowHeight = cell->heightFor(EXAppUIDefines::screenWidth() - 32);
+                rows_.emplace_back(cell, rowHeight);
             }
         }
     }
     for (auto& [row, h] : rows_) content->addSubview(row);
     setNeedsLayout();
+}
+
+platform::CGFloat EXIDAuthenticMainCell::height() const {
+    platform::CGFloat h = 44 + 16 + 16;
+    for (const auto& [row, rowHeight] : rows_) h += rowHeight;
+    return h;
 }
 
 void EXIDAuthenticMainCell::layoutSubviews() {
@@ -250,7 +271,7 @@ void EXIDAuthenticMainView::layoutSubviews() {
     tableView->setFrame({0, 0, size.width, size.height});
     platform::CGFloat y = 0;
     for (const auto& cell : cells) {
-        const auto h = static_cast<platform::CGFloat>(cell->model->height());
+        const auto h = cell->height();
         cell->setFrame({0, y, size.width, h});
         cell->layoutIfNeeded();
         y += h;
@@ -281,7 +302,13 @@ void EXIDAuthenticViewController::viewDidLoad() {
 
 void EXIDAuthenticViewController::viewWillAppear(bool animated) {
     NavCustomVC::viewWillAppear(animated);
+    shown_ = true;
     getData();
+}
+
+void EXIDAuthenticViewController::viewWillDisappear(bool animated) {
+    NavCustomVC::viewWillDisappear(animated);
+    shown_ = false;
 }
 
 void EXIDAuthenticViewController::getData() {
@@ -299,6 +326,18 @@ void EXIDAuthenticViewController::getkyclist() {
 void EXIDAuthenticViewController::dealKycData(const platform::Value::Array& list) {
     mainView()->dataList = EXIDAuthenticModel::listFromReply(list);
     mainView()->reloadData();
+    // A review decided while the page shows changes it there: while a level
+    // waits for one, the levels are asked again now and then.
+    const auto& cards = *mainView()->dataList;
+    if (!std::any_of(cards.begin(), cards.end(), [](const EXIDAuthenticModel& card) { return card.underReview; }))
+        return;
+    std::weak_ptr<EXIDAuthenticViewController> weak =
+        std::static_pointer_cast<EXIDAuthenticViewController>(shared_from_this());
+    const auto asked = ++reviewAsks_;
+    platform::DispatchQueue::main().asyncAfter(kReviewPollSeconds, [weak, asked] {
+        auto self = weak.lock();
+        if (self && self->shown_ && self->reviewAsks_ == asked) self->getkyclist();
+    });
 }
 
 }  // namespace Tradehall

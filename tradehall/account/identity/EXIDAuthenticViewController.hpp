@@ -47,6 +47,8 @@ public:
     std::shared_ptr<platform::UILabel> titleLabel;
     std::shared_ptr<platform::UILabel> contentLabel;
     void refresh();
+    // The row's height in a card `width` wide: one line, or the refusal's reason wrapped.
+    platform::CGFloat heightFor(platform::CGFloat width);
     void layoutSubviews() override;
 };
 
@@ -70,6 +72,8 @@ public:
     std::shared_ptr<EXIDAuthenticStatusView> tableViewHeader;
     std::shared_ptr<platform::UIView> content;
     void setModel(const EXIDAuthenticModel& card);
+    // The card's height with its rows as laid out.
+    platform::CGFloat height() const;
     void layoutSubviews() override;
 
 private:
@@ -98,6 +102,7 @@ public:
     void setNavCustomV() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
     void getData();
     void getkyclist();
     void dealKycData(const platform::Value::Array& list);
@@ -106,6 +111,10 @@ private:
     std::shared_ptr<EXIDAuthenticMainView> mainView_;
     // Asks for the levels.
     std::shared_ptr<EXIDAuthenticVm> vm_ = EXIDAuthenticVm::create();
+    static constexpr double kReviewPollSeconds = 10;
+    bool shown_ = false;
+    // Only the latest reply's ask goes out.
+    unsigned reviewAsks_ = 0;
 };
 
 }  // namespace Tradehall

@@ -11,6 +11,7 @@
 #include "tradehall/account/login/EXAccountActionVc.hpp"
 #include "tradehall/account/login/EXLoginAndRegisterVC.hpp"
 #include "tradehall/account/login/EXReLoginVC.hpp"
+#include "tradehall/base/core/services/BusinessTools.hpp"
 #include "tradehall/base/core/services/EXAuthenticManagerTool.hpp"
 #include "tradehall/base/core/services/EXGameJumpManager.hpp"
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
@@ -81,6 +82,8 @@ void completeLogin(const std::string& token, const std::string& quickToken, cons
     user->loginSuccess(token, quickToken, account, "");
     UserInfoEntity::sharedInstance()->getUserInfo(
         [done] {
+            // Another account does not come back to the screens a session left.
+            BusinessTools::leavePlaceOfAnother(UserInfoEntity::sharedInstance()->uid);
             auto& ui = EXLoginFlowUI::shared();
             ui.showSuccess(Keelbase::localized("login_tip_loginsuccess"));
             ui.dismissLoginFlow([] { EXLoginFlowUI::shared().loginCompleted(); });

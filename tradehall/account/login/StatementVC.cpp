@@ -3,6 +3,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "tradehall/base/kit/screens/NavCustomView.hpp"
+#include "tradehall/base/kit/web/WebVC.hpp"
 
 namespace Tradehall {
 
@@ -39,7 +40,7 @@ platform::WKNavigationActionPolicy StatementVC::decidePolicyForNavigationAction(
 void StatementVC::getRegister() {
     std::weak_ptr<StatementVC> weak = std::static_pointer_cast<StatementVC>(shared_from_this());
     vm->onLoaded = [weak] {
-        if (auto s = weak.lock()) s->webView()->loadHTMLString(s->vm->registerInfo.content);
+        if (auto s = weak.lock()) s->webView()->loadHTMLString(WebVC::themedDocument(s->vm->registerInfo.content));
     };
     vm->load();
 }

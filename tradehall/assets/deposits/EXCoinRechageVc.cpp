@@ -1,6 +1,7 @@
 #include "tradehall/assets/deposits/EXCoinRechageVc.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/StringValidation.hpp"
@@ -281,14 +282,11 @@ void EXCoinRechageVc::setupNavigation() {
 
 void EXCoinRechageVc::viewDidAppear(bool animated) {
     BaseVC::viewDidAppear(animated);
-    // The first appearance follows the load, which has just asked. Later the
-    // allowance is asked again: the one held may be from before a review was
-    // decided, or may never have come.
-    if (!appeared_) {
-        appeared_ = true;
-        checkDepositRight();
-        return;
-    }
+    // The gate judges an allowance asked for now: the one held may be from
+    // before a review was decided. On the first appearance a load that had
+    // none has asked already.
+    const bool first = !std::exchange(appeared_, true);
+    if (first && !UserAuthInfo::shared().kycRight) return;
     refreshDepositRight();
 }
 

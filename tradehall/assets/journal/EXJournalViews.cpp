@@ -184,7 +184,7 @@ void EXJournalAccountListCell::configureAsset(const EXAccountCoinMapItem& item, 
     std::string equivalence = kHidden;
     if (!hidden) {
         equivalence = fiatValueText(valuationCoin, false, item.allBtcValuatin, Keelbase::AmountSign::nonNegative);
-        if (equivalence.empty()) equivalence = "0";
+        if (equivalence.empty()) equivalence = std::string(Keelbase::kNoAmount);
     }
     const auto* entry = EXAppMarketManager::shared()->marketVm->coinNamed(item.coinName);
     const bool limitCoin = entry && entry->coin && entry->coin->isOvercharge == "1";

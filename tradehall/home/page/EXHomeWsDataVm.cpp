@@ -5,6 +5,7 @@
 
 #include "platform/core/AppContext.hpp"
 #include "tradehall/base/core/market/EXMarketService.hpp"
+#include "tradehall/home/sections/EXHomeRankCells.hpp"
 
 namespace Tradehall {
 
@@ -28,11 +29,18 @@ std::shared_ptr<EXHomeWsDataVm> EXHomeWsDataVm::create(std::shared_ptr<EXMarketS
     return std::make_shared<EXHomeWsDataVm>(std::move(market));
 }
 
+std::string EXHomeWsDataVm::streamedSymbolOf(const EXHomeTicker& row) {
+    // A row of a coin (the turnover ranking) is priced by the coin's pair.
+    if (row.symbol.empty() || row.name.find('/') != std::string::npos || row.contract_id != 0) return row.symbol;
+    auto pair = EXHomeLookups::pricingPairOf(row.symbol);
+    return pair.empty() ? row.symbol : pair;
+}
+
 std::vector<std::string> EXHomeWsDataVm::homeTickerSymbols(const std::vector<std::shared_ptr<EXHomeTicker>>& rows) {
     std::vector<std::string> out;
     out.reserve(rows.size());
     for (const auto& row : rows) {
-        if (row) out.push_back(row->symbol);
+        if (row) out.push_back(streamedSymbolOf(*row));
     }
     return out;
 }

@@ -21,8 +21,10 @@ public:
     static std::shared_ptr<EXHomeWsDataVm> create(std::shared_ptr<EXMarketService> market);
     explicit EXHomeWsDataVm(std::shared_ptr<EXMarketService> market) : market_(std::move(market)) {}
 
-    rx::BehaviorRelay<std::vector<std::shared_ptr<EXHomeTicker>>> rx_recommendedV2{std::vector<std::shared_ptr<EXHomeTicker>>{}};
-    rx::BehaviorRelay<std::vector<std::shared_ptr<EXHomeTicker>>> rx_rankingV2{std::vector<std::shared_ptr<EXHomeTicker>>{}};
+    rx::BehaviorRelay<std::vector<std::shared_ptr<EXHomeTicker>>> rx_recommendedV2{
+        std::vector<std::shared_ptr<EXHomeTicker>>{}};
+    rx::BehaviorRelay<std::vector<std::shared_ptr<EXHomeTicker>>> rx_rankingV2{
+        std::vector<std::shared_ptr<EXHomeTicker>>{}};
 
     // The union of the lists shown now, ranking first, each symbol once.
     std::vector<std::string> combinedSymbols;
@@ -37,6 +39,8 @@ public:
     // Sends the batch again after `withdraw`.
     void restore();
 
+    // The pair whose tickers a row takes: its own, or a coin's pair.
+    static std::string streamedSymbolOf(const EXHomeTicker& row);
     static std::vector<std::string> homeTickerSymbols(const std::vector<std::shared_ptr<EXHomeTicker>>& rows);
     static std::string channelsOf(const std::vector<std::string>& symbols);
 

@@ -8,6 +8,7 @@
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/ui/lists/EXEmptyNetworkCell.hpp"
+#include "keelbase/ui/lists/EXLoadFailedView.hpp"
 #include "keelbase/ui/misc/EXScanVc.hpp"
 #include "keelbase/ui/presenter/EXImagePHPicker.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
@@ -26,23 +27,23 @@
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/models/EXContractOrderEnums.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
-#include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/base/core/market/EXMarketReqVm.hpp"
 #include "tradehall/base/core/market/EXMarketService.hpp"
-#include "tradehall/base/kit/navigation/EXScreenNavigator.hpp"
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/core/network/EXVoidModel.hpp"
 #include "tradehall/base/core/network/NetworkUI.hpp"
 #include "tradehall/base/core/network/ResponseMapping.hpp"
-#include "tradehall/base/kit/safety/EXOTCSafetyCheckVm.hpp"
-#include "tradehall/base/kit/screens/EXPresentContainer.hpp"
 #include "tradehall/base/core/services/BusinessTools.hpp"
 #include "tradehall/base/core/services/EXAccountScreens.hpp"
 #include "tradehall/base/core/services/EXRedPacketFormScreens.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/base/core/stores/EXAppCache.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
+#include "tradehall/base/kit/navigation/EXScreenNavigator.hpp"
+#include "tradehall/base/kit/safety/EXOTCSafetyCheckVm.hpp"
+#include "tradehall/base/kit/screens/EXPresentContainer.hpp"
 #include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 #include "tradehall/base/kit/views/hud/EXCustomToast.hpp"
 #include "tradehall/base/kit/web/WebVC.hpp"
@@ -58,7 +59,6 @@
 #include "tradehall/home/sections/EXHomeRuvoCell.hpp"
 #include "tradehall/home/sections/EXNoticeCell.hpp"
 #include "tradehall/home/sections/EXRankingContainerCell.hpp"
-#include "tradehall/base/kit/views/empty/EXLoadFailedView.hpp"
 
 namespace Tradehall {
 
@@ -235,7 +235,7 @@ void EXHomepageVc::viewDidLoad() {
     updateRedPacketButton();
     {
         std::weak_ptr<EXHomepageVc> weak = self;
-        loadFailed_ = EXLoadFailedView::create([weak] {
+        loadFailed_ = Keelbase::EXLoadFailedView::create([weak] {
             if (auto s = weak.lock()) s->retryLoad();
         });
     }
@@ -492,9 +492,10 @@ void EXHomepageVc::setupContractMarket() {
     if (contractMarketSet_ || managers().config->cfgModel().contractOpen != "1") return;
     contractMarketSet_ = true;
     auto& center = platform::NotificationCenter::defaultCenter();
-    observers_.push_back(center.addObserver(
-        Swap::NOTI_CONCTRACT_WS_RECONNECTED, nullptr,
-        [markets = managers().contractMarkets](const platform::Notification&) { markets->registerPubLicInfoSignal(); }));
+    observers_.push_back(center.addObserver(Swap::NOTI_CONCTRACT_WS_RECONNECTED, nullptr,
+                                            [markets = managers().contractMarkets](const platform::Notification&) {
+                                                markets->registerPubLicInfoSignal();
+                                            }));
     managers().contractMarkets->registerPubLicInfoSignal();
     vm_->requestContractRates();
 }
@@ -588,7 +589,7 @@ void EXHomepageVc::applyHomeModel(const EXHomeIndexViewModel& model) {
         std::vector<std::string> shown;
         for (const auto& list : homePageModel.home_recommend_list) {
             for (const auto& row : list.list) {
-                if (row) shown.push_back(row->symbol);
+                if (row) shown.push_back(EXHomeWsDataVm::streamedSymbolOf(*row));
             }
         }
         for (const auto& row : homePageModel.header_symbol) {

@@ -31,8 +31,9 @@ class UIView;
 }  // namespace platform
 
 namespace Keelbase {
+class EXLoadFailedView;
 class EXScanVc;
-}
+}  // namespace Keelbase
 
 namespace Swap {
 struct EXCOMarketWsMessage;
@@ -70,7 +71,6 @@ private:
 };
 
 class EXHomeNavBar;
-class EXLoadFailedView;
 class EXLoginTabView;
 class EXRankingContainerCell;
 struct EXHomeAdModel;
@@ -147,7 +147,7 @@ public:
     void reloadHomeData();
     // Shown over the rows while the page has none because its index, or the
     // catalogue before it, failed to come; its retry asks for both again.
-    const std::shared_ptr<EXLoadFailedView>& loadFailedView() const { return loadFailed_; }
+    const std::shared_ptr<Keelbase::EXLoadFailedView>& loadFailedView() const { return loadFailed_; }
     void retryLoad();
     void applyHomeModel(const EXHomeIndexViewModel& model);
     // The copy-trading page is the last content item whose address names it.
@@ -242,7 +242,7 @@ private:
 
     void addAppObservers();
     void placeLoadFailure();
-    std::shared_ptr<EXLoadFailedView> loadFailed_;
+    std::shared_ptr<Keelbase::EXLoadFailedView> loadFailed_;
     bool indexFailed_ = false;
     std::vector<eventbus::Subscription> busEvents_;
     std::optional<platform::TaskId> timingTask_;

@@ -1,5 +1,6 @@
 #include "tradehall/home/sections/EXHomeBannerAssetView.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSAttributedStringEx.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
@@ -146,8 +147,9 @@ void EXHomeBannerAssetLoginView::setAssets(const std::string& amount) {
         {.font = Keelbase::ThemeFont::SecondaryMedium(), .foregroundColor = Keelbase::ThemeLabel::white()});
     totalBtcAssetLabel->setAttributedText(total);
     const auto rate = EXAppMarketManager::shared()->rateInfo("BTC");
-    const auto product = Keelbase::stringByMultiplyingBy(balance, rate.rate, rate.precision);
-    if (!product.empty() && !product.starts_with("NaN")) reducedLabel->setText("\u2248" + rate.sign + product);
+    reducedLabel->setText("\u2248" + rate.sign +
+                          Keelbase::fiatFigure(balance.empty() ? std::string(Keelbase::kNoAmount) : balance, rate.rate,
+                                               rate.precision, false, Keelbase::AmountSign::nonNegative));
     hideBtn->setSelected(false);
 }
 

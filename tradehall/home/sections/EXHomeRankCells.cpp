@@ -15,6 +15,8 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
+#include "tradehall/base/core/format/EXDecimalHandler.hpp"
+#include "tradehall/base/core/market/EXMarketReqVm.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/kit/views/controls/EXTagView.hpp"
 #include "tradehall/home/sections/EXHomeKlineView.hpp"
@@ -75,6 +77,15 @@ CoinListPtr EXHomeLookups::coinShownAs(const std::string& showName) {
         }
     }
     return nullptr;
+}
+
+std::string EXHomeLookups::pricingPairOf(const std::string& coin) {
+    if (coin.empty()) return {};
+    std::string symbol;
+    symbol.reserve(coin.size() + 4);
+    for (const unsigned char c : coin) symbol.push_back(static_cast<char>(std::tolower(c)));
+    symbol += "usdt";
+    return EXAppMarketManager::shared()->marketVm->namedPairWithSymbol(symbol) ? symbol : std::string();
 }
 
 CoinListPtr EXHomeLookups::coinNamed(const std::string& name) {
@@ -238,8 +249,29 @@ void EXHomeDealCell::onCreate() {
     contentView()->addSubview(turnoverLabel);
 }
 
+namespace {
+
+// The latest close the stream brought for a pair; none before its first ticker.
+std::optional<std::string> latestClose(const std::string& pair) {
+    if (pair.empty()) return std::nullopt;
+    const auto review = EXMarketReqVm::shared()->rx_wsReviewData.value();
+    const auto* tick = review ? review->find(pair) : nullptr;
+    const auto* fields = tick ? tick->object() : nullptr;
+    const auto* close = fields ? fields->find("close") : nullptr;
+    if (!close) return std::nullopt;
+    auto text = close->toText();
+    if (text.empty() || !Swap::greaterThan(text, "0")) return std::nullopt;
+    return text;
+}
+
+}  // namespace
+
 std::optional<std::string> EXHomeDealCell::fiatPrice(const std::string& symbol) {
     if (symbol.empty()) return std::string("--");
+    if (const auto close = latestClose(EXHomeLookups::pricingPairOf(symbol))) {
+        auto text = EXDecimalHandler::fiatValueText("USDT", false, false, *close);
+        if (!text.empty() && Swap::greaterThan(text, "0")) return text;
+    }
     const auto manager = EXAppMarketManager::shared();
     const auto info = manager->rateInfo(symbol);
     auto text = Keelbase::DecimalString1(info.rate.empty() ? "0" : info.rate, info.precision);
@@ -261,6 +293,11 @@ void EXHomeDealCell::configure(const EXHomeTicker& item) {
     nameLabel->setText(name);
     if (const auto price = fiatPrice(item.symbol)) priceLabel->setText(*price);
     turnoverLabel->setText(item.volume);
+}
+
+void EXHomeDealCell::refreshPrice() {
+    const auto price = fiatPrice(itemModel.symbol);
+    if (price && *price != priceLabel->text()) priceLabel->setText(*price);
 }
 
 void EXHomeDealCell::loadIcon(const EXHomeTicker& item) {

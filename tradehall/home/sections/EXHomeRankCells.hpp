@@ -33,6 +33,9 @@ struct EXHomeLookups {
     static CoinListPtr coinNamed(const std::string& name);
     // A pair's display name: the catalogue's, else the name itself.
     static std::string pairShowName(const std::string& name);
+    // The pair a coin's live price comes by: its USDT pair's symbol, empty
+    // when the catalogue lists none.
+    static std::string pricingPairOf(const std::string& coin);
 };
 
 // One pair of a price ranking: icon, name with its tag, price, fiat, change.
@@ -101,8 +104,12 @@ public:
     std::size_t iconLoads = 0;
 
     void configure(const EXHomeTicker& item);
-    // The fiat price of a coin: at the rate's precision, or at the coin's own
-    // when that shows nothing above zero; "--" without a coin.
+    // The shown coin's price again, when it moved since it was drawn.
+    void refreshPrice();
+    // The fiat price of a coin: its USDT pair's latest close at the USDT
+    // rate while the stream brings it, so it moves with the ranking's pairs;
+    // the exchange's rate of the coin before. At the rate's precision, or at
+    // the coin's own when that shows nothing above zero; "--" without a coin.
     static std::optional<std::string> fiatPrice(const std::string& symbol);
     void layoutSubviews() override;
 

@@ -263,10 +263,15 @@ void EXRankingDealItem::configure(const EXRecommendList& list, int) {
 
 void EXRankingDealItem::refreshPrices() {
     const auto rates = EXAppMarketManager::shared()->marketVm->currentRateMap.generation();
-    if (rates == drawnRates_) return;
-    drawnRates_ = rates;
-    header->setTitles(EXHomeSectionView::dealTitles());
-    rankTable->reloadData();
+    if (rates != drawnRates_) {
+        drawnRates_ = rates;
+        header->setTitles(EXHomeSectionView::dealTitles());
+        rankTable->reloadData();
+        return;
+    }
+    // The rows in sight take the prices the stream moved; the list is the same.
+    for (const auto& cell : rankTable->visibleCells())
+        if (auto deal = std::dynamic_pointer_cast<EXHomeDealCell>(cell)) deal->refreshPrice();
 }
 
 platform::UITableViewCellPtr EXRankingDealItem::cellForRowAtIndexPath(platform::UITableView& table,

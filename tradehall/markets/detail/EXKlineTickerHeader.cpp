@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
@@ -104,7 +105,8 @@ void EXKlineTickerHeader::update(const std::optional<TickItem>& tick, const Coin
     if (slash != std::string::npos && pair.name.find('/', slash + 1) == std::string::npos) {
         const auto quote = pair.name.substr(slash + 1);
         const auto rate = EXAppMarketManager::shared()->rateInfo(quote);
-        const auto fiat = Keelbase::stringByMultiplyingBy1(tick->close, rate.rate, rate.precision, false);
+        const auto fiat =
+            Keelbase::fiatFigure(tick->close, rate.rate, rate.precision, false, Keelbase::AmountSign::nonNegative);
         if (!fiat.empty()) rmbLabel->setText("≈" + rate.sign + fiat);
     }
     setNeedsLayout();

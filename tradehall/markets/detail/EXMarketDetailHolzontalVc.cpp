@@ -1,5 +1,6 @@
 #include "tradehall/markets/detail/EXMarketDetailHolzontalVc.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/AppService.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -199,7 +200,8 @@ void EXMarketDetailHolzontalVc::applyTicker(const TickItem& tick) {
     const auto slash = name.find('/');
     if (slash != std::string::npos && name.find('/', slash + 1) == std::string::npos) {
         const auto rate = EXAppMarketManager::shared()->rateInfo(name.substr(slash + 1));
-        const auto fiat = Keelbase::stringByMultiplyingBy1(tick.close, rate.rate, rate.precision, false);
+        const auto fiat =
+            Keelbase::fiatFigure(tick.close, rate.rate, rate.precision, false, Keelbase::AmountSign::nonNegative);
         if (!fiat.empty()) topLeftHeader->rmbLabel->setText("≈" + rate.sign + fiat);
     }
     topLeftHeader->setNeedsLayout();

@@ -8,6 +8,7 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/lists/EXLoadFailedView.hpp"
 #include "keelbase/ui/misc/EKIndicatorSegmentDatasource.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/graphics/UIColor.hpp"
@@ -24,7 +25,6 @@
 #include "tradehall/base/core/stores/XUserDefault.hpp"
 #include "tradehall/base/kit/navigation/EXScreenNavigator.hpp"
 #include "tradehall/base/kit/screens/EXTabScreen.hpp"
-#include "tradehall/base/kit/views/empty/EXLoadFailedView.hpp"
 #include "tradehall/markets/list/EXEditFavoriteContainer.hpp"
 #include "tradehall/markets/list/EXFavoritesContainerVC.hpp"
 #include "tradehall/markets/list/EXFavoritesMarketVC.hpp"
@@ -67,7 +67,8 @@ const std::shared_ptr<platform::UIButton>& EXMarketHubController::editBtn() {
         editBtn_->setTitleColor(Keelbase::ThemeLabel::colorLite(), platform::UIControlStateNormal);
         editBtn_->setImage(
             // One drawing for both themes: in the theme's text colour, or it is lost on the night's face.
-            Keelbase::UIImageTheme::themeImageNamed("quotes_optional")->withTintColor(Keelbase::ThemeLabel::colorLite()),
+            Keelbase::UIImageTheme::themeImageNamed("quotes_optional")
+                ->withTintColor(Keelbase::ThemeLabel::colorLite()),
             platform::UIControlStateNormal);
         std::weak_ptr<EXMarketHubController> weak = std::static_pointer_cast<EXMarketHubController>(shared_from_this());
         editBtn_->addTarget(
@@ -216,7 +217,7 @@ void EXMarketHubController::viewDidLoad() {
             if (auto self = weak.lock()) self->routeTicker(message);
         })
         .disposed(disposeBag_);
-    loadFailed_ = EXLoadFailedView::create([] { EXAppMarketManager::shared()->fetchMarket(); });
+    loadFailed_ = Keelbase::EXLoadFailedView::create([] { EXAppMarketManager::shared()->fetchMarket(); });
     auto store = EXAppMarketManager::shared();
     for (auto* subject : {&store->marketFailed, &store->onMarketPublish})
         subject

@@ -16,10 +16,13 @@
 #include "tradehall/base/kit/screens/BaseVC.hpp"
 #include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 
+namespace Keelbase {
+class EXLoadFailedView;
+}  // namespace Keelbase
+
 namespace Tradehall {
 
 class EXFavoritesContainerVC;
-class EXLoadFailedView;
 class EXMarketListContainer;
 struct EXMarketWsMessage;
 
@@ -73,7 +76,7 @@ public:
     void showMarketGuide(const std::shared_ptr<platform::UIView>& anchor);
     // Shown over the pages that list the catalogue's pairs while the
     // catalogue failed to come and none is held.
-    const std::shared_ptr<EXLoadFailedView>& loadFailedView() const { return loadFailed_; }
+    const std::shared_ptr<Keelbase::EXLoadFailedView>& loadFailedView() const { return loadFailed_; }
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -94,7 +97,7 @@ private:
     std::shared_ptr<platform::UIButton> editBtn_;
     std::shared_ptr<platform::UIButton> searchBtn_;
     std::shared_ptr<platform::UIView> pageContainer_;
-    std::shared_ptr<EXLoadFailedView> loadFailed_;
+    std::shared_ptr<Keelbase::EXLoadFailedView> loadFailed_;
     rx::DisposeBag disposeBag_;
     eventbus::Subscription networkReturn_;
     platform::ObserverToken guideObserver_;

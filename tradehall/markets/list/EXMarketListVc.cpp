@@ -74,8 +74,14 @@ void EXMarketListVc::viewDidLoad() {
     auto self = std::static_pointer_cast<EXMarketListVc>(shared_from_this());
     marketListTable()->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     marketListTable()->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
+    exEmptyDataSet(*marketListTable());
     buildZoneBar();
     layoutPage();
+}
+
+void EXMarketListVc::setCatalogueRead(bool read) {
+    Keelbase::setListLoad(*marketListTable(), read ? Keelbase::EXListLoad::answered : Keelbase::EXListLoad::failed,
+                          [] { EXAppMarketManager::shared()->fetchMarket(); });
 }
 
 void EXMarketListVc::buildZoneBar() {

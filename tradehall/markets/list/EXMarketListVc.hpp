@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITableView.hpp"
@@ -20,7 +21,8 @@ namespace Tradehall {
 // re-bind the visible cells in place.
 class EXMarketListVc : public platform::UIViewController,
                        public platform::UITableViewDataSource,
-                       public platform::UITableViewDelegate {
+                       public platform::UITableViewDelegate,
+                       public Keelbase::EXEmptyDataSetable {
 public:
     static constexpr double kFlushInterval = 3.0;
     static constexpr double kReportDelay = 3.0;
@@ -37,6 +39,10 @@ public:
     void setSymbol(std::string quote) { model.symbol = std::move(quote); }
 
     void bindMarketsAndZone(std::vector<CoinDetailsList> markets, std::vector<EXCoinZoneType> zones);
+    // What the catalogue brought this page: its pairs (a page of none says
+    // so), or, when none of the catalogue's pairs could be read, a failed
+    // load whose retry asks for the catalogue again.
+    void setCatalogueRead(bool read);
     // Subscribes the page's ticker channels in one "sub_batch".
     void tryToSubCoins();
     // Ends the page's batch.

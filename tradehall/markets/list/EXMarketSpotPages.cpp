@@ -1,5 +1,7 @@
 #include "tradehall/markets/list/EXMarketSpotPages.hpp"
 
+#include <algorithm>
+
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -74,6 +76,13 @@ void EXMarketSpotPages::bindMarkets(const EXFullMarkets& markets) {
         button->setFrame({x, 0, size.width, kQuoteBarHeight});
         x += size.width + 20;
     }
+    // A catalogue of pairs none of which could be read is no answer: every
+    // page says its load failed, never that the exchange lists nothing.
+    const bool anyRow = std::any_of(markets.first.begin(), markets.first.end(), [](const auto& quote) {
+        return std::any_of(quote.second.begin(), quote.second.end(), [](const auto& zone) { return !zone.empty(); });
+    });
+    const bool read = anyRow || EXAppMarketManager::shared()->marketVm->marketList.empty();
+    for (const auto& page : pages) page->setCatalogueRead(read);
     if (!pages.empty() && pages[shownIndex]->parentViewController() == nullptr) show(shownIndex);
 }
 

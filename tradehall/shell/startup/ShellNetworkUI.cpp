@@ -43,6 +43,10 @@ void ShellNetworkUI::resetToRootAfterLogout() {
     BusinessTools::resetToRootAfterLogout();
 }
 
+void ShellNetworkUI::keepPlaceForLogin() {
+    BusinessTools::keepPlaceForLogin();
+}
+
 void ShellNetworkUI::presentLogin(const std::string& mode) {
     BusinessTools::presentLogin(mode);
 }

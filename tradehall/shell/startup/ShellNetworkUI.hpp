@@ -22,6 +22,7 @@ public:
     void dismissAlerts() override;
     void dismissEnd(std::function<void()> completion, double delay) override;
     void resetToRootAfterLogout() override;
+    void keepPlaceForLogin() override;
     void presentLogin(const std::string& mode) override;
     void showLimitAlert(const std::string& msg) override;
     void fetchAppConfig(bool afterLanguageChange) override;

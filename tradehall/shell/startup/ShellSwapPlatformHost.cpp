@@ -9,6 +9,7 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "swap/core/EXContractNetwork.hpp"
+#include "swap/core/RERorezezuVAZ.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "tradehall/account/identity/EXRealNameCertificationChooseVC.hpp"
@@ -25,6 +26,7 @@
 #include "tradehall/base/kit/views/tabsheet/EXTradingTabSheetItemView.hpp"
 #include "tradehall/base/kit/web/WebVC.hpp"
 #include "tradehall/shell/launch/EXAppLaunchConfig.hpp"
+#include "tradehall/shell/startup/AppDelegate.hpp"
 
 namespace Tradehall {
 
@@ -113,6 +115,16 @@ void ShellSwapPlatformHost::goToH5(const std::string& address, const std::option
     if (title && !title->empty()) page->customTitle = *title;
     page->loadUrl(address);
     pushOnPresenter(presenter, page);
+}
+
+void ShellSwapPlatformHost::startAgainCallBack() {
+    // Started once: only its public information failed. Never started: the
+    // configuration that starts it never came, so it is asked for first.
+    if (ContractHostState::shared().lauchSuccess || Swap::RERorezezuVAZ::publicInfoFailed()) {
+        Swap::RERorezezuVAZ::retryPublicInfo();
+        return;
+    }
+    EXAppConfigManager::shared()->fetchAppConfig(false);
 }
 
 void ShellSwapPlatformHost::kLineDetailJumpToContract() {

@@ -28,6 +28,7 @@ public:
     void goToH5(const std::string& address, const std::optional<std::string>& title, const Presenter& presenter,
                 std::optional<Swap::SwapH5Type> type) override;
     void kLineDetailJumpToContract() override;
+    void startAgainCallBack() override;
 };
 
 // A callback the framework gained and the program forgot must not build.

@@ -112,6 +112,23 @@ TEST(EXIDAuthenticModel, RequirementsSplitAtCommasAndUnknownNamesReadAsBasicInfo
     }
 }
 
+TEST(EXIDAuthenticModel, ARefusalsReasonStandsBeforeTheButtonAndOnlyAReviewWaits) {
+    languagetest::ScopedLanguageToolsTexts texts;
+    auto refused = levelOf(0, 5, 0);
+    refused.remark = "The document has expired.";
+    const auto card = EXIDAuthenticModel::fromLevel(refused);
+    const auto& rows = requirementRows(card);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[1].refusal);
+    EXPECT_EQ(rows[1].title, "Not approved: The document has expired.");
+    EXPECT_EQ(rows[2].type, EXIDAuthenticType::btn);
+    EXPECT_TRUE(rows[2].btnEnble);
+    EXPECT_FALSE(card.underReview);
+    EXPECT_FALSE(requirementRows(EXIDAuthenticModel::fromLevel(levelOf(0, 5, 0))).front().refusal);
+    EXPECT_TRUE(EXIDAuthenticModel::fromLevel(levelOf(0, 5, 2)).underReview);
+    EXPECT_FALSE(EXIDAuthenticModel::fromLevel(levelOf(0, 0, 2)).underReview) << "no verification to wait for";
+}
+
 TEST(EXIDAuthenticModel, CardHeightsAddHeaderSectionsAndRows) {
     auto level = levelOf(0, 5, 0);
     level.requirementsReference = "APPLICANT_DATA,IDENTITY_DOCUMENT,SELFIE";

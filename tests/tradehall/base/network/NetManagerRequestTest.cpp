@@ -150,7 +150,9 @@ TEST_F(DirectRequest, ExpiryFailsFirstThenLogsOut) {
     EXPECT_TRUE(answer->tokenPresentAtFailure);
     EXPECT_FALSE(XUserDefault::string("token").has_value());
     EXPECT_EQ(XUserDefault::string("quickToken"), "quick");
-    EXPECT_EQ(ui.resets, 1);
+    // The screens stay under the login: the person comes back to them.
+    EXPECT_EQ(ui.resets, 0);
+    EXPECT_EQ(ui.placesKept, 1);
     EXPECT_EQ(ui.logins, 1);
 }
 

@@ -27,6 +27,7 @@ struct UIRecorder {
     std::vector<std::pair<std::string, std::map<std::string, std::string>>> events;
     int dismissals = 0;
     int resets = 0;
+    int placesKept = 0;
     int logins = 0;
     int configFetches = 0;
     int contractClears = 0;
@@ -74,6 +75,7 @@ private:
             platform::DispatchQueue::main().asyncAfter(delay, std::move(completion));
         }
         void resetToRootAfterLogout() override { ++r_.resets; }
+        void keepPlaceForLogin() override { ++r_.placesKept; }
         void presentLogin(const std::string&) override { ++r_.logins; }
         void showLimitAlert(const std::string& m) override { r_.limitAlerts.push_back(m); }
         void fetchAppConfig(bool afterLanguage) override {
@@ -125,6 +127,7 @@ public:
     void dismissAlerts() override { inner->dismissAlerts(); }
     void dismissEnd(std::function<void()> c, double d) override { inner->dismissEnd(std::move(c), d); }
     void resetToRootAfterLogout() override { inner->resetToRootAfterLogout(); }
+    void keepPlaceForLogin() override { inner->keepPlaceForLogin(); }
     void presentLogin(const std::string& mode) override { inner->presentLogin(mode); }
     void showLimitAlert(const std::string& m) override { inner->showLimitAlert(m); }
     void fetchAppConfig(bool afterLanguage) override { inner->fetchAppConfig(afterLanguage); }

@@ -205,7 +205,8 @@ TEST_F(ResponseMapping, ExpiredTokenIsClearedAndLoginShownAfterDelay) {
     EXPECT_FALSE(XUserDefault::string("token").has_value());
     EXPECT_EQ(XUserDefault::string("quickToken"), "quick");
     EXPECT_EQ(XUserDefault::string("gesturesPassword"), "gesture");
-    EXPECT_EQ(ui.resets, 1);
+    EXPECT_EQ(ui.resets, 0);
+    EXPECT_EQ(ui.placesKept, 1);
     EXPECT_EQ(ui.dismissals, 1);
     EXPECT_EQ(ui.contractClears, 1);
     EXPECT_TRUE(ui.toasts.empty());

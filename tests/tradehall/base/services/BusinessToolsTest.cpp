@@ -237,6 +237,27 @@ TEST_F(LoginPrompt, ResetToRootLeavesTheAssetsTabOnlyWhenLoggedOut) {
     }
 }
 
+// A session that ends keeps the screens for the account that comes back;
+// another account's login leaves them for the root, once.
+TEST_F(LoginPrompt, APlaceKeptAtASessionsEndIsLeftOnlyForAnotherAccount) {
+    struct Case {
+        const char* loggingIn;
+        int pops;
+    };
+    for (const auto& c : std::vector<Case>{{"1001", 0}, {"2002", 1}}) {
+        toolstest::ScopedFakeTools tools;
+        tools.ui->onAssets = true;
+        UserInfoEntity::sharedInstance()->uid = "1001";
+        BusinessTools::keepPlaceForLogin();
+        EXPECT_EQ(tools.ui->dismissals, 1) << "what is presented goes";
+        EXPECT_EQ(tools.ui->pops, 0);
+        BusinessTools::leavePlaceOfAnother(c.loggingIn);
+        EXPECT_EQ(tools.ui->pops, c.pops) << c.loggingIn;
+        BusinessTools::leavePlaceOfAnother("3003");
+        EXPECT_EQ(tools.ui->pops, c.pops) << "a later login finds no place kept";
+    }
+}
+
 TEST(BusinessToolsFormatting, AmountsFollowPrecisionRulesAndFiatHasItsPrefix) {
     storetest::freshDataFolder("businessformat");
     constexpr auto kAmount = Keelbase::AmountSign::nonNegative;
@@ -254,8 +275,9 @@ TEST(BusinessToolsFormatting, AmountsFollowPrecisionRulesAndFiatHasItsPrefix) {
     EXPECT_EQ(formatCoinAmount("BTC", true, false, 2, false, "-12.5", kSigned), "-12.50");
     EXPECT_EQ(formatCoinAmount("BTC", true, false, 2, false, "-12.5", Keelbase::AmountSign::nonNegative), "--");
     EXPECT_EQ(fiatValueText("NOPE", true, "inf", kAmount), "≈--");
-    EXPECT_EQ(fiatValueText("NOPE", true, "12.5", kAmount), "\u22480.00");
-    EXPECT_EQ(fiatValueText("NOPE", false, "12.5", kAmount), "0.00");
+    // A rate not known leaves the worth unknown: never a zero.
+    EXPECT_EQ(fiatValueText("NOPE", true, "12.5", kAmount), "\u2248--");
+    EXPECT_EQ(fiatValueText("NOPE", false, "12.5", kAmount), "--");
     EXPECT_EQ(fiatValueText("NOPE", true, "", kAmount), "");
     EXPECT_EQ(fiatValueText("NOPE", true, "-3", kAmount), "\u2248--");
     EXPECT_EQ(formatCoinAmount("BTC", true, false, 2, false, "12abc", kAmount), "12.00");

@@ -226,7 +226,7 @@ TEST_F(CoinDetailsRow, ChangeFormattersAgreeOnSignTruncationAndColour) {
         {"0", "0.00%", "0.00%", Tone::neutral},
         {"0.000001", "+0.00%", "0.00%", Tone::neutral},
         {"-0.000001", "-0.00%", "0.00%", Tone::neutral},
-        {"abc", "--", "NaN.00", Tone::kept},
+        {"abc", "--", "--", Tone::kept},
         {"", "--", "--", Tone::neutral},
     };
     for (const auto& r : rows) {

@@ -115,7 +115,7 @@ TEST_F(MarketStoreLookups, PrecisionsAndRatesWithTheirFallbacks) {
         int precision;
     };
     for (const auto& c :
-         std::vector<Rate>{{"btc", "$", "43000.5", 3}, {"ETH", "$", "2300.25", 3}, {"DOT", "", "0", 2}}) {
+         std::vector<Rate>{{"btc", "$", "43000.5", 3}, {"ETH", "$", "2300.25", 3}, {"DOT", "", "", 2}}) {
         const auto info = store->rateInfo(c.coin);
         EXPECT_EQ(info.sign, c.sign) << c.coin;
         EXPECT_EQ(info.rate, c.rate) << c.coin;

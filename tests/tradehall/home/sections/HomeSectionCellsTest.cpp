@@ -112,13 +112,12 @@ TEST_F(HomeSectionCells, AccountCardShowsTheTotalItsFiatValueOrTheMask) {
     EXPECT_EQ(card->totalBtcAssetLabel->text(), "0.50000000 BTC");
 }
 
-TEST_F(HomeSectionCells, AccountCardWithoutARateShowsApproximatelyZero) {
+// A worth not known is never drawn as a zero.
+TEST_F(HomeSectionCells, AccountCardWithoutARateShowsItsWorthUnknown) {
     EXAppMarketManager::shared()->marketVm->currentRateMap.erase("BTC");
     auto card = EXHomeBannerAssetLoginView::create({0, 0, 375, 140});
     card->setAssets("2");
-    EXPECT_EQ(card->reducedLabel->text(),
-              "\u2248"
-              "0");
+    EXPECT_EQ(card->reducedLabel->text(), "\u2248--");
 }
 
 // One masking source: the card's eye writes the contract framework's switch too.

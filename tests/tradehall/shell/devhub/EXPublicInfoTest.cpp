@@ -141,7 +141,7 @@ TEST_F(PublicInfo, PairViewersListTheQuotesInDisplayOrderAndTheMarginMarkets) {
     auto rate = EXPubCoinMapVC::create();
     rate->type = "rate";
     EXPECT_EQ(rowsOf(rate), (std::vector<std::vector<Row>>{{
-                                {"USDT$/1/3", ""}, {"BTC$/43000.5/3", ""}, {"ETH/0/2", ""},  // no rate for it
+                                {"USDT$/1/3", ""}, {"BTC$/43000.5/3", ""}, {"ETH//2", ""},  // no rate for it
                             }}));
     EXPECT_EQ(rate->titleForHeaderInSection(0), "");
 

@@ -115,7 +115,7 @@ TEST(ShellSwapPlatformHost, TheFiatCallbackWritesTheUsersFiatAndItsRateForTheFra
     rates.erase("lang_coin");
     Swap::EXSwapPlatformSDK::shared().getFiatCoinSymbolBack();
     EXPECT_EQ(config.fiatCoinSymbol, "");
-    EXPECT_EQ(std::get<1>(config.coinInfo), "0");
+    EXPECT_EQ(std::get<1>(config.coinInfo), "");
 }
 
 TEST(ShellSwapPlatformHost, IdentityVerificationOpensOnTheFrontScreensNavigation) {

@@ -22,16 +22,15 @@ void EXHomeAssetModel::afterFill() {
 
 void EXHomeAssetModel::setTotalBalance(const std::string& amount) {
     const auto market = EXAppMarketManager::shared();
-    auto total = formatCoinAmount(assetSymbol, true, false, market->coinShowPrecision(assetSymbol), false,
-                                  amount.empty() ? "0" : amount, Keelbase::AmountSign::nonNegative);
-    totalBalance_ = total.empty() ? "0" : total;
+    // A total not read is unknown, never a zero; so is its value in money.
+    auto total = amount.empty() ? std::string()
+                                : formatCoinAmount(assetSymbol, true, false, market->coinShowPrecision(assetSymbol),
+                                                   false, amount, Keelbase::AmountSign::nonNegative);
+    totalBalance_ = total.empty() ? std::string(Keelbase::kNoAmount) : total;
     totalBalanceRaw_ = totalBalance_;
     const auto rate = market->rateInfo(assetSymbol);
-    auto fiat = Keelbase::stringByMultiplyingBy(totalBalance_, rate.rate, rate.precision);
-    if (fiat.empty() || fiat.starts_with("NaN")) fiat = "0";
-    // An unknown total has no value in money either.
-    if (totalBalance_ == Keelbase::kNoAmount) fiat = std::string(Keelbase::kNoAmount);
-    rmb = "≈" + rate.sign + fiat;
+    rmb = "≈" + rate.sign +
+          Keelbase::fiatFigure(totalBalance_, rate.rate, rate.precision, false, Keelbase::AmountSign::nonNegative);
     createAssetsAtt();
 }
 
@@ -48,8 +47,7 @@ void EXHomeAssetModel::updateTotalBalanceWithCoBalance(const std::string& coBala
     const auto precision = EXAppMarketManager::shared()->coinShowPrecision(assetSymbol);
     auto sum = Keelbase::stringByAdding(totalBalance_, coBalance, precision);
     // A part that is no amount leaves the sum unknown rather than zero.
-    if (sum.starts_with("NaN")) sum = std::string(Keelbase::kNoAmount);
-    setTotalBalance(sum.empty() || sum.starts_with("NaN") ? "0" : sum);
+    setTotalBalance(Keelbase::isFiniteAmount(sum) ? sum : std::string(Keelbase::kNoAmount));
 }
 
 std::shared_ptr<platform::NSAttributedString> EXHomeAssetModel::makeAssetsAttr() const {

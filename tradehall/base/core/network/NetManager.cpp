@@ -263,7 +263,7 @@ void handleDecoded(const platform::Value& reply, const NetManager::Success& succ
         failure(NetRequestResultState::NetFailure, NetError{});
         platform::reportFailure(XUserDefault::removeObject("token"), "remove the setting token");
         ui.clearContractAccount();
-        ui.resetToRootAfterLogout();
+        ui.keepPlaceForLogin();
         ui.presentLogin("");
     } else if (code == "10089") {
         if (msg) ui.showFail(*msg);

@@ -36,6 +36,9 @@ public:
     // As dismissAlerts, then runs `completion` on the main queue `delay` seconds later.
     virtual void dismissEnd(std::function<void()> completion, double delay) = 0;
     virtual void resetToRootAfterLogout() = 0;
+    // A session ended under the person: what is presented goes, the screens
+    // stay under the login for the same account to come back to.
+    virtual void keepPlaceForLogin() = 0;
     virtual void presentLogin(const std::string& mode) = 0;
     // The IP-restriction notice with the reply's "msg".
     virtual void showLimitAlert(const std::string& msg) = 0;

@@ -68,7 +68,8 @@ rx::Error tokenExpired(const Envelope& env, const MapOptions& options, Flavour f
     if (flavour == Flavour::Model && options.promptLogin) {
         platform::reportFailure(XUserDefault::removeObject("token"), "remove the setting token");
         ui.clearContractAccount();
-        ui.resetToRootAfterLogout();
+        // The person logs in again where they were, with what they typed.
+        ui.keepPlaceForLogin();
         const bool showToast = options.showToast;
         const auto msg = env.msg;
         ui.dismissEnd(
@@ -81,7 +82,7 @@ rx::Error tokenExpired(const Envelope& env, const MapOptions& options, Flavour f
         ui.dismissAlerts();
         platform::reportFailure(XUserDefault::removeObject("token"), "remove the setting token");
         ui.clearContractAccount();
-        ui.resetToRootAfterLogout();
+        ui.keepPlaceForLogin();
         ui.presentLogin("");
     } else {
         // The list mapping logs out without presenting login; the expired

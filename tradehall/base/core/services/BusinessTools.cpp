@@ -1,6 +1,8 @@
 #include "tradehall/base/core/services/BusinessTools.hpp"
 
 #include <charconv>
+#include <optional>
+#include <utility>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "platform/core/AppContext.hpp"
@@ -128,6 +130,15 @@ void BusinessTools::presentLogin(const std::string& mode) {
     askGestureLogin();
 }
 
+namespace {
+
+// Whose screens a session that ended left under the login.
+struct KeptPlace {
+    std::optional<std::string> owner;
+};
+
+}  // namespace
+
 void BusinessTools::resetToRootAfterLogout() {
     auto& ui = BusinessToolsUI::shared();
     ui.dismissInnermostPresented();
@@ -135,6 +146,22 @@ void BusinessTools::resetToRootAfterLogout() {
     if (!onAssets) return;
     if (savedLoginToken()) return;
     if (*onAssets) ui.selectTab(0);
+    ui.popRootToRoot();
+    platform::AppContext::current().get<KeptPlace>().owner.reset();
+}
+
+void BusinessTools::keepPlaceForLogin() {
+    BusinessToolsUI::shared().dismissInnermostPresented();
+    auto& kept = platform::AppContext::current().get<KeptPlace>().owner;
+    // A second expiry before the login keeps the first owner.
+    if (!kept) kept = UserInfoEntity::sharedInstance()->uid;
+}
+
+void BusinessTools::leavePlaceOfAnother(const std::string& uid) {
+    const auto kept = std::exchange(platform::AppContext::current().get<KeptPlace>().owner, std::nullopt);
+    if (!kept || *kept == uid) return;
+    auto& ui = BusinessToolsUI::shared();
+    if (const auto onAssets = ui.selectedTabIsAssets(); onAssets && *onAssets) ui.selectTab(0);
     ui.popRootToRoot();
 }
 
@@ -185,11 +212,7 @@ std::string fiatValueText(const std::string& coin, bool withPrefix, const std::s
                           Keelbase::AmountSign sign) {
     if (amount.empty()) return {};
     const auto info = EXAppMarketManager::shared()->rateInfo(coin);
-    auto product = Keelbase::stringByMultiplyingBy(amount, info.rate, info.precision, true);
-    // A rate not known yet values at 0; one that is no rate leaves the value unknown.
-    if (!info.rate.empty() && !Keelbase::isShowableAmount(info.rate, Keelbase::AmountSign::nonNegative))
-        product = std::string(Keelbase::kNoAmount);
-    product = Keelbase::amountOrNoValue(amount, sign, std::move(product));
+    const auto product = Keelbase::fiatFigure(amount, info.rate, info.precision, true, sign);
     return withPrefix ? "\u2248" + info.sign + product : product;
 }
 

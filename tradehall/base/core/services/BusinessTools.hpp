@@ -62,6 +62,12 @@ public:
     static bool isPresentingLogin();
 
     static void resetToRootAfterLogout();
+    // A session ended under the person: what is presented goes (a code
+    // typed into it with it), the screens beneath stay for the login.
+    static void keepPlaceForLogin();
+    // At a login completed as `uid`: a place kept for another account is
+    // left for the root, as a logout leaves it.
+    static void leavePlaceOfAnother(const std::string& uid);
     static void resetRootViewController();
 
     static bool checkPasswordRule(const std::string& text);

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/Decimal.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NSStringCaculateValues.hpp"
@@ -100,7 +101,9 @@ void CoinDetailsEntity::updateFiatValue() {
 
 void CoinDetailsEntity::updateFiatValue(const EXRateInfo& rate) {
     if (name.find('/') == std::string::npos) return;
-    rmb = "≈" + rate.sign + Keelbase::stringByMultiplyingBy1(close, rate.rate, rate.precision, true);
+    rmb = "≈" + rate.sign +
+          Keelbase::fiatFigure(close.empty() ? std::string(Keelbase::kNoAmount) : close, rate.rate, rate.precision,
+                               true, Keelbase::AmountSign::nonNegative);
 }
 
 void CoinDetailsEntity::updateModelWithTicker(const EXTickerModel& ticker) {

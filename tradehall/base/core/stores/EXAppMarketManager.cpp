@@ -150,7 +150,8 @@ void EXAppMarketManager::fetchRecommend() {
 EXRateInfo EXAppMarketManager::rateInfo(std::string_view coin) const {
     const auto& table = marketVm->currentRateMap;
     const auto* value = table.find(upper(coin));
-    if (!value) return {"", "0", 2};
+    // A coin the rates leave out has no rate: its worth is unknown, never a zero.
+    if (!value) return {"", "", 2};
     EXRateInfo info;
     if (const auto* logo = table.find("lang_logo"); logo && logo->string()) info.sign = *logo->string();
     info.rate = value->toText();

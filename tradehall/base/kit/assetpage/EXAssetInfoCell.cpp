@@ -82,11 +82,10 @@ EXAssetInfoCell::Texts EXAssetInfoCell::textsForOtcCoin(const CoinMapItem& coin,
     texts.available = formatCoinAmount(coin.coinSymbol, true, false, 0, false, coin.normal, kBalance);
     texts.freeze = formatCoinAmount(coin.coinSymbol, true, false, 0, false, coin.lock, kBalance);
     const auto rate = market->rateInfo(totalBalanceSymbol);
-    texts.value = Keelbase::stringByMultiplyingBy(coin.btcValuation, rate.rate, rate.precision, true);
-    if (texts.value.empty() || texts.value.starts_with("NaN")) texts.value = "0";
-    // A valuation that is no amount is unknown, not zero.
-    if (!coin.btcValuation.empty() && !Keelbase::isShowableAmount(coin.btcValuation, kBalance))
-        texts.value = std::string(Keelbase::kNoAmount);
+    // A valuation or rate that is none is unknown, not zero.
+    texts.value = coin.btcValuation.empty()
+                      ? std::string(Keelbase::kNoAmount)
+                      : Keelbase::fiatFigure(coin.btcValuation, rate.rate, rate.precision, true, kBalance);
     return texts;
 }
 

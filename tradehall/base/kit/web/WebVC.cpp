@@ -4,6 +4,7 @@
 #include <cctype>
 #include <set>
 
+#include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/StringValidation.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -173,6 +174,25 @@ std::optional<std::string> WebVC::composeAddress(const std::string& given) {
     return composed;
 }
 
+std::string WebVC::themedDocument(const std::string& html) {
+    if (!Keelbase::EXThemeManager::isNight(Keelbase::UIColorEx::global)) return html;
+    const auto hex = [](const platform::UIColorPtr& colour) {
+        const auto rgb = colour ? Keelbase::rgbString(*colour) : std::nullopt;
+        return rgb ? "#" + *rgb : std::string("inherit");
+    };
+    const std::string style = "<style>html,body{background:" + hex(Keelbase::ThemeView::bg()) +
+                              "!important;color:" + hex(Keelbase::ThemeLabel::colorDark()) +
+                              "!important}body *{color:inherit!important;background-color:transparent!important;"
+                              "border-color:" +
+                              hex(Keelbase::ThemeView::seperator()) +
+                              "!important}a{color:" + hex(Keelbase::ThemeLabel::colorHighlight()) +
+                              "!important}</style>";
+    std::string out = html;
+    const auto head = out.find("</head>");
+    out.insert(head == std::string::npos ? 0 : head, style);
+    return out;
+}
+
 void WebVC::loadUrl(const std::string& address, const std::vector<std::string>& customCookies) {
     if (address.empty()) return;
     rawAddress_ = address;
@@ -182,7 +202,7 @@ void WebVC::loadUrl(const std::string& address, const std::vector<std::string>& 
         urlStr = address;
         lastRequest_.reset();
         // Text that is no address of the exchange's runs no script.
-        webView()->loadHTMLString(address, {}, platform::WKWebpagePreferences{false});
+        webView()->loadHTMLString(themedDocument(address), {}, platform::WKWebpagePreferences{false});
         return;
     }
     showsHtml_ = false;

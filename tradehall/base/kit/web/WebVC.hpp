@@ -73,6 +73,10 @@ public:
     static std::optional<std::string> composeAddress(const std::string& given);
     // Percent-encodes with the set of a URL query, "#" kept.
     static std::string percentEncode(const std::string& text);
+    // A document shown as HTML in the theme's colours: with no script it
+    // cannot ask the program which theme is on, so at night it is given the
+    // night's colours over its own.
+    static std::string themedDocument(const std::string& html);
 
     void navBack() override;
     virtual void closeWebVc();

@@ -6,6 +6,7 @@
 #include "exchange-sim/ContractEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/Server.hpp"
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -132,8 +133,11 @@ TEST_F(ContractContent, CurrentPriceIsCutToThePricePrecision) {
     EXPECT_EQ(ContractContentModel::fromDictionary(object("{}")).currentPrice, "--");
 }
 
+// A precision not sent falls back to eight places; a number sent that is no
+// whole count is kept as none, which every formatter draws "--" at.
 TEST_F(ContractContent, PriceDecimalFallsBackToEight) {
-    const std::vector<std::pair<std::string, int>> cases = {{"2", 2}, {"", 8}, {"2.5", 8}, {"abc", 8}, {"0", 0}};
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"2", 2}, {"", 8}, {"2.5", Keelbase::kNoFigureCount}, {"abc", 8}, {"0", 0}, {"50", 50}};
     for (const auto& [text, decimals] : cases) {
         ContractContentModel model;
         model.pricePrecision = text;

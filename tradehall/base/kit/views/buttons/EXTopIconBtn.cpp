@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIViewTheme.hpp"
@@ -49,7 +50,7 @@ std::shared_ptr<EXTopIconBtn> EXTopIconBtn::create(const platform::CGRect& frame
 const std::shared_ptr<platform::UILabel>& EXTopIconBtn::newLabel() {
     if (!newLabel_) {
         newLabel_ = platform::UILabel::create();
-        newLabel_->setText("NEW");
+        newLabel_->setText(Keelbase::localized("common_text_newBadge"));
         newLabel_->setFont(Keelbase::ThemeFont::MinimumRegular());
         newLabel_->setTextColor(Keelbase::themeColor("bText4"));
         newLabel_->setTextAlignment(platform::NSTextAlignment::center);

@@ -35,7 +35,8 @@ const std::shared_ptr<platform::UIStackView>& EXCustomToast::container() {
         container_->setAxis(platform::UILayoutConstraintAxis::vertical);
         container_->setDistribution(platform::UIStackViewDistribution::fill);
         container_->setAlignment(platform::UIStackViewAlignment::center);
-        container_->setBackgroundColor(Keelbase::ThemeState::normal());
+        // The toast colour: the normal state colour is white by day, as the text.
+        container_->setBackgroundColor(Keelbase::ThemeView::toast());
     }
     return container_;
 }

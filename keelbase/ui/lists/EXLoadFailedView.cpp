@@ -1,15 +1,15 @@
-#include "tradehall/base/kit/views/empty/EXLoadFailedView.hpp"
+#include "keelbase/ui/lists/EXLoadFailedView.hpp"
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "platform/ui/UIButton.hpp"
 
-namespace Tradehall {
+namespace Keelbase {
 
 std::shared_ptr<EXLoadFailedView> EXLoadFailedView::create(std::function<void()> retry) {
     auto page = std::make_shared<EXLoadFailedView>();
     page->retry_ = std::move(retry);
     page->build();
-    page->setPlainHint(Keelbase::localized("common_tip_loadFailed"));
+    page->setPlainHint(localized("common_tip_loadFailed"));
     std::weak_ptr<EXLoadFailedView> weak = page;
     page->refreshBtn->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
@@ -45,4 +45,4 @@ void EXLoadFailedView::retry() {
     if (retry_) retry_();
 }
 
-}  // namespace Tradehall
+}  // namespace Keelbase
