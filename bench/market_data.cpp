@@ -90,7 +90,10 @@ void BM_DetailFramePipeline(benchmark::State& state) {
         service->entity.symbol = "btcusdt";
         service->entity.price = "2";
         service->kcandleType = "1min";
-        service->subscribeDetail();
+        // The detail screen's base, shown, holds what the service asks for.
+        Keelbase::ShownHolds screen;
+        service->followFeed(screen.keep([&] { return service->holdDetail(); }));
+        screen.show();
         service->bindSocketMessages();
         rx::DisposeBag bag;
         std::size_t published = 0;

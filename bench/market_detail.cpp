@@ -76,7 +76,11 @@ void BM_DepthFrameToTheBookPage(benchmark::State& state) {
         stream->connect("ws://placeholder.invalid/kline-api/ws");
         auto model = EXKlineDetailNewViewModel::create();
         model->entity = benchPair();
+        // The detail screen's base, shown: it holds the pair's feed.
+        Keelbase::ShownHolds screen;
+        model->wsService->followFeed(screen.keep([&] { return model->wsService->holdDetail(); }));
         model->restartKline();
+        screen.show();
         auto list = EXKlineDetailDepthView::create(model);
         list->setFrame({0, 0, 375, 21 * 30});
         list->layoutIfNeeded();

@@ -167,16 +167,15 @@ BENCHMARK(BM_FloorInflateAndParse)
     ->ComputeStatistics("min", benchcost::fastest);
 
 void spotPipeline(benchmark::State& state) {
-    auto service = Tradehall::EXMarketService::create();
+    auto service = Tradehall::EXMarketService::create(std::make_shared<benchfeed::FedStreamHost>());
     // A socket is needed to hold records; this one never connects.
     service->connect("ws://placeholder.invalid/kline-api/ws");
-    service->subscribe("sub_batch", "market_s0usdt_ticker", "");
-    service->sendRecord(
-        Tradehall::WSRecordItem("sub", "market_btcusdt_depth_step0", "KlineDepthbtcusdt", "150", "150", "", -1, -1));
-    service->sendRecord(
-        Tradehall::WSRecordItem("req", "market_btcusdt_kline_1min", "Klinebtcusdt", "", "", "", 300, -1));
-    service->sendRecord(Tradehall::WSRecordItem("req", "market_btcusdt_trade_ticker", "KlineOrderHistorybtcusdt", "",
-                                                "", "20", -1, -1));
+    auto tickers = service->hold("sub_batch", "market_s0usdt_ticker");
+    auto records = service->holdRecords(
+        {Tradehall::WSRecordItem("sub", "market_btcusdt_depth_step0", "KlineDepthbtcusdt", "150", "150", "", -1, -1),
+         Tradehall::WSRecordItem("req", "market_btcusdt_kline_1min", "Klinebtcusdt", "", "", "", 300, -1),
+         Tradehall::WSRecordItem("req", "market_btcusdt_trade_ticker", "KlineOrderHistorybtcusdt", "", "", "20", -1,
+                                 -1)});
     rx::DisposeBag bag;
     std::size_t published = 0;
     service->onwsEventCallback.subscribe([&](const Tradehall::EXMarketWsMessage&) { ++published; }).disposed(bag);
@@ -189,12 +188,12 @@ void spotPipeline(benchmark::State& state) {
 void contractPipeline(benchmark::State& state) {
     auto service = std::make_shared<Swap::EXCOMarketService>();
     service->connect("ws://placeholder.invalid/contract/ws");
-    service->subscribe("sub_batch", "market_s0usdt_ticker", "");
-    service->sendRecord(Swap::EXSWSRecordItem("sub", "market_btcusdt_depth_step0", "", "150", "150", "", -1, -1));
-    service->sendRecord(
-        Swap::EXSWSRecordItem("req", "market_btcusdt_kline_1min", "Klinebtcusdt", "", "", "", 300, -1));
-    service->sendRecord(
-        Swap::EXSWSRecordItem("req", "market_btcusdt_trade_ticker", "KlineOrderHistorybtcusdt", "", "", "20", -1, -1));
+    auto tickers = service->hold("sub_batch", "market_s0usdt_ticker");
+    auto records = service->holdRecords(
+        {Swap::EXSWSRecordItem("sub", "market_btcusdt_depth_step0", "", "150", "150", "", -1, -1),
+         Swap::EXSWSRecordItem("req", "market_btcusdt_kline_1min", "Klinebtcusdt", "", "", "", 300, -1),
+         Swap::EXSWSRecordItem("req", "market_btcusdt_trade_ticker", "KlineOrderHistorybtcusdt", "", "", "20", -1,
+                               -1)});
     rx::DisposeBag bag;
     std::size_t published = 0;
     service->onwsEventCallback.subscribe([&](const Swap::EXCOMarketWsMessage&) { ++published; }).disposed(bag);

@@ -19,6 +19,7 @@
 
 #include "bench/support/MarketFrameTexts.hpp"
 #include "bench/support/Placement.hpp"
+#include "bench/support/StreamFeed.hpp"
 #include "keelbase/stream/StreamDecodeLanes.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/AppContext.hpp"
@@ -84,11 +85,11 @@ void BM_FloodToTheBook(benchmark::State& state) {
     {
         platform::AppContext context;
         if (const auto lanes = benchplace::lanes()) Keelbase::StreamDecodeLanes::shared().choose(*lanes);
-        auto service = Tradehall::EXMarketService::create();
+        auto service = Tradehall::EXMarketService::create(std::make_shared<benchfeed::FedStreamHost>());
         // The socket never connects; its frames come from the feeder below.
         service->connect("ws://placeholder.invalid/kline-api/ws");
-        service->sendRecord(Tradehall::WSRecordItem("sub", "market_btcusdt_depth_step0", "KlineDepthbtcusdt", "150",
-                                                    "150", "", -1, -1));
+        auto book = service->holdRecords({Tradehall::WSRecordItem("sub", "market_btcusdt_depth_step0",
+                                                                  "KlineDepthbtcusdt", "150", "150", "", -1, -1)});
         const auto sinkOf = [&] { return service->webSocket() ? service->webSocket()->frameSink() : nullptr; };
         auto sink = sinkOf();
         if (!sink) {

@@ -1,6 +1,8 @@
 // The market stream's frame handler: any binary frame, compressed or not, is
 // routed or dropped, with every subscription kind recorded so that each route
 // is reachable.
+#include <map>
+#include <string>
 #include <vector>
 
 #include "fuzz/FuzzSupport.hpp"
@@ -11,20 +13,37 @@
 
 namespace {
 
+// Fed by the fuzzer alone: no address, nothing reported.
+class FedStreamHost final : public Keelbase::MarketStream::Host {
+public:
+    std::string marketHost() override { return {}; }
+    void track(const std::string&, const std::map<std::string, std::string>&) override {}
+    void reportInterfaceData(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+    void raiseWsAlarm() override {}
+};
+
+struct HeldStream {
+    std::shared_ptr<Tradehall::EXMarketService> stream;
+    std::vector<Keelbase::MarketSubscription> holds;
+};
+
 std::shared_ptr<Tradehall::EXMarketService>& service() {
-    static std::shared_ptr<Tradehall::EXMarketService> instance = [] {
+    static HeldStream instance = [] {
         platform::RunLoop::useVirtualClock(0);
-        auto s = Tradehall::EXMarketService::create();
+        HeldStream held{Tradehall::EXMarketService::create(std::make_shared<FedStreamHost>()), {}};
+        auto& s = held.stream;
         // A socket is needed to hold records; this one never connects.
         s->connect("ws://placeholder.invalid/kline-api/ws");
-        s->subscribe("sub_batch", "market_btcusdt_ticker,market_ethusdt_ticker", "");
-        s->sendRecord(Tradehall::WSRecordItem("sub", "market_btcusdt_depth_step0", "d", "150", "150", "", -1, -1));
-        s->sendRecord(Tradehall::WSRecordItem("req", "market_btcusdt_kline_1min", "k", "", "", "", 300, -1));
-        s->sendRecord(Tradehall::WSRecordItem("req", "market_btcusdt_trade_ticker", "t", "", "", "20", -1, -1));
-        s->sendRecord(Tradehall::WSRecordItem("sub", "market_ltcusdt_ticker", "l", "", "", "", -1, -1));
-        return s;
+        held.holds.push_back(s->hold("sub_batch", "market_btcusdt_ticker,market_ethusdt_ticker"));
+        held.holds.push_back(s->holdRecords({
+            Tradehall::WSRecordItem("sub", "market_btcusdt_depth_step0", "d", "150", "150", "", -1, -1),
+            Tradehall::WSRecordItem("req", "market_btcusdt_kline_1min", "k", "", "", "", 300, -1),
+            Tradehall::WSRecordItem("req", "market_btcusdt_trade_ticker", "t", "", "", "20", -1, -1),
+            Tradehall::WSRecordItem("sub", "market_ltcusdt_ticker", "l", "", "", "", -1, -1),
+        }));
+        return held;
     }();
-    return instance;
+    return instance.stream;
 }
 
 }  // namespace

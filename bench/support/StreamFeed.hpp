@@ -6,15 +6,26 @@
 // connects still has its sink from the start.
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "keelbase/stream/MarketStream.hpp"
 #include "platform/net/WebSocket.hpp"
 
 namespace benchfeed {
+
+// A stream that is fed by hand: no address to ask for, nothing to report.
+class FedStreamHost final : public Keelbase::MarketStream::Host {
+public:
+    std::string marketHost() override { return {}; }
+    void track(const std::string&, const std::map<std::string, std::string>&) override {}
+    void reportInterfaceData(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+    void raiseWsAlarm() override {}
+};
 
 inline std::string bytesOf(const std::vector<std::uint8_t>& bytes) {
     return std::string(bytes.begin(), bytes.end());

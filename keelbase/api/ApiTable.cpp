@@ -51,6 +51,9 @@ constexpr std::size_t kChoiceRows = 50;
 // the marker the home page puts on the links of its banners and entries.
 constexpr const char* kPageQuery =
     "isapp? ua? lan? cover? lang_coin? navi_style? navi_titleHide? color? exIsOutsideUrl?";
+// The same for a page that is an inner frame of another: its page names the night theme.
+constexpr const char* kFrameQuery =
+    "isapp? ua? lan? cover? lang_coin? navi_style? navi_titleHide? color? exIsOutsideUrl? skin?";
 
 constexpr bool kLogin = true;
 constexpr bool kOpen = false;
@@ -392,13 +395,13 @@ constexpr WrittenRow kWrittenRows[] = {
     // suffix and bar options, none of them sent when a page is followed as
     // it stands; the login travels in cookies. The pages report what their
     // script bridge answered to the same origin.
-    {"WebPages", "title", ApiHost::Web, "web/title", ApiMethod::Get, kPageQuery, kOpen},
+    {"WebPages", "title", ApiHost::Web, "web/title", ApiMethod::Get, kFrameQuery, kOpen},
     {"WebPages", "guide", ApiHost::Web, "web/guide", ApiMethod::Get, kPageQuery, kOpen},
     // A help article on the help site the exchange names ("common/kv" h5_url).
     {"WebPages", "helpArticle", ApiHost::Web, "web/help/noticeDetail", ApiMethod::Get, "id type isapp? ua? lan? cover? lang_coin? exIsOutsideUrl?", kOpen},
     {"WebPages", "account", ApiHost::Web, "web/account", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "outside", ApiHost::Web, "web/outside", ApiMethod::Get, kPageQuery, kOpen},
-    {"WebPages", "banner", ApiHost::Web, "web/banner", ApiMethod::Get, kPageQuery, kOpen},
+    {"WebPages", "banner", ApiHost::Web, "web/banner", ApiMethod::Get, kFrameQuery, kOpen},
     {"WebPages", "support", ApiHost::Web, "web/support", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "follow", ApiHost::Web, "web/follow", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "copyTraders", ApiHost::Web, "web/kolTradersListNew", ApiMethod::Get, kPageQuery, kOpen},

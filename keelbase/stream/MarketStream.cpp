@@ -9,6 +9,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/core/Seam.hpp"
 #include "platform/core/ThreadCheck.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/URL.hpp"
@@ -103,11 +104,10 @@ StreamPolicy MarketStream::streamPolicy(const MarketStreamKind& kind) {
     return policy;
 }
 
-MarketStream::MarketStream(MarketStreamKind kind)
-    : kind_(std::move(kind)),
-      core_(streamPolicy(kind_), *this),
-      resumeTasks(core_.tasks().resume),
-      suspendTasks(core_.tasks().suspend) {
+MarketStream::MarketStream(MarketStreamKind kind, std::shared_ptr<Host> host)
+    : kind_(std::move(kind)), core_(streamPolicy(kind_), *this), host_(std::move(host)) {
+    // A stream with nothing to ask for its address would stay down unnoticed.
+    if (!host_) platform::missingSeam(typeid(Host));
     records_.routeThrough(
         core_.router(),
         [this](const std::string& channel, platform::ValueObject frame) { routeRecorded(channel, std::move(frame)); },
@@ -127,19 +127,12 @@ void MarketStream::close() {
     core_.close();
 }
 
-void MarketStream::setHost(std::shared_ptr<Host> host) {
-    PLATFORM_DCHECK_MAIN_THREAD();
-    handedHost_ = host != nullptr;
-    host_ = host ? std::move(host) : std::make_shared<QuietHost>();
-}
-
 void MarketStream::connect(const std::string& url) {
     PLATFORM_DCHECK_MAIN_THREAD();
-    startTime = platform::RunLoop::wallTime();
     // A replaced socket is detached and closed, so its late events cannot
     // start a recovery on the new one's behalf.
     if (!core_.connect(url)) return;
-    track_begin = platform::RunLoop::wallTime();
+    trackBegin_ = platform::RunLoop::wallTime();
 }
 
 void MarketStream::connectToMarketHost() {
@@ -190,14 +183,17 @@ std::vector<std::string> MarketStream::streamRecordedSubscriptions() const {
     return texts;
 }
 
-void MarketStream::sendText(const std::string& text) {
+void MarketStream::requestOnce(const platform::ValueObject& params) {
     PLATFORM_DCHECK_MAIN_THREAD();
-    if (webSocket()) webSocket()->sendText(text);
+    if (!webSocket()) return;
+    const platform::Value message(
+        platform::ValueObject{{"event", platform::Value("req")}, {"params", platform::Value(params)}});
+    webSocket()->sendText(platform::json::serialize(message, {.pretty = true}));
 }
 
 void MarketStream::renewTaskChannels() {
     taskChannels_.clear();
-    for (const auto& text : resumeTasks) {
+    for (const auto& text : resumeTasks()) {
         auto parsed = platform::json::parse(text);
         const auto* params = parsed ? parsed->find("params") : nullptr;
         const auto* named = params ? params->find("channel") : nullptr;
@@ -241,44 +237,6 @@ void MarketStream::withdraw(const std::string& event, const std::string& channel
     write(ending == channel ? unsubscription : serializeMessage(streamTaskMessage("un" + event, ending, cbid)));
 }
 
-void MarketStream::cancelTasks() {
-    PLATFORM_DCHECK_MAIN_THREAD();
-    if (core_.isOpen())
-        for (const auto& text : suspendTasks) write(text);
-    core_.tasks().clear();
-    renewTaskChannels();
-}
-
-MarketSubscription::MarketSubscription(MarketSubscription&& other) noexcept
-    : service_(std::move(other.service_)),
-      event_(std::move(other.event_)),
-      channels_(std::exchange(other.channels_, {})),
-      cbid_(std::move(other.cbid_)),
-      recordKeys_(std::exchange(other.recordKeys_, {})) {}
-
-MarketSubscription& MarketSubscription::operator=(MarketSubscription&& other) noexcept {
-    if (this == &other) return *this;
-    end();
-    service_ = std::move(other.service_);
-    event_ = std::move(other.event_);
-    channels_ = std::exchange(other.channels_, {});
-    cbid_ = std::move(other.cbid_);
-    recordKeys_ = std::exchange(other.recordKeys_, {});
-    return *this;
-}
-
-MarketSubscription::~MarketSubscription() {
-    end();
-}
-
-void MarketSubscription::end() {
-    auto service = service_.lock();
-    service_.reset();
-    if (service) service->release(*this);
-    channels_.clear();
-    recordKeys_.clear();
-}
-
 std::size_t MarketStream::recordHolds(const std::string& recordKey) const {
     auto it = holdCounts_.find("record " + recordKey);
     return it == holdCounts_.end() ? 0 : static_cast<std::size_t>(it->second);
@@ -297,6 +255,14 @@ void MarketStream::release(MarketSubscription& held) {
     for (const auto& key : held.recordKeys_)
         if (dropHold(holdCounts_, "record " + key)) ended.push_back(key);
     if (!ended.empty()) cancelOwnRecords(ended);
+}
+
+void MarketStream::cancelTasks() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    if (core_.isOpen())
+        for (const auto& text : suspendTasks()) write(text);
+    core_.tasks().clear();
+    renewTaskChannels();
 }
 
 MarketSubscription MarketStream::hold(const std::string& event, const std::string& channels, const std::string& cbid) {
@@ -334,20 +300,6 @@ void MarketStream::sendRecord(const MarketStreamRecord& item) {
     }
 }
 
-void MarketStream::unsubscribeRecord(const std::string& channel) {
-    PLATFORM_DCHECK_MAIN_THREAD();
-    if (!webSocket() || channel.empty()) return;
-    // Every matching subscription ends and stops routing, not only the last
-    // one visited; requests have nothing to end and stay.
-    records_.cancelChannel(channel, [this](const MarketStreamRecord& item) { writeRecord(item); });
-}
-
-void MarketStream::unsubscribeAll() {
-    PLATFORM_DCHECK_MAIN_THREAD();
-    if (!webSocket()) return;
-    records_.cancelAll([this](const MarketStreamRecord& item) { writeRecord(item); });
-}
-
 void MarketStream::cancelOwnRecords(const std::vector<std::string>& recordKeys) {
     PLATFORM_DCHECK_MAIN_THREAD();
     if (!webSocket()) return;
@@ -372,14 +324,13 @@ void MarketStream::cancelOwnRecords(const std::vector<std::string>& recordKeys) 
 void MarketStream::requestReconnect() {
     PLATFORM_DCHECK_MAIN_THREAD();
     core_.reconnect();
-    startTime = platform::RunLoop::wallTime();
-    if (retryTime > kRetryLimit) post(kind_.reconnectFailedNotification);
+    if (retryTime_ > kRetryLimit) post(kind_.reconnectFailedNotification);
 }
 
 void MarketStream::changeLine() {
     PLATFORM_DCHECK_MAIN_THREAD();
-    if (retryTime < kind_.quickRetries) {
-        ++retryTime;
+    if (retryTime_ < kind_.quickRetries) {
+        ++retryTime_;
         requestReconnect();
         return;
     }
@@ -419,19 +370,18 @@ void MarketStream::track(const std::string& event) const {
 }
 
 void MarketStream::reportConnectTiming() {
-    track_end = platform::RunLoop::wallTime();
-    if (!track_begin) return;
-    const double milliseconds = std::round((*track_end - *track_begin) * 1000.0);
+    if (!trackBegin_) return;
+    const double milliseconds = std::round((platform::RunLoop::wallTime() - *trackBegin_) * 1000.0);
     host_->reportInterfaceData("wsService", "ws_open", std::to_string(static_cast<long long>(milliseconds)), "0");
-    track_begin.reset();
+    trackBegin_.reset();
 }
 
 void MarketStream::handleConnected() {
     // The core has started the heartbeat and replays the tasks right after.
     reportConnectTiming();
     track("wsTrack");
-    post(retryTime > 0 ? kind_.reconnectedNotification : kind_.connectedNotification);
-    retryTime = 0;
+    post(retryTime_ > 0 ? kind_.reconnectedNotification : kind_.connectedNotification);
+    retryTime_ = 0;
 }
 
 void MarketStream::streamDidDrop(const StreamDrop& drop) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "keelbase/foundation/StreamChannels.hpp"
+#include "keelbase/stream/MarketSubscription.hpp"
 #include "keelbase/stream/StreamCore.hpp"
 #include "keelbase/stream/StreamRecordTable.hpp"
 #include "libs/eventbus/EventBus.hpp"
@@ -73,35 +74,6 @@ struct MarketStreamKind {
     bool sendsOriginHeader = false;
 };
 
-class MarketStream;
-
-// A screen's or a model's hold on market-stream channels: while it lives the
-// channels stay subscribed (and are asked for again after a reconnect);
-// dropping it, or `end`, ends them, leaving channels another hold still
-// names. Move it to hand it on; assigning one ends what it held before.
-class MarketSubscription {
-public:
-    MarketSubscription() = default;
-    MarketSubscription(const MarketSubscription&) = delete;
-    MarketSubscription& operator=(const MarketSubscription&) = delete;
-    MarketSubscription(MarketSubscription&& other) noexcept;
-    MarketSubscription& operator=(MarketSubscription&& other) noexcept;
-    ~MarketSubscription();
-
-    bool holds() const { return !channels_.empty() || !recordKeys_.empty(); }
-    void end();
-
-private:
-    friend class MarketStream;
-    std::weak_ptr<MarketStream> service_;
-    // A task subscription ("sub", "sub_batch") of these channels...
-    std::string event_;
-    std::string channels_;
-    std::string cbid_;
-    // ...or recorded subscriptions and requests, by their keys.
-    std::vector<std::string> recordKeys_;
-};
-
 // A market stream client, spot or contract alike (the kind and the host tell
 // them apart): one socket kept alive with a heartbeat and retries, the
 // subscriptions its holders own, and every pushed frame inflated and routed.
@@ -127,15 +99,6 @@ public:
         // The quick retries are used up (once per outage).
         virtual void raiseWsAlarm() = 0;
     };
-    // No address, and nothing tracked, reported or raised.
-    class QuietHost : public Host {
-    public:
-        std::string marketHost() override { return {}; }
-        void track(const std::string&, const std::map<std::string, std::string>&) override {}
-        void reportInterfaceData(const std::string&, const std::string&, const std::string&,
-                                 const std::string&) override {}
-        void raiseWsAlarm() override {}
-    };
 
     static constexpr double kHeartbeatInterval = 10.0;
     static constexpr double kRecoveryDelay = 1.0;
@@ -156,14 +119,11 @@ public:
     // What a stream of this kind speaks: its beat, ping answer, frame bound and back-off.
     static StreamPolicy streamPolicy(const MarketStreamKind& kind);
 
-    explicit MarketStream(MarketStreamKind kind);
+    // `host`, what the client reaches outside the stream, is required.
+    MarketStream(MarketStreamKind kind, std::shared_ptr<Host> host);
     ~MarketStream() override;
 
     const MarketStreamKind& kind() const { return kind_; }
-
-    // Hands in what the client reaches outside the stream (null: a quiet one).
-    void setHost(std::shared_ptr<Host> host);
-    bool hasHost() const { return handedHost_; }
 
 private:
     MarketStreamKind kind_;
@@ -171,18 +131,13 @@ private:
     StreamRecordTable<MarketStreamRecord> records_;
 
 public:
-    std::optional<double> startTime;
-    std::optional<double> endTime;
-    int retryTime = 0;
-    // The core's replayed subscriptions and their cancellations.
-    std::vector<std::string>& resumeTasks;
-    std::vector<std::string>& suspendTasks;
     rx::PublishSubject<MarketFrameMessage> onwskLineEventCallback;
-    // Wall-clock seconds of the last `connect` (cleared once reported) and of
-    // the last successful connection.
-    std::optional<double> track_begin;
-    std::optional<double> track_end;
 
+    // The subscriptions replayed after a reconnect, and their cancellations.
+    const std::vector<std::string>& resumeTasks() const { return core_.tasks().resume; }
+    const std::vector<std::string>& suspendTasks() const { return core_.tasks().suspend; }
+    // Retries since the stream was last open.
+    int retryTime() const { return retryTime_; }
     const std::shared_ptr<platform::WebSocket>& webSocket() const { return core_.socket(); }
     const std::map<std::string, MarketStreamRecord>& recordItemMap() const { return records_.items(); }
     // The delay before the next retry once the quick retries are used up; none before that.
@@ -210,24 +165,9 @@ public:
                                           const std::string& cbid = {});
     // Recorded subscriptions and requests its owner holds, likewise.
     [[nodiscard]] MarketSubscription holdRecords(const std::vector<MarketStreamRecord>& items);
-
-    // What the holds are made of, driven directly only by the stream's own
-    // tests and by requests nobody holds: a screen or a model holds its
-    // channels instead.
-    void subscribe(const std::string& event, const std::string& channel, const std::string& cbid);
-    // Ends one subscription made with `subscribe` and forgets it, leaving
-    // every channel another subscription or record still names.
-    void withdraw(const std::string& event, const std::string& channel, const std::string& cbid);
-    void sendText(const std::string& text);
-    void sendRecord(const MarketStreamRecord& item);
-    void unsubscribeRecord(const std::string& channel);
-    void unsubscribeAll();
-    // Ends one owner's records by key. A channel another record still names
-    // stays subscribed on the wire; only the owner's record is forgotten.
-    void cancelOwnRecords(const std::vector<std::string>& recordKeys);
-    // Ends every task subscription on the wire and forgets them (a logout);
-    // their holds end quietly later.
-    void cancelTasks();
+    // A request nobody holds, answered once (`{"event":"req","params":...}`);
+    // a stream that is not open takes nothing.
+    void requestOnce(const platform::ValueObject& params);
     // How many holds name a record, and how many task holds a channel.
     std::size_t recordHolds(const std::string& recordKey) const;
     std::size_t channelHolds(const std::string& channel) const;
@@ -251,6 +191,13 @@ public:
     void networkDidReturn();
 
 protected:
+    // What a derived stream counts its retries from (the contract stream
+    // starts at one).
+    void setRetryTime(int retries) { retryTime_ = retries; }
+    // Ends every task subscription on the wire and forgets them; the holds
+    // that named them end quietly later. Only a stream whose protocol asks for
+    // it (the contract stream at a logout) offers it, under its own name.
+    void cancelTasks();
     // A frame of a recorded channel before it goes out; false drops it.
     virtual bool acceptRecorded(const std::string& /*channel*/, const StreamChannelRoute& /*route*/,
                                 const platform::ValueObject& /*frame*/) {
@@ -263,6 +210,14 @@ protected:
     Host& host() const { return *host_; }
 
 private:
+    // What the holds are made of: a task subscription, ended again once no
+    // hold names it (leaving every channel another subscription or record
+    // still names), and recorded subscriptions and requests, ended by key.
+    void subscribe(const std::string& event, const std::string& channel, const std::string& cbid);
+    void withdraw(const std::string& event, const std::string& channel, const std::string& cbid);
+    void sendRecord(const MarketStreamRecord& item);
+    void cancelOwnRecords(const std::vector<std::string>& recordKeys);
+
     // StreamCore::Owner
     void streamDidOpen() override { handleConnected(); }
     std::vector<std::string> streamRecordedSubscriptions() const override;
@@ -287,9 +242,11 @@ private:
     friend class MarketSubscription;
     void release(MarketSubscription& held);
 
-    std::shared_ptr<Host> host_ = std::make_shared<QuietHost>();
-    bool handedHost_ = false;
+    std::shared_ptr<Host> host_;
     eventbus::Subscription networkReturn_;
+    // Wall-clock seconds of the last `connect`, for the timing report (cleared once reported).
+    std::optional<double> trackBegin_;
+    int retryTime_ = 0;
     // How many holds name each subscription text and each record key.
     std::map<std::string, int> holdCounts_;
     // How many task holds name each channel.

@@ -62,11 +62,13 @@ void UIViewController::loadView() {
 }
 
 void UIViewController::setAppearance(bool appearing, bool animated) {
+    appearanceHooksWillRun(appearing);
     if (appearing) {
         viewWillAppear(animated);
     } else {
         viewWillDisappear(animated);
     }
+    appearanceHooksDidRun(appearing);
 }
 
 void UIViewController::beginAppearanceTransition(bool appearing, bool animated) {

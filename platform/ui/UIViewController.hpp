@@ -140,6 +140,12 @@ protected:
     virtual std::vector<std::shared_ptr<UIViewController>> childrenForAppearanceForwarding() const;
 
 private:
+    // Told before and after `viewWillAppear` or `viewWillDisappear`, whatever
+    // those do: what must follow the screen being shown cannot be skipped by
+    // an override that leaves out its base.
+    virtual void appearanceHooksWillRun(bool /*appearing*/) {}
+    virtual void appearanceHooksDidRun(bool /*appearing*/) {}
+
     friend class UIWindow;
     void setAppearance(bool appearing, bool animated);
     std::shared_ptr<UIViewController> effectiveRootForPresentation();

@@ -12,10 +12,13 @@ namespace Swap {
 namespace {
 
 // The contract stream's line is the framework's private config; once the
-// quick retries are used up the program is asked for another line.
-class ContractStreamHost final : public Keelbase::MarketStream::QuietHost {
+// quick retries are used up the program is asked for another line. The
+// contract stream tracks and reports nothing of its own.
+class ContractStreamHost final : public Keelbase::MarketStream::Host {
 public:
     std::string marketHost() override { return EXSwapPrivateConfig::shared().ws; }
+    void track(const std::string&, const std::map<std::string, std::string>&) override {}
+    void reportInterfaceData(const std::string&, const std::string&, const std::string&, const std::string&) override {}
     void raiseWsAlarm() override { EXSwapPlatformSDK::shared().changeWsHostLineCall(); }
 };
 
@@ -47,9 +50,8 @@ Keelbase::MarketStreamKind EXCOMarketService::contractKind() {
     return kind;
 }
 
-EXCOMarketService::EXCOMarketService() : Keelbase::MarketStream(contractKind()) {
-    setHost(std::make_shared<ContractStreamHost>());
-}
+EXCOMarketService::EXCOMarketService()
+    : Keelbase::MarketStream(contractKind(), std::make_shared<ContractStreamHost>()) {}
 
 std::optional<std::int64_t> EXCOMarketService::lastTs(const std::string& channel) const {
     auto found = lastTs_.find(channel);

@@ -7,24 +7,18 @@ namespace Swap {
 
 void EXContractMarketReqVm::registerPubLicInfoSignal() {
     if (!review().empty()) return;
-    const platform::Value request(platform::ValueObject{
-        {"event", "req"}, {"params", platform::Value(platform::ValueObject{{"channel", "review"}})}});
     // A socket that is not open takes nothing; the next call asks again.
-    EXSwapSocketManager::shared()->sendText(platform::json::serialize(request, {.pretty = true}));
+    EXSwapSocketManager::shared()->requestOnce(platform::ValueObject{{"channel", "review"}});
 }
 
-EXDrawViewModel::~EXDrawViewModel() {
-    releaseTickers();
-}
-
-void EXDrawViewModel::releaseTickers() {
-    tickers_.end();
+Keelbase::MarketSubscription EXDrawViewModel::holdTickers() const {
+    auto manager = EXSwapSocketManager::shared();
+    return manager ? manager->subscribeTickers() : Keelbase::MarketSubscription();
 }
 
 void EXDrawViewModel::subcriber() {
     auto manager = EXSwapSocketManager::shared();
     if (!manager) return;
-    tickers_ = manager->subscribeTickers();
     std::weak_ptr<EXDrawViewModel> weak = weak_from_this();
     manager->onwsEventCallback
         .subscribe([weak](const EXCOMarketWsMessage& message) {

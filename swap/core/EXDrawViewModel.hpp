@@ -28,17 +28,15 @@ class EXDrawViewModel : public std::enable_shared_from_this<EXDrawViewModel> {
 public:
     rx::PublishSubject<MarketEventType> eventSubject;
 
-    ~EXDrawViewModel();
-    // Holds the ticker batch of every contract for this view model and relays
-    // every ticker message with its channel.
+    // Relays every ticker message with its channel.
     void subcriber();
-    // Ends this view model's holds; other screens' tickers stay.
-    void releaseTickers();
+    // The ticker batch of every contract, for the drawer to hold while it is
+    // open; other screens' tickers stay.
+    [[nodiscard]] Keelbase::MarketSubscription holdTickers() const;
     void webSocketUpdateContractTicker(const EXCOTickerModel& ticker, const std::string& symbol);
 
 private:
     rx::DisposeBag exs_disposeBag;
-    Keelbase::MarketSubscription tickers_;
 };
 
 }  // namespace Swap

@@ -231,7 +231,7 @@ void exsClearUserData() {
     // The mirrored configuration and the asset page are the user's too.
     SLUserConfig::forgetSettings();
     EXSwapPrivateConfig::shared().profitUrl.clear();
-    EXSwapSocketManager::shared()->cancelTasks();
+    EXSwapSocketManager::shared()->endBatchesAtLogout();
 }
 
 void exsForceLogout() {

@@ -72,7 +72,7 @@ std::shared_ptr<EXSwapSocketManager> EXSwapSocketManager::shared() {
 
 void EXSwapSocketManager::connectServer(const std::string& url) {
     PLATFORM_DCHECK_MAIN_THREAD();
-    retryTime = 1;
+    setRetryTime(1);
     if (url.empty() || url == "null" || url == "NULL") return;
     connect(url);
     followNetworkReturn();
@@ -125,8 +125,8 @@ Keelbase::MarketSubscription EXSwapSocketManager::getCurrentTicker() {
     if (!currentItemModel) return {};
     auto contract = currentItemModel->ex_contractInfo();
     if (!contract) return {};
-    return holdRecords(
-        {EXSWSRecordItem("sub", "market_" + contract->subSymbol + "_ticker", "", "", "", "", std::nullopt, std::nullopt)});
+    return holdRecords({EXSWSRecordItem("sub", "market_" + contract->subSymbol + "_ticker", "", "", "", "",
+                                        std::nullopt, std::nullopt)});
 }
 
 Keelbase::MarketSubscription EXSwapSocketManager::subscribeTickers(

@@ -49,6 +49,10 @@ public:
     // given), held by its owner: other lists and screens stay live when it ends.
     [[nodiscard]] Keelbase::MarketSubscription subscribeTickers(
         const std::optional<std::vector<EXContractsModel>>& datas = std::nullopt);
+    // A logout: every ticker batch ends on the wire (the stream carries no
+    // user's channel, but the protocol ends them); each screen's hold on one
+    // ends quietly later, and the screens subscribe again when asked.
+    void endBatchesAtLogout() { cancelTasks(); }
 
 private:
     void installFrameDispatch();

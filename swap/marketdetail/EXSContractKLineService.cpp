@@ -45,10 +45,15 @@ void EXSContractKLineService::registerEvents() {
         .disposed(eventBag_);
 }
 
-void EXSContractKLineService::cancelAll() {
+void EXSContractKLineService::takeHistoriesAndTicker() {
     PLATFORM_DCHECK_MAIN_THREAD();
     resetHistory();
-    dropHolds();
+    getHistoriesAndTicker();
+}
+
+void EXSContractKLineService::stop() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    resetHistory();
     stopDepthChartTimer();
 }
 
@@ -82,8 +87,8 @@ void EXSContractKLineService::startQueryPublicMarketInfoTimer(std::int64_t instr
     PLATFORM_DCHECK_MAIN_THREAD();
     stopQueryPublicMarketInfoTimer();
     std::weak_ptr<EXSMarketKlineService> weak = weak_from_this();
-    queryPublicMarketInfoTimer =
-        platform::Timer::scheduledTimer(kPublicMarketInfoInterval, true, [weak, instrumentId, symbol](platform::Timer&) {
+    queryPublicMarketInfoTimer = platform::Timer::scheduledTimer(
+        kPublicMarketInfoInterval, true, [weak, instrumentId, symbol](platform::Timer&) {
             if (auto self = weak.lock())
                 static_cast<EXSContractKLineService&>(*self).p_queryPublicMarketInfo(instrumentId, symbol);
         });

@@ -32,9 +32,12 @@ public:
     std::shared_ptr<EXCOMarketService> service() const override;
     // Takes the shared stream's frames of this chart's own channels.
     void registerEvents();
-    // Forgets the history, ends this service's own subscriptions (other
-    // screens keep theirs) and stops the depth chart.
-    void cancelAll();
+    // The chart from its first page: its history, ticker, depth and deals,
+    // taken into the feed (what a detail screen's base takes as it shows).
+    void takeHistoriesAndTicker();
+    // Forgets the history and stops the depth chart; what the feed holds
+    // ends with the screen (other screens keep theirs).
+    void stop();
     void p_fetchDepthChartData() override;
     void startQueryPublicMarketInfoTimer(std::int64_t instrumentId, const std::string& symbol);
     void p_queryPublicMarketInfo(std::int64_t instrumentId, const std::string& symbol);

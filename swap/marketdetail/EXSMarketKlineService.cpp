@@ -79,12 +79,11 @@ void EXSMarketKlineService::send(EXSWSRecordItem record, bool isSmallKline) {
     if (!client) return;
     if (isSmallKline) record.recordKey += kSmallKlineMark;
     // A new hold before the old one ends: a record held again stays on the wire.
-    auto held = client->holdRecords({record});
-    holds_[record.recordKey] = std::move(held);
+    feed_.put(record.recordKey, client->holdRecords({record}));
 }
 
 void EXSMarketKlineService::dropSmallKline() {
-    std::erase_if(holds_, [](const auto& entry) { return entry.first.ends_with(kSmallKlineMark); });
+    feed_.dropParts([](const std::string& key) { return key.ends_with(kSmallKlineMark); });
 }
 
 void EXSMarketKlineService::registerCandleScale() {
@@ -113,7 +112,7 @@ void EXSMarketKlineService::reSubKlineEvents(const std::string& scale) {
     resetHistory();
     // Only this chart's hold on the old live bars ends: another chart of
     // the same contract and interval keeps its own.
-    holds_.erase(EXSWSRecordItem("sub", klineChannel(), "KlineNew" + symbol, "", "", "", -1, -1).recordKey);
+    feed_.dropPart(EXSWSRecordItem("sub", klineChannel(), "KlineNew" + symbol, "", "", "", -1, -1).recordKey);
     kcandleType_ = scale;
     getKlineHistory(false);
 }
@@ -139,8 +138,7 @@ void EXSMarketKlineService::wsHistoryKLinePre() {
     const auto& history = originHistoryModel.data;
     if (history.empty()) return;
     ++historyPagesAsked_;
-    send(EXSWSRecordItem("req", klineChannel(), "KlinePrePage" + symbol, "", "", "", kPageSize,
-                         history.front().id()));
+    send(EXSWSRecordItem("req", klineChannel(), "KlinePrePage" + symbol, "", "", "", kPageSize, history.front().id()));
 }
 
 void EXSMarketKlineService::connectKlineNow() {

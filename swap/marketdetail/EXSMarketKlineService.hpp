@@ -8,14 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "keelbase/ui/screens/ShownHolds.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/PublishSubject.hpp"
 #include "platform/foundation/Value.hpp"
 #include "swap/core/EXCOMarketService.hpp"
-#include "swap/models/EXCOStreamRecords.hpp"
 #include "swap/marketdetail/EXCOKlineDepthModel.hpp"
 #include "swap/marketdetail/EXSTickItem.hpp"
+#include "swap/models/EXCOStreamRecords.hpp"
 #include "swap/models/EXSKLineChartItem.hpp"
 
 namespace platform {
@@ -38,8 +39,9 @@ struct EXSKLineHistoryPage {
 // The data behind one contract chart: K-line history page by page merged into
 // one list, the live bar, ticker, depth and deals through recorded
 // subscriptions of the stream client, republished on subjects the screens
-// bind to. Every record is held for this service alone, so cancelling ends
-// only its own subscriptions. Main queue only; create with `make_shared`.
+// bind to. Every record is held for this service alone, in its screen's base
+// while the screen shows (`followFeed`), so a screen going ends only its own
+// subscriptions. Main queue only; create with `make_shared`.
 class EXSMarketKlineService : public std::enable_shared_from_this<EXSMarketKlineService> {
 public:
     static constexpr int kPageSize = 300;
@@ -84,8 +86,10 @@ public:
 
     virtual std::shared_ptr<EXCOMarketService> service() const;
 
-    // Ends every subscription this service holds.
-    void dropHolds() { holds_.clear(); }
+    // The screen's hold on what this service subscribes and asks for.
+    void followFeed(Keelbase::ShownHold feed) { feed_ = std::move(feed); }
+    // Takes the feed again: what was held ends once the new take is in place.
+    void renewFeed() const { feed_.renew(); }
     // Ends the small chart's subscriptions before it subscribes again.
     void dropSmallKline();
     void registerCandleScale();
@@ -121,8 +125,8 @@ protected:
     void send(EXSWSRecordItem record, bool isSmallKline = false);
 
 private:
-    // What this service holds on the stream, by record key.
-    std::map<std::string, Keelbase::MarketSubscription> holds_;
+    // Where what this service holds on the stream is kept, by record key.
+    Keelbase::ShownHold feed_;
     // History pages asked for and not answered yet: a page nobody asked for
     // (another chart's of the same channel) is not this chart's.
     int historyPagesAsked_ = 0;

@@ -86,6 +86,12 @@ void EXCoFavoriteVc::viewDidLoad() {
     }
     handleReceiver();
     scheduleFlush();
+    // This screen's hold as a whole: a removed favourite's channel goes.
+    tickers_ = holdWhileShown([this] {
+        auto manager = EXSwapSocketManager::shared();
+        return manager && !subcirDatas_.empty() ? manager->subscribeTickers(subcirDatas_)
+                                                : Keelbase::MarketSubscription();
+    });
 }
 
 void EXCoFavoriteVc::viewWillAppear(bool animated) {
@@ -93,30 +99,11 @@ void EXCoFavoriteVc::viewWillAppear(bool animated) {
     loadFavorites();
 }
 
-void EXCoFavoriteVc::viewDidAppear(bool animated) {
-    EXSBaseVC::viewDidAppear(animated);
-    shown_ = true;
-    subscribeRows();
-}
-
-void EXCoFavoriteVc::viewWillDisappear(bool animated) {
-    EXSBaseVC::viewWillDisappear(animated);
-    shown_ = false;
-    tickers_.end();
-}
-
-void EXCoFavoriteVc::subscribeRows() {
-    auto manager = EXSwapSocketManager::shared();
-    if (!manager) return;
-    // This screen's holds are renewed as a whole: a removed favourite's channel goes.
-    tickers_ = subcirDatas_.empty() ? Keelbase::MarketSubscription{} : manager->subscribeTickers(subcirDatas_);
-}
-
 void EXCoFavoriteVc::showRows(std::vector<EXSwapItemModel> rows) {
     remmondView()->setHidden(true);
     setRowDatas(std::move(rows));
     marketListTable()->reloadData();
-    if (shown_) subscribeRows();
+    tickers_.renew();
 }
 
 bool EXCoFavoriteVc::showing(const std::vector<EXSwapItemModel>& rows) {

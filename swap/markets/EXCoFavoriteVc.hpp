@@ -51,8 +51,6 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void viewDidAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
 
     int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(rowDatas_.size()); }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
@@ -67,7 +65,6 @@ private:
     void showRows(std::vector<EXSwapItemModel> rows);
     // Whether these rows, in this order, already show with no offer over them.
     bool showing(const std::vector<EXSwapItemModel>& rows);
-    void subscribeRows();
     void openMenu(const std::shared_ptr<EXSFavoriteTC>& cell);
 
     std::vector<EXSwapItemModel> rowDatas_;
@@ -77,8 +74,7 @@ private:
     std::shared_ptr<platform::UITableView> table_;
     rx::DisposeBag exs_disposeBag;
     // The rows' tickers on the stream.
-    Keelbase::MarketSubscription tickers_;
-    bool shown_ = false;
+    Keelbase::ShownHold tickers_;
 };
 
 }  // namespace Swap

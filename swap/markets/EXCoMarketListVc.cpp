@@ -91,6 +91,11 @@ void EXCoMarketListVc::viewDidLoad() {
         if (auto self = weak.lock()) self->handleMenuBarAction(button);
     };
     snapshotVisibleRows();
+    // Only this page's hold: the trading screen and other lists stay live.
+    tickers_ = holdWhileShown([this] {
+        auto manager = EXSwapSocketManager::shared();
+        return manager ? manager->subscribeTickers(subcirDatas_) : Keelbase::MarketSubscription();
+    });
 }
 
 void EXCoMarketListVc::viewDidAppear(bool animated) {
@@ -101,12 +106,6 @@ void EXCoMarketListVc::viewDidAppear(bool animated) {
     for (auto& row : settledRows()) EXSwapItemFormats::setDefaultTicerData(row);
     if (!subIdxPaths.empty())
         marketListTable()->reloadRowsAtIndexPaths(subIdxPaths, platform::UITableViewRowAnimation::none);
-}
-
-void EXCoMarketListVc::viewWillDisappear(bool animated) {
-    EXSBaseVC::viewWillDisappear(animated);
-    // Only this page's holds end: the trading screen and other lists stay live.
-    tickers_.end();
 }
 
 void EXCoMarketListVc::listDidAppear() {
@@ -124,10 +123,7 @@ void EXCoMarketListVc::listWillDisappear() {
 
 void EXCoMarketListVc::subcriber() {
     auto manager = EXSwapSocketManager::shared();
-    if (!manager) return;
-    // The rows' holds are renewed as a whole: a row no longer shown goes.
-    tickers_ = manager->subscribeTickers(subcirDatas_);
-    if (listening_) return;
+    if (!manager || listening_) return;
     listening_ = true;
     std::weak_ptr<EXCoMarketListVc> weak = std::static_pointer_cast<EXCoMarketListVc>(shared_from_this());
     manager->onwsEventCallback

@@ -49,7 +49,6 @@ public:
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
 
     // Paging to or from the page is its appearing and disappearing while the
     // container is on screen.
@@ -79,7 +78,7 @@ private:
     std::shared_ptr<refresh::RefreshHeader> refreshHeader_;
     rx::DisposeBag exs_disposeBag;
     // The rows' tickers on the stream.
-    Keelbase::MarketSubscription tickers_;
+    Keelbase::ShownHold tickers_;
     bool listening_ = false;
 };
 

@@ -14,9 +14,7 @@ namespace Swap {
 
 using constraints::ConstraintMaker;
 
-EXDrawContainerVC::~EXDrawContainerVC() {
-    releaseTickers();
-}
+EXDrawContainerVC::~EXDrawContainerVC() = default;
 
 platform::CGFloat EXDrawContainerVC::topMargin() {
     static const platform::CGFloat margin = EX_NAV_STATUS_HEIGHT() + 16;
@@ -35,8 +33,8 @@ const std::shared_ptr<platform::UILabel>& EXDrawContainerVC::typeLabel() {
         typeLabel_ = platform::UILabel::create();
         typeLabel_->setText(EXLanguageTools::getString("cp_overview_text35"));
         typeLabel_->setTextColor(Keelbase::UIColorEx(colorModue).named("text1"));
-        typeLabel_->setFont(Keelbase::UIFontEx::Harmony(Keelbase::UIFontEx::Family::Harmony::SC, 20,
-                                                        platform::UIFontWeight::medium));
+        typeLabel_->setFont(
+            Keelbase::UIFontEx::Harmony(Keelbase::UIFontEx::Family::Harmony::SC, 20, platform::UIFontWeight::medium));
     }
     return typeLabel_;
 }
@@ -85,6 +83,7 @@ std::vector<std::string> EXDrawContainerVC::configTitles() {
 void EXDrawContainerVC::viewDidLoad() {
     EXCOBaseContainerVc::viewDidLoad();
     vm->subcriber();
+    (void)holdWhileShown([model = vm] { return model->holdTickers(); });
     const Keelbase::UIColorEx palette(colorModue);
     auto source = linesegmentedDataSource();
     source->titleSelectedColor = palette.named("text1");
@@ -184,13 +183,12 @@ std::shared_ptr<EXDrawLsitVC> EXDrawContainerVC::shownList() const {
     return vcs[static_cast<std::size_t>(index)];
 }
 
-void EXDrawContainerVC::viewWillDisappear(bool animated) {
-    EXCOBaseContainerVc::viewWillDisappear(animated);
-    releaseTickers();
-}
-
-void EXDrawContainerVC::releaseTickers() {
-    vm->releaseTickers();
+void EXDrawContainerVC::showInDrawer(bool shown) {
+    if (shown) {
+        shownHolds().show();
+    } else {
+        shownHolds().hide();
+    }
 }
 
 }  // namespace Swap

@@ -44,9 +44,9 @@ public:
     std::vector<std::string> configTitles() override;
     void indexDidChanged() override;
     void viewDidLoad() override;
-    void viewWillDisappear(bool animated) override;
-    // Ends this drawer's ticker batch, and only it.
-    void releaseTickers();
+    // The drawer laid it on the window (true) or began to close it: its
+    // ticker batch, and only it, is held while it shows.
+    void showInDrawer(bool shown);
 
     int numberOfLists(segmentedtitle::ListContainerView&) override { return static_cast<int>(vcs.size()); }
     std::shared_ptr<segmentedtitle::ListContainerList> initListAt(segmentedtitle::ListContainerView&,

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "platform/animation/UIViewAnimation.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
-#include "platform/animation/UIViewAnimation.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/ui/EXSGeometry.hpp"
 
@@ -87,10 +87,10 @@ void EXSDrawerVC::addView(const std::shared_ptr<platform::UIView>& content) {
     exsPinEdges(content, drawerV());
     if (!addWindow()) {
         // Not shown: the opener must not stay without its touches.
-        contentVc->releaseTickers();
         runPullBlock();
         return;
     }
+    contentVc->showInDrawer(true);
     pushAnimation();
 }
 
@@ -130,7 +130,7 @@ void EXSDrawerVC::pullAnimation() {
     if (!isOpen || closing_) return;
     closing_ = true;
     view()->setUserInteractionEnabled(false);
-    contentVc->releaseTickers();
+    contentVc->showInDrawer(false);
     auto self = std::static_pointer_cast<EXSDrawerVC>(shared_from_this());
     platform::UIViewAnimation::animate(
         kSlide, [self] { self->drawerV()->setFrame(closedFrame()); },
@@ -150,8 +150,7 @@ void EXSDrawerVC::runPullBlock() {
 }
 
 std::shared_ptr<EXSDrawerVC> openContractDrawer(const std::shared_ptr<platform::UIViewController>& screen,
-                                                rx::DisposeBag& bag,
-                                                std::function<void(const EXSwapItemModel&)> picked,
+                                                rx::DisposeBag& bag, std::function<void(const EXSwapItemModel&)> picked,
                                                 Keelbase::UIColorEx palette) {
     screen->view()->setUserInteractionEnabled(false);
     auto drawer = EXSDrawerVC::create();

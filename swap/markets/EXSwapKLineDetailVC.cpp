@@ -57,7 +57,7 @@ std::string bracketed(const std::string& key, const std::string& unit, const cha
 }  // namespace
 
 EXSwapKLineDetailVC::~EXSwapKLineDetailVC() {
-    wsService->cancelAll();
+    wsService->stop();
     wsService->stopQueryPublicMarketInfoTimer();
 }
 
@@ -98,6 +98,11 @@ bool EXSwapKLineDetailVC::isFavorite() const {
 
 void EXSwapKLineDetailVC::viewDidLoad() {
     EXSNavCustomVC::viewDidLoad();
+    // The chart's feed while the screen shows and the program is active; only this screen's.
+    wsService->followFeed(holdWhileShown([this] {
+        if (!resignedActive_ && !entity.name.empty()) wsService->takeHistoriesAndTicker();
+        return Keelbase::MarketSubscription();
+    }));
     book.reloadRows();
     prepareCurrentUI();
     registerSignals();
@@ -236,12 +241,18 @@ void EXSwapKLineDetailVC::registerSignals() {
     observers_.push_back(center.addObserver(platform::kApplicationDidBecomeActiveNotification, nullptr,
                                             [weak, onTop](const platform::Notification&) {
                                                 auto self = weak.lock();
-                                                if (self && onTop(self)) self->getHistoriesKline();
+                                                if (!self || !onTop(self)) return;
+                                                self->resignedActive_ = false;
+                                                self->getHistoriesKline();
                                             }));
     observers_.push_back(center.addObserver(platform::kApplicationWillResignActiveNotification, nullptr,
                                             [weak, onTop](const platform::Notification&) {
                                                 auto self = weak.lock();
-                                                if (self && onTop(self)) self->wsService->cancelAll();
+                                                if (!self || !onTop(self)) return;
+                                                // None while the program is away.
+                                                self->resignedActive_ = true;
+                                                self->wsService->stop();
+                                                self->wsService->renewFeed();
                                             }));
     observers_.push_back(
         center.addObserver(NOTI_CONCTRACT_WS_RECONNECTED, nullptr, [weak](const platform::Notification&) {
@@ -342,9 +353,9 @@ void EXSwapKLineDetailVC::handlekLineWs() {
 }
 
 void EXSwapKLineDetailVC::getHistoriesKline() {
-    wsService->cancelAll();
     wsService->setCurrentItemModel(itemModel_);
-    wsService->getHistoriesAndTicker();
+    // From the first page, the contract's records before the old ones end.
+    wsService->renewFeed();
     // The depth chart polls with the streams: a reload after leaving never froze it.
     wsService->startFetchDepthChartDataTimer();
     if (itemModel_) {
@@ -366,7 +377,7 @@ void EXSwapKLineDetailVC::viewDidAppear(bool animated) {
 
 void EXSwapKLineDetailVC::viewWillDisappear(bool animated) {
     EXSNavCustomVC::viewWillDisappear(animated);
-    wsService->cancelAll();
+    wsService->stop();
 }
 
 void EXSwapKLineDetailVC::handleScale(const std::string& key) {
@@ -660,7 +671,7 @@ void EXSwapKLineDetailVC::customBtnClick() {
             if (!self) return;
             self->shouldUpdateBS = true;
             if (self->itemModel_ && self->itemModel_->instrument_id == item.instrument_id) return;
-            self->wsService->cancelAll();
+            self->wsService->stop();
             self->setItemModel(item);
             EXStoreData::setStoreObjectAndKey(platform::Value(std::to_string(item.instrument_id)), kContractIdKey);
             self->reloadDetailWithCoinPairName();

@@ -121,6 +121,7 @@ public:
     void scrollViewDidEndDecelerating(platform::UIScrollView&) override;
 
 private:
+    bool resignedActive_ = false;
     void prepareCurrentUI();
     void registerSignals();
     void handlekLineWs();

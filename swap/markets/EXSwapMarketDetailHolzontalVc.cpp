@@ -45,7 +45,7 @@ int holzontalPrecision(const std::string& text) {
 }  // namespace
 
 EXSwapMarketDetailHolzontalVc::~EXSwapMarketDetailHolzontalVc() {
-    wsService->cancelAll();
+    wsService->stop();
 }
 
 void EXSwapMarketDetailHolzontalVc::loadView() {
@@ -53,7 +53,12 @@ void EXSwapMarketDetailHolzontalVc::loadView() {
 }
 
 void EXSwapMarketDetailHolzontalVc::viewDidLoad() {
-    platform::UIViewController::viewDidLoad();
+    Keelbase::ScreenBase::viewDidLoad();
+    // The chart's feed while the screen shows and the program is active; only this screen's.
+    wsService->followFeed(holdWhileShown([this] {
+        if (!resignedActive_) wsService->takeHistoriesAndTicker();
+        return Keelbase::MarketSubscription();
+    }));
     std::weak_ptr<EXSwapMarketDetailHolzontalVc> weak =
         std::static_pointer_cast<EXSwapMarketDetailHolzontalVc>(shared_from_this());
     view()->setBackgroundColor(Keelbase::ThemekLine::viewBg());
@@ -151,19 +156,22 @@ void EXSwapMarketDetailHolzontalVc::handleNotifi() {
     observers_.push_back(center.addObserver(platform::kApplicationDidBecomeActiveNotification, nullptr,
                                             [weak, onTop](const platform::Notification&) {
                                                 auto self = weak.lock();
-                                                if (self && onTop(self)) self->wsService->getHistoriesAndTicker();
+                                                if (!self || !onTop(self)) return;
+                                                self->resignedActive_ = false;
+                                                self->wsService->renewFeed();
                                             }));
     observers_.push_back(center.addObserver(platform::kApplicationWillResignActiveNotification, nullptr,
                                             [weak, onTop](const platform::Notification&) {
                                                 auto self = weak.lock();
-                                                if (self && onTop(self)) self->wsService->cancelAll();
+                                                if (!self || !onTop(self)) return;
+                                                // None while the program is away.
+                                                self->resignedActive_ = true;
+                                                self->wsService->stop();
+                                                self->wsService->renewFeed();
                                             }));
     observers_.push_back(
         center.addObserver(NOTI_CONCTRACT_WS_RECONNECTED, nullptr, [weak](const platform::Notification&) {
-            auto self = weak.lock();
-            if (!self) return;
-            self->wsService->cancelAll();
-            self->wsService->getHistoriesAndTicker();
+            if (auto self = weak.lock()) self->wsService->renewFeed();
         }));
 }
 
@@ -306,7 +314,7 @@ void EXSwapMarketDetailHolzontalVc::handleKlinePrePage() {
 }
 
 void EXSwapMarketDetailHolzontalVc::viewWillAppear(bool animated) {
-    platform::UIViewController::viewWillAppear(animated);
+    Keelbase::ScreenBase::viewWillAppear(animated);
     std::weak_ptr<EXSwapMarketDetailHolzontalVc> weak =
         std::static_pointer_cast<EXSwapMarketDetailHolzontalVc>(shared_from_this());
     prePage_ = eventbus::EventBus::shared().subscribe(kContractOnKlinePrePageTrigger, eventbus::Delivery::Main,
@@ -319,20 +327,20 @@ void EXSwapMarketDetailHolzontalVc::viewWillAppear(bool animated) {
                                                       });
     klineView->setHidden(false);
     handlekLineScale();
+    // The feed is taken as the screen shows, for this contract.
     wsService->setCurrentItemModel(itemModel);
-    wsService->getHistoriesAndTicker();
 }
 
 void EXSwapMarketDetailHolzontalVc::viewDidAppear(bool animated) {
-    platform::UIViewController::viewDidAppear(animated);
+    Keelbase::ScreenBase::viewDidAppear(animated);
     if (marksShown()) reloadKLineV(true);
 }
 
 void EXSwapMarketDetailHolzontalVc::viewWillDisappear(bool animated) {
-    platform::UIViewController::viewWillDisappear(animated);
+    Keelbase::ScreenBase::viewWillDisappear(animated);
     klineView->setHidden(true);
     prePage_ = {};
-    wsService->cancelAll();
+    wsService->stop();
 }
 
 void EXSwapMarketDetailHolzontalVc::close() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/ui/screens/ScreenBase.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/PublishSubject.hpp"
@@ -28,7 +29,7 @@ class EXCOKLineView;
 // One contract's K-line across the whole screen, sideways. It runs its own
 // K-line service and shares the interval and indicators with the portrait
 // screens through the stored settings; closing hands the choice back.
-class EXSwapMarketDetailHolzontalVc : public platform::UIViewController {
+class EXSwapMarketDetailHolzontalVc : public Keelbase::ScreenBase {
 public:
     static constexpr double kTopRowHeight = 44;
     static constexpr double kIntervalRowHeight = 32;
@@ -79,6 +80,7 @@ public:
     void close();
 
 private:
+    bool resignedActive_ = false;
     void handleNotifi();
     void handleMenu();
     void handlekLineWs();

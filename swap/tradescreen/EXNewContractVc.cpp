@@ -368,6 +368,12 @@ void EXNewContractVc::subscribeTableContentOffset() {
 void EXNewContractVc::viewDidLoad() {
     EXSNavCustomVC::viewDidLoad();
     view()->setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
+    // The shown contract's ticker and book, held while the page shows; only
+    // this page's, another screen's stay.
+    vm->followStream(holdWhileShown([this] { return vm->holdTicker(); }),
+                     holdWhileShown([this] { return vm->holdDepth(); }));
+    // The small chart asks for its records itself as it is shown.
+    vm->wsService->followFeed(holdWhileShown([] { return Keelbase::MarketSubscription(); }));
     vm->setupNotes();
     vm->setupWs();
     setVcUI();
@@ -433,9 +439,8 @@ void EXNewContractVc::viewDidAppear(bool animated) {
 }
 
 void EXNewContractVc::streamTeardown() {
-    // Only this page's subscriptions go; another screen's stay.
-    vm->releaseStream();
-    vm->wsService->cancelAll();
+    // The page's K-line records end with it; another screen's stay.
+    vm->wsService->stop();
 }
 
 void EXNewContractVc::viewWillDisappear(bool animated) {

@@ -156,15 +156,31 @@ void EXContractHomeViewModel::resetData() {
 
 // MARK: the stream
 
-void EXContractHomeViewModel::startWs() {
+void EXContractHomeViewModel::followStream(Keelbase::ShownHold ticker, Keelbase::ShownHold depth) {
+    tickerHold_ = std::move(ticker);
+    depthHold_ = std::move(depth);
+}
+
+Keelbase::MarketSubscription EXContractHomeViewModel::holdTicker() const {
     auto manager = EXSwapSocketManager::shared();
-    // Only this page's subscriptions go: a screen above or beside it keeps its own.
-    releaseStream();
-    wsService->cancelAll();
-    wsService->setCurrentItemModel(currentItemModel_);
     manager->currentItemModel = currentItemModel_;
-    tickerHold_ = manager->getCurrentTicker();
-    depthHold_ = manager->currentBuySellFiveData(currentDepthIdx);
+    return manager->getCurrentTicker();
+}
+
+Keelbase::MarketSubscription EXContractHomeViewModel::holdDepth() const {
+    auto manager = EXSwapSocketManager::shared();
+    manager->currentItemModel = currentItemModel_;
+    return manager->currentBuySellFiveData(currentDepthIdx);
+}
+
+void EXContractHomeViewModel::startWs() {
+    // Only this page's subscriptions go: a screen above or beside it keeps its own.
+    wsService->stop();
+    wsService->renewFeed();
+    wsService->setCurrentItemModel(currentItemModel_);
+    EXSwapSocketManager::shared()->currentItemModel = currentItemModel_;
+    tickerHold_.renew();
+    depthHold_.renew();
 }
 
 void EXContractHomeViewModel::reStartWs() {
@@ -173,18 +189,12 @@ void EXContractHomeViewModel::reStartWs() {
 }
 
 void EXContractHomeViewModel::reSubCurrentTicker() {
-    tickerHold_ = EXSwapSocketManager::shared()->getCurrentTicker();
-}
-
-void EXContractHomeViewModel::releaseStream() {
-    tickerHold_.end();
-    depthHold_.end();
+    tickerHold_.renew();
 }
 
 void EXContractHomeViewModel::stopWs() {
     isNeedUpdateSubscribeTickerUI = false;
-    releaseStream();
-    wsService->cancelAll();
+    wsService->stop();
     stopTimers();
 }
 
@@ -386,7 +396,7 @@ void EXContractHomeViewModel::refreshLogout() {
     person.positionCoinDict.clear();
     person.swapOrderDict.clear();
     person.swapAssetDict.clear();
-    EXSwapSocketManager::shared()->cancelTasks();
+    EXSwapSocketManager::shared()->endBatchesAtLogout();
     currentUserConfig = SLUserConfig{};
     publish(Kind::refreshLogout);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "keelbase/net/MoneyAction.hpp"
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -8,11 +7,14 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "keelbase/net/MoneyAction.hpp"
 
 #include "keelbase/foundation/LatestRequest.hpp"
 #include "keelbase/stream/MarketStream.hpp"
+#include "keelbase/ui/screens/ShownHolds.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/PublishSubject.hpp"
+#include "swap/marketdetail/EXSContractKLineService.hpp"
 #include "swap/models/EXCOStreamRecords.hpp"
 #include "swap/models/EXContractAccountRecords.hpp"
 #include "swap/models/EXContractOrderRecords.hpp"
@@ -20,7 +22,6 @@
 #include "swap/models/EXSwapPersonInfo.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "swap/trading/EXContractEvent.hpp"
-#include "swap/marketdetail/EXSContractKLineService.hpp"
 
 namespace platform {
 class Timer;
@@ -99,10 +100,13 @@ public:
     void subscribeKline();
     void startChangeRateCountdownTimer();
     void startQueryPublicMarketInfoTimer();
-    // Drops this page's stream subscriptions and stops both timers; other
-    // screens' subscriptions stay.
-    // Ends this page's ticker and book on the stream, and nothing else.
-    void releaseStream();
+    // The page's holds on the shown contract's ticker and book, kept by its
+    // screen's base while it shows; renewed when the contract or the step changes.
+    void followStream(Keelbase::ShownHold ticker, Keelbase::ShownHold depth);
+    [[nodiscard]] Keelbase::MarketSubscription holdTicker() const;
+    [[nodiscard]] Keelbase::MarketSubscription holdDepth() const;
+    // Forgets this page's K-line history and stops the timers; what it holds
+    // ends with its screen, other screens' subscriptions stay.
     void stopWs();
     void stopTimers();
     // Whether what the page loaded is still what it would load now: the same
@@ -128,7 +132,8 @@ public:
     // Each `answered` runs once its request has ended, either way, after the
     // reply has landed; at once when there is nothing to ask for.
     void requestPositionData(std::optional<bool> isNew, bool updateAsset, std::function<void(bool)> answered = {});
-    void requestCurrentTransactionData(std::optional<std::int64_t> instrument_id, std::function<void(bool)> answered = {});
+    void requestCurrentTransactionData(std::optional<std::int64_t> instrument_id,
+                                       std::function<void(bool)> answered = {});
     void requestPlanTransactionData(std::optional<std::int64_t> instrument_id, std::function<void(bool)> answered = {});
     void refreshData(bool reloadList);
     // After a lost reply of one of the screen's money actions: the positions,
@@ -190,9 +195,9 @@ private:
     Keelbase::LatestRequest::Ticket ticketFor(std::int64_t contractId) const;
 
     std::optional<EXSwapItemModel> currentItemModel_;
-    // The shown contract's ticker and book on the stream, while the page streams.
-    Keelbase::MarketSubscription tickerHold_;
-    Keelbase::MarketSubscription depthHold_;
+    // The shown contract's ticker and book on the stream, while the page shows.
+    Keelbase::ShownHold tickerHold_;
+    Keelbase::ShownHold depthHold_;
     // Each open order's cancel, by its id, and closing every position.
     std::map<std::int64_t, std::shared_ptr<Keelbase::MoneyAction>> cancels_;
     std::shared_ptr<Keelbase::MoneyAction> closeAll_;

@@ -67,8 +67,8 @@ void EXCOSegmentedParts::installTitles(const std::shared_ptr<segmentedtitle::Seg
 // --- screen ---
 
 void EXCOBaseContainerVc::viewDidLoad() {
-    UIViewController::viewDidLoad();
-    view()->setBackgroundColor(Keelbase::ThemeView::bg());
+    // The theme background is the screen base's.
+    Keelbase::ScreenBase::viewDidLoad();
     configContents();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "keelbase/ui/misc/EKIndicatorSegmentDatasource.hpp"
+#include "keelbase/ui/screens/ScreenBase.hpp"
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -57,7 +58,7 @@ private:
 };
 
 // A screen with a segmented title bar (contract market lists, the drawer).
-class EXCOBaseContainerVc : public platform::UIViewController,
+class EXCOBaseContainerVc : public Keelbase::ScreenBase,
                             public EXCOSegmentedParts,
                             public segmentedtitle::SegmentedTitleViewDelegate {
 public:

@@ -94,7 +94,7 @@ TEST_F(WebPagesFixture, TheAccountPageAsksForALoginUntilItCarriesASession) {
     const auto command = commandOf(reply.body, "Partner offers");
     EXPECT_EQ(command.at("routerName"), "web");
     EXPECT_EQ(command.at("symbol"), "http://localhost:8123/web/outside");
-    EXPECT_NE(reply.body.find("src=\"http://localhost:8123/web/banner\""), std::string::npos) << "the inner frame";
+    EXPECT_NE(reply.body.find("data-src=\"http://localhost:8123/web/banner\""), std::string::npos) << "the inner frame";
     EXPECT_EQ(commandOf(reply.body, "Share my position").at("rate"), "12.5");
 
     const std::string token = demoSession();
@@ -165,4 +165,7 @@ TEST_F(WebPagesFixture, PagesOfAnotherHostReadWholeWithoutTheirScripts) {
         for (const char* writes : {"textContent", "innerHTML", "innerText", "document.write"})
             EXPECT_EQ(code.find(writes), std::string::npos) << "its words wait for a script that never runs there";
     }
+    // An inner frame told the night theme by its address draws at night without a script.
+    EXPECT_NE(get("/web/banner?skin=night", "", "localhost:8123").body.find("<html class=\"night\""),
+              std::string::npos);
 }

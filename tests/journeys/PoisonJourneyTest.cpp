@@ -100,6 +100,7 @@ protected:
     static constexpr const char* kZeroExempt[] = {
         // Their figures come from the market streams, which no proxy rewrites here.
         "Tradehall::HomePageTC",
+        "Tradehall::EXReferralCoinPagerViewCell",
         "Swap::EXSwapMarketPriceTC",
     };
     // Whether every reply is poisoned now (the market stream's frames aside).

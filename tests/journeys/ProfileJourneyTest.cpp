@@ -25,7 +25,9 @@
 #include "tradehall/base/kit/views/EXSetTC.hpp"
 #include "tradehall/base/kit/web/WebVC.hpp"
 #include "tradehall/home/sections/EXHomeBanners.hpp"
+#include "tradehall/home/sections/EXNoticeCell.hpp"
 #include "tradehall/profile/EXAboutUsVC.hpp"
+#include "tradehall/profile/EXAnnouncementVC.hpp"
 #include "tradehall/profile/EXAppMailVC.hpp"
 #include "tradehall/profile/EXCapitalRateVc.hpp"
 #include "tradehall/profile/EXHelpVC.hpp"
@@ -96,6 +98,31 @@ protected:
         settle(1);
     }
     std::vector<ExchangeSim::ReceivedRequest> sent(const std::string& path) const { return received(path); }
+
+    // The web page in front once it has loaded and drawn, and what share of
+    // its picture is drawn light, as a person sees it.
+    std::shared_ptr<Tradehall::WebVC> pageDrawn() {
+        std::shared_ptr<Tradehall::WebVC> page;
+        waitInRealTime([&] {
+            page = top<Tradehall::WebVC>();
+            return page && !page->webView()->isLoading() && page->webView()->hasDrawnPage();
+        });
+        settle(1);
+        return page;
+    }
+    double lightShare(const platform::UIView& view) const {
+        const auto shot = picture(1);
+        const auto frame = frameOnScreen(view);
+        long light = 0, all = 0;
+        for (int y = std::max(0, int(frame.origin.y)); y < std::min(shot.height, int(frame.maxY())); y += 2)
+            for (int x = std::max(0, int(frame.origin.x)); x < std::min(shot.width, int(frame.maxX())); x += 2) {
+                const auto p = shot.at(x, y);
+                const int grey = int(((p >> 16) & 0xff) * 299 + ((p >> 8) & 0xff) * 587 + (p & 0xff) * 114) / 1000;
+                light += grey > 160;
+                ++all;
+            }
+        return all ? double(light) / double(all) : 1;
+    }
 
     std::shared_ptr<Tradehall::EXMEVC> centre;
     std::shared_ptr<Tradehall::EXSetVC> settings;
@@ -363,6 +390,81 @@ TEST_F(ProfileJourney, MessagesAreReadAndHelpAndAboutOpen) {
     EXPECT_EQ(platform::UIPasteboard::general().string(), "support@trovane.example");
     EXPECT_TRUE(showsSoon("Copied")) << screen();
     look();
+}
+
+// At night every page of the exchange is drawn dark under the dark bar, as
+// the program tells it: a help article, the support page, an announcement,
+// the contract guide and the account page it links to.
+TEST_F(ProfileJourney, AtNightTheExchangesPagesAreDrawnDark) {
+    openTheCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    openSettings();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Theme");
+    ASSERT_TRUE(showsSoon("Night")) << screen();
+    int rebuilds = 0;
+    chooseAndCountRebuilds("Night", rebuilds);
+    ASSERT_TRUE(Keelbase::EXTheme::dark().isActive());
+    const auto expectDark = [&](const char* what) {
+        auto page = pageDrawn();
+        ASSERT_TRUE(page) << what << "\n" << screen();
+        EXPECT_LT(lightShare(*page->webView()), 0.1) << what << " is drawn light at night: " << page->urlStr;
+        look();
+    };
+
+    openTheCentre(false);
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Help center");
+    ASSERT_TRUE(reached<Tradehall::EXHelpVC>()) << screen();
+    ASSERT_TRUE(showsSoon("Trading")) << screen();
+    auto header = onScreen<Tradehall::EXHelpTC>(
+        [](const Tradehall::EXHelpTC& c) { return c.nameLabel->text() == "Trading" && !c.rightV->isHidden(); });
+    ASSERT_TRUE(header);
+    tap(*header->button);
+    ASSERT_TRUE(showsSoon("Trading fees")) << screen();
+    tap("Trading fees");
+    expectDark("the help article");
+    back();
+    settle(1);
+    back();
+    settle(1);
+    tap("Customer service");
+    expectDark("the support page");
+    back();
+    settle(1);
+    back();
+    settle(1);
+
+    tap(*tabs()->itemButtons()[0]);
+    std::shared_ptr<Tradehall::EXNoticeCell> notice;
+    for (int drags = 0; drags < 4 && !(notice = onScreen<Tradehall::EXNoticeCell>()); ++drags) {
+        drag({187, 600}, {187, 420});
+        settle(1);
+    }
+    ASSERT_TRUE(notice) << screen();
+    tap(*notice->messageBtn);
+    ASSERT_TRUE(reached<Tradehall::EXAnnouncementVC>()) << screen();
+    ASSERT_TRUE(showsSoon("New listing 29")) << screen();
+    tap("New listing 29");
+    expectDark("the announcement");
+    back();
+    settle(1);
+    back();
+    settle(1);
+
+    openContractsTab();
+    auto contracts = std::dynamic_pointer_cast<Swap::EXNewContractVc>(tabs()->selectedViewController());
+    ASSERT_TRUE(contracts) << screen();
+    tap(*contracts->chargeBtn());
+    std::shared_ptr<Swap::EXContractMenuItemView> guide;
+    ASSERT_TRUE(waitUntil([&] { return (guide = futuresGuideItem()) != nullptr; })) << screen();
+    settle(1);
+    tap(*guide);
+    ASSERT_TRUE(webPageShowing("Contract guide")) << screen();
+    expectDark("the contract guide");
+    tapOnPage("My account");
+    ASSERT_TRUE(webPageShowing("My account")) << screen();
+    expectDark("the account page");
 }
 
 // The exchange refuses the logout, and the login ends here all the same.

@@ -272,7 +272,17 @@ SecondReader& SecondReader::shared() {
 }
 
 SecondReader::SecondReader() = default;
-SecondReader::~SecondReader() = default;
+
+SecondReader::~SecondReader() {
+    // JOURNEY_READER_COSTS=<file> gathers what each test process spent reading, a line each.
+    const char* file = std::getenv("JOURNEY_READER_COSTS");
+    if (!file || cost_.looks == 0) return;
+    if (std::FILE* out = std::fopen(file, "a")) {
+        std::fprintf(out, "%ld looks, %ld distinct pictures whole, %ld of %ld lines read, %.3f s\n", cost_.looks,
+                     cost_.distinctPictures, cost_.linesRead, cost_.lines, cost_.seconds);
+        std::fclose(out);
+    }
+}
 
 std::optional<ReaderReach> SecondReader::reachAsked() {
     const char* asked = std::getenv("JOURNEY_READER");

@@ -75,7 +75,8 @@ public:
     // (each distinct picture whole), screens (each screen's first), pages, or off.
     static std::optional<ReaderReach> reachAsked();
 
-    // What reading has cost so far in this process.
+    // What reading has cost so far in this process (JOURNEY_READER_COSTS=<file>
+    // appends it to the file as the process ends).
     struct Cost {
         long looks = 0;
         long distinctPictures = 0;

@@ -79,9 +79,10 @@ protected:
     }
     // Opens a screen, then leaves it for `back`: what is held afterwards
     // beyond `allowed` (what the screen left for holds of its own) is a
-    // channel the stream still pushes to a screen no one sees.
-    void expectLeftBehindNothing(const std::string& what, const std::function<void()>& open,
-                                 const std::function<void()>& back, const Channels& allowed) {
+    // channel the stream still pushes to a screen no one sees. Opened again,
+    // the screen holds its own channels again, or it would show frozen prices.
+    void expectHoldsFollowTheScreen(const std::string& what, const std::function<void()>& open,
+                                    const std::function<void()>& back, const Channels& allowed) {
         open();
         if (::testing::Test::HasFatalFailure()) return;
         const auto during = settled();
@@ -92,14 +93,26 @@ protected:
         std::set_difference(after.begin(), after.end(), allowed.begin(), allowed.end(),
                             std::inserter(kept, kept.end()));
         EXPECT_TRUE(kept.empty()) << what << " left subscribed: " << listed(kept) << "\nwhile open: " << listed(during);
+
+        open();
+        if (::testing::Test::HasFatalFailure()) return;
+        const auto again = settled();
+        Channels own, lost;
+        std::set_difference(during.begin(), during.end(), allowed.begin(), allowed.end(),
+                            std::inserter(own, own.end()));
+        std::set_difference(own.begin(), own.end(), again.begin(), again.end(), std::inserter(lost, lost.end()));
+        EXPECT_TRUE(lost.empty()) << what << " opened again no longer holds: " << listed(lost);
+        back();
     }
 };
 
 }  // namespace
 
 // Each tab, left for the assets tab (the markets tab on each of its pages),
-// and a pair's and a contract's detail, left for their lists, leave no channel of its own subscribed on the exchange's streams.
-TEST_F(SubscriptionJourney, LeavingATabOrADetailEndsItsChannels) {
+// and a pair's and a contract's detail, left for their lists, leave no channel
+// of its own subscribed on the exchange's streams, and hold their channels
+// again when they come back.
+TEST_F(SubscriptionJourney, LeavingATabOrADetailEndsItsChannelsAndComingBackTakesThemAgain) {
     // Logged in, every tab shows its own screen rather than the login.
     tap("Assets");
     ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
@@ -115,20 +128,23 @@ TEST_F(SubscriptionJourney, LeavingATabOrADetailEndsItsChannels) {
         ASSERT_TRUE(showsSoon("Total balance")) << screen();
     };
     for (const char* tab : {"Home", "Trade", "Futures"}) {
-        expectLeftBehindNothing(
+        expectHoldsFollowTheScreen(
             tab, [&] { tap(tab); }, toAssets, assetsOwn);
     }
     // The markets tab on each of its pages: the spot favourites, the spot
     // list and the contracts.
-    expectLeftBehindNothing("the spot favourites", [&] { openSpotFavourites(); }, toAssets, assetsOwn);
-    expectLeftBehindNothing("the spot list", [&] { openSpotMarkets(); }, toAssets, assetsOwn);
-    expectLeftBehindNothing("the contract list", [&] { openContractMarkets(); }, toAssets, assetsOwn);
+    expectHoldsFollowTheScreen(
+        "the spot favourites", [&] { openSpotFavourites(); }, toAssets, assetsOwn);
+    expectHoldsFollowTheScreen(
+        "the spot list", [&] { openSpotMarkets(); }, toAssets, assetsOwn);
+    expectHoldsFollowTheScreen(
+        "the contract list", [&] { openContractMarkets(); }, toAssets, assetsOwn);
 
     // A pair's detail, left for the list it was opened from.
     openSpotMarkets();
     ASSERT_FALSE(HasFatalFailure());
     const auto listOwn = settled();
-    expectLeftBehindNothing(
+    expectHoldsFollowTheScreen(
         "a pair's detail",
         [&] {
             tap("BTC/USDT");
@@ -144,7 +160,7 @@ TEST_F(SubscriptionJourney, LeavingATabOrADetailEndsItsChannels) {
     openContractMarkets();
     ASSERT_FALSE(HasFatalFailure());
     const auto contractsOwn = settled();
-    expectLeftBehindNothing(
+    expectHoldsFollowTheScreen(
         "a contract's detail",
         [&] {
             auto row = onScreen<Swap::EXSHomePageTC>(

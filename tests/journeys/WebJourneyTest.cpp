@@ -139,8 +139,9 @@ TEST_F(WebJourney, TheAccountPageHasTheTokenAsksForANewLoginAndAnOutsidePageHasN
     EXPECT_EQ(infoToken(reportsOf("127.0.0.1", "exchangeInfo").back()), first);
     // The inner frame of another host is loaded, without the user's cookie,
     // and runs no script: it never reports.
+    ASSERT_TRUE(waitInRealTime([&] { return !exchange().webPages().requests("/web/banner").empty(); }))
+        << "the page's inner frame was loaded";
     const auto banner = exchange().webPages().requests("/web/banner");
-    ASSERT_FALSE(banner.empty()) << "the page's inner frame was loaded";
     EXPECT_EQ(banner.back().host.rfind("localhost", 0), 0u);
     EXPECT_TRUE(banner.back().cookies.empty()) << "no cookie of the user for another host";
     EXPECT_FALSE(reportSoon("localhost", "frame", 1, kQuietSeconds)) << "the inner frame of another host ran its script";

@@ -13,6 +13,7 @@
 #include "tradehall/assets/EXAssetsVc.hpp"
 #include "tradehall/base/core/config/EXAppConfigManager.hpp"
 #include "tradehall/base/core/market/EXHomeTicker.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/base/core/network/EXNetworkDoctor.hpp"
 #include "tradehall/base/core/network/NetworkUI.hpp"
 #include "tradehall/base/core/services/BusinessTools.hpp"
@@ -157,6 +158,15 @@ class QuietAppMarketHost : public EXAppMarketHost {
 public:
     void setCoinPrecisionMap(const std::map<std::string, int>&) override {}
     std::string usdtOpenOmni() override { return {}; }
+};
+
+// The selected line's market-stream address; tracks, reports and raises nothing.
+class SelectedLineMarketHost : public EXMarketServiceHost {
+public:
+    std::string marketHost() override { return EXNetworkDoctor::shared()->wsKline; }
+    void track(const std::string&, const std::map<std::string, std::string>&) override {}
+    void reportInterfaceData(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+    void raiseWsAlarm() override {}
 };
 
 // Fetches nothing and hands nothing on.

@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIView.hpp"
+#include "platform/ui/UIViewController.hpp"
 #include "platform/ui/UIWindow.hpp"
 
 namespace testsupport {
@@ -43,6 +45,15 @@ inline bool tapInItsWindow(const platform::UIView& view) {
     const auto r = view.convertRectToView(view.bounds(), top);
     const_cast<platform::UIWindow*>(shown)->tap({r.midX(), r.midY()});
     return true;
+}
+
+// Shows `screen` as the root of a window of its own, so it appears as on the
+// phone (what it holds while shown is held); the window keeps it shown while it lives.
+inline std::shared_ptr<platform::UIWindow> showInWindow(const std::shared_ptr<platform::UIViewController>& screen) {
+    auto window = platform::UIWindow::create(platform::UIScreen::mainScreen().bounds());
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    return window;
 }
 
 }  // namespace testsupport

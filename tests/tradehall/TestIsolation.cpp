@@ -54,6 +54,7 @@ struct ShellSeamsOfEachTest {
     ScopedXUserDefaultUI successMessages{std::make_shared<QuietXUserDefaultUI>()};
     ScopedUserInfoHost user{std::make_shared<QuietUserInfoHost>()};
     ScopedAppMarketHost markets{std::make_shared<QuietAppMarketHost>()};
+    ScopedMarketServiceHost marketStream{std::make_shared<SelectedLineMarketHost>()};
     ScopedLoginFlowUI loginFlow{std::make_shared<QuietLoginFlowUI>()};
     ScopedEXNetworkDoctorHost lines{std::make_shared<QuietEXNetworkDoctorHost>()};
     ScopedLanguageToolsHost languages{std::make_shared<DownloadingLanguageToolsHost>()};

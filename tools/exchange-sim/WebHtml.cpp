@@ -33,6 +33,7 @@ constexpr std::string_view kStyle = R"CSS(
   .badge { display: inline-block; border-radius: 8px; padding: 2px 8px; background: #e6f4ea; color: #1e7b34;
            font-size: 13px; font-weight: 600; }
   iframe { width: 100%; height: 84px; border: 0; border-radius: 12px; background: #f3f5f9; }
+  html.asking, html.asking body { background: transparent; }
   html.asking body { visibility: hidden; }
   html.night body { background: #11151c; color: #e6e8eb; }
   html.night p { color: #b7bcc6; }
@@ -47,8 +48,10 @@ constexpr std::string_view kStyle = R"CSS(
 
 // A page learns the theme the program is in from the program's bridge (or,
 // fetched for the program to show, from its request), and is not shown
-// until it knows: a night page never flashes white. Without scripts it shows
-// as it is.
+// until it knows: a night page never flashes white (meanwhile it is clear,
+// over the screen's own colour). Its inner frames, which may run no script,
+// are loaded only then, told the theme by their address. Without scripts it
+// shows as it is, its frames left out.
 constexpr std::string_view kThemeScript = R"JS(
 (function () {
   var root = document.documentElement, shown = false;
@@ -57,8 +60,12 @@ constexpr std::string_view kThemeScript = R"JS(
     shown = true;
     if (night) root.classList.add('night');
     root.classList.remove('asking');
+    document.querySelectorAll('iframe[data-src]').forEach(function (frame) {
+      var src = frame.getAttribute('data-src');
+      frame.src = night ? src + (src.indexOf('?') < 0 ? '?' : '&') + 'skin=night' : src;
+    });
   }
-  if (!root.classList.contains('asking')) return;
+  if (!root.classList.contains('asking')) return show(root.classList.contains('night'));
   if (!window.nativeBridge) return show(false);
   try {
     window.nativeBridge.call('exchangeInfo', null, function (result) {
@@ -131,8 +138,8 @@ std::string htmlDocument(std::string_view title, std::string_view body, std::str
 }
 
 std::string nightDocument(std::string html) {
-    if (const auto at = html.find("<html class=\"asking\""); at != std::string::npos)
-        html.replace(at, 21, "<html class=\"night\"");
+    constexpr std::string_view asking = "<html class=\"asking\"";
+    if (const auto at = html.find(asking); at != std::string::npos) html.replace(at, asking.size(), "<html class=\"night\"");
     return html;
 }
 

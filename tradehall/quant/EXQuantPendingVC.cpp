@@ -97,8 +97,8 @@ void EXQuantPendingInfo::setupViews() {
     symbolTitle->setFont(ThemeFont::BodyMedium());
     symbolTitle->setTextColor(ThemeLabel::colorLite());
     progress = EXQuantProgessView::create(platform::CGRect{11, 147, w - 22, 20});
-    for (const auto& view : std::initializer_list<std::shared_ptr<platform::UIView>>{infoViewRowA, infoViewRowB,
-                                                                                     symbolTitle, progress})
+    for (const auto& view :
+         std::initializer_list<std::shared_ptr<platform::UIView>>{infoViewRowA, infoViewRowB, symbolTitle, progress})
         addSubview(view);
     symbolTitle->setHidden(true);
     progress->setHidden(true);
@@ -117,14 +117,13 @@ void EXQuantPendingInfo::configure(const EXQuantStrategyListItem& item, const Co
         return model;
     };
     const auto freeze = pendingText("quant_order_pending_freeze");
-    infoViewRowA->setItems(
-        {figure(freeze + "(" + market.coinDisplayName(pair.marketName) + ")",
-                quant::decimalString(info.freezQuoteAmount, pair.priceDecimal())),
-         figure(freeze + "(" + market.coinDisplayName(pair.coinName) + ")",
-                quant::decimalString(info.freezBaseAmount, pair.volDecimal())),
-         figure(pendingText("quant_order_pending_dailycount"),
-                info.yesterdayProfitTimes.empty() ? "0" : info.yesterdayProfitTimes)},
-        true);
+    infoViewRowA->setItems({figure(freeze + "(" + market.coinDisplayName(pair.marketName) + ")",
+                                   quant::decimalString(info.freezQuoteAmount, pair.priceDecimal())),
+                            figure(freeze + "(" + market.coinDisplayName(pair.coinName) + ")",
+                                   quant::decimalString(info.freezBaseAmount, pair.volDecimal())),
+                            figure(pendingText("quant_order_pending_dailycount"),
+                                   info.yesterdayProfitTimes.empty() ? "0" : info.yesterdayProfitTimes)},
+                           true);
     using Grid = EXQuantStrategyConfigParamDataModel;
     infoViewRowB->setItems(
         {figure(pendingText("quant_stop_high_price"), pendingStop(info.configParamMap, &Grid::stopHighPrice)),
@@ -231,6 +230,12 @@ std::string EXQuantPendingVC::formatted(const std::string& price) const {
 
 void EXQuantPendingVC::viewDidLoad() {
     BaseVC::viewDidLoad();
+    // Only this screen's ticker: the hub's and other screens' stay.
+    ticker_ = holdWhileShown([this] {
+        const WSRecordItem record("sub", "market_" + coinMap.symbol + "_ticker", "quantTicker_" + coinMap.symbol, "",
+                                  "", "", -1, -1);
+        return EXMarketService::shared()->holdRecords({record});
+    });
     const platform::CGFloat w = platform::UIScreen::mainScreen().bounds().size.width;
     view()->setBackgroundColor(Keelbase::ThemeView::bg());
     tableHeader = EXQuantPendingInfo::create(platform::CGRect{0, 0, w, 183});
@@ -258,21 +263,12 @@ void EXQuantPendingVC::viewDidLoad() {
 
 void EXQuantPendingVC::viewDidAppear(bool animated) {
     BaseVC::viewDidAppear(animated);
-    subscribeTicker();
     startOrderListTimer();
 }
 
 void EXQuantPendingVC::viewDidDisappear(bool animated) {
     BaseVC::viewDidDisappear(animated);
     stopOrderListTimer();
-    // Only this screen's ticker ends; the hub's and other screens' stay.
-    ticker_.end();
-}
-
-void EXQuantPendingVC::subscribeTicker() {
-    const WSRecordItem record("sub", "market_" + coinMap.symbol + "_ticker", "quantTicker_" + coinMap.symbol, "", "",
-                              "", -1, -1);
-    ticker_ = EXMarketService::shared()->holdRecords({record});
 }
 
 void EXQuantPendingVC::startOrderListTimer() {

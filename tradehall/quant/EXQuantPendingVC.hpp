@@ -101,7 +101,6 @@ public:
     // The polling runs; it ends for a strategy that can no longer change.
     bool isPolling() const { return polling_; }
 
-    void subscribeTicker();
     void startOrderListTimer();
     void stopOrderListTimer();
     void loadOrderingGridList();
@@ -128,7 +127,7 @@ private:
     std::shared_ptr<EXQuantPendingVm> vm_;
     bool polling_ = false;
     // The pair's ticker while the screen shows.
-    EXMarketSubscription ticker_;
+    Keelbase::ShownHold ticker_;
     rx::Disposable timer_;
     rx::DisposeBag bag_;
 };

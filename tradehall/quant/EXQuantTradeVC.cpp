@@ -101,6 +101,7 @@ EXQuantTradeVC::~EXQuantTradeVC() {
 
 void EXQuantTradeVC::viewDidLoad() {
     BaseVC::viewDidLoad();
+    ticker_ = holdWhileShown([this] { return holdTicker(); });
     std::weak_ptr<EXQuantTradeVC> weak = self();
     bindVm();
     const platform::CGFloat w = platform::UIScreen::mainScreen().bounds().size.width;
@@ -201,36 +202,28 @@ void EXQuantTradeVC::viewWillAppear(bool animated) {
     }
 }
 
-void EXQuantTradeVC::viewDidAppear(bool animated) {
-    BaseVC::viewDidAppear(animated);
-    subscribeTicker();
-}
-
 void EXQuantTradeVC::viewWillDisappear(bool animated) {
     BaseVC::viewWillDisappear(animated);
     stopOrderListTimer();
-    cancelTicker();
 }
 
 void EXQuantTradeVC::appActiveStateChanged(bool willResignActive) {
     if (!window()) return;
+    // The ticker follows the program into the background and back.
+    resignedActive_ = willResignActive;
+    ticker_.renew();
     if (willResignActive) {
         stopOrderListTimer();
-        cancelTicker();
         return;
     }
-    subscribeTicker();
     startOrderListTimer();
 }
 
-void EXQuantTradeVC::subscribeTicker() {
+EXMarketSubscription EXQuantTradeVC::holdTicker() const {
+    // Only this screen's record: the hub and other screens keep theirs.
+    if (resignedActive_) return {};
     const WSRecordItem record("sub", tickerChannel(), "trade_ticker" + entity.symbol, "", "", "", -1, -1);
-    ticker_ = EXMarketService::shared()->holdRecords({record});
-}
-
-void EXQuantTradeVC::cancelTicker() {
-    // Only this screen's records end: the hub and other screens keep theirs.
-    ticker_.end();
+    return EXMarketService::shared()->holdRecords({record});
 }
 
 void EXQuantTradeVC::refreshTickerHeader() {
@@ -255,7 +248,6 @@ void EXQuantTradeVC::showTicker(EXKlineTictModel model) {
 
 void EXQuantTradeVC::switchSymbol(const CoinMapEntity& pair) {
     const bool loaded = isViewLoaded();
-    if (loaded) cancelTicker();
     entity = pair;
     close.clear();
     closePrice.clear();
@@ -271,7 +263,7 @@ void EXQuantTradeVC::switchSymbol(const CoinMapEntity& pair) {
     lowLabel->setText("");
     requestAIStrategyInfo();
     requestBalance();
-    if (window()) subscribeTicker();
+    ticker_.renew();
 }
 
 void EXQuantTradeVC::selectTab(int index) {

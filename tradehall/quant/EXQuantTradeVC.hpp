@@ -114,7 +114,6 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void appActiveStateChanged(bool willResignActive) override;
 
@@ -132,8 +131,7 @@ private:
     }
     void bindHeaderInputs();
     void configChanged(EXQuantStrategyType tab);
-    void subscribeTicker();
-    void cancelTicker();
+    EXMarketSubscription holdTicker() const;
     // What the base amount is worth for: the tab, the pair and every input it depends on.
     std::string baseAmountKey(EXQuantStrategyType tab) const;
     std::shared_ptr<EXQuantTradeVC> self() { return std::static_pointer_cast<EXQuantTradeVC>(shared_from_this()); }
@@ -142,8 +140,9 @@ private:
     std::optional<std::pair<std::string, std::string>> calBase_;
     void updateSaveButtons();
     void bindVm();
-    // The pair's ticker while the screen shows.
-    EXMarketSubscription ticker_;
+    // The pair's ticker while the screen shows and the program is in the foreground.
+    Keelbase::ShownHold ticker_;
+    bool resignedActive_ = false;
     std::shared_ptr<platform::UIView> tabIndicator_;
     rx::Disposable orderListTimer_;
     rx::DisposeBag bag_;

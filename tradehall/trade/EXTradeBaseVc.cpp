@@ -151,6 +151,8 @@ void EXTradeBaseVc::setDepthScaleInBooks(int scale) {
 
 void EXTradeBaseVc::viewDidLoad() {
     BaseVC::viewDidLoad();
+    depth_ = holdWhileShown([this] { return holdDepth(); });
+    tickers_ = holdWhileShown([this] { return holdTickers(); });
     auto self = std::static_pointer_cast<EXTradeBaseVc>(shared_from_this());
     const auto& table = transactionTable();
     table->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
@@ -208,8 +210,6 @@ void EXTradeBaseVc::viewDidAppear(bool animated) {
     BaseVC::viewDidAppear(animated);
     keepRowsClearOfTabBar();
     refreshLoginState();
-    subscribeDepth();
-    subscribeTickers();
     startTracking();
     startOrderPolling();
 }
@@ -235,19 +235,19 @@ void EXTradeBaseVc::keepRowsClearOfTabBar() {
 void EXTradeBaseVc::viewWillDisappear(bool animated) {
     BaseVC::viewWillDisappear(animated);
     stopOrderPolling();
-    endSubscriptions();
 }
 
 void EXTradeBaseVc::appActiveStateChanged(bool willResignActive) {
     if (Keelbase::AppService::topViewController().get() != this) return;
+    // The holds follow the program into the background and back.
+    resignedActive_ = willResignActive;
+    depth_.renew();
+    tickers_.renew();
     if (willResignActive) {
         stopOrderPolling();
-        endSubscriptions();
         return;
     }
     refreshLoginState();
-    subscribeDepth();
-    subscribeTickers();
     startTracking();
     startOrderPolling();
 }
@@ -265,30 +265,20 @@ std::string EXTradeBaseVc::tickerChannels() const {
     return channels;
 }
 
-void EXTradeBaseVc::subscribeDepth() {
-    if (entity.symbol.empty()) return;
-    depth_ = EXMarketService::shared()->holdRecords(
+EXMarketSubscription EXTradeBaseVc::holdDepth() const {
+    if (entity.symbol.empty() || resignedActive_) return {};
+    return EXMarketService::shared()->holdRecords(
         {WSRecordItem("sub", depthChannel(), "trade_depth_" + entity.symbol, "150", "150", "", -1, -1)});
 }
 
-void EXTradeBaseVc::subscribeTickers() {
-    if (entity.symbol.empty()) return;
-    tickers_ = EXMarketService::shared()->holdRecords(
+EXMarketSubscription EXTradeBaseVc::holdTickers() const {
+    if (entity.symbol.empty() || resignedActive_) return {};
+    return EXMarketService::shared()->holdRecords(
         {WSRecordItem("sub_batch", tickerChannels(), "trade_ticker" + entity.symbol, "", "", "", -1, -1)});
-}
-
-void EXTradeBaseVc::unsubscribeDepth() {
-    depth_.end();
-}
-
-void EXTradeBaseVc::endSubscriptions() {
-    depth_.end();
-    tickers_.end();
 }
 
 void EXTradeBaseVc::switchPair(const CoinMapEntity& pair) {
     stopOrderPolling();
-    endSubscriptions();
     if (pair.symbol != entity.symbol) shownPair_.drop();
     preEntity = entity;
     entity = pair;
@@ -305,8 +295,8 @@ void EXTradeBaseVc::switchPair(const CoinMapEntity& pair) {
     orderAreaH()->entity = pair;
     setDepthScaleInBooks(depthStep);
     showHeader();
-    subscribeDepth();
-    subscribeTickers();
+    depth_.renew();
+    tickers_.renew();
     startTracking();
     refreshAll();
 }
@@ -518,9 +508,8 @@ void EXTradeBaseVc::showDepthStepSheet() {
 void EXTradeBaseVc::changeDepthScale(int index) {
     if (index < 0 || index >= static_cast<int>(entity.depthArrayShow.size())) return;
     platform::log(platform::LogLevel::Info, "newScale=" + std::to_string(index));
-    unsubscribeDepth();
     depthStep = index;
-    subscribeDepth();
+    depth_.renew();
     setDepthScaleInBooks(index);
 }
 

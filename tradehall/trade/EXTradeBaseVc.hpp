@@ -122,11 +122,6 @@ public:
     void onTransfer();
     void clearAsset();
     void refreshLoginState();
-    void subscribeDepth();
-    void subscribeTickers();
-    void unsubscribeDepth();
-    // Ends this page's depth and tickers; other screens' holds stay.
-    void endSubscriptions();
     void startTracking();
     void handleInterfaceData();
     void startOrderPolling();
@@ -162,8 +157,13 @@ protected:
     rx::DisposeBag bag;
 
 private:
-    EXMarketSubscription depth_;
-    EXMarketSubscription tickers_;
+    // The pair's book at the chosen step and its tickers, held while the page
+    // shows and the program is in the foreground; other screens' holds stay.
+    EXMarketSubscription holdDepth() const;
+    EXMarketSubscription holdTickers() const;
+    Keelbase::ShownHold depth_;
+    Keelbase::ShownHold tickers_;
+    bool resignedActive_ = false;
     std::shared_ptr<EXTradeOrderHandler> handler_;
     // The pair's open orders and balances as last loaded; none before a load of this pair.
     std::optional<EXCurrentEntrustArr> shownEntrust_;

@@ -57,7 +57,7 @@ void EXDrawerVC::setUp() {
 }
 
 void EXDrawerVC::viewDidLoad() {
-    UIViewController::viewDidLoad();
+    ScreenBase::viewDidLoad();
     view()->setBackgroundColor(platform::UIColor::clearColor());
 }
 
@@ -85,6 +85,8 @@ void EXDrawerVC::addView(const std::shared_ptr<platform::UIView>& content) {
     drawerV()->addSubview(content);
     pinEdges(content, drawerV());
     addWindow();
+    // Laid on the window rather than shown through appearances: it says itself when it shows.
+    shownHolds().show();
     pushAnimation();
 }
 
@@ -149,6 +151,7 @@ void EXDrawerVC::slideOut(std::function<void()> then) {
             self->view()->removeFromSuperview();
             self->removeFromParentViewController();
             self->isOpen = false;
+            self->shownHolds().hide();
             if (then) then();
         });
 }

@@ -3,10 +3,10 @@
 #include <functional>
 #include <memory>
 
+#include "keelbase/ui/screens/ScreenBase.hpp"
 #include "platform/graphics/Geometry.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIView.hpp"
-#include "platform/ui/UIViewController.hpp"
 
 namespace Keelbase {
 
@@ -15,8 +15,9 @@ platform::CGFloat dr_Width();
 
 // A panel that slides in from the left edge over a dimmed backdrop, showing
 // a caller's view or controller, and slides out when the backdrop is tapped
-// or the owner closes it. It attaches itself to the key window.
-class EXDrawerVC : public platform::UIViewController {
+// or the owner closes it. It attaches itself to the key window; what its
+// content holds on a market stream is held from opening until it has slid out.
+class EXDrawerVC : public ScreenBase {
 public:
     static std::shared_ptr<EXDrawerVC> create();
     EXDrawerVC() = default;
@@ -29,6 +30,9 @@ public:
     const std::shared_ptr<platform::UIView>& drawerV();
 
     void viewDidLoad() override;
+
+    // Keeps what `take` holds while the drawer is open: taken now if it is.
+    ShownHold holdWhileOpen(ShownHolds::Take take) { return holdWhileShown(std::move(take)); }
 
     // Ignored while open; otherwise fills the panel with the view and opens.
     void addView(const std::shared_ptr<platform::UIView>& view);

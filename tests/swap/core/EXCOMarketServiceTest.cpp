@@ -95,10 +95,12 @@ protected:
 };
 
 TEST_F(ContractStreamOffline, FramesAreRoutedByRecordedChannelFirst) {
-    service->sendRecord(contractRecord("sub", "market_btcusdt_depth_step0"));
-    service->sendRecord(contractRecord("sub", "market_btcusdt_ticker"));
-    service->sendRecord(contractRecord("req", "market_btcusdt_trade_ticker"));
-    service->sendRecord(contractRecord("sub_batch", "market_ethusdt_kline_1min,market_xrpusdt_kline_1min"));
+    std::vector<Keelbase::MarketSubscription> held;
+    held.push_back(service->holdRecords({contractRecord("sub", "market_btcusdt_depth_step0")}));
+    held.push_back(service->holdRecords({contractRecord("sub", "market_btcusdt_ticker")}));
+    held.push_back(service->holdRecords({contractRecord("req", "market_btcusdt_trade_ticker")}));
+    held.push_back(
+        service->holdRecords({contractRecord("sub_batch", "market_ethusdt_kline_1min,market_xrpusdt_kline_1min")}));
     route(R"({"channel":"market_btcusdt_depth_step0","ts":1,"tick":{}})");
     route(R"({"channel":"market_btcusdt_ticker","tick":{"close":"1"}})");
     route(R"({"channel":"market_btcusdt_trade_ticker","tick":{}})");
@@ -111,8 +113,9 @@ TEST_F(ContractStreamOffline, FramesAreRoutedByRecordedChannelFirst) {
 }
 
 TEST_F(ContractStreamOffline, EachDepthChannelKeepsItsOwnLastTs) {
-    service->sendRecord(contractRecord("sub", "market_a_depth_step0"));
-    service->sendRecord(contractRecord("sub", "market_b_depth_step0"));
+    std::vector<Keelbase::MarketSubscription> held;
+    held.push_back(service->holdRecords({contractRecord("sub", "market_a_depth_step0")}));
+    held.push_back(service->holdRecords({contractRecord("sub", "market_b_depth_step0")}));
     route(R"({"channel":"market_a_depth_step0","ts":5})");
     route(R"({"channel":"market_a_depth_step0","ts":5})");    // a repeat: dropped
     route(R"({"channel":"market_b_depth_step0","ts":5})");    // another book with the same stamp: kept
@@ -138,35 +141,36 @@ TEST_F(ContractStreamOffline, ReviewFillsTheRelayAndCorruptFramesAreDropped) {
     EXPECT_TRUE(log.tickers.empty());
 }
 
-TEST_F(ContractStreamOffline, CancelledTaskLeavesBothListsAndRecordsCancelByChannel) {
-    service->subscribe("sub_batch", "market_a_ticker,market_b_ticker", "");
-    service->subscribe("sub_batch", "market_a_ticker,market_b_ticker", "");
-    service->subscribe("sub", "market_c_ticker", "x");
-    EXPECT_EQ(service->resumeTasks.size(), 2u);
-    EXPECT_EQ(service->suspendTasks.size(), 2u);
-    EXPECT_NE(service->resumeTasks[0].find("\"cb_id\""), std::string::npos);
-    service->withdraw("sub_batch", "market_a_ticker,market_b_ticker", "");
-    ASSERT_EQ(service->resumeTasks.size(), 1u);
-    EXPECT_NE(service->resumeTasks[0].find("market_c_ticker"), std::string::npos);
-    EXPECT_EQ(service->suspendTasks.size(), 1u);
+TEST_F(ContractStreamOffline, DroppedHoldsLeaveBothListsAndTheirRecords) {
+    auto c = service->hold("sub", "market_c_ticker", "x");
+    {
+        auto batch = service->hold("sub_batch", "market_a_ticker,market_b_ticker", "");
+        auto again = service->hold("sub_batch", "market_a_ticker,market_b_ticker", "");
+        EXPECT_EQ(service->resumeTasks().size(), 2u);
+        EXPECT_EQ(service->suspendTasks().size(), 2u);
+        EXPECT_NE(service->resumeTasks()[1].find("\"cb_id\""), std::string::npos);
+    }
+    ASSERT_EQ(service->resumeTasks().size(), 1u);
+    EXPECT_NE(service->resumeTasks()[0].find("market_c_ticker"), std::string::npos);
+    EXPECT_EQ(service->suspendTasks().size(), 1u);
 
-    service->sendRecord(contractRecord("sub", "market_d_ticker", "1"));
-    service->sendRecord(contractRecord("sub", "market_d_ticker", "2"));
-    service->sendRecord(contractRecord("req", "market_d_ticker", "3"));
-    service->sendRecord(contractRecord("sub", "market_d_kline_1min", "4"));
-    service->unsubscribeRecord("market_d_ticker");
+    auto request = service->holdRecords({contractRecord("req", "market_d_ticker", "3")});
+    auto kline = service->holdRecords({contractRecord("sub", "market_d_kline_1min", "4")});
+    {
+        auto one = service->holdRecords({contractRecord("sub", "market_d_ticker", "1")});
+        auto two = service->holdRecords({contractRecord("sub", "market_d_ticker", "2")});
+        EXPECT_EQ(service->recordItemMap().size(), 4u);
+    }
     EXPECT_EQ(service->recordItemMap().size(), 2u);  // the request and the other channel's record stay
-    service->cancelTasks();
-    EXPECT_TRUE(service->resumeTasks.empty());
-    EXPECT_TRUE(service->suspendTasks.empty());
 }
 
 TEST(ContractStreamNoSocket, NothingIsKeptWithoutASocket) {
+    std::vector<Keelbase::MarketSubscription> held;
     auto service = std::make_shared<EXCOMarketService>();
-    service->sendRecord(contractRecord("sub", "market_a_ticker"));
-    service->subscribe("sub", "market_a_ticker", "");
+    held.push_back(service->holdRecords({contractRecord("sub", "market_a_ticker")}));
+    held.push_back(service->hold("sub", "market_a_ticker", ""));
     EXPECT_TRUE(service->recordItemMap().empty());
-    EXPECT_TRUE(service->resumeTasks.empty());
+    EXPECT_TRUE(service->resumeTasks().empty());
     service->connect("not a url");
     EXPECT_FALSE(service->webSocket());
 }
@@ -214,11 +218,13 @@ protected:
 };
 
 TEST_F(ContractStreamLive, SubscribesToBatchesAndDepthAndRoutesWhatArrives) {
+    std::vector<Keelbase::MarketSubscription> held;
     service->connectToMarketHost();
     ASSERT_TRUE(waitConnected());
     // The upgrade names the host it was asked for.
-    service->subscribe("sub_batch", "market_e_btcusdt_ticker,market_e_ethusdt_ticker", "");
-    service->sendRecord(EXSWSRecordItem("sub", "market_e_solusdt_depth_step0", "", "150", "150", "", -1, -1));
+    held.push_back(service->hold("sub_batch", "market_e_btcusdt_ticker,market_e_ethusdt_ticker", ""));
+    held.push_back(
+        service->holdRecords({EXSWSRecordItem("sub", "market_e_solusdt_depth_step0", "", "150", "150", "", -1, -1)}));
     ASSERT_TRUE(RunLoop::runUntil([&] { return log.tickers.size() >= 2 && log.raw.size() >= 1; }, kWait));
     EXPECT_EQ(log.raw.front(), "ws_DepthNow e");
     const auto& depth = log.rawMessages.front().frame;
@@ -228,8 +234,8 @@ TEST_F(ContractStreamLive, SubscribesToBatchesAndDepthAndRoutesWhatArrives) {
               (std::vector<std::string>{"market_e_btcusdt_ticker", "market_e_ethusdt_ticker",
                                         "market_e_solusdt_depth_step0"}));
 
-    // Unsubscribing the batch ends its channels at the server.
-    service->withdraw("sub_batch", "market_e_btcusdt_ticker,market_e_ethusdt_ticker", "");
+    // Dropping the batch's hold ends its channels at the server.
+    held.erase(held.begin());
     ASSERT_TRUE(waitReceived("unsub_batch"));
     ASSERT_TRUE(RunLoop::runUntil([&] { return stream->subscribedChannels().size() == 1; }, kWait));
     // Prices move with every push.
@@ -256,11 +262,12 @@ TEST_F(ContractStreamLive, PingIsAnsweredAndTheHeartbeatGoesEveryTenSeconds) {
 }
 
 TEST_F(ContractStreamLive, NetworkReturnReconnectsAndReplaysOnlyLiveTasks) {
+    std::vector<Keelbase::MarketSubscription> held;
     service->connectToMarketHost();
     ASSERT_TRUE(waitConnected());
-    service->subscribe("sub_batch", "market_e_btcusdt_ticker", "");
-    service->subscribe("sub", "market_e_ethusdt_ticker", "");
-    service->withdraw("sub", "market_e_ethusdt_ticker", "");
+    held.push_back(service->hold("sub_batch", "market_e_btcusdt_ticker", ""));
+    // A hold taken and dropped again.
+    (void)service->hold("sub", "market_e_ethusdt_ticker", "");
     ASSERT_TRUE(waitReceived("unsub"));
 
     stream->dropConnections();
@@ -278,16 +285,17 @@ TEST_F(ContractStreamLive, NetworkReturnReconnectsAndReplaysOnlyLiveTasks) {
 TEST_F(ContractStreamLive, ReviewRequestFillsTheReviewRelay) {
     service->connectToMarketHost();
     ASSERT_TRUE(waitConnected());
-    service->sendText(R"({"event":"req","params":{"channel":"review","cb_id":""}})");
+    service->requestOnce(platform::ValueObject{{"channel", "review"}, {"cb_id", ""}});
     ASSERT_TRUE(RunLoop::runUntil(
         [] { return Swap::EXContractMarketReqVm::shared()->rx_wsReviewData.value().contains("e_btcusdt"); }, kWait));
     EXPECT_TRUE(log.raw.empty() && log.tickers.empty());
 }
 
 TEST_F(ContractStreamLive, CorruptFramesAreSurvived) {
+    std::vector<Keelbase::MarketSubscription> held;
     service->connectToMarketHost();
     ASSERT_TRUE(waitConnected());
-    service->sendRecord(contractRecord("sub", "market_e_btcusdt_ticker"));
+    held.push_back(service->holdRecords({contractRecord("sub", "market_e_btcusdt_ticker")}));
     ASSERT_TRUE(RunLoop::runUntil([&] { return log.raw.size() == 1; }, kWait));
     for (const char* kind : {"garbage", "truncated", "notjson", "nochannel", "oversize"}) {
         ASSERT_TRUE(stream->sendMalformed(kind)) << kind;

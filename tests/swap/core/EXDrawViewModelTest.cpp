@@ -67,7 +67,7 @@ TEST_F(MarketRelays, TheReviewIsAskedForOnlyWhileNoneIsHeld) {
     EXPECT_EQ(reviewRequests(), 1u);
     review->registerPubLicInfoSignal();
     // A marker sent after it: once the stream has it, anything sent before has arrived too.
-    EXSwapSocketManager::shared()->sendText(R"({"event":"req","params":{"channel":"marker"}})");
+    EXSwapSocketManager::shared()->requestOnce(platform::ValueObject{{"channel", "marker"}});
     ASSERT_TRUE(RunLoop::runUntil(
         [&] {
             for (const auto& text : stream->receivedTexts())
@@ -85,6 +85,8 @@ TEST_F(MarketRelays, TheDrawerRelaysTickersWithTheirChannel) {
     rx::DisposeBag bag;
     drawer->eventSubject.subscribe([&](const Swap::MarketEventType& event) { events.push_back(event); }).disposed(bag);
     drawer->subcriber();
+    // Held as the open drawer holds it.
+    const auto batch = drawer->holdTickers();
     ASSERT_TRUE(RunLoop::runUntil([&] { return events.size() >= 3; }, testsupport::kWait));
     for (const auto& event : events) {
         EXPECT_EQ(event.kind, Swap::MarketEventType::Kind::updateTicker);

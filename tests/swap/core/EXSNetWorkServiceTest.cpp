@@ -63,9 +63,7 @@ protected:
         logoutToken = platform::NotificationCenter::defaultCenter().addObserver(
             "Logout_notification_name", nullptr, [this](const platform::Notification&) { ++logouts; });
     }
-    void TearDown() override {
-        Swap::EXSwapPersonInfo::shared().clearUserData();
-    }
+    void TearDown() override { Swap::EXSwapPersonInfo::shared().clearUserData(); }
     static MappedOutcome collect(const rx::Single<ValueObject>& single) {
         MappedOutcome outcome;
         auto subscription = single.subscribe([&](const ValueObject& v) { outcome.value = v; },
@@ -154,7 +152,7 @@ TEST_F(ReplyMappingTest, LoginEndingCodesForceOneLogoutThatClearsTheUsersData) {
     auto& person = Swap::EXSwapPersonInfo::shared();
     auto socket = Swap::EXSwapSocketManager::shared();
     socket->connect("ws://placeholder.invalid/contract-ws");
-    socket->subscribe("sub_batch", "market_a_ticker", "");
+    auto batch = socket->hold("sub_batch", "market_a_ticker");
     struct Row {
         const char* code;
         bool secondMapper;
@@ -181,7 +179,7 @@ TEST_F(ReplyMappingTest, LoginEndingCodesForceOneLogoutThatClearsTheUsersData) {
         EXPECT_FALSE(sdk.activeAccount);
         // Every per-user store goes, the plan and K-line orders included.
         EXPECT_TRUE(person.empty());
-        EXPECT_TRUE(socket->resumeTasks.empty());
+        EXPECT_TRUE(socket->resumeTasks().empty());
     }
     // A caller that handles the code itself gets the error without a logout.
     sdk.activeAccount = Swap::EXSwapAccount{"tok"};

@@ -97,7 +97,8 @@ TEST_F(SocketManagerTest, ShownContractsFramesReachTheScreenAndOrderBookKeepsEve
 
 TEST_F(SocketManagerTest, FramesOfAnotherContractPassOnlyWithoutAShownContract) {
     manager()->connectServer("ws://placeholder.invalid/contract-ws");
-    manager()->sendRecord(Swap::EXSWSRecordItem("sub", "market_e_ethusdt_depth_step0", "", "", "", "", -1, -1));
+    auto book =
+        manager()->holdRecords({Swap::EXSWSRecordItem("sub", "market_e_ethusdt_depth_step0", "", "", "", "", -1, -1)});
     showContract(1);
     route(R"({"channel":"market_e_ethusdt_depth_step0","ts":1,"tick":{"asks":[[1,1]]}})");
     EXPECT_TRUE(watch.depths.empty());
@@ -108,7 +109,7 @@ TEST_F(SocketManagerTest, FramesOfAnotherContractPassOnlyWithoutAShownContract) 
 
 TEST_F(SocketManagerTest, WithoutAShownContractOrAnAddressNothingIsSubscribed) {
     manager()->connectServer("null");
-    EXPECT_EQ(manager()->retryTime, 1);
+    EXPECT_EQ(manager()->retryTime(), 1);
     EXPECT_FALSE(manager()->webSocket());
     manager()->connectServer("ws://placeholder.invalid/contract-ws");
     auto ticker = manager()->getCurrentTicker();
@@ -132,9 +133,9 @@ TEST_F(SocketManagerTest, FailedConnectionsAreRetriedSevenTimesThenEveryTwoSecon
     for (int attempt = 2; attempt <= EXSwapSocketManager::kMaxRetries; ++attempt) {
         ASSERT_TRUE(closed());
         RunLoop::advance(0.99);
-        EXPECT_EQ(manager()->retryTime, attempt - 1);
+        EXPECT_EQ(manager()->retryTime(), attempt - 1);
         RunLoop::advance(0.01);
-        EXPECT_EQ(manager()->retryTime, attempt);
+        EXPECT_EQ(manager()->retryTime(), attempt);
     }
     EXPECT_EQ(watch.count(Swap::EXCOMarketService::kReconnectFailedNotification), 4);
     EXPECT_EQ(host->wsLineChanges, 0);
@@ -207,7 +208,7 @@ TEST_F(SocketManagerLive, BatchOfEveryContractIsSubscribedAndItsCancellationEnds
     auto every = manager()->subscribeTickers();
     auto one = manager()->subscribeTickers({{socketContract(3, "e_solusdt")}});
     ASSERT_TRUE(waitChannels(3));
-    every.end();
+    every = {};
     ASSERT_TRUE(waitChannels(1));
     EXPECT_EQ(stream->subscribedChannels(), std::vector<std::string>{"market_e_solusdt_ticker"});
     manager()->reconnectToMarketHost();
@@ -242,7 +243,7 @@ TEST_F(SocketManagerLive, TheBatchComesBackAfterASimulatorRestart) {
     RunLoop::advance(1.0);  // the next retry finds it
     ASSERT_TRUE(waitConnected());
     ASSERT_TRUE(waitChannels(3));
-    EXPECT_EQ(manager()->retryTime, 0);
+    EXPECT_EQ(manager()->retryTime(), 0);
     EXPECT_EQ(watch.count(Swap::NOTI_CONCTRACT_WS_RECONNECTED), 2);
     // And the shown contract's ticker flows again once its screen subscribes anew.
     showContract(2);
@@ -260,14 +261,14 @@ TEST_F(SocketManagerLive, EachHolderEndsOnlyItsOwnTickersAndTheShownContractsSta
     ASSERT_TRUE(waitChannels(3));
     EXPECT_EQ(manager()->channelHolds("market_e_ethusdt_ticker"), 2u);
     // The list goes: the channel the drawer holds too stays.
-    list.end();
+    list = {};
     ASSERT_TRUE(waitChannels(2));
     EXPECT_EQ(stream->subscribedChannels(),
               (std::vector<std::string>{"market_e_ethusdt_ticker", "market_e_solusdt_ticker"}));
     // The trading screen's own ticker of a channel the drawer held outlives the drawer.
     showContract(3);
     auto shown = manager()->getCurrentTicker();
-    drawer.end();
+    drawer = {};
     ASSERT_TRUE(waitChannels(1));
     EXPECT_EQ(stream->subscribedChannels(), std::vector<std::string>{"market_e_solusdt_ticker"});
     // What is still held comes back after a reconnection.
@@ -280,8 +281,8 @@ TEST_F(SocketManagerLive, EachHolderEndsOnlyItsOwnTickersAndTheShownContractsSta
     // trading screen's ticker when that screen goes.
     auto lists = manager()->subscribeTickers({{sol}});
     EXPECT_EQ(manager()->channelHolds("market_e_solusdt_ticker"), 1u);
-    shown.end();
-    list.end();
+    shown = {};
+    list = {};
     ASSERT_TRUE(waitChannels(1));
     EXPECT_EQ(stream->subscribedChannels(), std::vector<std::string>{"market_e_solusdt_ticker"});
 }

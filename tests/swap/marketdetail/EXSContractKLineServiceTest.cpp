@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <boost/json/serialize.hpp>
 
 #include "platform/core/RunLoop.hpp"
@@ -57,21 +59,32 @@ protected:
     std::shared_ptr<EXSContractKLineService> make(std::int64_t id) {
         auto s = std::make_shared<EXSContractKLineService>();
         s->setCurrentItemModel(Swap::EXSwapItemModel{id, ""});
+        // Its screen, shown: what the service asks for is held in that screen's base.
+        auto& shown = screens_[s.get()];
+        shown = std::make_unique<Keelbase::ShownHolds>();
+        shown->show();
+        s->followFeed(shown->keep([] { return Keelbase::MarketSubscription(); }));
         s->kLineHistroyDatas
             .subscribe([this, raw = s.get()](const auto& h) {
                 // Copied here: the bars are the service's and change with it.
                 if (raw == service.get()) histories.emplace_back(*h.bars, h.olderPage);
             })
             .disposed(bag);
-        s->kLineHistroyFinish.subscribe([this, raw = s.get()](bool) {
-            if (raw == service.get()) ++finishes;
-        }).disposed(bag);
-        s->kLineNowDatas.subscribe([this, raw = s.get()](const EXSKLineChartItem& bar) {
-            if (raw == service.get()) live.push_back(bar);
-        }).disposed(bag);
+        s->kLineHistroyFinish
+            .subscribe([this, raw = s.get()](bool) {
+                if (raw == service.get()) ++finishes;
+            })
+            .disposed(bag);
+        s->kLineNowDatas
+            .subscribe([this, raw = s.get()](const EXSKLineChartItem& bar) {
+                if (raw == service.get()) live.push_back(bar);
+            })
+            .disposed(bag);
         return s;
     }
     void route(const std::string& json) { manager()->handleBinaryFrame(platform::Compression::gzip(json)); }
+    // The service's screen goes.
+    void leave(const std::shared_ptr<EXSContractKLineService>& s) { screens_.at(s.get())->hide(); }
     bool recorded(const std::string& key) { return manager()->recordItemMap().contains(key); }
     const Swap::EXSWSRecordItem* record(const std::string& key) {
         auto found = manager()->recordItemMap().find(key);
@@ -85,6 +98,8 @@ protected:
     }
 
     std::filesystem::path dataDir;
+    // Each service's screen; made before the services so it outlives them.
+    std::map<const EXSContractKLineService*, std::unique_ptr<Keelbase::ShownHolds>> screens_;
     std::shared_ptr<EXSContractKLineService> service;
     std::vector<std::pair<std::vector<EXSKLineChartItem>, bool>> histories;
     int finishes = 0;
@@ -147,7 +162,6 @@ TEST_F(KlineServiceTest, FirstPageOfEachSizeOpensOrFinishesTheHistory) {
         SCOPED_TRACE(row.bars);
         histories.clear();
         finishes = 0;
-        manager()->unsubscribeAll();
         service = make(1);
         start(service);
         route(klinePage("market_e_btcusdt_kline_15min", 60000, row.bars, "Klinee_btcusdt"));
@@ -263,7 +277,8 @@ TEST_F(KlineServiceTest, CancellingEndsOnlyThisServicesSubscriptions) {
     service->startFetchDepthChartDataTimer();
     ASSERT_TRUE(service->fetchDepthChartDataTimer);
 
-    service->cancelAll();
+    service->stop();
+    leave(service);
     EXPECT_FALSE(recorded("market_e_btcusdt_ticker#sub#klineTicker_e_btcusdt"));
     EXPECT_FALSE(recorded("market_e_btcusdt_kline_15min#sub#KlineNewe_btcusdt"));
     EXPECT_TRUE(recorded("market_e_btcusdt_ticker#sub#"));
@@ -303,7 +318,8 @@ TEST(KlineDepthChartPoints, EntriesOfThreeValuesBecomePointsWithBidsReversed) {
         R"({"asks":[["1.5","2","3"],[2,1],[2.5,4,7]],"buys":[[1.4,1,1],["1.3","2","3"],[1.2,"x",3]]})");
     ASSERT_TRUE(parsed && parsed->object());
     const auto* reply = parsed->object();
-    const auto points = Swap::EXSMarketKlineService::mapDepthChartData(Swap::EXCOKlineDepthModel::fromDictionary(*reply));
+    const auto points =
+        Swap::EXSMarketKlineService::mapDepthChartData(Swap::EXCOKlineDepthModel::fromDictionary(*reply));
     struct Row {
         double value, amount, depth;
         Swap::COKDepthChartItemType type;

@@ -136,7 +136,8 @@ TEST_F(ContractLandscapeTest, ThePageEndStopsOlderPagesAndOnlyItsOwnChartAsks) {
     EXPECT_EQ(chart.rangeFrom, from + 120);
     EXPECT_TRUE(screen->hasLoadedAllKline);
 
-    screen->wsService->dropHolds();
+    // Taken again from the first page: no page request is left from before.
+    screen->wsService->renewFeed();
     screen->handleKlinePrePage();
     EXPECT_FALSE(recorded("market_e_btcusdt_kline_15min#req#KlinePrePagee_btcusdt")) << "a page past the start";
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/ui/screens/ScreenBase.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -68,17 +69,12 @@ TEST_F(TradeScreenTest, ACoveringScreensSubscriptionsSurviveThisScreensTeardown)
     show();
     // A screen pushed on top subscribes while it appears, between this
     // screen's two disappearance steps.
-    class Covering : public platform::UIViewController {
+    class Covering : public Keelbase::ScreenBase {
     public:
-        void viewWillAppear(bool animated) override {
-            platform::UIViewController::viewWillAppear(animated);
-            ticker = Swap::EXSwapSocketManager::shared()->getCurrentTicker();
+        void viewDidLoad() override {
+            Keelbase::ScreenBase::viewDidLoad();
+            (void)holdWhileShown([] { return Swap::EXSwapSocketManager::shared()->getCurrentTicker(); });
         }
-        void viewDidDisappear(bool animated) override {
-            platform::UIViewController::viewDidDisappear(animated);
-            ticker.end();
-        }
-        Keelbase::MarketSubscription ticker;
     };
     auto cover = std::make_shared<Covering>();
     nav->pushViewController(cover, false);

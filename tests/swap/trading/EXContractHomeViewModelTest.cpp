@@ -182,23 +182,38 @@ TEST_F(HomeViewModel, FailedSettingsRefreshIsTriedThreeTimesAndLeavesTheAccountF
     EXPECT_EQ(failures, 2);
 }
 
+// A trading page's screen base, shown: it holds its view model's ticker and book.
+struct ShownTradePage {
+    explicit ShownTradePage(std::shared_ptr<EXContractHomeViewModel> model) : vm(std::move(model)) {
+        holds.show();
+        vm->followStream(holds.keep([this] { return vm->holdTicker(); }),
+                         holds.keep([this] { return vm->holdDepth(); }));
+    }
+    std::shared_ptr<EXContractHomeViewModel> vm;
+    Keelbase::ShownHolds holds;
+};
+
 TEST_F(HomeViewModel, SubscriptionsArePerOwnerSoOneTeardownKeepsTheOthers) {
     auto manager = Swap::EXSwapSocketManager::shared();
     manager->connectServer("ws://placeholder.invalid/contract-ws");
     const std::string ticker = "market_e_btcusdt_ticker#sub#";
     const std::string depth = "market_e_btcusdt_depth_step0#sub#";
 
-    auto other = EXContractHomeViewModel::create();
+    ShownTradePage page(vm);
+    auto other = std::make_unique<ShownTradePage>(EXContractHomeViewModel::create());
     vm->setCurrentItemModel(Swap::EXSwapItemModel{1, "BTC-USDT"});
-    other->setCurrentItemModel(Swap::EXSwapItemModel{1, "BTC-USDT"});
+    other->vm->setCurrentItemModel(Swap::EXSwapItemModel{1, "BTC-USDT"});
     // A subscription some other screen holds.
-    auto otherScreen = manager->holdRecords({Swap::EXSWSRecordItem("sub", "market_e_ethusdt_ticker", "", "", "", "", -1, -1)});
+    auto otherScreen =
+        manager->holdRecords({Swap::EXSWSRecordItem("sub", "market_e_ethusdt_ticker", "", "", "", "", -1, -1)});
     EXPECT_EQ(manager->recordHolds(ticker), 2u);
     // Subscribing again counts the same owner once.
     vm->startWs();
     EXPECT_EQ(manager->recordHolds(ticker), 2u);
 
-    vm->stopWs();
+    // This page going ends its holds alone.
+    page.holds.hide();
+    EXPECT_EQ(manager->recordHolds(ticker), 1u);
     EXPECT_TRUE(manager->recordItemMap().contains(ticker));
     EXPECT_TRUE(manager->recordItemMap().contains(depth));
     other.reset();  // a page that is gone holds nothing
@@ -206,9 +221,10 @@ TEST_F(HomeViewModel, SubscriptionsArePerOwnerSoOneTeardownKeepsTheOthers) {
     EXPECT_FALSE(manager->recordItemMap().contains(depth));
     EXPECT_TRUE(manager->recordItemMap().contains("market_e_ethusdt_ticker#sub#"));
 
-    // A contract change moves this page's channels and leaves the others'.
-    auto third = EXContractHomeViewModel::create();
-    third->setCurrentItemModel(Swap::EXSwapItemModel{1, "BTC-USDT"});
+    // Back on show: a contract change moves this page's channels and leaves the others'.
+    page.holds.show();
+    ShownTradePage third(EXContractHomeViewModel::create());
+    third.vm->setCurrentItemModel(Swap::EXSwapItemModel{1, "BTC-USDT"});
     vm->setCurrentItemModel(Swap::EXSwapItemModel{1, "BTC-USDT"});
     vm->setCurrentItemModel(Swap::EXSwapItemModel{2, "ETH-USDT"});
     EXPECT_EQ(manager->recordHolds(ticker), 1u);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/QuietSeams.hpp"
+
 #include "platform/core/RunLoop.hpp"
 #include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/base/core/network/EXNetworkDoctor.hpp"
@@ -47,7 +49,7 @@ TEST(ApplicationTest, WhatTheRunMadeIsReleasedAfterItsStopsAndTheOuterObjectsSta
 }
 
 TEST(ApplicationTest, AClosedMarketStreamKeepsNoSocketNoHeartbeatAndNoReconnect) {
-    auto market = Tradehall::EXMarketService::create();
+    auto market = Tradehall::EXMarketService::create(std::make_shared<Tradehall::SelectedLineMarketHost>());
     market->connect("ws://127.0.0.1:9/kline-api/ws");
     market->startHeartbeat();
     ASSERT_TRUE(market->webSocket());

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/foundation/Json.hpp"
+#include "tests/support/QuietSeams.hpp"
 #include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/home/page/EXHomeWsDataVm.hpp"
 
@@ -42,16 +43,20 @@ std::vector<std::set<std::string>> recordedBatches(const std::vector<std::string
 }
 
 // A client whose socket exists but never connects: subscriptions are recorded, not sent.
+// The home page stands in as the shown holds the batch is kept in.
 class HomeBatch : public ::testing::Test {
 protected:
     void SetUp() override {
         market->connect("ws://placeholder.invalid/kline-api/ws");
+        page.show();
+        vm->followBatch(page.keep([this] { return vm->holdBatch(); }));
         vm->bindHomeCoins();
     }
-    std::vector<std::set<std::string>> batches() const { return recordedBatches(market->resumeTasks, "sub_batch"); }
+    std::vector<std::set<std::string>> batches() const { return recordedBatches(market->resumeTasks(), "sub_batch"); }
 
-    std::shared_ptr<EXMarketService> market = EXMarketService::create();
+    std::shared_ptr<EXMarketService> market = EXMarketService::create(std::make_shared<SelectedLineMarketHost>());
     std::shared_ptr<EXHomeWsDataVm> vm = EXHomeWsDataVm::create(market);
+    Keelbase::ShownHolds page;
 };
 
 }  // namespace
@@ -64,12 +69,12 @@ TEST_F(HomeBatch, BatchIsTheUnionOfTheShownListsAsASetAndIsNeverResentUnchanged)
     vm->rx_recommendedV2.accept(batchRows({"b", "c"}));
     ASSERT_EQ(batches().size(), 1u) << "the earlier batch is withdrawn, not kept beside";
     EXPECT_EQ(batches()[0], (std::set<std::string>{"market_a_ticker", "market_b_ticker", "market_c_ticker"}));
-    const auto recorded = market->resumeTasks;
+    const auto recorded = market->resumeTasks();
 
     // The same pairs again, in another order or repeated, send nothing.
     vm->rx_rankingV2.accept(batchRows({"b", "a"}));
     vm->rx_recommendedV2.accept(batchRows({"c", "c", "b"}));
-    EXPECT_EQ(market->resumeTasks, recorded);
+    EXPECT_EQ(market->resumeTasks(), recorded);
 }
 
 TEST_F(HomeBatch, OneListGoingEmptyKeepsTheOtherListsPairs) {
@@ -84,39 +89,56 @@ TEST_F(HomeBatch, OneListGoingEmptyKeepsTheOtherListsPairs) {
     EXPECT_TRUE(vm->currentSubCoins.empty());
 }
 
-TEST_F(HomeBatch, WithdrawingEndsOnlyTheHomeBatchAndRestoreSendsItAgain) {
-    market->subscribe("sub", "market_x_depth_step0", "");
+TEST_F(HomeBatch, TheBackgroundEndsOnlyTheHomeBatchAndTheForegroundSendsItAgain) {
+    auto another = market->hold("sub", "market_x_depth_step0", "");
     vm->rx_rankingV2.accept(batchRows({"a"}));
-    vm->withdraw();
+    vm->setInBackground(true);
     EXPECT_TRUE(batches().empty());
-    EXPECT_EQ(recordedBatches(market->resumeTasks, "sub").size(), 1u) << "another screen's subscription stays";
+    EXPECT_EQ(recordedBatches(market->resumeTasks(), "sub").size(), 1u) << "another screen's subscription stays";
     EXPECT_TRUE(vm->currentSubCoins.empty());
-    vm->restore();
+    vm->setInBackground(false);
     ASSERT_EQ(batches().size(), 1u);
     EXPECT_EQ(batches()[0], (std::set<std::string>{"market_a_ticker"}));
-    EXPECT_EQ(recordedBatches(market->resumeTasks, "sub").size(), 1u);
+    EXPECT_EQ(recordedBatches(market->resumeTasks(), "sub").size(), 1u);
 }
 
 TEST(HomeBatchNoSocket, BatchIsTakenAsSubscribedOnlyOnceRecorded) {
-    auto market = EXMarketService::create();
+    auto market = EXMarketService::create(std::make_shared<SelectedLineMarketHost>());
     auto vm = EXHomeWsDataVm::create(market);
+    Keelbase::ShownHolds page;
+    page.show();
+    vm->followBatch(page.keep([&] { return vm->holdBatch(); }));
     vm->bindHomeCoins();
     vm->rx_rankingV2.accept(batchRows({"a"}));
     EXPECT_TRUE(vm->currentSubCoins.empty()) << "no socket: nothing was sent or recorded";
     EXPECT_EQ(vm->combinedSymbols, (std::vector<std::string>{"a"}));
     market->connect("ws://placeholder.invalid/kline-api/ws");
-    vm->restore();
+    // The page comes back with the socket there.
+    page.hide();
+    page.show();
     EXPECT_EQ(vm->currentSubCoins, (std::vector<std::string>{"a"}));
-    EXPECT_EQ(recordedBatches(market->resumeTasks, "sub_batch").size(), 1u);
+    EXPECT_EQ(recordedBatches(market->resumeTasks(), "sub_batch").size(), 1u);
 }
 
-TEST_F(HomeBatch, ListsArrivingWhileThePageIsAwayWaitForItsReturn) {
+TEST_F(HomeBatch, ListsArrivingInTheBackgroundWaitForTheReturn) {
     vm->rx_rankingV2.accept(batchRows({"a"}));
-    vm->withdraw();
+    vm->setInBackground(true);
     vm->rx_rankingV2.accept(batchRows({"a", "b"}));
     EXPECT_TRUE(batches().empty());
     EXPECT_EQ(vm->combinedSymbols, (std::vector<std::string>{"a", "b"}));
-    vm->restore();
+    vm->setInBackground(false);
     ASSERT_EQ(batches().size(), 1u);
+    EXPECT_EQ(batches()[0], (std::set<std::string>{"market_a_ticker", "market_b_ticker"}));
+}
+
+TEST_F(HomeBatch, ThePageGoingEndsTheBatchAndComingBackTakesItAgain) {
+    vm->rx_rankingV2.accept(batchRows({"a"}));
+    ASSERT_EQ(batches().size(), 1u);
+    page.hide();
+    EXPECT_TRUE(batches().empty()) << "the batch outlived the page";
+    vm->rx_rankingV2.accept(batchRows({"a", "b"}));
+    EXPECT_TRUE(batches().empty()) << "taken while the page is away";
+    page.show();
+    ASSERT_EQ(batches().size(), 1u) << "not taken again when the page came back";
     EXPECT_EQ(batches()[0], (std::set<std::string>{"market_a_ticker", "market_b_ticker"}));
 }

@@ -34,10 +34,14 @@ protected:
         service = EXMarketKlineService::create();
         service->entity.symbol = "btcusdt";
         service->entity.price = "4";
+        // Its screen's base, shown: the records it asks for are held and routed.
+        screen.show();
+        service->followFeed(screen.keep([] { return EXMarketSubscription(); }));
         service->kLineHistroyDatas.subscribe([this](const auto& h) { histories.push_back(h); }).disposed(bag);
         service->kLineHistroyFinish.subscribe([this](bool f) { finishes.push_back(f); }).disposed(bag);
     }
 
+    Keelbase::ShownHolds screen;
     std::shared_ptr<EXMarketKlineService> service;
     std::vector<std::pair<std::vector<KLineChartItem>, bool>> histories;
     std::vector<bool> finishes;

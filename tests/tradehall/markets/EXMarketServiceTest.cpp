@@ -20,6 +20,7 @@
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/ScriptedPeer.hpp"
 #include "tests/support/TestSupport.hpp"
+#include "tests/tradehall/markets/LocalMarketExchange.hpp"
 #include "tradehall/base/core/market/EXMarketReqVm.hpp"
 
 namespace {
@@ -88,7 +89,6 @@ struct Recorder {
             tokens.push_back(platform::NotificationCenter::defaultCenter().addObserver(
                 name, nullptr, [this](const platform::Notification& n) { notifications.push_back(n.name); }));
         }
-        service->setHost(host);
     }
 };
 
@@ -110,7 +110,7 @@ void RecordingStreamHost::raiseWsAlarm() {
 class MarketServiceOffline : public testing::Test {
 protected:
     void SetUp() override {
-        service = EXMarketService::create();
+        service = EXMarketService::create(recorder.host);
         recorder.attach(service);
         service->connect("ws://placeholder.invalid/kline-api/ws");
     }
@@ -161,11 +161,12 @@ TEST(MarketSymbolTest, SymbolIsTextBetweenFirstTwoUnderscores) {
 }
 
 TEST_F(MarketServiceOffline, FramesAreRoutedByRecordedChannel) {
-    service->sendRecord(record("sub", "market_btcusdt_depth_step0"));
-    service->sendRecord(record("req", "market_btcusdt_trade_ticker"));
-    service->sendRecord(record("sub", "market_btcusdt_kline_1min"));
-    service->sendRecord(record("sub", "market_ethusdt_ticker"));
-    service->sendRecord(record("sub_batch", "market_a_depth_step0,market_b_kline_5min"));
+    std::vector<Keelbase::MarketSubscription> held;
+    held.push_back(service->holdRecords({record("sub", "market_btcusdt_depth_step0")}));
+    held.push_back(service->holdRecords({record("req", "market_btcusdt_trade_ticker")}));
+    held.push_back(service->holdRecords({record("sub", "market_btcusdt_kline_1min")}));
+    held.push_back(service->holdRecords({record("sub", "market_ethusdt_ticker")}));
+    held.push_back(service->holdRecords({record("sub_batch", "market_a_depth_step0,market_b_kline_5min")}));
     struct Case {
         std::string channel;
         std::string kline;  // expected on the record stream, or ""
@@ -226,7 +227,8 @@ TEST_F(MarketServiceOffline, UnrecordedTickerUpdatesReviewAndListStream) {
 }
 
 TEST_F(MarketServiceOffline, MalformedAndOversizedFramesAreDropped) {
-    service->sendRecord(record("sub", "market_btcusdt_ticker"));
+    std::vector<Keelbase::MarketSubscription> held;
+    held.push_back(service->holdRecords({record("sub", "market_btcusdt_ticker")}));
     const auto whole = frameOf(R"({"channel":"market_btcusdt_ticker","tick":{}})");
     std::string bomb = R"({"channel":"market_btcusdt_ticker","pad":")";
     bomb.append(33u * 1024u * 1024u, 'a');
@@ -251,8 +253,9 @@ TEST_F(MarketServiceOffline, MalformedAndOversizedFramesAreDropped) {
 }
 
 TEST_F(MarketServiceOffline, FrameCapHoldsTheLargestRealFramesAndDropsCostlierOnes) {
-    service->sendRecord(record("sub", "market_btcusdt_depth_step0"));
-    service->sendRecord(record("req", "market_btcusdt_kline_1min"));
+    std::vector<Keelbase::MarketSubscription> held;
+    held.push_back(service->holdRecords({record("sub", "market_btcusdt_depth_step0")}));
+    held.push_back(service->holdRecords({record("req", "market_btcusdt_kline_1min")}));
     std::string depth = R"({"channel":"market_btcusdt_depth_step0","tick":{"asks":[)";
     for (int i = 0; i < 150; ++i) depth += std::string(i ? "," : "") + R"(["27000.12345678","12.34567890"])";
     depth += R"(],"buys":[)";
@@ -287,12 +290,13 @@ TEST_F(MarketServiceOffline, FrameCapHoldsTheLargestRealFramesAndDropsCostlierOn
     EXPECT_EQ(recorder.kline.size(), 2u);
 }
 
-TEST_F(MarketServiceOffline, UnsubscribeRecordEndsEverySubscriptionOfTheChannelButKeepsRequests) {
-    service->sendRecord(record("req", "market_btcusdt_trade_ticker", "KlineOrderHistorybtcusdt"));
-    service->sendRecord(record("sub", "market_btcusdt_trade_ticker", "KlineOrderNowbtcusdt"));
-    service->sendRecord(record("sub", "market_btcusdt_trade_ticker", "drawer"));
-    service->sendRecord(record("sub", "market_ethusdt_trade_ticker", "other"));
-    service->unsubscribeRecord("market_btcusdt_trade_ticker");
+TEST_F(MarketServiceOffline, DroppedSubscriptionsOfAChannelEndButItsRequestStays) {
+    auto request = service->holdRecords({record("req", "market_btcusdt_trade_ticker", "KlineOrderHistorybtcusdt")});
+    auto other = service->holdRecords({record("sub", "market_ethusdt_trade_ticker", "other")});
+    {
+        auto deals = service->holdRecords({record("sub", "market_btcusdt_trade_ticker", "KlineOrderNowbtcusdt")});
+        auto drawer = service->holdRecords({record("sub", "market_btcusdt_trade_ticker", "drawer")});
+    }
 
     std::vector<std::string> keys;
     for (const auto& [key, item] : service->recordItemMap()) keys.push_back(key);
@@ -302,7 +306,8 @@ TEST_F(MarketServiceOffline, UnsubscribeRecordEndsEverySubscriptionOfTheChannelB
     service->handleBinaryFrame(frameOf(R"({"channel":"market_btcusdt_trade_ticker"})"));
     EXPECT_EQ(recorder.kline, std::vector<std::string>{"ws_historyDeal btcusdt"});
 
-    service->unsubscribeAll();
+    request = {};
+    other = {};
     EXPECT_TRUE(service->recordItemMap().empty());
     recorder.kline.clear();
     service->handleBinaryFrame(frameOf(R"({"channel":"market_btcusdt_trade_ticker"})"));
@@ -313,10 +318,10 @@ TEST_F(MarketServiceOffline, SubscriptionListsKeepOneCopyOfEachText) {
     {
         auto first = service->hold("sub_batch", "market_a_ticker,market_b_ticker");
         auto second = service->hold("sub_batch", "market_a_ticker,market_b_ticker");
-        ASSERT_EQ(service->resumeTasks.size(), 1u);
-        ASSERT_EQ(service->suspendTasks.size(), 1u);
-        auto sub = platform::json::parse(service->resumeTasks[0]);
-        auto unsub = platform::json::parse(service->suspendTasks[0]);
+        ASSERT_EQ(service->resumeTasks().size(), 1u);
+        ASSERT_EQ(service->suspendTasks().size(), 1u);
+        auto sub = platform::json::parse(service->resumeTasks()[0]);
+        auto unsub = platform::json::parse(service->suspendTasks()[0]);
         ASSERT_TRUE(sub && unsub);
         EXPECT_EQ(sub->find("event")->toText(), "sub_batch");
         EXPECT_EQ((*sub)["params"]["cb_id"].toText(), "");
@@ -325,15 +330,15 @@ TEST_F(MarketServiceOffline, SubscriptionListsKeepOneCopyOfEachText) {
         service->handleBinaryFrame(frameOf(R"({"channel":"market_b_ticker","tick":{"close":"2"}})"));
         EXPECT_EQ(recorder.list, std::vector<std::string>{"ws_marketTicker b"});
         // One hold ending leaves the text to the other; a hold moved on is still one.
-        first.end();
-        EXPECT_EQ(service->resumeTasks.size(), 1u) << "the other hold still names the channels";
+        first = {};
+        EXPECT_EQ(service->resumeTasks().size(), 1u) << "the other hold still names the channels";
         auto moved = std::move(second);
         EXPECT_FALSE(second.holds());
-        EXPECT_EQ(service->resumeTasks.size(), 1u);
+        EXPECT_EQ(service->resumeTasks().size(), 1u);
     }
     // The last hold dropped ends them.
-    EXPECT_TRUE(service->resumeTasks.empty());
-    EXPECT_TRUE(service->suspendTasks.empty());
+    EXPECT_TRUE(service->resumeTasks().empty());
+    EXPECT_TRUE(service->suspendTasks().empty());
 }
 
 // Records held twice under one key stay until the second hold ends.
@@ -345,7 +350,7 @@ TEST_F(MarketServiceOffline, AHeldRecordEndsWithItsLastHold) {
     ASSERT_EQ(service->recordItemMap().size(), 1u);
     first = EXMarketSubscription();
     EXPECT_EQ(service->recordItemMap().size(), 1u) << "the other hold still names it";
-    second.end();
+    second = {};
     EXPECT_TRUE(service->recordItemMap().empty());
 }
 
@@ -386,6 +391,7 @@ struct PublishedLines {
 // channel's in the order its frames came, and the same review. Its bar page
 // is big enough for two lanes to take it before the frames ahead of it.
 TEST(MarketServiceFrameRoutes, ABurstDecodedOnTheLanesPublishesWhatDecodingOnMainDoes) {
+    std::vector<Keelbase::MarketSubscription> held;
     std::vector<std::string> jsons;
     for (int i = 0; i < 120; ++i) {
         const std::string pair = "p" + std::to_string(i) + "usdt";
@@ -424,12 +430,12 @@ TEST(MarketServiceFrameRoutes, ABurstDecodedOnTheLanesPublishesWhatDecodingOnMai
     const auto route = [&](std::size_t lanes) {
         const bool onLanes = lanes > 0;
         if (onLanes) Keelbase::StreamDecodeLanes::shared().choose(lanes);
-        auto service = EXMarketService::create();
+        auto service = EXMarketService::create(std::make_shared<markettest::FixedMarketHost>(""));
         service->connect("ws://placeholder.invalid/kline-api/ws");
-        service->sendRecord(record("sub", "market_btcusdt_depth_step0"));
-        service->sendRecord(record("req", "market_btcusdt_kline_1min"));
-        service->sendRecord(record("sub", "market_btcusdt_trade_ticker"));
-        service->subscribe("sub_batch", "market_p0usdt_ticker", "");
+        held.push_back(service->holdRecords({record("sub", "market_btcusdt_depth_step0")}));
+        held.push_back(service->holdRecords({record("req", "market_btcusdt_kline_1min")}));
+        held.push_back(service->holdRecords({record("sub", "market_btcusdt_trade_ticker")}));
+        held.push_back(service->hold("sub_batch", "market_p0usdt_ticker", ""));
         Tradehall::EXMarketReqVm::shared()->rx_wsReviewData.accept(std::make_shared<platform::ValueObject>());
         PublishedLines published;
         published.attach(*service);
@@ -463,14 +469,14 @@ TEST(MarketServiceFrameRoutes, ABurstDecodedOnTheLanesPublishesWhatDecodingOnMai
 }
 
 TEST(MarketServiceNoSocket, OperationsBeforeConnectDoNothing) {
-    auto service = EXMarketService::create();
-    service->sendRecord(record("sub", "market_btcusdt_ticker"));
-    service->subscribe("sub", "market_btcusdt_ticker", "");
+    std::vector<Keelbase::MarketSubscription> held;
+    auto service = EXMarketService::create(std::make_shared<markettest::FixedMarketHost>(""));
+    held.push_back(service->holdRecords({record("sub", "market_btcusdt_ticker")}));
+    held.push_back(service->hold("sub", "market_btcusdt_ticker", ""));
     service->connect("not a url");
     EXPECT_EQ(service->webSocket(), nullptr);
     EXPECT_TRUE(service->recordItemMap().empty());
-    EXPECT_TRUE(service->resumeTasks.empty());
-    EXPECT_TRUE(service->startTime.has_value());
+    EXPECT_TRUE(service->resumeTasks().empty());
 }
 
 // The client against the simulator's market stream on loopback.
@@ -479,7 +485,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(exchange.start());
         market = simtest::held(exchange.market());
-        service = EXMarketService::create();
+        service = EXMarketService::create(recorder.host);
         recorder.attach(service);
         host = server.wsUrl(ExchangeSim::MarketStream::kPath);
         recorder.host->address = host;
@@ -522,18 +528,20 @@ protected:
 };
 
 TEST_F(MarketServiceLive, SubscribesReceivesAndRoutesEveryChannel) {
+    std::vector<Keelbase::MarketSubscription> held;
     service->connectToMarketHost();
     ASSERT_TRUE(waitConnected());
     EXPECT_EQ(recorder.notifications, std::vector<std::string>{"NOTI_WS_CONNECTED"});
     EXPECT_EQ(recorder.tracked, std::vector<std::string>{"wsTrack " + host});
     EXPECT_EQ(recorder.timings, std::vector<std::string>{"wsService ws_open 0 0"});
 
-    service->subscribe("sub_batch", "market_btcusdt_ticker,market_ethusdt_ticker", "");
-    service->sendRecord(
-        WSRecordItem("sub", "market_ltcusdt_depth_step0", "KlineDepthltcusdt", "150", "150", "", -1, -1));
-    service->sendRecord(
-        WSRecordItem("req", "market_ltcusdt_trade_ticker", "KlineOrderHistoryltcusdt", "", "", "20", -1, -1));
-    service->sendRecord(WSRecordItem("req", "market_ltcusdt_kline_1min", "Klineltcusdt", "", "", "", 300, -1));
+    held.push_back(service->hold("sub_batch", "market_btcusdt_ticker,market_ethusdt_ticker", ""));
+    held.push_back(service->holdRecords(
+        {WSRecordItem("sub", "market_ltcusdt_depth_step0", "KlineDepthltcusdt", "150", "150", "", -1, -1)}));
+    held.push_back(service->holdRecords(
+        {WSRecordItem("req", "market_ltcusdt_trade_ticker", "KlineOrderHistoryltcusdt", "", "", "20", -1, -1)}));
+    held.push_back(
+        service->holdRecords({WSRecordItem("req", "market_ltcusdt_kline_1min", "Klineltcusdt", "", "", "", 300, -1)}));
 
     std::vector<EXMarketKlineMessage> frames;
     rx::DisposeBag bag;
@@ -561,8 +569,8 @@ TEST_F(MarketServiceLive, SubscribesReceivesAndRoutesEveryChannel) {
     }
     EXPECT_NE(Tradehall::EXMarketReqVm::shared()->rx_wsReviewData.value()->find("btcusdt"), nullptr);
 
-    // The review request written straight on the socket comes back to the holder.
-    service->sendText(R"({"event":"req","params":{"channel":"reviewV2","cb_id":"review"}})");
+    // A request nobody holds is answered to the review all the same.
+    service->requestOnce(platform::ValueObject{{"channel", "reviewV2"}, {"cb_id", "review"}});
     ASSERT_TRUE(RunLoop::runUntil(
         [&] { return Tradehall::EXMarketReqVm::shared()->rx_wsReviewData.value()->size() >= 10; }, kWait));
 }
@@ -588,11 +596,12 @@ TEST_F(MarketServiceLive, PingIsAnsweredWithItsValueAndHeartbeatSendsWallSeconds
 }
 
 TEST_F(MarketServiceLive, DroppedConnectionReconnectsAndReplaysEverySubscriptionButNoRequest) {
+    std::vector<Keelbase::MarketSubscription> held;
     service->connectToMarketHost();
     ASSERT_TRUE(waitConnected());
-    service->subscribe("sub_batch", "market_btcusdt_ticker,market_ethusdt_ticker", "");
-    service->sendRecord(record("req", "market_ltcusdt_trade_ticker", "KlineOrderHistoryltcusdt"));
-    service->sendRecord(record("sub", "market_ltcusdt_depth_step0", "KlineDepthltcusdt"));
+    held.push_back(service->hold("sub_batch", "market_btcusdt_ticker,market_ethusdt_ticker", ""));
+    held.push_back(service->holdRecords({record("req", "market_ltcusdt_trade_ticker", "KlineOrderHistoryltcusdt")}));
+    held.push_back(service->holdRecords({record("sub", "market_ltcusdt_depth_step0", "KlineDepthltcusdt")}));
     ASSERT_TRUE(waitReceived("market_ltcusdt_depth_step0"));
     ASSERT_EQ(countReceived("market_ltcusdt_trade_ticker"), 1u);
     ASSERT_EQ(countReceived("sub_batch"), 1u);
@@ -609,7 +618,7 @@ TEST_F(MarketServiceLive, DroppedConnectionReconnectsAndReplaysEverySubscription
     ASSERT_TRUE(waitConnected(2));
 
     EXPECT_EQ(recorder.notifications, (std::vector<std::string>{"NOTI_WS_CONNECTED", "NOTI_WS_RECONNECTED"}));
-    EXPECT_EQ(service->retryTime, 0);
+    EXPECT_EQ(service->retryTime(), 0);
     ASSERT_TRUE(waitReceived("sub_batch", 2));
     // A screen that never hears of the reconnection gets its book again;
     // a request was answered once and is not repeated.
@@ -633,14 +642,14 @@ TEST_F(MarketServiceLive, GivesUpTheQuickRetriesAfterThreeAndLineChangeConnectsA
     for (int attempt = 1; attempt <= 3; ++attempt) {
         ASSERT_TRUE(waitClosed());
         RunLoop::advance(1.0);
-        EXPECT_EQ(service->retryTime, attempt);
+        EXPECT_EQ(service->retryTime(), attempt);
         EXPECT_EQ(recorder.alarms, 0);
         EXPECT_FALSE(service->givenUpRetryDelay());
     }
     ASSERT_TRUE(waitClosed());
     RunLoop::advance(1.0);
     EXPECT_EQ(recorder.alarms, 1);
-    EXPECT_EQ(service->retryTime, 3);
+    EXPECT_EQ(service->retryTime(), 3);
     EXPECT_EQ(std::count(recorder.tracked.begin(), recorder.tracked.end(), "wsTrackError " + deadHost), 4);
     EXPECT_EQ(recorder.notifications, std::vector<std::string>{"NOTI_WS_RECONNECTEDFALL"});
     EXPECT_EQ(service->givenUpRetryDelay(), EXMarketService::kGivenUpRetryDelay);
@@ -649,7 +658,7 @@ TEST_F(MarketServiceLive, GivesUpTheQuickRetriesAfterThreeAndLineChangeConnectsA
     service->reconnectToMarketHost();
     ASSERT_TRUE(waitConnected());
     EXPECT_EQ(recorder.notifications.back(), "NOTI_WS_RECONNECTED");
-    EXPECT_EQ(service->retryTime, 0);
+    EXPECT_EQ(service->retryTime(), 0);
     EXPECT_FALSE(service->givenUpRetryDelay());
     // A retry still pending from before does nothing to the live connection.
     RunLoop::advance(EXMarketService::kGivenUpRetryDelay);
@@ -675,9 +684,10 @@ TEST_F(MarketServiceLive, AClosedStreamTriesNoMoreAfterGivingUp) {
 }
 
 TEST_F(MarketServiceLive, AfterGivingUpItKeepsTryingEveryTwoSecondsUntilItConnectsThenReplays) {
+    std::vector<Keelbase::MarketSubscription> held;
     service->connectToMarketHost();
     ASSERT_TRUE(waitConnected());
-    service->subscribe("sub_batch", "market_btcusdt_ticker,market_ethusdt_ticker", "");
+    held.push_back(service->hold("sub_batch", "market_btcusdt_ticker,market_ethusdt_ticker", ""));
     ASSERT_TRUE(waitReceived("sub_batch"));
     recorder.notifications.clear();
 
@@ -717,7 +727,7 @@ TEST_F(MarketServiceLive, AfterGivingUpItKeepsTryingEveryTwoSecondsUntilItConnec
     RunLoop::advance(EXMarketService::kGivenUpRetryDelay);
     ASSERT_TRUE(waitConnected(2));
     EXPECT_EQ(recorder.notifications.back(), "NOTI_WS_RECONNECTED");
-    EXPECT_EQ(service->retryTime, 0);
+    EXPECT_EQ(service->retryTime(), 0);
     EXPECT_FALSE(service->givenUpRetryDelay());
     ASSERT_TRUE(waitReceived("sub_batch", 2));
 }
@@ -731,7 +741,7 @@ TEST_F(MarketServiceLive, LineChangeClosesTheOldSocketWithoutStartingARecovery) 
     ASSERT_TRUE(waitConnected(2));
     ASSERT_TRUE(RunLoop::runUntil([&] { return market->sessionCount() == 1 && market->acceptedCount() == 2; }, kWait));
     RunLoop::advance(5.0);
-    EXPECT_EQ(service->retryTime, 0);
+    EXPECT_EQ(service->retryTime(), 0);
     EXPECT_EQ(std::count(recorder.tracked.begin(), recorder.tracked.end(), "wsTrackError " + host), 0);
     EXPECT_EQ(recorder.notifications, (std::vector<std::string>{"NOTI_WS_CONNECTED", "NOTI_WS_CONNECTED"}));
     // The exchange heard the old socket's normal close.
@@ -752,7 +762,7 @@ TEST_F(MarketServiceLive, NetworkReturnReconnectsOnTheMainQueue) {
     RunLoop::runPending();  // on loopback the connection may even be open by now
     EXPECT_NE(service->webSocket()->state(), platform::WebSocket::State::Closed);
     ASSERT_TRUE(waitConnected(2));
-    EXPECT_EQ(service->retryTime, 0);
+    EXPECT_EQ(service->retryTime(), 0);
 
     // The event bus's background delivery takes the same road.
     market->dropConnections();
@@ -762,9 +772,10 @@ TEST_F(MarketServiceLive, NetworkReturnReconnectsOnTheMainQueue) {
 }
 
 TEST_F(MarketServiceLive, MalformedFramesFromTheServerAreDroppedAndTheStreamGoesOn) {
+    std::vector<Keelbase::MarketSubscription> held;
     service->connectToMarketHost();
     ASSERT_TRUE(waitConnected());
-    service->sendRecord(record("sub", "market_btcusdt_ticker"));
+    held.push_back(service->holdRecords({record("sub", "market_btcusdt_ticker")}));
     ASSERT_TRUE(RunLoop::runUntil([&] { return recorder.kline.size() == 1; }, kWait));
     for (const char* kind : {"garbage", "truncated", "notjson", "array", "nochannel", "oversize", "text"}) {
         ASSERT_TRUE(market->sendMalformed(kind)) << kind;
@@ -780,7 +791,7 @@ TEST(MarketServiceSilentPeer, PeerThatUpgradesAndFallsSilentIsLeftAndTheClientRe
         const std::string head = connection.readHead();
         if (!head.empty() && connection.acceptUpgrade(head)) connection.holdOpen();
     });
-    auto service = EXMarketService::create();
+    auto service = EXMarketService::create(std::make_shared<markettest::FixedMarketHost>(""));
     service->connect(peer.url("ws", "/kline-api/ws"));
     service->webSocket()->setIdleTimeout(0.3);
     ASSERT_TRUE(RunLoop::runUntil([&] { return service->webSocket()->isConnected(); }, kWait));

@@ -19,10 +19,13 @@ inline ExchangeSim::ExchangeOptions stillExchange(std::uint64_t seed, std::uint1
 }
 
 // The market stream's address, and nothing else.
-class FixedMarketHost final : public Tradehall::EXMarketService::QuietHost {
+class FixedMarketHost final : public Tradehall::EXMarketServiceHost {
 public:
     explicit FixedMarketHost(std::string address) : address_(std::move(address)) {}
     std::string marketHost() override { return address_; }
+    void track(const std::string&, const std::map<std::string, std::string>&) override {}
+    void reportInterfaceData(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+    void raiseWsAlarm() override {}
 
 private:
     std::string address_;

@@ -39,7 +39,8 @@ protected:
         port = exchange->server().port();
         EXNetworkDoctor::shared()->appApihost = exchange->server().httpUrl("/");
         auto stream = EXMarketService::shared();
-        stream->setHost(std::make_shared<markettest::FixedMarketHost>(exchange->marketStreamUrl()));
+        // For the rest of this test's context.
+        EXMarketServiceHost::install(std::make_shared<markettest::FixedMarketHost>(exchange->marketStreamUrl()));
         stream->connectToMarketHost();
         ASSERT_TRUE(waitFor([&] { return stream->webSocket() && stream->webSocket()->isConnected(); }));
 
@@ -49,19 +50,20 @@ protected:
         service->entity.price = std::to_string(quote.precision);
         record();
         reconnected = platform::NotificationCenter::defaultCenter().addObserver(
-            EXMarketService::kReconnectedNotification, nullptr, [this](const platform::Notification&) {
-                service->reset();
-                service->subscribeDetail();
-            });
+            EXMarketService::kReconnectedNotification, nullptr,
+            [this](const platform::Notification&) { service->renewDetail(); });
 
         service->reset();
         service->bindCandleScale();
         service->bindSocketMessages();
-        service->subscribeDetail();
+        // The detail screen's base, which takes the feed as it shows.
+        service->followFeed(screen.keep([this] { return service->holdDetail(); }));
+        screen.show();
         service->startDepthChartTimer();
     }
     void TearDown() override {
         if (service) service->stop();
+        screen.hide();
         service.reset();
         exchange.reset();
     }
@@ -102,6 +104,7 @@ protected:
     nettest::UIRecorder ui;
     std::unique_ptr<ExchangeSim::Exchange> exchange;
     std::uint16_t port = 0;
+    Keelbase::ShownHolds screen;
     std::shared_ptr<EXMarketKlineService> service;
     platform::ObserverToken reconnected;
     rx::DisposeBag bag;
@@ -220,7 +223,7 @@ TEST_F(MarketDetailEndToEnd, ReviewIsAskedForUntilItArrivesAndTickersKeepItCurre
     rx::DisposeBag watch;
     holder->rx_wsReviewData.subscribe([&](const EXMarketReview&) { ++updates; }).disposed(watch);
     const int before = updates;
-    EXMarketService::shared()->subscribe("sub", "market_ethusdt_ticker", "");
+    auto ticker = EXMarketService::shared()->hold("sub", "market_ethusdt_ticker");
     exchange->market().pushNow();
     ASSERT_TRUE(waitFor([&] { return updates > before; }));
     EXPECT_EQ(holder->rx_wsReviewData.value()->size(), pairs);

@@ -70,7 +70,7 @@ protected:
         storetest::freshDataFolder("tradescreens");
         ui.install();
         // A stream that records subscriptions; nobody answers at this address.
-        EXMarketService::shared()->setHost(std::make_shared<markettest::FixedMarketHost>("ws://127.0.0.1:9/"));
+        EXMarketServiceHost::install(std::make_shared<markettest::FixedMarketHost>("ws://127.0.0.1:9/"));
         EXMarketService::shared()->connectToMarketHost();
         screen = std::make_shared<CountingSpotScreen>();
         screen->entity = tradeScreenPair("btcusdt", {"0.01", "0.1", "1"});
@@ -163,6 +163,9 @@ TEST_F(TradeScreens, TradeLimitNoticeReadsTheLimitsAndShowsOncePerPairAndContent
 }
 
 TEST_F(TradeScreens, PairSwitchForgetsTheOldBookAndClampsTheDepthStep) {
+    // Shown, so its book and tickers are held.
+    screen->beginAppearanceTransition(true, false);
+    screen->endAppearanceTransition();
     screen->changeDepthScale(2);
     EXPECT_TRUE(subscribed("market_btcusdt_depth_step2#"));
     screen->depth = tradeScreenFrame("100", "99");

@@ -85,7 +85,8 @@ protected:
         spot = simtest::held(exchange.spot());
         EXNetworkDoctor::shared()->appApihost = exchange.server().httpUrl("/");
         auto stream = EXMarketService::shared();
-        stream->setHost(std::make_shared<markettest::FixedMarketHost>(exchange.marketStreamUrl()));
+        // For the rest of this test's context.
+        EXMarketServiceHost::install(std::make_shared<markettest::FixedMarketHost>(exchange.marketStreamUrl()));
         stream->connectToMarketHost();
         ASSERT_TRUE(waitFor([&] { return stream->webSocket() && stream->webSocket()->isConnected(); }));
         EXAppCache::shared().setString("appGuideMarketShow", "1");

@@ -17,6 +17,9 @@ TEST_F(SpotTradingTouch, TradesSpotFromTheCentreTabAgainstTheLocalExchange) {
 
     logInThroughTheOrderButton();
     screen = spotScreen();
+    // Back on the screen, the book shows the exchange's prices of now before one is read off it.
+    exchange.market().pushNow();
+    settle(0.5);
 
     // A limit buy at the best bid rests: in the open orders and marked in the book.
     const double usdtBefore = available("USDT");

@@ -81,7 +81,10 @@ void WebPageEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
                 if (auto held = weakPages.lock()) held->refused(seen, *why);
                 return refusedPage(request, *why);
             }
-            return build(request, seen);
+            Reply reply = build(request, seen);
+            // An inner frame is told the night theme by its address.
+            if (request.textParam("skin") == "night") reply.body = nightDocument(std::move(reply.body));
+            return reply;
         });
     };
 
@@ -153,7 +156,7 @@ document.getElementById('account').addEventListener('click', function (event) {
             "<h1>" + r.inLanguage("My account", "我的账户") + "</h1><p id=\"who\" class=\"lead\">" +
             (loggedIn ? r.inLanguage("Welcome back.", "欢迎回来。")
                       : r.inLanguage("Sign in to see your account.", "登录后查看您的账户。")) +
-            "</p><iframe id=\"offers\" src=\"" + htmlEscaped(outsideAddress(request, "/web/banner")) + "\" title=\"" +
+            "</p><iframe id=\"offers\" data-src=\"" + htmlEscaped(outsideAddress(request, "/web/banner")) + "\" title=\"" +
             r.inLanguage("Partner banner", "合作伙伴横幅") + "\"></iframe><ul class=\"rows\">" +
             routerRow(r.inLanguage("Partner offers", "合作伙伴优惠"), "web", outsideAddress(request, "/web/outside")) +
             routerRow(r.inLanguage("Profile", "个人中心"), "personal") +
@@ -258,7 +261,7 @@ report('frame', met.join(', '), true);
         return htmlReply(title,
                          "<h1>" + title + "</h1><p class=\"lead\">" +
                              r.inLanguage("Follow the trades of the best traders.", "跟随顶尖交易员的交易。") +
-                             "</p><iframe src=\"/web/title\" title=\"" + r.inLanguage("Help", "帮助") +
+                             "</p><iframe data-src=\"/web/title\" title=\"" + r.inLanguage("Help", "帮助") +
                              "\"></iframe><ul class=\"rows\"><li><a href=\"/web/guide\">" +
                              r.inLanguage("Top traders", "顶尖交易员") + "</a></li></ul>",
                          {}, pageLanguage(r));

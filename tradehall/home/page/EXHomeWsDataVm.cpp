@@ -81,23 +81,21 @@ void EXHomeWsDataVm::registerHomeCoins() {
         }
     }
     const std::set<std::string> current(currentSubCoins.begin(), currentSubCoins.end());
-    if (current == seen || withdrawn_) return;
-    if (!market_ || !market_->webSocket()) return;
-    batch_.end();
-    if (!combinedSymbols.empty()) batch_ = market_->hold(kBatchEvent, channelsOf(combinedSymbols));
+    if (current == seen || away_) return;
+    batch_.renew();
+}
+
+EXMarketSubscription EXHomeWsDataVm::holdBatch() {
+    if (away_ || !market_ || !market_->webSocket()) return {};
     currentSubCoins = combinedSymbols;
+    if (combinedSymbols.empty()) return {};
+    return market_->hold(kBatchEvent, channelsOf(combinedSymbols));
 }
 
-void EXHomeWsDataVm::withdraw() {
-    withdrawn_ = true;
-    if (!market_ || currentSubCoins.empty() || !market_->webSocket()) return;
-    batch_.end();
-    currentSubCoins.clear();
-}
-
-void EXHomeWsDataVm::restore() {
-    withdrawn_ = false;
-    registerHomeCoins();
+void EXHomeWsDataVm::setInBackground(bool away) {
+    away_ = away;
+    if (away) currentSubCoins.clear();
+    batch_.renew();
 }
 
 }  // namespace Tradehall

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/ui/screens/ShownHolds.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/base/core/market/EXHomeTicker.hpp"
@@ -12,9 +13,10 @@
 namespace Tradehall {
 
 // Keeps the pairs the home page shows subscribed as one ticker batch on the
-// market stream. The batch is the union of the lists shown now, so one list
-// going empty never drops another's pairs, and only this batch is ever
-// withdrawn: the other screens' subscriptions stay recorded.
+// market stream, held by the home page while it shows. The batch is the union
+// of the lists shown now, so one list going empty never drops another's
+// pairs, and only this batch ever ends: the other screens' subscriptions stay
+// recorded.
 class EXHomeWsDataVm : public std::enable_shared_from_this<EXHomeWsDataVm> {
 public:
     static std::shared_ptr<EXHomeWsDataVm> shared();
@@ -33,11 +35,15 @@ public:
 
     // Starts feeding both lists into the batch; once.
     void bindHomeCoins();
-    // Withdraws the home batch alone; while the page is away new lists
-    // change only `combinedSymbols`, and `restore` sends the batch again.
-    void withdraw();
-    // Sends the batch again after `withdraw`.
-    void restore();
+    // The home page's hold on the batch, renewed as the lists change.
+    void followBatch(Keelbase::ShownHold hold) { batch_ = std::move(hold); }
+    // The batch of `combinedSymbols` (none in the background, without a
+    // socket or with nothing listed), taken by the home page's base.
+    [[nodiscard]] EXMarketSubscription holdBatch();
+    // In the background no batch is held, and new lists change only
+    // `combinedSymbols`; back in front the batch is taken again. Other
+    // screens' subscriptions stay.
+    void setInBackground(bool away);
 
     // The pair whose tickers a row takes: its own, or a coin's pair.
     static std::string streamedSymbolOf(const EXHomeTicker& row);
@@ -51,9 +57,9 @@ private:
     std::vector<std::string> ranking_;
     std::vector<std::string> recommended_;
     bool bound_ = false;
-    bool withdrawn_ = false;
-    // The batch on the stream while the page is there.
-    EXMarketSubscription batch_;
+    bool away_ = false;
+    // The page's hold on the batch while the page is there.
+    Keelbase::ShownHold batch_;
     rx::DisposeBag homedisposeBag_;
 };
 

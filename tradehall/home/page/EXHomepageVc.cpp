@@ -187,6 +187,16 @@ EXHomepageVc::~EXHomepageVc() {
 
 void EXHomepageVc::viewDidLoad() {
     BaseVC::viewDidLoad();
+    // The home lists' batch while the page shows its spot lists; only the home batch,
+    // the screens over it keep their own.
+    managers().homeTickers->followBatch(holdWhileShown([tickers = managers().homeTickers] {
+        return EXHomeViewModel::homeViewStatus() == HomeViewStatus::contract ? EXMarketSubscription()
+                                                                             : tickers->holdBatch();
+    }));
+    contractBatch_ = holdWhileShown([this] {
+        auto stream = managers().contractStream.lock();
+        return stream && contractTickersAsked_ ? stream->subscribeTickers() : Keelbase::MarketSubscription();
+    });
     view()->setBackgroundColor(Keelbase::themeColor("bBg1"));
     mainTable = platform::UITableView::create(view()->bounds(), platform::UITableViewStyle::plain);
     mainTable->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
@@ -503,8 +513,11 @@ void EXHomepageVc::setupContractMarket() {
 void EXHomepageVc::subscribeTickers() {
     auto stream = managers().contractStream.lock();
     if (!stream) return;
-    // Held by this page: asking again adds no second subscription.
-    if (!contractBatch_.holds()) contractBatch_ = stream->subscribeTickers();
+    // Held by this page while it shows: asking again adds no second subscription.
+    if (!contractTickersAsked_ || !contractBatch_.holds()) {
+        contractTickersAsked_ = true;
+        contractBatch_.renew();
+    }
     if (contractStream_.lock() == stream) return;
     contractTickers_.dispose();
     contractStream_ = stream;
@@ -654,7 +667,6 @@ void EXHomepageVc::applyBufferedTickers() {
 }
 
 void EXHomepageVc::getReadyToReload() {
-    if (EXHomeViewModel::homeViewStatus() != HomeViewStatus::contract) managers().homeTickers->restore();
     restartTickerTimer();
 }
 
@@ -672,11 +684,6 @@ void EXHomepageVc::scheduleTick() {
         self->applyBufferedTickers();
         self->scheduleTick();
     });
-}
-
-void EXHomepageVc::unsubscribeHomeTickers() {
-    // Only the home batch: the screen coming on top keeps its own subscriptions.
-    managers().homeTickers->withdraw();
 }
 
 void EXHomepageVc::viewWillAppear(bool animated) {
@@ -712,17 +719,16 @@ void EXHomepageVc::viewWillDisappear(bool animated) {
     if (tickTask_) main.cancel(*tickTask_);
     tickTask_.reset();
     if (mainTable) pauseSectionSliding(*mainTable, true);
-    unsubscribeHomeTickers();
-    // Only the home page's own hold of the contract batch: the trading
-    // screen's recorded channels stay.
-    contractBatch_.end();
+    // The page's own hold of the contract batch ends as it goes; the next
+    // visit asks again.
+    contractTickersAsked_ = false;
 }
 
 void EXHomepageVc::appActiveStateChanged(bool willResignActive) {
     if (!window() || presentedViewController()) return;
-    if (willResignActive) {
-        unsubscribeHomeTickers();
-    } else {
+    // The home batch follows the program into the background and back.
+    managers().homeTickers->setInBackground(willResignActive);
+    if (!willResignActive) {
         getReadyToReload();
         reloadHomeData();
     }
@@ -923,7 +929,7 @@ bool EXHomepageVc::showsNoNetworkStrip() const {
     // The counter stops at its limit, so "above the limit" alone never held:
     // the stream having given up its quick retries is what it stood for.
     const auto service = managers().marketStream;
-    return service->retryTime > EXMarketService::kRetryLimit || service->givenUpRetryDelay().has_value();
+    return service->retryTime() > EXMarketService::kRetryLimit || service->givenUpRetryDelay().has_value();
 }
 
 std::shared_ptr<platform::UIView> EXHomepageVc::viewForHeaderInSection(platform::UITableView&, int section) {

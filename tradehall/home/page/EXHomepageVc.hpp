@@ -154,7 +154,6 @@ public:
     static void storeFollowPageUrl(const EXHomeIndexViewModel& model);
     void applyBufferedTickers();
     void getReadyToReload();
-    void unsubscribeHomeTickers();
     // The contract layout's prices: the home page holds one ticker batch of
     // every contract and hears the stream once, however often it asks.
     void subscribeTickers();
@@ -257,8 +256,9 @@ private:
     std::shared_ptr<EXLoginTabView> loginTabV_;
     rx::Disposable contractTickers_;
     std::weak_ptr<Swap::EXSwapSocketManager> contractStream_;
-    // The page's own hold of the contract ticker batch.
-    Keelbase::MarketSubscription contractBatch_;
+    // The contract tickers' batch, once asked for on this visit, while the page shows.
+    Keelbase::ShownHold contractBatch_;
+    bool contractTickersAsked_ = false;
     bool advertFlowRan_ = false;
     double navHeight_ = 0;
 };

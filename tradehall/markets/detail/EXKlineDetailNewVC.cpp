@@ -62,6 +62,9 @@ std::string EXKlineDetailNewVC::pairDisplayName(const CoinMapEntity& pair) {
 
 void EXKlineDetailNewVC::viewDidLoad() {
     BaseVC::viewDidLoad();
+    // The pair's feed while the screen shows and the program is active; only this screen's.
+    viewModel_->wsService->followFeed(holdWhileShown(
+        [this] { return resignedActive_ ? EXMarketSubscription() : viewModel_->wsService->holdDetail(); }));
     view()->setBackgroundColor(klineColor("kline.viewbg"));
     detailNewView_ = EXView::create<EXKlineDetailNewView>(viewModel_);
     const auto bounds = view()->bounds();
@@ -264,15 +267,16 @@ void EXKlineDetailNewVC::viewWillDisappear(bool animated) {
 
 void EXKlineDetailNewVC::appActiveStateChanged(bool willResignActive) {
     if (!isTopScreen()) return;
-    viewModel_->cancelOwnRecords();
-    if (!willResignActive) viewModel_->wsService->subscribeDetail();
+    // None while the program is away; everything from the first page on its return.
+    resignedActive_ = willResignActive;
+    viewModel_->wsService->renewDetail();
 }
 
 void EXKlineDetailNewVC::onStreamReconnected() {
     // A covered screen subscribes again when it comes back on top.
     if (!isTopScreen() || !viewModel_->isSocketRegister) return;
-    viewModel_->cancelOwnRecords();
     viewModel_->resumeFeed();
+    viewModel_->wsService->renewDetail();
 }
 
 }  // namespace Tradehall

@@ -60,6 +60,7 @@ public:
     static std::string pairDisplayName(const CoinMapEntity& pair);
 
 private:
+    bool resignedActive_ = false;
     void load(const CoinMapEntity& pair, KLineAccountType type);
     void setupNavigation();
     void refreshTitle();

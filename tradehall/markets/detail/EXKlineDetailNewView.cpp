@@ -160,11 +160,8 @@ void EXKlineDetailNewView::onBind() {
 
 void EXKlineDetailNewView::refreshHistory() {
     if (!viewModel) return;
-    auto service = viewModel->wsService;
-    service->hasFinishAllHistory = false;
-    service->originHistoryModel.data.clear();
-    service->endRecords();
-    service->subscribeDetail();
+    // From the first page again, taken before the old records end.
+    viewModel->wsService->renewDetail();
 }
 
 bool EXKlineDetailNewView::allowSimultaneousPan(const platform::UIGestureRecognizer& gesture,

@@ -150,16 +150,8 @@ void EXKlineDetailNewViewModel::reset() {
     track_end.reset();
 }
 
-void EXKlineDetailNewViewModel::cancelOwnRecords() {
-    wsService->hasFinishAllHistory = false;
-    wsService->originHistoryModel.data.clear();
-    // What the service holds, of the pair shown now and of the one shown before a switch.
-    wsService->endRecords();
-}
-
 void EXKlineDetailNewViewModel::restartKline() {
     PLATFORM_DCHECK_MAIN_THREAD();
-    cancelOwnRecords();
     wsService->setEntity(entity.value_or(CoinMapEntity{}));
     if (!isSocketRegister) {
         isSocketRegister = true;
@@ -168,13 +160,14 @@ void EXKlineDetailNewViewModel::restartKline() {
         wsService->bindCandleScale();
         wsService->bindSocketMessages();
     }
-    wsService->subscribeDetail();
+    // What was held of the pair shown before ends once the new pair's is taken.
+    wsService->renewDetail();
     wsService->startDepthChartTimer();
 }
 
 void EXKlineDetailNewViewModel::stopTimers() {
     PLATFORM_DCHECK_MAIN_THREAD();
-    cancelOwnRecords();
+    wsService->reset();
     if (wsService->fetchDepthChartDataTimer) wsService->fetchDepthChartDataTimer->invalidate();
     wsService->fetchDepthChartDataTimer.reset();
     isSocketRegister = false;
@@ -188,7 +181,6 @@ void EXKlineDetailNewViewModel::resumeFeed() {
         wsService->bindCandleScale();
         wsService->bindSocketMessages();
     }
-    wsService->subscribeDetail();
     const auto& timer = wsService->fetchDepthChartDataTimer;
     if (!timer || !timer->isValid()) wsService->startDepthChartTimer();
 }

@@ -108,10 +108,12 @@ public:
     std::optional<double> track_end;
 
     void reset();
+    // The pair shown changed: its feed from the first page, and the depth-chart poll.
     void restartKline();
+    // Leaving the screen: the timers stop (the screen's base ends the feed).
     void stopTimers();
-    // Back on screen: the pair's channels again, and the depth-chart poll
-    // when leaving the screen stopped it.
+    // Back on screen: the stream's events again, and the depth-chart poll
+    // when leaving the screen stopped it (the base takes the feed again).
     void resumeFeed();
     // The net value of a leveraged-token pair now and every 3 seconds; ends
     // with the next start or the view model.
@@ -123,9 +125,6 @@ public:
     void startTrackTimer();
     void handleInterfaceData();
     bool isTrackTimerRunning() const { return trackTimer_.has_value(); }
-
-    // Forgets the loaded history and cancels this pair's records only.
-    void cancelOwnRecords();
 
 private:
     void bindSocketEvents();

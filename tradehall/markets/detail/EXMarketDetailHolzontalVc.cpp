@@ -53,6 +53,9 @@ std::shared_ptr<EXMarketDetailHolzontalVc> EXMarketDetailHolzontalVc::create(con
 
 void EXMarketDetailHolzontalVc::viewDidLoad() {
     BaseVC::viewDidLoad();
+    // The pair's feed while the screen shows and the program is active; only this screen's.
+    wsService->followFeed(
+        holdWhileShown([this] { return resignedActive_ ? EXMarketSubscription() : wsService->holdDetail(); }));
     auto self = std::static_pointer_cast<EXMarketDetailHolzontalVc>(shared_from_this());
     std::weak_ptr<EXMarketDetailHolzontalVc> weak = self;
     platform::NotificationCenter::defaultCenter().addObserver<EXMarketDetailHolzontalVc>(
@@ -233,40 +236,25 @@ void EXMarketDetailHolzontalVc::onPrePageTrigger() {
     klineView->startLoading();
 }
 
-void EXMarketDetailHolzontalVc::cancelOwnRecords() {
-    wsService->hasFinishAllHistory = false;
-    wsService->originHistoryModel.data.clear();
-    wsService->endRecords();
-}
-
 bool EXMarketDetailHolzontalVc::isTopScreen() const {
     return Keelbase::AppService::topViewController().get() == this;
 }
 
-void EXMarketDetailHolzontalVc::viewWillAppear(bool animated) {
-    BaseVC::viewWillAppear(animated);
-    wsService->subscribeDetail();
-}
-
 void EXMarketDetailHolzontalVc::viewWillDisappear(bool animated) {
     BaseVC::viewWillDisappear(animated);
-    cancelOwnRecords();
+    wsService->reset();
 }
 
 void EXMarketDetailHolzontalVc::appActiveStateChanged(bool willResignActive) {
     if (!isTopScreen()) return;
-    if (willResignActive) {
-        cancelOwnRecords();
-    } else {
-        wsService->subscribeDetail();
-    }
+    // None while the program is away; everything from the first page on its return.
+    resignedActive_ = willResignActive;
+    wsService->renewDetail();
 }
 
 void EXMarketDetailHolzontalVc::onStreamReconnected() {
     // A covered screen subscribes again when it comes back on top.
-    if (!isTopScreen()) return;
-    cancelOwnRecords();
-    wsService->subscribeDetail();
+    if (isTopScreen()) wsService->renewDetail();
 }
 
 void EXMarketDetailHolzontalVc::close() {

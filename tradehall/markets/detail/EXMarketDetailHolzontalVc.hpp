@@ -56,7 +56,6 @@ public:
     unsigned supportedInterfaceOrientations() const override { return platform::UIInterfaceOrientationMaskLandscape; }
     bool prefersStatusBarHidden() const override { return true; }
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
     void loadView() override;
     // Places the parts in the view's current (landscape) bounds.
@@ -70,8 +69,8 @@ public:
     void changeScale(const std::string& interval);
 
 private:
+    bool resignedActive_ = false;
     void bindService();
-    void cancelOwnRecords();
     bool isTopScreen() const;
 
     rx::DisposeBag disposeBag_;

@@ -128,8 +128,11 @@ const std::shared_ptr<EXFavoritesEmptyView>& EXFavoritesMarketVC::emptyView() {
 }
 
 void EXFavoritesMarketVC::viewDidLoad() {
-    platform::UIViewController::viewDidLoad();
+    Keelbase::ScreenBase::viewDidLoad();
     view()->setBackgroundColor(platform::UIColor::clearColor());
+    tickers_ = holdWhileShown([this] {
+        return tickersAsked_ ? EXMarketService::shared()->hold("sub_batch", tickerChannels()) : EXMarketSubscription();
+    });
     const auto& table = marketListTable();
     const auto bounds = view()->bounds();
     const unsigned fill = platform::UIViewAutoresizingFlexibleWidth | platform::UIViewAutoresizingFlexibleHeight;
@@ -168,22 +171,22 @@ void EXFavoritesMarketVC::viewDidLoad() {
 }
 
 void EXFavoritesMarketVC::viewWillAppear(bool animated) {
-    platform::UIViewController::viewWillAppear(animated);
+    Keelbase::ScreenBase::viewWillAppear(animated);
     loadFavorites();
     startTickerTimer();
 }
 
 void EXFavoritesMarketVC::viewDidAppear(bool animated) {
-    platform::UIViewController::viewDidAppear(animated);
+    Keelbase::ScreenBase::viewDidAppear(animated);
     refreshList();
 }
 
 void EXFavoritesMarketVC::viewWillDisappear(bool animated) {
-    platform::UIViewController::viewWillDisappear(animated);
+    Keelbase::ScreenBase::viewWillDisappear(animated);
     if (flushTask_) platform::DispatchQueue::main().cancel(*flushTask_);
     flushTask_.reset();
     tickerReceiver.clear();
-    endTickers();
+    stopAskingTickers();
 }
 
 void EXFavoritesMarketVC::updateCollections() {
@@ -217,25 +220,29 @@ void EXFavoritesMarketVC::scheduleSubscription() {
     });
 }
 
-void EXFavoritesMarketVC::tryToSubCoins() {
-    if (subIdxPaths.empty()) return;
-    auto service = EXMarketService::shared();
-    tickers_.end();
+std::string EXFavoritesMarketVC::tickerChannels() const {
     std::string channels;
     for (const int row : subIdxPaths) {
         if (row < 0 || static_cast<std::size_t>(row) >= marketCoins.size()) continue;
         if (!channels.empty()) channels += ',';
         channels += "market_" + marketCoins[static_cast<std::size_t>(row)]->symbol + "_ticker";
     }
-    platform::log(platform::LogLevel::Debug,
-                  "favourites sub_batch " + std::to_string(subIdxPaths.size()) + " " + channels.substr(0, 300));
-    tickers_ = service->hold("sub_batch", channels);
+    return channels;
 }
 
-void EXFavoritesMarketVC::endTickers() {
+void EXFavoritesMarketVC::tryToSubCoins() {
+    if (subIdxPaths.empty()) return;
+    tickersAsked_ = true;
+    tickers_.renew();
+    platform::log(platform::LogLevel::Debug,
+                  "favourites sub_batch " + std::to_string(subIdxPaths.size()) + " " + tickerChannels().substr(0, 300));
+}
+
+void EXFavoritesMarketVC::stopAskingTickers() {
     if (subscribeTask_) platform::DispatchQueue::main().cancel(*subscribeTask_);
     subscribeTask_.reset();
-    tickers_.end();
+    tickersAsked_ = false;
+    tickers_.renew();
 }
 
 void EXFavoritesMarketVC::flushTickers() {

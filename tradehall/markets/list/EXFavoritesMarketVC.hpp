@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "keelbase/ui/lists/EXRecommendView.hpp"
+#include "keelbase/ui/screens/ScreenBase.hpp"
 #include "libs/emptydata/EmptyDataSet.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/PublishSubject.hpp"
@@ -47,7 +48,7 @@ private:
 // order unless a sort is chosen. Visible rows are subscribed in one batch and
 // refreshed from the tickers every 3 seconds, in place. A long press pins or
 // removes a pair; with no favourites, recommended pairs cover the list.
-class EXFavoritesMarketVC : public platform::UIViewController,
+class EXFavoritesMarketVC : public Keelbase::ScreenBase,
                             public platform::UITableViewDataSource,
                             public platform::UITableViewDelegate,
                             public emptydata::EmptyDataSetSource,
@@ -78,10 +79,10 @@ public:
 
     // Rows again from the device favourites list.
     virtual void updateCollections();
-    // Subscribes the tickers of `subIdxPaths` in one batch.
+    // Subscribes the tickers of `subIdxPaths` in one batch, held while the page is shown.
     void tryToSubCoins();
-    // Ends the tickers' batch, and one due.
-    void endTickers();
+    // Holds no batch until asked again, and drops one due (the visit ended).
+    void stopAskingTickers();
     // `tryToSubCoins` 0.3 seconds from now, replacing a pending one.
     void scheduleSubscription();
     // `subIdxPaths` = the rows on screen.
@@ -131,7 +132,10 @@ private:
     std::weak_ptr<HomePageTC> currentCell_;
     std::optional<platform::TaskId> flushTask_;
     std::optional<platform::TaskId> subscribeTask_;
-    EXMarketSubscription tickers_;
+    std::string tickerChannels() const;
+    // The batch of the rows in view, once asked for on this visit.
+    Keelbase::ShownHold tickers_;
+    bool tickersAsked_ = false;
     rx::DisposeBag disposeBag_;
 };
 

@@ -336,7 +336,7 @@ void EXMarketHubController::appActiveStateChanged(bool willResignActive) {
         // The shown page's batch ends; it is asked for again on the way back.
         if (auto spot = spotContainer(); spot && spot->spotPages) spot->spotPages->disappear();
         if (auto favourites = favoritesContainer())
-            if (auto list = favourites->shownList()) list->endTickers();
+            if (auto list = favourites->shownList()) list->stopAskingTickers();
         return;
     }
     if (currentIdx < 0 || static_cast<std::size_t>(currentIdx) >= rowDatas.size()) return;

@@ -68,7 +68,12 @@ const std::shared_ptr<HomePageHV>& EXMarketListVc::sortMenu() {
 }
 
 void EXMarketListVc::viewDidLoad() {
+    Keelbase::ScreenBase::viewDidLoad();
     view()->setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
+    tickers_ = holdWhileShown([this] {
+        return tickersAsked_ ? EXMarketService::shared()->hold("sub_batch", model.subscriptionChannels())
+                             : EXMarketSubscription();
+    });
     view()->addSubview(sortMenu());
     view()->addSubview(marketListTable());
     auto self = std::static_pointer_cast<EXMarketListVc>(shared_from_this());
@@ -140,7 +145,6 @@ void EXMarketListVc::clickSortButton(EXDoubleArrorwIconButton& button) {
 }
 
 void EXMarketListVc::tryToSubCoins() {
-    const std::string channels = model.subscriptionChannels();
     track_begin = platform::RunLoop::now();
     track_end.reset();
     auto& main = platform::DispatchQueue::main();
@@ -170,8 +174,13 @@ void EXMarketListVc::tryToSubCoins() {
         }
         EXTracking::shared().report(data);
     });
-    tickers_.end();
-    tickers_ = EXMarketService::shared()->hold("sub_batch", channels);
+    tickersAsked_ = true;
+    tickers_.renew();
+}
+
+void EXMarketListVc::stopAskingTickers() {
+    tickersAsked_ = false;
+    tickers_.renew();
 }
 
 void EXMarketListVc::receiveTicker(const std::string& pair, const EXTickerModel& ticker) {
@@ -210,7 +219,7 @@ void EXMarketListVc::scheduleFlush() {
 }
 
 void EXMarketListVc::viewWillAppear(bool animated) {
-    platform::UIViewController::viewWillAppear(animated);
+    Keelbase::ScreenBase::viewWillAppear(animated);
     layoutPage();
     snapshotVisibleRows();
     if (!model.subIdxPaths.empty()) {
@@ -225,7 +234,7 @@ void EXMarketListVc::viewWillAppear(bool animated) {
 }
 
 void EXMarketListVc::viewDidAppear(bool animated) {
-    platform::UIViewController::viewDidAppear(animated);
+    Keelbase::ScreenBase::viewDidAppear(animated);
     snapshotVisibleRows();
     if (EXAppCache::shared().string(kGuideShownKey)) return;
     // The hub's guide points at the first row once the list has settled.
@@ -250,8 +259,9 @@ bool EXMarketListVc::isUncovered() const {
 }
 
 void EXMarketListVc::viewWillDisappear(bool animated) {
-    platform::UIViewController::viewWillDisappear(animated);
-    tickers_.end();
+    Keelbase::ScreenBase::viewWillDisappear(animated);
+    // The batch ends with the visit; the pages ask for the next one's.
+    tickersAsked_ = false;
     if (flushTask_) platform::DispatchQueue::main().cancel(*flushTask_);
     flushTask_.reset();
     model.tickerReceiver.clear();

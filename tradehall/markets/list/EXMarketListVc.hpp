@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "keelbase/ui/lists/EXEmptyDataSet.hpp"
+#include "keelbase/ui/screens/ScreenBase.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "platform/ui/UIViewController.hpp"
 #include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/markets/list/EXMarketListModel.hpp"
 #include "tradehall/markets/list/HomePageHV.hpp"
@@ -19,7 +19,7 @@ namespace Tradehall {
 // One quote market's page of the spot segment: its zones, the sort header and
 // the rows, kept live from the stream's tickers in 3-second flushes that
 // re-bind the visible cells in place.
-class EXMarketListVc : public platform::UIViewController,
+class EXMarketListVc : public Keelbase::ScreenBase,
                        public platform::UITableViewDataSource,
                        public platform::UITableViewDelegate,
                        public Keelbase::EXEmptyDataSetable {
@@ -43,10 +43,11 @@ public:
     // so), or, when none of the catalogue's pairs could be read, a failed
     // load whose retry asks for the catalogue again.
     void setCatalogueRead(bool read);
-    // Subscribes the page's ticker channels in one "sub_batch".
+    // Subscribes the page's ticker channels in one "sub_batch", held while the
+    // page is shown.
     void tryToSubCoins();
-    // Ends the page's batch.
-    void endTickers() { tickers_.end(); }
+    // Holds no batch until the pages ask again (the program went to the background).
+    void stopAskingTickers();
     // A ticker routed here by the hub while this page is shown.
     void receiveTicker(const std::string& pair, const EXTickerModel& ticker);
     // Applies the waiting tickers and re-binds the visible rows they changed.
@@ -97,7 +98,9 @@ private:
     std::shared_ptr<platform::UIView> zoneBg_;
     std::vector<std::shared_ptr<platform::UIButton>> zoneButtons_;
     std::optional<platform::TaskId> flushTask_;
-    EXMarketSubscription tickers_;
+    // The batch of the rows in view, once the pages asked for it on this visit.
+    Keelbase::ShownHold tickers_;
+    bool tickersAsked_ = false;
     std::optional<platform::TaskId> reportTask_;
 };
 

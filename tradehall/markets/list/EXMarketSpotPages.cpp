@@ -110,8 +110,7 @@ void EXMarketSpotPages::show(std::size_t index) {
     host->view()->addSubview(next->view());
     if (visible_) next->endAppearanceTransition();
     next->didMoveToParentViewController(host.get());
-    // One batch at a time: the old page's ends now, the new page's follows.
-    previous->endTickers();
+    // One batch at a time: the old page's ended as it went, the new page's follows.
     if (visible_) scheduleSubscription();
 }
 
@@ -124,7 +123,7 @@ void EXMarketSpotPages::disappear() {
     visible_ = false;
     if (subscribeTask_) platform::DispatchQueue::main().cancel(*subscribeTask_);
     subscribeTask_.reset();
-    for (const auto& page : pages) page->endTickers();
+    for (const auto& page : pages) page->stopAskingTickers();
 }
 
 void EXMarketSpotPages::scheduleSubscription() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/stream/MarketSubscription.hpp"
 #include "libs/rx/PublishSubject.hpp"
 #include "platform/core/Seam.hpp"
 #include "tradehall/base/core/models/EXMarketWsModel.hpp"
@@ -52,8 +53,10 @@ public:
     virtual std::optional<std::vector<EXSearchContractItem>> itemsWithKeyWord(const std::string& /*keyWord*/) {
         return std::nullopt;
     }
-    // Subscribes the contracts' tickers, or with `cancel` ends them.
-    virtual void subscribeTickers(const std::vector<EXSearchContractInfo>& /*contracts*/, bool /*cancel*/) {}
+    // A hold on the contracts' tickers (their rows' prices come in while it lives).
+    virtual Keelbase::MarketSubscription holdTickers(const std::vector<EXSearchContractInfo>& /*contracts*/) {
+        return {};
+    }
     virtual bool isFavourite(std::int64_t /*instrumentId*/) { return false; }
     // Adds or removes a favourite; the completion gets false when that failed.
     virtual void setFavourite(std::int64_t /*instrumentId*/, bool add, std::function<void(bool)> completion) {

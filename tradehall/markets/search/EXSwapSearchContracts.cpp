@@ -46,14 +46,9 @@ std::optional<std::vector<EXSearchContractItem>> EXSwapSearchContracts::itemsWit
     return items;
 }
 
-void EXSwapSearchContracts::subscribeTickers(const std::vector<EXSearchContractInfo>& contracts, bool cancel) {
+Keelbase::MarketSubscription EXSwapSearchContracts::holdTickers(const std::vector<EXSearchContractInfo>& contracts) {
     auto manager = Swap::EXSwapSocketManager::shared();
-    if (!manager) return;
-    // Only the search's own holds end: the lists and the trading screen stay live.
-    if (cancel) {
-        tickers_.end();
-        return;
-    }
+    if (!manager || contracts.empty()) return {};
     const auto stored = Swap::EXSwapPublicInfo::shared().getAllSwapInfo();
     std::vector<Swap::EXContractsModel> models;
     models.reserve(contracts.size());
@@ -70,7 +65,7 @@ void EXSwapSearchContracts::subscribeTickers(const std::vector<EXSearchContractI
         models.push_back(std::move(model));
     }
     forwardTickers();
-    tickers_ = manager->subscribeTickers(models);
+    return manager->subscribeTickers(models);
 }
 
 void EXSwapSearchContracts::forwardTickers() {

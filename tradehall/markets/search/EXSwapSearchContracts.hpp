@@ -21,7 +21,7 @@ public:
     ~EXSwapSearchContracts() override;
 
     std::optional<std::vector<EXSearchContractItem>> itemsWithKeyWord(const std::string& keyWord) override;
-    void subscribeTickers(const std::vector<EXSearchContractInfo>& contracts, bool cancel) override;
+    Keelbase::MarketSubscription holdTickers(const std::vector<EXSearchContractInfo>& contracts) override;
     bool isFavourite(std::int64_t instrumentId) override;
     void setFavourite(std::int64_t instrumentId, bool add, std::function<void(bool)> completion) override;
     void setDefaultTickerData(EXSearchContractItem& item) override;
@@ -35,8 +35,6 @@ private:
     std::shared_ptr<Swap::EXContractUserVm> favourites_ = Swap::EXContractUserVm::create();
     std::weak_ptr<Swap::EXSwapSocketManager> forwarded_;
     rx::Disposable forwarding_;
-    // The search's own ticker batch: the lists and the trading screen hold theirs.
-    Keelbase::MarketSubscription tickers_;
 };
 
 }  // namespace Tradehall

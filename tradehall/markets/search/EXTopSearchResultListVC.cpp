@@ -54,26 +54,12 @@ void EXTopSearchResultListVC::viewDidLoad() {
     auto self = std::static_pointer_cast<EXTopSearchResultListVC>(shared_from_this());
     EXTopSearchCell::showTable(self, *view(), searchTable());
     bindTickerStream();
+    tickers_ = holdWhileShown(
+        [this] { return vcType == EXMarketSegmentType::coExchange ? holdContractTickers() : holdSpotTickers(); });
 }
 
-void EXTopSearchResultListVC::viewWillAppear(bool animated) {
-    BaseVC::viewWillAppear(animated);
-    subscribeSpotTickers();
-}
-
-void EXTopSearchResultListVC::viewWillDisappear(bool animated) {
-    BaseVC::viewWillDisappear(animated);
-    if (vcType == EXMarketSegmentType::coExchange) {
-        EXSearchContracts::shared().subscribeTickers({}, true);
-    } else {
-        spotTickers_.end();
-    }
-}
-
-void EXTopSearchResultListVC::subscribeSpotTickers() {
-    auto service = EXMarketService::shared();
-    spotTickers_.end();
-    if (dataSources.empty()) return;
+EXMarketSubscription EXTopSearchResultListVC::holdSpotTickers() const {
+    if (dataSources.empty()) return {};
     std::string channels;
     channels.reserve(dataSources.size() * 24);
     for (const auto& pair : dataSources) {
@@ -82,19 +68,20 @@ void EXTopSearchResultListVC::subscribeSpotTickers() {
         channels += pair->symbol;
         channels += "_ticker";
     }
-    spotTickers_ = service->hold("sub_batch", channels);
+    return EXMarketService::shared()->hold("sub_batch", channels);
 }
 
-void EXTopSearchResultListVC::subscribeContractTickers() {
-    if (contractDataSources.empty()) {
-        EXSearchContracts::shared().subscribeTickers({}, true);
-        return;
-    }
+EXMarketSubscription EXTopSearchResultListVC::holdContractTickers() const {
     std::vector<EXSearchContractInfo> contracts;
     contracts.reserve(contractDataSources.size());
     for (const auto& item : contractDataSources)
         contracts.push_back(item.contractInfo.value_or(EXSearchContractInfo{}));
-    EXSearchContracts::shared().subscribeTickers(contracts, false);
+    // Only the search's own hold: the lists and the trading screen hold theirs.
+    return EXSearchContracts::shared().holdTickers(contracts);
+}
+
+void EXTopSearchResultListVC::followResults() {
+    tickers_.renew();
 }
 
 void EXTopSearchResultListVC::bindTickerStream() {

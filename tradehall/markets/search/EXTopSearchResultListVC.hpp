@@ -47,8 +47,8 @@ public:
     const std::shared_ptr<platform::UIView>& listView() { return view(); }
     int rowCount() const;
 
-    void subscribeSpotTickers();
-    void subscribeContractTickers();
+    // The rows changed: their tickers are held instead, while the list is shown.
+    void followResults();
     void bindTickerStream();
     void applySpotTicker(const EXTickerModel& tick, const std::string& pairSymbol);
     void applyContractTicker(const EXSearchContractTicker& ticker);
@@ -57,8 +57,6 @@ public:
     void openResult(int row);
 
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
 
     int numberOfRowsInSection(platform::UITableView&, int) override { return rowCount(); }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
@@ -70,9 +68,12 @@ public:
     void didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) override;
 
 private:
+    EXMarketSubscription holdSpotTickers() const;
+    EXMarketSubscription holdContractTickers() const;
+
     std::shared_ptr<platform::UITableView> searchTable_;
-    // The found pairs' tickers while the page shows.
-    EXMarketSubscription spotTickers_;
+    // The found rows' tickers while the page shows, spot or contract by the list's kind.
+    Keelbase::ShownHold tickers_;
     rx::DisposeBag disposeBag_;
 };
 

@@ -164,13 +164,13 @@ void EXTopSearchResultVC::search() {
     if (currentIdx == 0) {
         const auto& list = controllers[0];
         list->dataSources = spot;
-        list->subscribeSpotTickers();
+        list->followResults();
         list->searchTable()->reloadData();
     } else {
         const auto& list = controllers[1];
         list->contractDataSources = contracts.value_or(std::vector<EXSearchContractItem>{});
         list->searchTable()->reloadData();
-        list->subscribeContractTickers();
+        list->followResults();
     }
 }
 

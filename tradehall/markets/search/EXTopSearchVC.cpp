@@ -53,6 +53,9 @@ void EXTopSearchVC::viewDidLoad() {
     vm_->onList = [weak] {
         if (auto screen = weak.lock()) screen->searchTable()->reloadData();
     };
+    // None while the program is away from the foreground.
+    tickers_ = holdWhileShown([this] { return resignedActive_ ? EXMarketSubscription() : vm_->holdTickers(); });
+    vm_->followTickers(tickers_);
     vm_->fetchTopSearch();
     EXTopSearchCell::showTable(self, *view(), searchTable());
     observeMarketStream();
@@ -61,21 +64,11 @@ void EXTopSearchVC::viewDidLoad() {
 void EXTopSearchVC::viewWillAppear(bool animated) {
     BaseVC::viewWillAppear(animated);
     loadHistory();
-    vm_->holdTickers();
-}
-
-void EXTopSearchVC::viewWillDisappear(bool animated) {
-    BaseVC::viewWillDisappear(animated);
-    vm_->endTickers();
 }
 
 void EXTopSearchVC::appActiveStateChanged(bool willResignActive) {
-    if (!isVisible()) return;
-    if (willResignActive) {
-        vm_->endTickers();
-    } else {
-        vm_->holdTickers();
-    }
+    resignedActive_ = willResignActive;
+    tickers_.renew();
 }
 
 void EXTopSearchVC::loadHistory() {

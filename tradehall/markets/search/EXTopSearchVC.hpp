@@ -52,7 +52,6 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
 
     int numberOfRowsInSection(platform::UITableView&, int) override {
         return static_cast<int>(vm_->topSearchList.size());
@@ -69,6 +68,9 @@ public:
 
 private:
     std::shared_ptr<EXTopSearchVm> vm_;
+    // The hot list's tickers, held while the screen shows and the program is active.
+    Keelbase::ShownHold tickers_;
+    bool resignedActive_ = false;
     std::shared_ptr<platform::UITableView> searchTable_;
     std::shared_ptr<EXTopSearchHistoryV> searchHistory_;
     std::shared_ptr<segmentedtitle::SegmentedTitleView> titleV_;

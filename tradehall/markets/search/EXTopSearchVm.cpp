@@ -29,7 +29,7 @@ void EXTopSearchVm::fetchTopSearch() {
                             auto self = weak.lock();
                             if (!self) return;
                             self->topSearchList = reply.recommendSymbolList;
-                            self->holdTickers();
+                            self->renewTickers();
                             if (self->onList) self->onList();
                         },
                         [](const rx::Error&) {}));
@@ -44,15 +44,14 @@ void EXTopSearchVm::removeHistories() {
     searchHistorys.clear();
 }
 
-void EXTopSearchVm::holdTickers() {
-    if (topSearchList.empty()) return;
-    topTickers_.end();
+EXMarketSubscription EXTopSearchVm::holdTickers() const {
+    if (topSearchList.empty()) return {};
     std::string channels;
     for (const auto& entry : topSearchList) {
         if (!channels.empty()) channels += ',';
         channels += "market_" + entry.symbol + "_ticker";
     }
-    topTickers_ = stream_->hold("sub_batch", channels);
+    return stream_->hold("sub_batch", channels);
 }
 
 std::optional<int> EXTopSearchVm::applyTicker(const EXTickerModel& tick, const std::string& pairSymbol) {
@@ -71,10 +70,9 @@ bool EXTopSearchVm::isFavourite(const std::string& symbol) const {
 void EXTopSearchVm::setFavourite(const std::string& symbol, bool favourite, std::function<void(bool ok)> done) {
     CoinMapEntity pair;
     pair.symbol = symbol;
-    symbols_->updateFavorites(favourite ? UserSymbolsAction::add : UserSymbolsAction::remove, {pair},
-                              [done](bool ok) {
-                                  if (done) done(ok);
-                              });
+    symbols_->updateFavorites(favourite ? UserSymbolsAction::add : UserSymbolsAction::remove, {pair}, [done](bool ok) {
+        if (done) done(ok);
+    });
 }
 
 }  // namespace Tradehall

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/ui/screens/ShownHolds.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/base/core/market/EXHomeTicker.hpp"
 #include "tradehall/base/core/market/EXMarketService.hpp"
@@ -31,7 +32,7 @@ public:
     std::vector<EXHomeTicker> topSearchList;
 
     // Asks for the hot list; on its reply the list is replaced, its batch
-    // held and `onList` told. A refusal keeps what was shown.
+    // renewed and `onList` told. A refusal keeps what was shown.
     void fetchTopSearch();
     std::function<void()> onList;
 
@@ -39,10 +40,12 @@ public:
     void loadHistory();
     void removeHistories();
 
-    // Holds the batch of the listed pairs' tickers (nothing while none is listed); ends it.
-    void holdTickers();
-    void endTickers() { topTickers_.end(); }
-    bool holdsTickers() const { return topTickers_.holds(); }
+    // The batch of the listed pairs' tickers (nothing while none is listed).
+    [[nodiscard]] EXMarketSubscription holdTickers() const;
+    // The screen's hold on that batch, renewed when a list comes.
+    void followTickers(Keelbase::ShownHold hold) { tickers_ = std::move(hold); }
+    // Takes the batch again: the list changed.
+    void renewTickers() const { tickers_.renew(); }
 
     // Tells the row of a listed pair whose ticker the stream brought, its
     // figures updated; none for a pair not listed.
@@ -55,7 +58,7 @@ private:
     std::shared_ptr<NetWorkService<AppAPIEndPoint>> api_;
     std::shared_ptr<EXMarketService> stream_;
     std::shared_ptr<UserSymbolsVM> symbols_;
-    EXMarketSubscription topTickers_;
+    Keelbase::ShownHold tickers_;
     rx::DisposeBag bag_;
 };
 

@@ -83,8 +83,8 @@
 #include "tradehall/shell/placeholders/login.hpp"
 #include "tradehall/shell/push/EXGeTuiHandler.hpp"
 #include "tradehall/shell/root/EXTabAnchor.hpp"
-#include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/shell/root/EXTabBarAssembly.hpp"
+#include "tradehall/shell/root/EXTabScreens.hpp"
 #include "tradehall/shell/root/TabbarController.hpp"
 #include "tradehall/shell/routing/EXRouter.hpp"
 #include "tradehall/shell/startup/EXMarketStreamBanner.hpp"
@@ -334,15 +334,10 @@ public:
     std::string usdtOpenOmni() override { return EXAppConfigManager::shared()->cfgModel().usdt_open_omni; }
 };
 
-// The selected line's market-stream address, and nothing else.
-class SelectedLineMarketHost : public EXMarketService::QuietHost {
+// The selected line, analytics, link reporting and the link alarm.
+class ShellMarketHost final : public EXMarketServiceHost {
 public:
     std::string marketHost() override { return EXNetworkDoctor::shared()->wsKline; }
-};
-
-// The selected line, analytics, link reporting and the link alarm.
-class ShellMarketHost final : public SelectedLineMarketHost {
-public:
     void track(const std::string& event, const std::map<std::string, std::string>& params) override {
         NetworkUI::shared().track(event, params);
     }
@@ -458,10 +453,8 @@ class ProgramServices final : public AppDelegate::Services {
 public:
     void startReachability() override { platform::Reachability::shared().startNotifier(); }
     void connectMarketStream() override {
-        auto market = EXMarketService::shared();
-        if (!market->hasHost()) market->setHost(std::make_shared<SelectedLineMarketHost>());
         // Connects and listens for the network's return to reconnect.
-        market->connectToMarketHost();
+        EXMarketService::shared()->connectToMarketHost();
     }
     void startIPLimitPoller() override { EXIPLimitManger::shared().start(); }
     void checkAppVersion(const std::string& kind) override { Tradehall::checkAppVersion(kind); }
@@ -526,8 +519,7 @@ AppDelegate::ShellSeams AppDelegate::installHooks(const std::shared_ptr<AppDeleg
     seams.config = std::make_unique<ScopedAppConfigUI>(std::make_shared<ShellAppConfigUI>(weak));
     seams.markets = std::make_unique<ScopedAppMarketHost>(std::make_shared<ShellAppMarketHost>());
 
-    auto market = EXMarketService::shared();
-    market->setHost(std::make_shared<ShellMarketHost>());
+    seams.marketStream = std::make_unique<ScopedMarketServiceHost>(std::make_shared<ShellMarketHost>());
 
     seams.lines = std::make_unique<ScopedEXNetworkDoctorHost>(std::make_shared<ShellNetworkDoctorHost>(weak));
 

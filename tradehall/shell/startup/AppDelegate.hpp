@@ -14,15 +14,13 @@
 #include "tradehall/account/login/EXLoginFlowUI.hpp"
 #include "tradehall/account/login/GT3Tool.hpp"
 #include "tradehall/account/wallet/ExWalletApp.hpp"
-#include "tradehall/base/kit/assetpage/EXAssetScreens.hpp"
 #include "tradehall/base/core/config/EXAppConfigManager.hpp"
 #include "tradehall/base/core/data/EXHomeIndexViewModel.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/market/EXHomeTicker.hpp"
-#include "tradehall/base/kit/navigation/EXScreenNavigator.hpp"
+#include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/base/core/network/EXNetworkDoctor.hpp"
 #include "tradehall/base/core/network/NetworkUI.hpp"
-#include "tradehall/base/kit/safety/EXOTCSafetyCheckVm.hpp"
 #include "tradehall/base/core/services/BusinessTools.hpp"
 #include "tradehall/base/core/services/EXAccountScreens.hpp"
 #include "tradehall/base/core/services/EXFiatScreens.hpp"
@@ -33,13 +31,16 @@
 #include "tradehall/base/core/services/EXMarginScreens.hpp"
 #include "tradehall/base/core/services/EXMarketsScreens.hpp"
 #include "tradehall/base/core/services/EXProfileScreens.hpp"
-#include "tradehall/base/core/services/EXTaskCenterScreens.hpp"
 #include "tradehall/base/core/services/EXRedPacketFormScreens.hpp"
 #include "tradehall/base/core/services/EXRedPacketScreens.hpp"
+#include "tradehall/base/core/services/EXTaskCenterScreens.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
-#include "tradehall/base/kit/sheets/SheetUI.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
+#include "tradehall/base/kit/assetpage/EXAssetScreens.hpp"
+#include "tradehall/base/kit/navigation/EXScreenNavigator.hpp"
+#include "tradehall/base/kit/safety/EXOTCSafetyCheckVm.hpp"
+#include "tradehall/base/kit/sheets/SheetUI.hpp"
 #include "tradehall/markets/search/EXSearchContracts.hpp"
 #include "tradehall/profile/EXProfileHost.hpp"
 #include "tradehall/shell/commands/EXNavigationExcute.hpp"
@@ -154,6 +155,7 @@ public:
         std::unique_ptr<ScopedXUserDefaultUI> successMessages;
         std::unique_ptr<ScopedUserInfoHost> user;
         std::unique_ptr<ScopedAppMarketHost> markets;
+        std::unique_ptr<ScopedMarketServiceHost> marketStream;
         std::unique_ptr<ScopedLoginFlowUI> loginFlow;
         std::unique_ptr<ScopedEXNetworkDoctorHost> lines;
         std::unique_ptr<ScopedLanguageToolsHost> languages;

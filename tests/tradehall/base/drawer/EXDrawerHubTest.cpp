@@ -47,17 +47,26 @@ std::vector<std::string> drawerRowSymbols(const EXDrawerHub& drawer) {
 
 class DrawerHubTest : public ::testing::Test {
 protected:
+    // The drawer's container, open or closed.
+    Keelbase::ShownHolds open;
+
     void SetUp() override {
         markettest::loadCatalogue("drawerhub", kDrawerCatalogue);
         // A socket that never connects: records are kept, nothing is sent.
         EXMarketService::shared()->connect("ws://placeholder.invalid/kline-api/ws");
+        open.show();
     }
 
-    static std::shared_ptr<EXDrawerHub> shown(HubNavType type, const std::string& symbol) {
+    // Laid out and open, its batch held as its container holds it.
+    std::shared_ptr<EXDrawerHub> shown(HubNavType type, const std::string& symbol) {
         auto drawer = EXDrawerHub::make(type, symbol, false);
         drawer->setFrame({0, 0, 250, 812});
         drawer->layoutIfNeeded();
         drawer->drawerTable()->layoutIfNeeded();
+        drawer->followTickers(open.keep([weak = std::weak_ptr<EXDrawerHub>(drawer)] {
+            auto hub = weak.lock();
+            return hub ? hub->holdTickers() : EXMarketSubscription();
+        }));
         return drawer;
     }
     static std::vector<std::string> recordKeys() {
@@ -129,10 +138,11 @@ TEST_F(DrawerHubTest, ClosingAfterASearchEndsExactlyTheSubscriptionThatWasSent) 
     EXPECT_EQ(drawer->tickerChannels(), "market_ethusdt_ticker");
     EXPECT_EQ(recordKeys(), std::vector<std::string>{subscribed + "#sub_batch#drawerHubSubBatch"});
 
-    drawer->unsubscribeTickers();
+    open.hide();
     EXPECT_TRUE(recordKeys().empty());
 
-    // A tab change after a search ends the old batch too.
+    // Open again: a tab change after a search ends the old batch too.
+    open.show();
     typeSearch(*drawer, "");
     drawer->selectZone(2);
     typeSearch(*drawer, "zzz");

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "tests/support/QuietSeams.hpp"
 #include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
@@ -18,8 +19,8 @@ void onWorkerThread(F call) {
 
 TEST_F(MainThreadOnlyDeathTest, MarketStreamSubscribedFromAWorkerStopsTheDebugBuild) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    auto market = Tradehall::EXMarketService::create();
-    EXPECT_DEATH(onWorkerThread([&] { market->subscribe("sub", "market_btcusdt_ticker", "1"); }),
+    auto market = Tradehall::EXMarketService::create(std::make_shared<Tradehall::SelectedLineMarketHost>());
+    EXPECT_DEATH(onWorkerThread([&] { (void)market->hold("sub", "market_btcusdt_ticker", "1"); }),
                  "subscribe is main-thread only");
 }
 

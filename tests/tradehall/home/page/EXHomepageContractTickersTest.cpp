@@ -81,6 +81,8 @@ TEST_F(HomeContractTickers, OneHoldHoweverOftenThePageAsksAndLeavingEndsOnlyItsO
     page->homePageModel.home_recommend_list = {hot, deal};
 
     // Appearing again and futures loading again ask each time.
+    page->beginAppearanceTransition(true, false);
+    page->endAppearanceTransition();
     for (int i = 0; i < 4; ++i) page->subscribeTickers();
     ASSERT_TRUE(waitChannels(3));
     EXPECT_EQ(manager()->channelHolds("market_e_btcusdt_ticker"), 1u);
@@ -94,13 +96,16 @@ TEST_F(HomeContractTickers, OneHoldHoweverOftenThePageAsksAndLeavingEndsOnlyItsO
     // The trading screen records the ticker of the contract it shows.
     manager()->currentItemModel = Swap::EXSwapItemModel{3, ""};
     auto tradeScreen = manager()->getCurrentTicker();
-    page->viewWillDisappear(false);
+    page->beginAppearanceTransition(false, false);
+    page->endAppearanceTransition();
     ASSERT_TRUE(waitChannels(1));
     EXPECT_EQ(stream->subscribedChannels(), std::vector<std::string>{"market_e_solusdt_ticker"});
     // Everything sent before the withdrawal has arrived by now.
     EXPECT_EQ(batchesSent(), 1) << "one batch however often the page asks";
 
     // Back on the page: held once more, once.
+    page->beginAppearanceTransition(true, false);
+    page->endAppearanceTransition();
     page->subscribeTickers();
     page->subscribeTickers();
     ASSERT_TRUE(waitChannels(3));

@@ -65,7 +65,8 @@ protected:
         ASSERT_TRUE(exchange.start());
         EXNetworkDoctor::shared()->appApihost = exchange.server().httpUrl("/");
         auto stream = EXMarketService::shared();
-        stream->setHost(std::make_shared<markettest::FixedMarketHost>(exchange.marketStreamUrl()));
+        // For the rest of this test's context.
+        EXMarketServiceHost::install(std::make_shared<markettest::FixedMarketHost>(exchange.marketStreamUrl()));
         stream->connectToMarketHost();
         ASSERT_TRUE(waitFor([&] { return stream->webSocket() && stream->webSocket()->isConnected(); }));
         // A returning person: the markets tab's first-visit guide was seen.

@@ -30,9 +30,9 @@ protected:
     void open(platform::CGFloat height = 45 + 8 * 56) {
         screen = EXFavoritesMarketVC::create();
         screen->view()->setFrame({0, 0, 375, height});
-        screen->viewWillAppear(false);
+        screen->beginAppearanceTransition(true, false);
         screen->marketListTable()->layoutIfNeeded();
-        screen->viewDidAppear(false);
+        screen->endAppearanceTransition();
     }
 
     std::shared_ptr<FavoriteTC> rowCell(int row) {
@@ -56,7 +56,7 @@ TEST_F(FavouritesListTest, VisibleRowsAreSubscribedInOneBatchInTheirOrder) {
     setDeviceList(all);
     open();
     EXPECT_TRUE(screen->remmondView()->isHidden());
-    EXPECT_TRUE(EXMarketService::shared()->resumeTasks.empty());
+    EXPECT_TRUE(EXMarketService::shared()->resumeTasks().empty());
     platform::RunLoop::advance(0.31);
     std::string expected;
     for (int i = 0; i < 8; ++i)

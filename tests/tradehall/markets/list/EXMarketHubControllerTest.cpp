@@ -143,11 +143,11 @@ TEST_F(MarketHubTest, LeavingTheTabEndsTheListSubscriptions) {
     ASSERT_TRUE(shownZoneList());
     platform::RunLoop::advance(0.4);
     auto service = EXMarketService::shared();
-    ASSERT_EQ(service->resumeTasks.size(), 1u);
+    ASSERT_EQ(service->resumeTasks().size(), 1u);
     hub->beginAppearanceTransition(false, false);
     hub->endAppearanceTransition();
-    EXPECT_TRUE(service->resumeTasks.empty());
-    EXPECT_TRUE(service->suspendTasks.empty());
+    EXPECT_TRUE(service->resumeTasks().empty());
+    EXPECT_TRUE(service->suspendTasks().empty());
 }
 
 TEST_F(MarketHubTest, BackgroundEndsTheSubscriptionsAndReturningRenewsTheShownList) {
@@ -156,14 +156,14 @@ TEST_F(MarketHubTest, BackgroundEndsTheSubscriptionsAndReturningRenewsTheShownLi
     ASSERT_TRUE(shownZoneList());
     platform::RunLoop::advance(0.4);
     auto service = EXMarketService::shared();
-    ASSERT_EQ(service->resumeTasks.size(), 1u);
+    ASSERT_EQ(service->resumeTasks().size(), 1u);
     auto& center = platform::NotificationCenter::defaultCenter();
     center.post(platform::kApplicationWillResignActiveNotification);
-    EXPECT_TRUE(service->resumeTasks.empty());
+    EXPECT_TRUE(service->resumeTasks().empty());
     center.post(platform::kApplicationDidBecomeActiveNotification);
-    EXPECT_TRUE(service->resumeTasks.empty());
+    EXPECT_TRUE(service->resumeTasks().empty());
     platform::RunLoop::advance(0.4);
-    EXPECT_EQ(service->resumeTasks.size(), 1u);
+    EXPECT_EQ(service->resumeTasks().size(), 1u);
 }
 
 TEST_F(MarketHubTest, GuideShowsOnceAndItsFlagKeepsItAway) {

@@ -9,6 +9,7 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/support/ShownView.hpp"
 #include "tests/tradehall/markets/MarketTestSupport.hpp"
 #include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/base/core/market/EXMarketService.hpp"
@@ -54,9 +55,7 @@ protected:
         page->marketListTable()->layoutIfNeeded();
         page->viewDidAppear(false);
     }
-    void TearDown() override {
-        page.reset();
-    }
+    void TearDown() override { page.reset(); }
 
     std::shared_ptr<HomePageTC> rowCell(int row) {
         return std::dynamic_pointer_cast<HomePageTC>(
@@ -111,9 +110,10 @@ TEST_F(MarketListVcTest, SortTapsReorderTheShownRows) {
 TEST_F(MarketListVcTest, SubscriptionIsOneRecordedBatchOfEveryRow) {
     auto service = EXMarketService::shared();
     service->connect("ws://placeholder.invalid/kline-api/ws");
+    const auto window = testsupport::showInWindow(page);
     page->tryToSubCoins();
-    ASSERT_EQ(service->resumeTasks.size(), 1u);
-    const auto sent = platform::json::parse(service->resumeTasks.front());
+    ASSERT_EQ(service->resumeTasks().size(), 1u);
+    const auto sent = platform::json::parse(service->resumeTasks().front());
     ASSERT_TRUE(sent && sent->object());
     const auto& message = *sent->object();
     EXPECT_EQ(*message.find("event")->string(), "sub_batch");
@@ -123,8 +123,8 @@ TEST_F(MarketListVcTest, SubscriptionIsOneRecordedBatchOfEveryRow) {
     EXPECT_EQ(channels.rfind("market_p0usdt_ticker,market_p1usdt_ticker,", 0), 0u);
     EXPECT_EQ(std::count(channels.begin(), channels.end(), ','), 29);
     // Its cancelling twin is recorded beside it.
-    ASSERT_EQ(service->suspendTasks.size(), 1u);
-    EXPECT_NE(service->suspendTasks.front().find("\"unsub_batch\""), std::string::npos);
+    ASSERT_EQ(service->suspendTasks().size(), 1u);
+    EXPECT_NE(service->suspendTasks().front().find("\"unsub_batch\""), std::string::npos);
 }
 
 // The guide's overlay takes every tap: it may only come up while the list is

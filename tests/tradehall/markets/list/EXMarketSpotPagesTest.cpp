@@ -4,6 +4,7 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
+#include "tests/support/ShownView.hpp"
 #include "tests/tradehall/markets/MarketTestSupport.hpp"
 #include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/markets/list/EXMarketSpotPages.hpp"
@@ -23,20 +24,21 @@ protected:
         pages = EXMarketSpotPages::create(host, 0);
         pages->bindMarkets(EXMarketsDataHandler::handleCoinZones(*EXAppMarketManager::shared()->marketVm,
                                                                  CoinDetailsNameStyle::catalogueStyle()));
+        // Shown as the markets tab shows it, so the shown page holds its batch.
+        window = testsupport::showInWindow(host);
     }
-    void TearDown() override {
-        pages.reset();
-    }
+    void TearDown() override { pages.reset(); }
 
     std::string subscribedChannels() const {
-        if (service->resumeTasks.size() != 1) return "";
-        const auto sent = platform::json::parse(service->resumeTasks.front());
+        if (service->resumeTasks().size() != 1) return "";
+        const auto sent = platform::json::parse(service->resumeTasks().front());
         return *sent->object()->find("params")->object()->find("channel")->string();
     }
 
     std::shared_ptr<EXMarketService> service;
     std::shared_ptr<platform::UIViewController> host;
     std::shared_ptr<EXMarketSpotPages> pages;
+    std::shared_ptr<platform::UIWindow> window;
 };
 
 TEST_F(MarketSpotPagesTest, OnePagePerQuoteInTheStoreOrderAndOnlyTheShownOneSubscribes) {
@@ -45,7 +47,7 @@ TEST_F(MarketSpotPagesTest, OnePagePerQuoteInTheStoreOrderAndOnlyTheShownOneSubs
 
     pages->appear();
     platform::RunLoop::advance(0.2);
-    EXPECT_TRUE(service->resumeTasks.empty());
+    EXPECT_TRUE(service->resumeTasks().empty());
     platform::RunLoop::advance(0.2);
     EXPECT_EQ(subscribedChannels(), "market_btcusdt_ticker,market_ethusdt_ticker");
 
@@ -53,12 +55,12 @@ TEST_F(MarketSpotPagesTest, OnePagePerQuoteInTheStoreOrderAndOnlyTheShownOneSubs
     pages->show(1);
     pages->show(0);
     pages->show(1);
-    EXPECT_TRUE(service->resumeTasks.empty());
+    EXPECT_TRUE(service->resumeTasks().empty());
     platform::RunLoop::advance(0.4);
     EXPECT_EQ(subscribedChannels(), "market_ethbtc_ticker");
 
     pages->disappear();
-    EXPECT_TRUE(service->resumeTasks.empty());
+    EXPECT_TRUE(service->resumeTasks().empty());
 }
 
 TEST_F(MarketSpotPagesTest, RoutedTickersReachTheShownPageOnly) {

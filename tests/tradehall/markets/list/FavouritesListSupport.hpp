@@ -45,7 +45,7 @@ inline Symbols deviceList() {
 
 // The channel text of the one recorded "sub_batch"; empty without exactly one.
 inline std::string recordedChannels() {
-    const auto& tasks = Tradehall::EXMarketService::shared()->resumeTasks;
+    const auto& tasks = Tradehall::EXMarketService::shared()->resumeTasks();
     if (tasks.size() != 1) return "";
     const auto sent = platform::json::parse(tasks.front());
     return *sent->object()->find("params")->object()->find("channel")->string();

@@ -30,7 +30,8 @@ protected:
     // The market stream on the exchange's, so what is held shows on its subscriber list.
     void connectStream() {
         auto stream = EXMarketService::shared();
-        stream->setHost(std::make_shared<markettest::FixedMarketHost>(exchange.marketStreamUrl()));
+        // For the rest of this test's context.
+        EXMarketServiceHost::install(std::make_shared<markettest::FixedMarketHost>(exchange.marketStreamUrl()));
         stream->connectToMarketHost();
         ASSERT_TRUE(RunLoop::runUntil([&] { return stream->webSocket() && stream->webSocket()->isConnected(); },
                                       testsupport::kWait));
@@ -72,6 +73,11 @@ TEST_F(TopSearchVm, TheHotListIsTheExchangesWithItsTickersHeldWhileShown) {
         SCOPED_TRACE(c.what);
         if (c.status) api->forceStatus(c.status, kHot);
         auto vm = EXTopSearchVm::create();
+        // The screen's base, shown: the hot list's batch is held there.
+        Keelbase::ShownHolds page;
+        page.show();
+        const auto batch = page.keep([&] { return vm->holdTickers(); });
+        vm->followTickers(batch);
         int lists = 0;
         vm->onList = [&] { ++lists; };
         const auto sent = api->requestCount(kHot);
@@ -81,13 +87,13 @@ TEST_F(TopSearchVm, TheHotListIsTheExchangesWithItsTickersHeldWhileShown) {
         if (c.status) {
             EXPECT_EQ(lists, 0);
             EXPECT_TRUE(vm->topSearchList.empty());
-            vm->holdTickers();
-            EXPECT_FALSE(vm->holdsTickers()) << "a batch held for an empty list";
+            batch.renew();
+            EXPECT_FALSE(batch.holds()) << "a batch held for an empty list";
             continue;
         }
         EXPECT_EQ(lists, 1);
         EXPECT_EQ(symbolsOf(*vm), expected);
-        EXPECT_TRUE(vm->holdsTickers());
+        EXPECT_TRUE(batch.holds());
         for (const auto& symbol : expected) {
             const auto channel = "market_" + symbol + "_ticker";
             EXPECT_TRUE(RunLoop::runUntil([&] { return subscribed(channel); }, testsupport::kWait)) << channel;
@@ -102,8 +108,8 @@ TEST_F(TopSearchVm, TheHotListIsTheExchangesWithItsTickersHeldWhileShown) {
         EXPECT_NE(vm->topSearchList[0].close.rfind("12345.6", 0), 0u) << "another row took the ticker";
         EXPECT_EQ(vm->applyTicker(tick, "nosuchpair"), std::nullopt);
 
-        vm->endTickers();
-        EXPECT_FALSE(vm->holdsTickers());
+        page.hide();
+        EXPECT_FALSE(batch.holds());
         for (const auto& symbol : expected) {
             const auto channel = "market_" + symbol + "_ticker";
             EXPECT_TRUE(RunLoop::runUntil([&] { return !subscribed(channel); }, testsupport::kWait))

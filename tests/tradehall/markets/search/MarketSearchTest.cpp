@@ -50,8 +50,9 @@ public:
         }
         return items;
     }
-    void subscribeTickers(const std::vector<EXSearchContractInfo>& contracts, bool cancel) override {
-        subscriptions.push_back(cancel ? -1 : static_cast<int>(contracts.size()));
+    Keelbase::MarketSubscription holdTickers(const std::vector<EXSearchContractInfo>& contracts) override {
+        subscriptions.push_back(static_cast<int>(contracts.size()));
+        return {};
     }
 
     void setFavourite(std::int64_t instrumentId, bool add, std::function<void(bool)> completion) override {
@@ -135,8 +136,8 @@ TEST_F(MarketSearchTest, TheResultsFirstBatchSurvivesTheSwitchFromTheTopPage) {
     type(*screen, "eth");
     platform::RunLoop::advance(0.25);
     ASSERT_EQ(screen->currentVC, screen->topSearchRst);
-    ASSERT_EQ(service->resumeTasks.size(), 1u);
-    const auto sent = platform::json::parse(service->resumeTasks.front());
+    ASSERT_EQ(service->resumeTasks().size(), 1u);
+    const auto sent = platform::json::parse(service->resumeTasks().front());
     ASSERT_TRUE(sent && sent->object());
     const auto& params = *sent->object()->find("params")->object();
     EXPECT_EQ(*params.find("channel")->string(), "market_ethusdt_ticker,market_ethbtc_ticker");
@@ -215,21 +216,22 @@ TEST_F(MarketSearchTest, HistoryTagsSearchAndTheClearButtonEmptiesTheStoredList)
 TEST_F(MarketSearchTest, TheHotListsBatchEndsInTheBackgroundAndReturnsWithTheForeground) {
     auto screen = open();
     auto& top = *screen->topSearch;
-    top.model()->topSearchList = {EXHomeTicker::fromDictionary(*platform::json::parse(R"({"symbol": "btcusdt"})")->object())};
-    top.model()->holdTickers();
+    top.model()->topSearchList = {
+        EXHomeTicker::fromDictionary(*platform::json::parse(R"({"symbol": "btcusdt"})")->object())};
+    top.model()->renewTickers();
     auto service = EXMarketService::shared();
-    ASSERT_EQ(service->resumeTasks.size(), 1u);
+    ASSERT_EQ(service->resumeTasks().size(), 1u);
     auto& center = platform::NotificationCenter::defaultCenter();
     center.post(platform::kApplicationWillResignActiveNotification);
-    EXPECT_TRUE(service->resumeTasks.empty());
+    EXPECT_TRUE(service->resumeTasks().empty());
     center.post(platform::kApplicationDidBecomeActiveNotification);
-    EXPECT_EQ(service->resumeTasks.size(), 1u);
+    EXPECT_EQ(service->resumeTasks().size(), 1u);
     // Behind the results the page leaves the batches alone.
     type(*screen, "eth");
     platform::RunLoop::advance(0.25);
-    const auto results = service->resumeTasks;
+    const auto results = service->resumeTasks();
     center.post(platform::kApplicationDidBecomeActiveNotification);
-    EXPECT_EQ(service->resumeTasks, results);
+    EXPECT_EQ(service->resumeTasks(), results);
 }
 
 TEST(SearchHistory, KeepsTheFiveMostRecentTermsWithoutRepeats) {

@@ -108,7 +108,7 @@ TEST_F(ContractStartEndToEnd, TheFrameworkStartsTakesTheLoginAndClearsItAtLogout
     // A logout ends the account and the stream's tasks.
     platform::NotificationCenter::defaultCenter().post(AppDelegate::kLogoutNotification);
     EXPECT_FALSE(Swap::EXSwapPlatformSDK::shared().activeAccount);
-    EXPECT_TRUE(socket->resumeTasks.empty());
+    EXPECT_TRUE(socket->resumeTasks().empty());
     ASSERT_TRUE(platform::RunLoop::runUntil([&] { return contractStream->subscribedChannels().empty(); }, 10));
 }
 

@@ -193,20 +193,39 @@ void EXMarketKlineService::reset() {
     hasFinishAllHistory = false;
     originHistoryModel.data.clear();
     historyPagesAsked_ = 0;
-    endRecords();
 }
 
 void EXMarketKlineService::hold(const WSRecordItem& item) {
-    held_.emplace_back(item.channels, EXMarketService::shared()->holdRecords({item}));
+    feed_.add(EXMarketService::shared()->holdRecords({item}), item.channels);
+}
+
+std::vector<WSRecordItem> EXMarketKlineService::detailRecords() const {
+    return {
+        WSRecordItem("sub", tickerChannel(), "klineTicker_" + entity.symbol, "", "", "", std::nullopt, std::nullopt),
+        WSRecordItem("sub", depthChannel(), "KlineDepth" + entity.symbol, "150", "150", "", std::nullopt, std::nullopt),
+        WSRecordItem("req", dealChannel(), "KlineOrderHistory" + entity.symbol, "", "", "20", std::nullopt,
+                     std::nullopt),
+    };
+}
+
+EXMarketSubscription EXMarketKlineService::holdDetail() {
+    PLATFORM_DCHECK_MAIN_THREAD();
+    // From the first page again: what was asked before answers a take gone.
+    reset();
+    if (entity.symbol.empty()) return {};
+    // The first page goes with the interval's part, which an interval change ends.
+    requestKlineHistory();
+    return EXMarketService::shared()->holdRecords(detailRecords());
+}
+
+void EXMarketKlineService::renewDetail() {
+    reset();
+    feed_.renew();
 }
 
 void EXMarketKlineService::subscribeDetail() {
     requestKlineHistory();
-    subscribeTicker();
-    hold(WSRecordItem("sub", depthChannel(), "KlineDepth" + entity.symbol, "150",
-                                                       "150", "", std::nullopt, std::nullopt));
-    hold(WSRecordItem("req", dealChannel(), "KlineOrderHistory" + entity.symbol, "",
-                                                       "", "20", std::nullopt, std::nullopt));
+    for (auto& item : detailRecords()) hold(item);
 }
 
 void EXMarketKlineService::requestKlineHistory() {
@@ -214,27 +233,20 @@ void EXMarketKlineService::requestKlineHistory() {
     sendKlineRecord("Kline", "req");
 }
 
-void EXMarketKlineService::subscribeTicker() {
-    hold(
-        WSRecordItem("sub", tickerChannel(), "klineTicker_" + entity.symbol, "", "", "", std::nullopt, std::nullopt));
-}
-
 void EXMarketKlineService::requestPreviousKlinePage() {
     const auto& history = originHistoryModel.data;
     if (history.empty()) return;
     ++historyPagesAsked_;
-    hold(WSRecordItem("req", klineChannel(), "KlinePrePage" + entity.symbol, "", "",
-                                                       "", kPageSize, history.front().id()));
+    hold(WSRecordItem("req", klineChannel(), "KlinePrePage" + entity.symbol, "", "", "", kPageSize,
+                      history.front().id()));
 }
 
 void EXMarketKlineService::subscribeLiveDeals() {
-    hold(
-        WSRecordItem("sub", dealChannel(), "KlineOrderNow" + entity.symbol, "", "", "", std::nullopt, std::nullopt));
+    hold(WSRecordItem("sub", dealChannel(), "KlineOrderNow" + entity.symbol, "", "", "", std::nullopt, std::nullopt));
 }
 
 void EXMarketKlineService::sendKlineRecord(const std::string& callbackPrefix, const std::string& event) {
-    hold(
-        WSRecordItem(event, klineChannel(), callbackPrefix + entity.symbol, "", "", "", std::nullopt, std::nullopt));
+    hold(WSRecordItem(event, klineChannel(), callbackPrefix + entity.symbol, "", "", "", std::nullopt, std::nullopt));
 }
 
 void EXMarketKlineService::changeCandleScale(const std::string& interval) {
@@ -244,7 +256,7 @@ void EXMarketKlineService::changeCandleScale(const std::string& interval) {
     originHistoryModel.data.clear();
     // The old interval's answers arrive on its own channel, which is no longer followed.
     historyPagesAsked_ = 0;
-    std::erase_if(held_, [channel = klineChannel()](const auto& entry) { return entry.first == channel; });
+    feed_.dropPart(klineChannel());
     kcandleType = channelInterval(interval);
     requestKlineHistory();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "keelbase/foundation/LatestRequest.hpp"
+#include "keelbase/ui/screens/ShownHolds.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/PublishSubject.hpp"
@@ -31,7 +32,9 @@ enum class KLineAccountType { coin, contract, lever };
 // The market data of one pair's detail screen: K-line history page by page,
 // the live bar, ticker, depth and deals through recorded subscriptions of the
 // shared stream, and the depth-chart snapshot polled over the API. Everything
-// is republished on subjects the screen binds to. Main queue only.
+// is republished on subjects the screen binds to. What it subscribes and asks
+// for is held by the screen's base while the screen shows (`followFeed`).
+// Main queue only.
 class EXMarketKlineService : public std::enable_shared_from_this<EXMarketKlineService> {
 public:
     static constexpr int kPageSize = 300;
@@ -70,13 +73,21 @@ public:
     void bindSocketMessages();
     void handleSocketEvent(EXMarketWsEvent event, const platform::Value::Object& payload);
 
-    // Forgets the history and ends this service's subscriptions and requests.
-    void reset();
-    // Ends what this service holds on the stream; other screens' holds stay.
-    void endRecords() { held_.clear(); }
+    // The screen's hold on what this service subscribes and asks for: the
+    // detail's records (`holdDetail`), then each page and live feed asked
+    // for while the screen shows. Other screens' holds stay.
+    void followFeed(Keelbase::ShownHold feed) { feed_ = std::move(feed); }
+    // The pair's history from its first page, its ticker, depth and deals:
+    // what the screen's base takes when the screen comes into view.
+    [[nodiscard]] EXMarketSubscription holdDetail();
+    // Everything taken again from the first page (another pair, a new stream).
+    void renewDetail();
+    // The detail's records asked for again beside what is held (a page whose
+    // list came empty asks once more), the history kept.
     void subscribeDetail();
+    // Forgets the history.
+    void reset();
     void requestKlineHistory();
-    void subscribeTicker();
     void requestPreviousKlinePage();
     void subscribeLiveDeals();
     void changeCandleScale(const std::string& interval);
@@ -102,16 +113,18 @@ public:
     static std::string middlePriceText(double middle, const CoinMapEntity& pair);
 
 private:
-    // Sends a record this service holds until it ends it.
+    // Sends a record the screen holds with the rest of the feed.
     void hold(const WSRecordItem& item);
+    // The ticker, depth and deals records of the detail.
+    std::vector<WSRecordItem> detailRecords() const;
     void handleKlineHistory(std::vector<KLineChartItem> bars);
     void handleTicker(EXKlineTictModel model);
 
     Keelbase::LatestRequest shownPair_;
     // History pages asked for and not answered yet.
     int historyPagesAsked_ = 0;
-    // What this service subscribed and asked for, by channel.
-    std::vector<std::pair<std::string, EXMarketSubscription>> held_;
+    // Where what this service subscribes and asks for is held, by channel.
+    Keelbase::ShownHold feed_;
 };
 
 }  // namespace Tradehall

@@ -25,11 +25,12 @@ void EXMarketReqVm::requestReview() {
 void EXMarketReqVm::requestReviewFor(const std::vector<std::string>& symbols) {
     PLATFORM_DCHECK_MAIN_THREAD();
     const EXMarketReview review = rx_wsReviewData.value();
-    const bool complete = review && !review->empty() && std::all_of(symbols.begin(), symbols.end(), [&](const std::string& s) {
-        std::string key = s;
-        std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-        return review->find(key) != nullptr;
-    });
+    const bool complete =
+        review && !review->empty() && std::all_of(symbols.begin(), symbols.end(), [&](const std::string& s) {
+            std::string key = s;
+            std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+            return review->find(key) != nullptr;
+        });
     if (!complete) sendReviewRequest();
 }
 
@@ -37,10 +38,7 @@ void EXMarketReqVm::sendReviewRequest() {
     const std::string& companyId = EXAppConfigManager::shared()->cfgModel().companyId;
     platform::ValueObject params{{"channel", platform::Value(companyId.empty() ? "review" : "reviewV2")}};
     if (!companyId.empty()) params.set("cid", companyId);
-    const platform::Value message(
-        platform::ValueObject{{"event", platform::Value("req")}, {"params", platform::Value(std::move(params))}});
-    auto stream = EXMarketService::shared();
-    if (stream->webSocket()) stream->sendText(platform::json::serialize(message, {.pretty = true}));
+    EXMarketService::shared()->requestOnce(params);
 }
 
 }  // namespace Tradehall

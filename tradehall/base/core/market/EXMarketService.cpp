@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/core/AppContext.hpp"
+#include "platform/core/Seam.hpp"
 #include "platform/core/ThreadCheck.hpp"
 #include "tradehall/base/core/market/EXMarketReqVm.hpp"
 
@@ -28,15 +29,43 @@ Keelbase::MarketStreamKind EXMarketService::spotKind() {
     return kind;
 }
 
+namespace {
+
+// Asks the host handed in at each call, so the stream follows the one the
+// program hands in whenever it was made.
+class HandedInMarketHost final : public Keelbase::MarketStream::Host {
+public:
+    std::string marketHost() override { return EXMarketServiceHost::shared().marketHost(); }
+    void track(const std::string& event, const std::map<std::string, std::string>& params) override {
+        EXMarketServiceHost::shared().track(event, params);
+    }
+    void reportInterfaceData(const std::string& page, const std::string& action, const std::string& duration,
+                             const std::string& errorType) override {
+        EXMarketServiceHost::shared().reportInterfaceData(page, action, duration, errorType);
+    }
+    void raiseWsAlarm() override { EXMarketServiceHost::shared().raiseWsAlarm(); }
+};
+
+}  // namespace
+
+EXMarketServiceHost& EXMarketServiceHost::shared() {
+    return platform::SeamSlot<EXMarketServiceHost>::current().get();
+}
+
+std::shared_ptr<EXMarketServiceHost> EXMarketServiceHost::install(std::shared_ptr<EXMarketServiceHost> impl) {
+    return platform::SeamSlot<EXMarketServiceHost>::current().install(std::move(impl));
+}
+
 std::shared_ptr<EXMarketService> EXMarketService::shared() {
-    return platform::AppContext::current().getShared<EXMarketService>([] { return create(); });
+    return platform::AppContext::current().getShared<EXMarketService>(
+        [] { return create(std::make_shared<HandedInMarketHost>()); });
 }
 
-std::shared_ptr<EXMarketService> EXMarketService::create() {
-    return std::make_shared<EXMarketService>();
+std::shared_ptr<EXMarketService> EXMarketService::create(std::shared_ptr<Host> host) {
+    return std::make_shared<EXMarketService>(std::move(host));
 }
 
-EXMarketService::EXMarketService() : Keelbase::MarketStream(spotKind()) {}
+EXMarketService::EXMarketService(std::shared_ptr<Host> host) : Keelbase::MarketStream(spotKind(), std::move(host)) {}
 
 void EXMarketService::republishLatestTicker() {
     PLATFORM_DCHECK_MAIN_THREAD();

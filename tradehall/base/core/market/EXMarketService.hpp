@@ -15,6 +15,7 @@
 #include "keelbase/stream/MarketStream.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "libs/rx/PublishSubject.hpp"
+#include "platform/core/Seam.hpp"
 #include "platform/foundation/Value.hpp"
 #include "platform/net/WebSocket.hpp"
 #include "tradehall/base/core/models/EXMarketWsModel.hpp"
@@ -54,6 +55,18 @@ std::optional<platform::ValueObject> decodeMarketFrame(std::span<const std::uint
 // A screen's or a model's hold on market-stream channels.
 using EXMarketSubscription = Keelbase::MarketSubscription;
 
+// What the spot stream reaches outside it (the selected line's address,
+// analytics, link reports, the alarm), handed in by the program.
+class EXMarketServiceHost : public Keelbase::MarketStream::Host {
+public:
+    // The implementation handed in; a call before one is stops the program.
+    static EXMarketServiceHost& shared();
+    // Hands in the implementation (null: none); returns the one it replaces.
+    static std::shared_ptr<EXMarketServiceHost> install(std::shared_ptr<EXMarketServiceHost> impl);
+};
+
+using ScopedMarketServiceHost = platform::ScopedSeam<EXMarketServiceHost>;
+
 // The spot-market stream: the kit's market stream with the spot stream's
 // names, its ticker model and its review; tickers nobody recorded are
 // decoded and republished, and fill the review as they come.
@@ -69,11 +82,11 @@ public:
     // What the spot stream speaks: its beat, ping answer, frame bound and back-off.
     static Keelbase::StreamPolicy streamPolicy() { return Keelbase::MarketStream::streamPolicy(spotKind()); }
 
-    // The one client of the running application.
+    // The one client of the running application: its host is the one handed in.
     static std::shared_ptr<EXMarketService> shared();
-    static std::shared_ptr<EXMarketService> create();
+    static std::shared_ptr<EXMarketService> create(std::shared_ptr<Host> host);
 
-    EXMarketService();
+    explicit EXMarketService(std::shared_ptr<Host> host);
 
     int maxRetry = 10;
     rx::PublishSubject<EXMarketWsMessage> onwsEventCallback;

@@ -326,24 +326,17 @@ std::string EXDrawerHub::tickerChannels() const {
     return channels;
 }
 
-void EXDrawerHub::resendSubscription() {
-    if (subscribedChannels_.empty()) return;
-    tickers_ = EXMarketService::shared()->holdRecords(
+EXMarketSubscription EXDrawerHub::holdTickers() const {
+    if (subscribedChannels_.empty()) return {};
+    return EXMarketService::shared()->holdRecords(
         {WSRecordItem("sub_batch", subscribedChannels_, kSubBatchCbid, "", "", "", std::nullopt, std::nullopt)});
-}
-
-void EXDrawerHub::unsubscribeTickers() {
-    if (subscribedChannels_.empty()) return;
-    tickers_.end();
-    subscribedChannels_.clear();
 }
 
 void EXDrawerHub::selectZone(int index) {
     currentIdx = index;
-    unsubscribeTickers();
     reloadRows();
     subscribedChannels_ = tickerChannels();
-    resendSubscription();
+    tickers_.renew();
 }
 
 void EXDrawerHub::resetZoneSelection(int index) {

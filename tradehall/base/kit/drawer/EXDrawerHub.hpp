@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "keelbase/ui/lists/EXEmptyDataSet.hpp"
+#include "keelbase/ui/screens/ShownHolds.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -81,8 +82,8 @@ public:
     // The ticker channels of the rows shown now, less the host's own.
     virtual std::string tickerChannels() const;
     virtual void applyTicker(const std::string& pairSymbol, const platform::ValueObject& frame);
-    // A tab was chosen: the last subscription ends, the rows are rebuilt and
-    // their channels subscribed.
+    // A tab was chosen: the rows are rebuilt and their channels held instead
+    // of the last ones.
     void selectZone(int index);
     // The index the tab bar starts on: the first zone while there are no
     // favourites and there is a zone, else the favourites.
@@ -91,12 +92,13 @@ public:
     // runs also when the tab is already selected.
     void resetZoneSelection(int index);
 
-    // The channels subscribed last and not yet ended; empty when none.
-    const std::string& subscribedChannels() const { return subscribedChannels_; }
-    // Sends the subscription of the shown tab again (the same record).
-    void resendSubscription();
-    // Ends exactly the subscription that was sent, whatever the rows show now.
-    void unsubscribeTickers();
+    // The channels held now; empty when none.
+    std::string subscribedChannels() const { return tickers_.holds() ? subscribedChannels_ : std::string(); }
+    // The shown tab's batch as chosen last (the same record each time), for
+    // the drawer's container to hold while it is open.
+    [[nodiscard]] EXMarketSubscription holdTickers() const;
+    // The container's hold on that batch, renewed when a tab is chosen.
+    void followTickers(Keelbase::ShownHold hold) { tickers_ = std::move(hold); }
 
     // Table
     int numberOfRowsInSection(platform::UITableView&, int section) override;
@@ -129,7 +131,7 @@ private:
     bool fromKline_ = false;
     bool reportedInitialZone_ = false;
     std::string subscribedChannels_;
-    EXMarketSubscription tickers_;
+    Keelbase::ShownHold tickers_;
     rx::DisposeBag disposeBag_;
 };
 

@@ -32,16 +32,13 @@ void EXPairDrawerPresenter::open(HubNavType kind, const std::string& symbol, std
     container_ = Keelbase::EXDrawerVC::create();
     std::weak_ptr<EXPairDrawerPresenter> weak = weak_from_this();
     std::weak_ptr<EXDrawerHub> weakHub = hub;
-    container_->pullBlock = [weakHub] {
-        if (auto drawer = weakHub.lock()) drawer->unsubscribeTickers();
-    };
     hub->clickCellBlock = [weak, weakHub, onPick = std::move(onPick)](const std::shared_ptr<CoinDetailsEntity>& row) {
         auto self = weak.lock();
         auto drawer = weakHub.lock();
         if (!self || !drawer || !row || !self->container_) return;
         const CoinDetailsEntity chosen = *row;
-        self->container_->pullAnimationCallback([weakHub, onPick, chosen] {
-            if (auto closed = weakHub.lock()) closed->unsubscribeTickers();
+        // The drawer's hold ends once it has slid out.
+        self->container_->pullAnimationCallback([onPick, chosen] {
             if (onPick) onPick(chosen);
         });
     };
@@ -58,7 +55,11 @@ void EXPairDrawerPresenter::open(HubNavType kind, const std::string& symbol, std
     container_->addView(hub);
     hub->layoutIfNeeded();
     hub->resetZoneSelection(hub->initialZoneIndex());
-    hub->resendSubscription();
+    // Held from here until the drawer has slid out: the shown tab's batch.
+    hub->followTickers(container_->holdWhileOpen([weakHub] {
+        auto drawer = weakHub.lock();
+        return drawer ? drawer->holdTickers() : EXMarketSubscription();
+    }));
 }
 
 void EXPairDrawerPresenter::close() {

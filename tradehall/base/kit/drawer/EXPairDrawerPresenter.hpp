@@ -18,9 +18,9 @@ class UserSymbolsVM;
 
 // What a screen does to let its user switch pairs in the drawer: one drawer
 // per kind, made on first use and kept, shown in the kit's slide-in container
-// on the key window. Opening selects the starting tab and subscribes its
-// tickers; closing, or choosing a pair, ends that subscription. The chosen
-// pair is reported once the drawer has slid out.
+// on the key window. Opening selects the starting tab; its tickers are held
+// by the container while it is open, so closing, or choosing a pair, ends
+// them. The chosen pair is reported once the drawer has slid out.
 class EXPairDrawerPresenter : public std::enable_shared_from_this<EXPairDrawerPresenter> {
 public:
     using PickHandler = std::function<void(const CoinDetailsEntity& pair)>;
