@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "platform/foundation/NumberText.hpp"
 #include "platform/graphics/UIColor.hpp"
@@ -347,6 +348,13 @@ void COKLineChartView::redraw() {
     placeLayers();
     if (!drawn) return;
     if (auto d = delegate.lock()) d->didFinishKLineChartRefresh(*this);
+}
+
+bool COKLineChartView::takeNowPrice(std::string_view close) {
+    const auto price = Keelbase::finiteAmount(close);
+    if (!price || !Keelbase::isShowableAmount(*price, Keelbase::AmountSign::nonNegative)) return false;
+    nowValue = price->toDouble();
+    return true;
 }
 
 void COKLineChartView::layoutSubviews() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/DispatchQueue.hpp"
@@ -123,6 +124,7 @@ public:
     std::uint64_t pointsGeneration = 0;
     std::shared_ptr<platform::UIColor> selectedBGColor;
     std::shared_ptr<platform::UIColor> selectedTextColor;
+    // The latest price, which the now marker shows; hosts set it by `takeNowPrice`.
     double nowValue = 0;
     double macdBarMultiplier = 2;
     COChartEngineOptions options;
@@ -168,6 +170,12 @@ public:
 
     // The drawing pass in its steps; hosts of the contract screens call them.
     void redraw();
+    // Takes a close as a reply or frame writes it as the latest price. A close
+    // that is no price a chart can draw (no whole number, past a double or a
+    // figure's digits, below zero) leaves the marker where it was: drawn from
+    // it, the marker would sit at the top or bottom with no figure in it.
+    // Whether the close was a price.
+    bool takeNowPrice(std::string_view close);
     void resetData();
     void removeLayerView();
     bool initChart();

@@ -26,14 +26,6 @@ namespace {
 
 constexpr double kDetailTickerHeight = 76, kDetailFundingHeight = 28, kDetailStripHeight = 36, kDetailGapHeight = 10;
 
-std::optional<double> detailHeaderNumber(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
-
 }  // namespace
 
 std::shared_ptr<EXCOKlineDetailTableHeader> EXCOKlineDetailTableHeader::create(const EXSCoinMapEntity& entity,
@@ -195,12 +187,11 @@ void EXCOKlineDetailTableHeader::reloadLable() {
 
 void EXCOKlineDetailTableHeader::updateTicker(const EXSTickItem& item) {
     tickerHeader->updateSwapTicker(item, coinEntity);
-    const auto close = detailHeaderNumber(item.close);
     auto& chart = *klineView->chartsView;
     // Tickers come many times a second and mostly repeat the price: the chart
     // is redrawn for a new price only, once per turn of the run loop.
-    if (!close || *close == chart.nowValue) return;
-    chart.nowValue = *close;
+    const double before = chart.nowValue;
+    if (!chart.takeNowPrice(item.close) || chart.nowValue == before) return;
     if (nowRedrawPending_) return;
     nowRedrawPending_ = true;
     std::weak_ptr<platform::UIView> weak = weak_from_this();

@@ -278,11 +278,7 @@ void EXSwapMarketDetailHolzontalVc::handlePrice(EXSTickItem item) {
         item.rmb = exsRowRatePrice(*itemModel, contract ? &*contract : nullptr);
     }
     topLeftHeader->updateSwapPrices(item, coinMapEntity.name);
-    // A close that is no number leaves the price line where it was.
-    if (const auto price = holzontalNumber(item.close)) {
-        klineView->chartsView->nowValue = *price;
-        klineView->chartsView->redraw();
-    }
+    if (klineView->chartsView->takeNowPrice(item.close)) klineView->chartsView->redraw();
 }
 
 void EXSwapMarketDetailHolzontalVc::reloadKLineV(bool show) {

@@ -160,7 +160,7 @@ void EXKlineFolderView::handlekLineWs() {
         .subscribe([weak](const EXSTickItem& tick) {
             auto self = weak.lock();
             if (!self || !self->takesData()) return;
-            self->klineView->chartsView->nowValue = Keelbase::NumberHandler::handleDouble(tick.close);
+            self->klineView->chartsView->takeNowPrice(tick.close);
             self->klineView->chartsView->redraw();
         })
         .disposed(bag_);

@@ -107,6 +107,7 @@ public:
     std::map<std::string, Walk> walks;
     std::function<void()> stepListener;
     std::function<std::vector<ContractStream::BookLevel>(const std::string&)> overlay;
+    TickerOverlay tickerOverlay;
     std::unique_ptr<ContractKlines> klines;
 
     double step(Walk& walk, std::optional<double> index) {
@@ -291,20 +292,28 @@ StreamLayer::RoundFrames ContractStream::beginRound() {
 }
 
 json::object ContractStream::tickerFrame(const std::string& channel, const std::string& symbol) {
+    json::object tick;
+    TickerOverlay overlay;
+    {
+        std::lock_guard lock(impl_->mutex);
+        auto& walk = impl_->walkOf(symbol);
+        const double rose = walk.open > 0 ? (walk.price - walk.open) / walk.open : 0;
+        tick = json::object{{"amount", contractDecimals(streamFace(symbol) * walk.volume * walk.price, 2)},
+                            {"close", contractDecimals(walk.price, 4)},
+                            {"high", contractDecimals(walk.high, 4)},
+                            {"low", contractDecimals(walk.low, 4)},
+                            {"open", contractDecimals(walk.open, 4)},
+                            {"rose", contractDecimals(rose, 4)},
+                            {"vol", contractDecimals(walk.volume, 0)}};
+        overlay = impl_->tickerOverlay;
+    }
+    if (overlay) overlay(symbol, tick);
+    return json::object{{"channel", channel}, {"ts", contractNowMillis()}, {"tick", std::move(tick)}};
+}
+
+void ContractStream::setTickerOverlay(TickerOverlay overlay) {
     std::lock_guard lock(impl_->mutex);
-    auto& walk = impl_->walkOf(symbol);
-    const double rose = walk.open > 0 ? (walk.price - walk.open) / walk.open : 0;
-    return json::object{
-        {"channel", channel},
-        {"ts", contractNowMillis()},
-        {"tick", json::object{{"amount", contractDecimals(streamFace(symbol) * walk.volume * walk.price, 2)},
-                              {"close", contractDecimals(walk.price, 4)},
-                              {"high", contractDecimals(walk.high, 4)},
-                              {"low", contractDecimals(walk.low, 4)},
-                              {"open", contractDecimals(walk.open, 4)},
-                              {"rose", contractDecimals(rose, 4)},
-                              {"vol", contractDecimals(walk.volume, 0)}}},
-    };
+    impl_->tickerOverlay = std::move(overlay);
 }
 
 json::object ContractStream::depthFrame(const std::string& channel, const std::string& symbol, int levels) {

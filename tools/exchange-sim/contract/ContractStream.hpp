@@ -63,6 +63,9 @@ public:
     };
     void setBookOverlay(std::function<std::vector<BookLevel>(const std::string& symbol)> overlay);
 
+    // Rewrites each ticker frame's tick before it goes out (a ticker that became hostile).
+    using TickerOverlay = std::function<void(const std::string& symbol, boost::json::object& tick)>;
+    void setTickerOverlay(TickerOverlay overlay);
     boost::json::object tickerFrame(const std::string& channel, const std::string& symbol);
     boost::json::object depthFrame(const std::string& channel, const std::string& symbol, int levels);
     boost::json::object reviewFrame();

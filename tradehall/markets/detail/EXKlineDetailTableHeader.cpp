@@ -109,13 +109,7 @@ void EXKlineDetailTableHeader::setupDropMenus() {
 void EXKlineDetailTableHeader::updateTicker(const TickItem& tick) {
     tickerHeader_->update(tick, coinEntity);
     const auto& chart = klineView_->chartsView;
-    try {
-        std::size_t used = 0;
-        const double price = std::stod(tick.close, &used);
-        if (used == tick.close.size()) chart->nowValue = price;
-    } catch (...) {
-        // A close that is no number leaves the marker where it was.
-    }
+    chart->takeNowPrice(tick.close);
     chart->redraw();
 }
 

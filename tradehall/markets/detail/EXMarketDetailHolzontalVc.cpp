@@ -208,15 +208,7 @@ void EXMarketDetailHolzontalVc::applyTicker(const TickItem& tick) {
         if (!fiat.empty()) topLeftHeader->rmbLabel->setText("≈" + rate.sign + fiat);
     }
     topLeftHeader->setNeedsLayout();
-    try {
-        std::size_t used = 0;
-        const double price = std::stod(tick.close, &used);
-        if (used != tick.close.size()) return;
-        klineView->chartsView->nowValue = price;
-        klineView->chartsView->redraw();
-    } catch (...) {
-        // A close that is no number leaves the marker where it was.
-    }
+    if (klineView->chartsView->takeNowPrice(tick.close)) klineView->chartsView->redraw();
 }
 
 void EXMarketDetailHolzontalVc::changeScale(const std::string& interval) {
