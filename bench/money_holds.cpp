@@ -49,7 +49,8 @@ struct Crowd {
             auto action = Keelbase::MoneyAction::create(
                 Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "cancelOrder"),
                                            "bench-" + std::to_string(i)),
-                [](Keelbase::MoneyAction::Answered) {}, [](const std::string&) {});
+                [](Keelbase::MoneyAction::Answered) {}, [](const Keelbase::MoneyMark*) { return std::nullopt; },
+                [](const std::string&) {});
             if (i % 3 != 2) {
                 (void)action->run<int>(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "cancelOrder"),
                                        rx::Single<int>::create([this](const rx::SingleObserver<int>& o) {

@@ -203,7 +203,7 @@ constexpr WrittenRow kWrittenRows[] = {
     {"AppAPIEndPoint", "leverageBalance", ApiHost::App, "lever/finance/balance", ApiMethod::Post, "", kLogin, kCatalogueRows},
     {"AppAPIEndPoint", "getLeverBalance", ApiHost::App, "lever/finance/symbol/balance", ApiMethod::Post, "symbol", kLogin, 0, kReads, "data"},
     {"AppAPIEndPoint", "leverFinanceSymbolInfo", ApiHost::App, "lever/finance/symbol/balance", ApiMethod::Post, "symbol", kLogin, 0, kReads, "data"},
-    {"AppAPIEndPoint", "leverFinanceBorrow", ApiHost::App, "lever/finance/borrow", ApiMethod::Post, "symbol coin amount", kLogin, 0, money(Concern::marginLoans, Evidence::newRecord)},
+    {"AppAPIEndPoint", "leverFinanceBorrow", ApiHost::App, "lever/finance/borrow", ApiMethod::Post, "symbol coin amount", kLogin, 0, money(Concern::marginLoans, Evidence::balanceMoved)},
     {"AppAPIEndPoint", "leverFinanceReturn", ApiHost::App, "lever/finance/return", ApiMethod::Post, "id amount", kLogin, 0, money(Concern::marginLoans, Evidence::recordState)},
     {"AppAPIEndPoint", "leverReturnInfo", ApiHost::App, "lever/return/info", ApiMethod::Post, "id page pageSize?", kLogin, kListRows},
     {"AppAPIEndPoint", "leverBorrowHistory", ApiHost::App, "lever/borrow/history", ApiMethod::Post, "symbol page startTime? endTime? pageSize", kLogin},
@@ -306,7 +306,7 @@ constexpr WrittenRow kWrittenRows[] = {
     {"ContractAPIEndPoint", "accountBalance", ApiHost::Contract, "account_balance", ApiMethod::Post, "", kLogin, kCatalogueRows},
     {"ContractAPIEndPoint", "contractAccountList", ApiHost::Contract, "account_balance", ApiMethod::Post, "", kLogin, kCatalogueRows},
     // The red-packet host; a payment goes to the address its creation names.
-    {"RedPacketAPIEndPoint", "createRedpacket", ApiHost::RedPacket, "red_packet/create_new", ApiMethod::Post, "type coinSymbol amount count tip onlyNew", kLogin, 0, money(Concern::balances, Evidence::newRecord)},
+    {"RedPacketAPIEndPoint", "createRedpacket", ApiHost::RedPacket, "red_packet/create_new", ApiMethod::Post, "type coinSymbol amount count tip onlyNew", kLogin, 0, money(Concern::balances, Evidence::preparesOnly)},
     {"RedPacketAPIEndPoint", "grantRecordInfo", ApiHost::RedPacket, "red_packet/grant_record_info", ApiMethod::Post, "packetSn", kLogin},
     {"RedPacketAPIEndPoint", "grantRecordList", ApiHost::RedPacket, "red_packet/grant_record_list", ApiMethod::Post, "pageSize pageNum", kLogin},
     {"RedPacketAPIEndPoint", "receiveRecordList", ApiHost::RedPacket, "red_packet/receive_record_list", ApiMethod::Post, "pageSize pageNum", kLogin},

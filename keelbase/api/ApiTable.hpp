@@ -79,16 +79,21 @@ enum class MoneyEvidence {
     none,
     // The balance of the coin sent moved, in the account it leaves or meets.
     balanceMoved,
-    // A new order of the pair among its open and recent orders.
+    // A new order of the pair among its open orders, or the pair's balances
+    // moved by one that filled at once.
     newOrder,
     // The order is no longer among the open orders.
     orderGone,
     // The record (an order, advert, loan, bot, withdrawal, task, position) is
     // in a state other than the one it was in.
     recordState,
-    // A record of its kind that was not there (a bot, a packet, an advert, a
-    // deposit, a purchase, a loan, a stop order).
+    // A record of its kind that was not there (a bot, an advert, a deposit,
+    // a purchase, a loan, a stop order).
     newRecord,
+    // Nothing moves until a later step that needs this request's own reply
+    // (a red packet prepared for a payment that its reply's order number
+    // lets go): carried out or not, the state from before is its outcome.
+    preparesOnly,
 };
 
 // The name of a kind as its holds are kept by (and on disk); "" for none.

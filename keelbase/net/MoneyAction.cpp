@@ -56,23 +56,26 @@ MoneyGate::Ticket::~Ticket() {
     gate_.tickets_.resize(at_);
 }
 
-std::shared_ptr<MoneyAction> MoneyAction::create(MoneyConcern concern, Refresh refresh, Say say,
+std::shared_ptr<MoneyAction> MoneyAction::create(MoneyConcern concern, Refresh refresh, ReadMark mark, Say say,
                                                  std::string unknownText) {
-    auto action =
-        std::make_shared<MoneyAction>(Made{}, std::move(concern), std::move(refresh), std::move(say), std::move(unknownText));
+    auto action = std::make_shared<MoneyAction>(Made{}, std::move(concern), std::move(refresh), std::move(mark),
+                                                std::move(say), std::move(unknownText));
     action->holds_->watch(action);
     return action;
 }
 
-MoneyAction::MoneyAction(Made, MoneyConcern concern, Refresh refresh, Say say, std::string unknownText)
+MoneyAction::MoneyAction(Made, MoneyConcern concern, Refresh refresh, ReadMark mark, Say say,
+                         std::string unknownText)
     : concern_(std::move(concern)),
       refresh_(std::move(refresh)),
+      mark_(std::move(mark)),
       say_(std::move(say)),
       unknownText_(std::move(unknownText)),
       holds_(MoneyHolds::currentShared()),
       gate_(MoneyGate::currentShared()) {
-    // An action that cannot refresh could never be freed after a lost reply.
-    assert(refresh_ && say_);
+    // An action that cannot refresh, or read what it would change, could never
+    // be freed by evidence after a lost reply.
+    assert(refresh_ && mark_ && say_);
 }
 
 MoneyAction::~MoneyAction() {
@@ -115,14 +118,14 @@ bool MoneyAction::concerns(const ApiRow& row) const {
     return false;
 }
 
-std::uint64_t MoneyAction::begin() {
-    if (refuseWhileHeld()) return 0;
-    return holds_->start(shared_from_this());
+std::uint64_t MoneyAction::begin(const ApiRow& row, std::function<void()> again) {
+    if (refuseWhileHeld(std::move(again))) return 0;
+    return holds_->start(shared_from_this(), row);
 }
 
-bool MoneyAction::refuseWhileHeld() {
+bool MoneyAction::refuseWhileHeld(std::function<void()> again) {
     const State now = state();
-    if (now == State::unknown) sayUnknown();
+    if (now == State::unknown) holds_->tapped(*this, std::move(again));
     return now != State::ready;
 }
 
@@ -132,7 +135,11 @@ std::string MoneyAction::unknownText() const {
 }
 
 void MoneyAction::sayUnknown() const {
-    if (say_) say_(unknownText());
+    say(unknownText());
+}
+
+void MoneyAction::say(const std::string& text) const {
+    if (say_) say_(text);
 }
 
 }  // namespace Keelbase

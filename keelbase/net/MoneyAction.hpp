@@ -80,23 +80,41 @@ private:
 // money moved, a loan, an advert or a payment state changed). It holds the
 // action while its request is out, so a second tap sends nothing. A reply,
 // whatever it says, frees it. A request whose reply never came may have gone
-// through: the action says so in the screen's words, refreshes what it
-// concerns, and stays held until a refresh has brought that state back. A
+// through, now or later (an exchange under load carries a request out past
+// the program's timeout): the action says so in the screen's words,
+// refreshes what it concerns, and stays held until a refresh shows evidence
+// of the request itself, as its row declares it: the state the action would
+// change (its mark, read from the screen's state when it sent and after each
+// refresh) other than it was, or a new record. A refresh that shows the
+// state from before is no evidence while the exchange may still carry the
+// request out (`kBound` from the send): the action stays held, the screen is
+// told the outcome is not known yet and where to look, and it is refreshed
+// again; past the bound that state counts as the request not carried out. A
 // refresh that fails, or answers without the records it asked for, is no
 // answer: it is tried again, later each time, and the screen is told again
-// that the outcome is still unknown. The hold is the account's, kept by
-// `MoneyHolds` for what the action concerns, not the screen's: a screen that
-// opens on that concern while it is held opens held, says so and refreshes.
+// that the outcome is still unknown. Once a refresh has shown the records,
+// a tap on the held action offers to send it again anyway, which goes only
+// on that explicit choice. The hold is the account's, kept by `MoneyHolds`
+// for what the action concerns, not the screen's: a screen that opens on
+// that concern while it is held opens held, says so and refreshes.
 // Main thread only.
 class MoneyAction : public std::enable_shared_from_this<MoneyAction> {
 public:
     using State = MoneyState;
+    using Mark = MoneyMark;
 
     // Tells the action whether the refresh brought back the state it asked
     // for (true) or failed (false). Calls after the first change nothing.
     using Answered = std::function<void(bool broughtBack)>;
     // Starts a refresh of the balances, orders or records the action concerns.
     using Refresh = std::function<void(Answered answered)>;
+    // Reads what the action would change from the screen's state as it
+    // stands (the balance of the coin in the account it moves from; the ids
+    // of the pair's open and recent orders; the record's state); none while
+    // that state has not loaded. `like` is the mark taken when the action
+    // sent, when there is one: a screen opened later reads the same facts
+    // (the coin that was sent, not the one it shows).
+    using ReadMark = std::function<std::optional<Mark>(const Mark* like)>;
     // Shows a text to the person: a toast, an alert, a line on the form.
     using Say = std::function<void(const std::string& text)>;
 
@@ -110,9 +128,17 @@ public:
     // waits twice as long, up to the longest.
     static constexpr double kFirstRetry = 1;
     static constexpr double kLongestRetry = 30;
+    // Seconds from the send during which the exchange may still carry a lost
+    // request out: the program gives up after 60, and exchanges under load
+    // were seen to act 61, 90 and 120 seconds after a request came. Past
+    // five minutes (2.5 times the latest seen) the state from before counts
+    // as the request not carried out; an action whose screen had no mark
+    // when it sent knows no state from before, and waits for evidence or the
+    // person's choice.
+    static constexpr double kBound = 300;
 
     // `unknownText` empty: the kit's "common_tip_outcomeUnknown".
-    static std::shared_ptr<MoneyAction> create(MoneyConcern concern, Refresh refresh, Say say,
+    static std::shared_ptr<MoneyAction> create(MoneyConcern concern, Refresh refresh, ReadMark mark, Say say,
                                                std::string unknownText = {});
     ~MoneyAction();
     MoneyAction(const MoneyAction&) = delete;
@@ -131,28 +157,35 @@ public:
     bool sending() const { return state() == State::inFlight; }
     bool outcomeUnknown() const { return state() == State::unknown; }
     std::string unknownText() const;
+    // What the action would change, as the screen shows it now.
+    std::optional<Mark> mark(const Mark* like = nullptr) const { return mark_ ? mark_(like) : std::nullopt; }
 
     // Told the new state after every change, for the screen's button.
     std::function<void(State)> onChange;
 
     // For a tap that would take the action: true while it is held, having
-    // said again that its outcome is unknown when it is.
-    bool refuseWhileHeld();
+    // said again that its outcome is unknown when it is. Once a refresh has
+    // shown the records, the tap offers to send again anyway instead; on
+    // that choice the hold ends and `again` (the tap's own way on, when
+    // given) runs.
+    bool refuseWhileHeld(std::function<void()> again = {});
 
     // Sends `request`, a request of `row`, once: false, with nothing sent,
     // while the action is held (held by an unknown outcome, it says so
-    // again), or when the row is of another concern than the action's (a
-    // fault of the caller's, kept with the gate's strays). A reply runs
-    // `succeeded` or `refused` while this action lives; a lost one neither.
-    // The request is the only money request the gate lets through, and only
-    // while it is being sent.
+    // again, or offers to send it anyway), or when the row is of another
+    // concern than the action's (a fault of the caller's, kept with the
+    // gate's strays). A reply runs `succeeded` or `refused` while this action
+    // lives; a lost one neither. The request is the only money request the
+    // gate lets through, and only while it is being sent.
     template <typename T>
     bool run(const ApiRow& row, rx::Single<T> request, std::function<void(const T&)> succeeded,
              std::function<void(const rx::Error&)> refused) {
         if (!concerns(row)) return false;
-        const std::uint64_t id = begin();
-        if (id == 0) return false;
         std::weak_ptr<MoneyAction> weak = weak_from_this();
+        const std::uint64_t id = begin(row, [weak, at = &row, request, succeeded, refused] {
+            if (auto self = weak.lock()) (void)self->run<T>(*at, request, succeeded, refused);
+        });
+        if (id == 0) return false;
         std::weak_ptr<MoneyHolds> holds = holds_;
         rx::Disposable flight;
         {
@@ -160,14 +193,14 @@ public:
             flight = request.subscribe(
                 [weak, holds, key = concern_.key(), id, succeeded = std::move(succeeded)](const T& value) {
                     auto all = holds.lock();
-                    if (!all || !all->replied(key, id)) return;
+                    if (!all || !all->replied(key, id, true)) return;
                     if (auto self = weak.lock(); self && succeeded) succeeded(value);
                 },
                 [weak, holds, key = concern_.key(), id, refused = std::move(refused)](const rx::Error& error) {
                     auto all = holds.lock();
                     if (!all) return;
                     if (Keelbase::outcomeUnknown(error)) return all->lost(key, id);
-                    if (!all->replied(key, id)) return;
+                    if (!all->replied(key, id, false)) return;
                     if (auto self = weak.lock(); self && refused) refused(error);
                 });
         }
@@ -214,18 +247,21 @@ private:
     struct Made {};
 
 public:
-    MoneyAction(Made, MoneyConcern concern, Refresh refresh, Say say, std::string unknownText);
+    MoneyAction(Made, MoneyConcern concern, Refresh refresh, ReadMark mark, Say say, std::string unknownText);
 
 private:
     friend class MoneyHolds;
     // Whether `row` is of the action's concern; a fault kept with the strays when not.
     bool concerns(const ApiRow& row) const;
-    // A new hold of the concern, its id; 0 when held (said so when unknown).
-    std::uint64_t begin();
+    // A new hold of the concern for a request of `row`, its id; 0 when held
+    // (said so when unknown, or offered to send again by `again`).
+    std::uint64_t begin(const ApiRow& row, std::function<void()> again);
     void sayUnknown() const;
+    void say(const std::string& text) const;
 
     MoneyConcern concern_;
     Refresh refresh_;
+    ReadMark mark_;
     Say say_;
     std::string unknownText_;
     std::shared_ptr<MoneyHolds> holds_;

@@ -3,11 +3,29 @@
 #include <algorithm>
 #include <cassert>
 
+#include "keelbase/foundation/Decimal.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/net/MoneyAction.hpp"
 #include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/core/Log.hpp"
+#include "platform/core/RunLoop.hpp"
 
 namespace Keelbase {
+
+namespace {
+
+// Holds found again at a start or a login are said once the program is up
+// (the launch screen has gone), not over it.
+constexpr double kFoundAgainDelay = 2;
+
+const ApiRow* rowOf(const KeptMoneyHold& kept) {
+    for (const auto* row : ApiTable::rowsOf(kept.set, kept.name))
+        if (row->moneyAction && ApiTable::normalisedPath(row->path) == ApiTable::normalisedPath(kept.path)) return row;
+    return nullptr;
+}
+
+}  // namespace
 
 MoneyConcern MoneyConcern::of(const ApiRow& row, std::string_view record) {
     std::string key(moneyConcernName(row.concern));
@@ -21,6 +39,30 @@ std::optional<MoneyConcern> MoneyConcern::ofKey(std::string_view key) {
     return MoneyConcern(kind, std::string(key));
 }
 
+bool showsEvidence(MoneyEvidence evidence, const std::optional<MoneyMark>& before,
+                   const std::optional<MoneyMark>& now) {
+    if (evidence == MoneyEvidence::preparesOnly) return true;
+    if (!before || !now) return false;
+    if (isNewRecordEvidence(evidence))
+        return std::any_of(now->begin(), now->end(), [&](const auto& fact) { return !before->contains(fact.first); });
+    // A fact of before that moved or went; one that came meanwhile tells nothing of this request.
+    return std::any_of(before->begin(), before->end(), [&](const auto& fact) {
+        const auto found = now->find(fact.first);
+        return found == now->end() || found->second != fact.second;
+    });
+}
+
+std::optional<std::string> amountFact(std::string_view text) {
+    const auto value = Decimal::parseExact(text);
+    if (!value || value->isNaN()) return std::nullopt;
+    std::string out = value->toString();
+    if (out.find('.') != std::string::npos) {
+        while (out.back() == '0') out.pop_back();
+        if (out.back() == '.') out.pop_back();
+    }
+    return out == "-0" ? "0" : out;
+}
+
 MoneyHolds& MoneyHolds::current() {
     return platform::AppContext::current().get<MoneyHolds>();
 }
@@ -29,20 +71,35 @@ std::shared_ptr<MoneyHolds> MoneyHolds::currentShared() {
     return platform::AppContext::current().getShared<MoneyHolds>();
 }
 
+MoneyHolds::MoneyHolds() = default;
+
 MoneyHolds::~MoneyHolds() {
-    // The run ends: what is still out goes unanswered, as when its screen went.
+    // The run ends: what is still out goes unanswered, as when its screen
+    // went; the disk keeps it for the next run.
     for (auto& [key, hold] : holds_) hold.flight.dispose();
 }
 
 void MoneyHolds::setAccount(std::string account) {
     if (account == account_) return;
     account_ = std::move(account);
+    ++era_;
+    // The account before keeps its holds on disk; what it had out goes unanswered here.
     auto ended = std::move(holds_);
     holds_.clear();
     for (auto& [key, hold] : ended) {
         hold.flight.dispose();
         notify(key);
     }
+    takeFromDisk();
+}
+
+void MoneyHolds::setPrompts(Tell tell, Ask ask) {
+    tell_ = std::move(tell);
+    ask_ = std::move(ask);
+}
+
+void MoneyHolds::setSource(MoneyConcernKind kind, Source source) {
+    sources_[kind] = std::move(source);
 }
 
 std::vector<std::string> MoneyHolds::unknown() const {
@@ -56,9 +113,11 @@ void MoneyHolds::messageGone(const std::string& text) {
     for (auto& [key, hold] : holds_) {
         if (hold.state != MoneyState::unknown || !hold.owed) continue;
         auto action = voice(key);
-        if (!action || action->unknownText() == text) continue;
+        if (!action) continue;
+        const std::string again = hold.shown ? localized("common_tip_outcomeNotYetKnown") : action->unknownText();
+        if (again == text) continue;
         hold.owed = false;
-        action->sayUnknown();
+        action->say(again);
         return;
     }
 }
@@ -91,12 +150,17 @@ void MoneyHolds::unwatch(const MoneyAction* action) {
     std::erase_if(watchers_, [&](const auto& watcher) { return watcher.first == action; });
 }
 
-std::uint64_t MoneyHolds::start(const std::shared_ptr<MoneyAction>& sender) {
+std::uint64_t MoneyHolds::start(const std::shared_ptr<MoneyAction>& sender, const ApiRow& row) {
     const std::string& key = sender->concern().key();
     assert(!holds_.contains(key));
     Hold& hold = holds_[key];
     hold.id = ++lastId_;
+    hold.row = &row;
+    hold.before = sender->mark();
+    hold.sentAt = platform::RunLoop::wallTime();
     hold.nextRetry = MoneyAction::kFirstRetry;
+    // On disk before it goes: a run that ends meanwhile leaves it held for the next.
+    keepOnDisk();
     notify(key);
     return hold.id;
 }
@@ -110,9 +174,11 @@ MoneyHolds::Hold* MoneyHolds::find(const std::string& key, std::uint64_t id) {
     return found == holds_.end() || found->second.id != id ? nullptr : &found->second;
 }
 
-bool MoneyHolds::replied(const std::string& key, std::uint64_t id) {
+bool MoneyHolds::replied(const std::string& key, std::uint64_t id, bool carriedOut) {
     const Hold* hold = find(key, id);
     if (!hold || hold->state != MoneyState::inFlight) return false;
+    // The person left the screen meanwhile: what became of it is still told.
+    if (carriedOut && !voice(key) && tell_) tell_(localized("common_tip_outcomeCarriedOut"));
     release(key);
     return true;
 }
@@ -122,6 +188,7 @@ void MoneyHolds::lost(const std::string& key, std::uint64_t id) {
     if (!hold || hold->state != MoneyState::inFlight) return;
     hold->state = MoneyState::unknown;
     notify(key);
+    if (!voice(key) && tell_) tell_(localized("common_tip_outcomeUnknown"));
     say(key);
     refresh(key);
 }
@@ -135,8 +202,25 @@ void MoneyHolds::opened(const std::string& key) {
     refresh(key);
 }
 
+void MoneyHolds::tapped(const MoneyAction& action, std::function<void()> again) {
+    const auto found = holds_.find(action.concern().key());
+    if (found == holds_.end() || found->second.state != MoneyState::unknown) return;
+    if (!found->second.shown || !ask_) return action.sayUnknown();
+    std::weak_ptr<MoneyHolds> weak = weak_from_this();
+    const bool asked = ask_([weak, key = found->first, id = found->second.id, again = std::move(again)] {
+        auto self = weak.lock();
+        if (!self || !self->find(key, id)) return;
+        // The person's own choice, having seen the records: the hold ends.
+        platform::log(platform::LogLevel::Info, "sent again by the person's choice: " + key);
+        self->release(key);
+        if (again) again();
+    });
+    if (!asked) action.say(localized("common_tip_outcomeNotYetKnown"));
+}
+
 void MoneyHolds::release(const std::string& key) {
     holds_.erase(key);
+    keepOnDisk();
     notify(key);
 }
 
@@ -144,43 +228,93 @@ void MoneyHolds::refresh(const std::string& key) {
     const auto found = holds_.find(key);
     if (found == holds_.end() || found->second.state != MoneyState::unknown) return;
     // Every screen open on the concern refreshes what it shows; the first
-    // that brings the state back ends the hold, and it fails only once all did.
+    // that brings evidence back ends the hold, and it fails only once all did.
     std::vector<std::shared_ptr<MoneyAction>> open;
     for (const auto& [raw, weak] : watchers_)
         if (auto action = weak.lock(); action && action->concern().key() == key) open.push_back(std::move(action));
-    // No screen is open on it: the next one to open refreshes.
-    if (open.empty()) return;
     const std::uint64_t id = found->second.id;
+    std::weak_ptr<MoneyHolds> weak = weak_from_this();
+    if (open.empty()) {
+        // No screen is open on it: the program's own source reads it, or the
+        // next screen to open refreshes.
+        const auto kind = MoneyConcern::ofKey(key);
+        const auto source = kind ? sources_.find(kind->kind()) : sources_.end();
+        if (source == sources_.end() || !found->second.before) return;
+        const std::uint64_t tried = found->second.refreshTry;
+        const std::uint64_t attempt = found->second.refreshTry = tried + 1;
+        const MoneyMark before = *found->second.before;
+        const bool reads = source->second(before, [weak, key, id, attempt, era = era_](std::optional<MoneyMark> now) {
+            auto self = weak.lock();
+            if (!self || self->era_ != era) return;
+            const bool cameBack = now.has_value();
+            self->answered(key, id, attempt, cameBack, std::move(now), false);
+        });
+        // Facts it cannot read: the next screen to open refreshes them.
+        if (Hold* hold = find(key, id); !reads && hold && hold->refreshTry == attempt) hold->refreshTry = tried;
+        return;
+    }
     const std::uint64_t attempt = ++found->second.refreshTry;
     auto left = std::make_shared<std::size_t>(open.size());
-    std::weak_ptr<MoneyHolds> weak = weak_from_this();
     for (const auto& action : open) {
         auto once = std::make_shared<bool>(false);
-        action->refresh_([weak, key, id, attempt, left, once](bool broughtBack) {
+        std::weak_ptr<MoneyAction> by = action;
+        action->refresh_([weak, by, key, id, attempt, left, once](bool broughtBack) {
             if (*once) return;
             *once = true;
             auto self = weak.lock();
             if (!self) return;
-            if (broughtBack) return self->answered(key, id, attempt, true);
-            if (--*left == 0) self->answered(key, id, attempt, false);
+            if (broughtBack) {
+                auto screen = by.lock();
+                const Hold* hold = self->find(key, id);
+                const MoneyMark* like = hold && hold->before ? &*hold->before : nullptr;
+                return self->answered(key, id, attempt, true, screen ? screen->mark(like) : std::nullopt, true);
+            }
+            if (--*left == 0) self->answered(key, id, attempt, false, std::nullopt, true);
         });
     }
 }
 
-void MoneyHolds::answered(const std::string& key, std::uint64_t id, std::uint64_t attempt, bool broughtBack) {
+void MoneyHolds::answered(const std::string& key, std::uint64_t id, std::uint64_t attempt, bool broughtBack,
+                          std::optional<MoneyMark> now, bool fromScreen) {
     Hold* hold = find(key, id);
     if (!hold || hold->state != MoneyState::unknown || hold->refreshTry != attempt) return;
     // Later answers of this try change nothing.
-    const std::uint64_t next = ++hold->refreshTry;
-    if (broughtBack) return release(key);
-    const double wait = hold->nextRetry;
-    hold->nextRetry = std::min(wait * 2, MoneyAction::kLongestRetry);
-    // The refresh's own message said it failed; the person is told again
-    // what that leaves them with, now and once that message has gone.
+    ++hold->refreshTry;
+    if (!broughtBack) {
+        // The refresh's own message said it failed; the person is told again
+        // what that leaves them with, now and once that message has gone.
+        hold->owed = true;
+        say(key);
+        return retryLater(key, *hold);
+    }
+    const MoneyEvidence evidence = hold->row ? hold->row->evidence : MoneyEvidence::none;
+    const bool shown = showsEvidence(evidence, hold->before, now);
+    // Without a mark from when it sent, no state is known to be the one from
+    // before: only the person's choice, after the records, sends again.
+    const bool pastBound =
+        hold->before && platform::RunLoop::wallTime() - hold->sentAt >= MoneyAction::kBound;
+    if (shown || pastBound) {
+        // Carried out, or past the time the exchange could still carry it out.
+        const bool nobodyLooks = !voice(key);
+        release(key);
+        if (nobodyLooks && tell_)
+            tell_(localized(shown ? "common_tip_outcomeCarriedOut" : "common_tip_outcomeNotCarriedOut"));
+        return;
+    }
+    // The state from before, while the exchange may still act: held, and
+    // the person told where to look before choosing to send it again.
+    hold->shown = hold->shown || fromScreen;
     hold->owed = true;
-    say(key);
+    sayNotYetKnown(key);
+    retryLater(key, *hold);
+}
+
+void MoneyHolds::retryLater(const std::string& key, Hold& hold) {
+    const double wait = hold.nextRetry;
+    hold.nextRetry = std::min(wait * 2, MoneyAction::kLongestRetry);
+    const std::uint64_t next = hold.refreshTry;
     std::weak_ptr<MoneyHolds> weak = weak_from_this();
-    platform::DispatchQueue::main().asyncAfter(wait, [weak, key, id, next] {
+    platform::DispatchQueue::main().asyncAfter(wait, [weak, key, id = hold.id, next] {
         auto self = weak.lock();
         if (!self) return;
         const Hold* again = self->find(key, id);
@@ -190,6 +324,10 @@ void MoneyHolds::answered(const std::string& key, std::uint64_t id, std::uint64_
 
 void MoneyHolds::say(const std::string& key) {
     if (auto action = voice(key)) action->sayUnknown();
+}
+
+void MoneyHolds::sayNotYetKnown(const std::string& key) {
+    if (auto action = voice(key)) action->say(localized("common_tip_outcomeNotYetKnown"));
 }
 
 std::shared_ptr<MoneyAction> MoneyHolds::voice(const std::string& key) const {
@@ -205,6 +343,65 @@ void MoneyHolds::notify(const std::string& key) {
     const MoneyState now = state(key);
     for (const auto& action : told)
         if (action->onChange) action->onChange(now);
+}
+
+void MoneyHolds::keepOnDisk() {
+    if (account_.empty()) return;
+    std::vector<KeptMoneyHold> kept;
+    kept.reserve(holds_.size());
+    for (const auto& [key, hold] : holds_) {
+        if (!hold.row) continue;
+        kept.push_back({key, hold.row->set, hold.row->name, hold.row->path, hold.before, hold.sentAt});
+    }
+    // A stable order: the file changes only when a hold does.
+    std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) { return a.concern < b.concern; });
+    (void)store_.save(account_, kept);
+}
+
+void MoneyHolds::takeFromDisk() {
+    if (account_.empty()) return;
+    std::vector<std::string> found;
+    for (auto& kept : store_.load(account_)) {
+        const auto concern = MoneyConcern::ofKey(kept.concern);
+        const ApiRow* row = rowOf(kept);
+        // A kind or a row this program no longer has can never be freed by evidence.
+        if (!concern || !row || row->concern != concern->kind()) {
+            platform::log(platform::LogLevel::Warning, "a kept money hold of no known row dropped: " + kept.concern);
+            continue;
+        }
+        Hold& hold = holds_[concern->key()];
+        hold.id = ++lastId_;
+        // Its reply, if it ever comes, goes to the run that sent it.
+        hold.state = MoneyState::unknown;
+        hold.row = row;
+        hold.before = std::move(kept.before);
+        hold.sentAt = kept.sentAt;
+        hold.nextRetry = MoneyAction::kFirstRetry;
+        found.push_back(concern->key());
+    }
+    if (found.empty()) return;
+    keepOnDisk();
+    for (const auto& key : found) notify(key);
+    std::weak_ptr<MoneyHolds> weak = weak_from_this();
+    platform::DispatchQueue::main().asyncAfter(kFoundAgainDelay, [weak, found, era = era_] {
+        auto self = weak.lock();
+        if (!self || self->era_ != era) return;
+        bool unseen = false;
+        for (const auto& key : found) {
+            const auto hold = self->holds_.find(key);
+            // Gone, or refreshed already by a screen opened on it meanwhile.
+            if (hold == self->holds_.end() || hold->second.state != MoneyState::unknown || hold->second.refreshTry > 0)
+                continue;
+            // A screen on it says so itself; one without a screen open is told once for all.
+            if (self->voice(key)) {
+                self->opened(key);
+            } else {
+                unseen = true;
+                self->refresh(key);
+            }
+        }
+        if (unseen && self->tell_) self->tell_(localized("common_tip_outcomeStillUnknown"));
+    });
 }
 
 }  // namespace Keelbase

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "keelbase/api/ApiTable.hpp"
+#include "keelbase/net/MoneyHoldStore.hpp"
 #include "libs/rx/Disposable.hpp"
 
 namespace Keelbase {
@@ -42,20 +45,63 @@ private:
     std::string key_;
 };
 
+// Whether a refresh whose mark is `now` shows evidence of a request of that
+// evidence against the mark `before` it was sent: a new fact for a new order
+// or record, another value of a fact of before (or one of them gone) for the
+// rest. No mark on either side is no evidence. Every screen on a concern
+// names its facts alike, so that one's mark reads against another's.
+bool showsEvidence(MoneyEvidence evidence, const std::optional<MoneyMark>& before,
+                   const std::optional<MoneyMark>& now);
+
+// An amount as a fact of a mark, written the same whatever its trailing zeros
+// ("10000.00" and "10000" are one fact); none for a text that is no number.
+std::optional<std::string> amountFact(std::string_view text);
+
 // The holds of the account logged in, one a concern, in the application
 // context: a hold outlives the screen whose action made it, so a screen
 // opened on that concern later, or a second one open meanwhile, is held by
-// it too, and only a refresh that brings the concern's state back ends it.
-// Main thread only.
+// it too, and only a refresh that shows evidence of its request (or, past
+// the bound, the state from before) ends it. The holds are kept on disk for
+// their account (`MoneyHoldStore`): a restart, or a logout and a login back
+// into the account, finds them again, says so and refreshes them; another
+// account meets none of them. Main thread only.
 class MoneyHolds : public std::enable_shared_from_this<MoneyHolds> {
 public:
     static MoneyHolds& current();
     static std::shared_ptr<MoneyHolds> currentShared();
 
-    // The account logged in, "" for none. Another account, or none, ends
-    // every hold of the one before: its outcomes are its own.
+    MoneyHolds();
+    ~MoneyHolds();
+
+    // The account logged in, "" for none. The holds in memory are that
+    // account's: another account, or none, sets the last one's aside (they
+    // stay on disk for it), and an account logged into again finds its own,
+    // says that their outcome is still unknown and refreshes them.
     void setAccount(std::string account);
     const std::string& account() const { return account_; }
+
+    // How the program speaks when no screen on a held concern is open (holds
+    // found again at a start or a login, an outcome that came while the
+    // person was elsewhere), and how it asks whether to send a held action
+    // again anyway: shows the question and runs `sendAgain` only on the
+    // person's explicit choice, nothing on "wait"; false when it cannot ask
+    // now (the question would close the sheet the tap came from), and the
+    // tap says again where to look. Without them, a held tap only says the
+    // outcome is unknown.
+    using Tell = std::function<void(const std::string& text)>;
+    using Ask = std::function<bool(std::function<void()> sendAgain)>;
+    void setPrompts(Tell tell, Ask ask);
+
+    // Reads a kind's mark anew without a screen on it: loads what the
+    // action would change and gives the facts `before` names as they stand
+    // now (none when the load failed); false, with nothing loaded, for facts
+    // it cannot read (a screen on the hold refreshes those). The program
+    // gives one for the kinds it can read on its own, so that a hold
+    // refreshes when no screen on it is open; a kind without one waits for a
+    // screen.
+    using Source =
+        std::function<bool(const MoneyMark& before, std::function<void(std::optional<MoneyMark>)> done)>;
+    void setSource(MoneyConcernKind kind, Source source);
 
     MoneyState state(const MoneyConcern& concern) const { return state(concern.key()); }
     // The concerns whose outcome is unknown, in no order.
@@ -67,18 +113,25 @@ public:
     // word the person reads over the figures.
     void messageGone(const std::string& text);
 
-    ~MoneyHolds();
-
 private:
     friend class MoneyAction;
 
     struct Hold {
         MoneyState state = MoneyState::inFlight;
         std::uint64_t id = 0;
+        // The row sent, whose evidence frees the hold.
+        const ApiRow* row = nullptr;
+        // What the action would change, when it sent; none when its screen had not loaded it.
+        std::optional<MoneyMark> before;
+        // Seconds since 1970.
+        double sentAt = 0;
         // The request out; it outlives its screen, so its reply still ends the hold.
         rx::Disposable flight;
         std::uint64_t refreshTry = 0;
         double nextRetry = 0;
+        // A refresh has shown the records with no evidence in them yet: a
+        // held tap offers to send again anyway.
+        bool shown = false;
         // Said again once the next other message has gone.
         bool owed = false;
     };
@@ -88,31 +141,49 @@ private:
     void unwatch(const MoneyAction* action);
     // The action's concern changed: held by an unknown outcome, it says so and refreshes.
     void moved(const MoneyAction& action);
-    // A new hold of the sender's concern, its request about to go out.
-    std::uint64_t start(const std::shared_ptr<MoneyAction>& sender);
+    // A new hold of the sender's concern, its request of `row` about to go out.
+    std::uint64_t start(const std::shared_ptr<MoneyAction>& sender, const ApiRow& row);
     void keep(const std::string& key, std::uint64_t id, rx::Disposable flight);
-    // The reply of hold `id` came: it ends. False when that hold is gone.
-    bool replied(const std::string& key, std::uint64_t id);
+    // The reply of hold `id` came, saying it was carried out or not: it
+    // ends. False when that hold is gone.
+    bool replied(const std::string& key, std::uint64_t id, bool carriedOut);
     // The reply of hold `id` will never come.
     void lost(const std::string& key, std::uint64_t id);
     // A screen on an unknown concern opened: it says so and refreshes.
     void opened(const std::string& key);
+    // A tap on an action held by an unknown outcome, from `action`: it says
+    // so, or once the records were shown, asks whether to send again anyway.
+    void tapped(const MoneyAction& action, std::function<void()> again);
 
     Hold* find(const std::string& key, std::uint64_t id);
     void release(const std::string& key);
     void refresh(const std::string& key);
-    void answered(const std::string& key, std::uint64_t id, std::uint64_t attempt, bool broughtBack);
+    // A refresh of try `attempt` ended: with the mark it shows, when it came back.
+    void answered(const std::string& key, std::uint64_t id, std::uint64_t attempt, bool broughtBack,
+                  std::optional<MoneyMark> now, bool fromScreen);
+    void retryLater(const std::string& key, Hold& hold);
     void say(const std::string& key);
+    void sayNotYetKnown(const std::string& key);
     // The live action that speaks and refreshes for the concern: the one
     // opened last, on the screen in front.
     std::shared_ptr<MoneyAction> voice(const std::string& key) const;
     void notify(const std::string& key);
+    // The account's holds as they outlive the run, written whole.
+    void keepOnDisk();
+    // The account's holds from disk: unknown, said and refreshed.
+    void takeFromDisk();
 
     std::string account_;
     std::unordered_map<std::string, Hold> holds_;
     // Every live action, oldest first, with its concern.
     std::vector<std::pair<const MoneyAction*, std::weak_ptr<MoneyAction>>> watchers_;
+    std::map<MoneyConcernKind, Source> sources_;
+    Tell tell_;
+    Ask ask_;
+    MoneyHoldStore store_;
     std::uint64_t lastId_ = 0;
+    // Bumped at each account change: a refresh or a word of the one before lands nowhere.
+    std::uint64_t era_ = 0;
 };
 
 }  // namespace Keelbase

@@ -13,6 +13,8 @@ using Keelbase::nonEmpty;
 using Keelbase::onlyIf;
 constexpr auto W = EXLoadingIndicator::window;
 constexpr auto S = EXLoadingIndicator::screen;
+// A money action: the screen that waits keeps its bar and back control.
+constexpr auto M = EXLoadingIndicator::waiting;
 
 // The order models write their own maps.
 
@@ -122,11 +124,11 @@ EXContractApiEndPoint EXContractApiEndPoint::changePositionMargin(ID contractId,
     return {"changePositionMargin",
             {{"id", contractId}, {"positionId", positionId}, {"amount", amount}, {"type", type}},
             {},
-            W};
+            M};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::creatOrder(const EXContractCreatOrder& model) {
-    return withModel("creatOrder", model.getParams(), W);
+    return withModel("creatOrder", model.getParams(), M);
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::cancelOrder(ID contractId, std::optional<ID> orderId,
@@ -134,22 +136,22 @@ EXContractApiEndPoint EXContractApiEndPoint::cancelOrder(ID contractId, std::opt
     return {"cancelOrder",
             {{"contractId", contractId}, {"orderId", orderId}, {"isConditionOrder", isConditionOrder}},
             {},
-            S};
+            M};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::cancelAllOrders(ID contractId, bool isConditionOrder) {
     // On the wire this is the cancel without an order id; the server has no path of its own for it.
-    return {"cancelAllOrders", {{"contractId", contractId}, {"isConditionOrder", isConditionOrder}}, {}, S};
+    return {"cancelAllOrders", {{"contractId", contractId}, {"isConditionOrder", isConditionOrder}}, {}, M};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::creatOrderForStopProfitOrStopLoss(
     const SLContractCreatStopProfitOrStopLossOrder& model) {
-    return withModel("creatOrderForStopProfitOrStopLoss", model.getParams(), S);
+    return withModel("creatOrderForStopProfitOrStopLoss", model.getParams(), M);
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::revokeOrderForStopProfitOrStopLoss(ID contractId,
                                                                                 const std::string& orderIds) {
-    return {"revokeOrderForStopProfitOrStopLoss", {{"contractId", contractId}, {"orderIds", orderIds}}, {}, S};
+    return {"revokeOrderForStopProfitOrStopLoss", {{"contractId", contractId}, {"orderIds", orderIds}}, {}, M};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::speedCloseOrder(ID contractId, const std::string& open,
@@ -157,11 +159,11 @@ EXContractApiEndPoint EXContractApiEndPoint::speedCloseOrder(ID contractId, cons
     return {"speedCloseOrder",
             {{"contractId", contractId}, {"open", open}, {"side", side}, {"positionType", positionType}},
             {},
-            W};
+            M};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::closeAllOrder(std::optional<ID> contractId) {
-    return {"closeAllOrder", {{"contractId", contractId}}, {}, S};
+    return {"closeAllOrder", {{"contractId", contractId}}, {}, M};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::currentOrderList(const EXContractQueryCurrentOrderList& model) {
@@ -190,7 +192,7 @@ EXContractApiEndPoint EXContractApiEndPoint::depthChart(ID contractId) {
 
 EXContractApiEndPoint EXContractApiEndPoint::transfer(const std::string& coinSymbol, const std::string& amount,
                                                       const std::string& type) {
-    return {"transfer", {{"coinSymbol", coinSymbol}, {"amount", amount}, {"transferType", type}}, {}, S};
+    return {"transfer", {{"coinSymbol", coinSymbol}, {"amount", amount}, {"transferType", type}}, {}, M};
 }
 
 EXContractApiEndPoint EXContractApiEndPoint::transferList(const std::optional<std::string>& coinSymbol,

@@ -14,8 +14,10 @@
 
 namespace Swap {
 
-// What the loading plug-in shows while a request runs.
-enum class EXLoadingIndicator { none, window, screen };
+// What the loading plug-in shows while a request runs: nothing, a spinner
+// over the window, one over the screen, or (a money action's) one over the
+// screen that waits which holds no touch, so its bar and back control work.
+enum class EXLoadingIndicator { none, window, screen, waiting };
 
 // Every operation of the contract API: its unsigned parameters, with the path
 // and method the declared API table gives its case. All are POSTs of a signed

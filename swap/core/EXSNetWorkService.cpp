@@ -178,11 +178,13 @@ void EXSKitPresenter::showSingleAlert(const std::string&, const std::string& mes
 
 void EXSKitPresenter::showLoading(EXLoadingIndicator where) {
     if (where == EXLoadingIndicator::window) Keelbase::makeLoading();
+    if (where == EXLoadingIndicator::waiting) Keelbase::showWaiting();
     if (where == EXLoadingIndicator::screen) Keelbase::EXToast::makeLoading();
 }
 
 void EXSKitPresenter::hideLoading(EXLoadingIndicator where) {
     if (where == EXLoadingIndicator::window) Keelbase::hideProgressHUD();
+    if (where == EXLoadingIndicator::waiting) Keelbase::hideWaiting();
     if (where == EXLoadingIndicator::screen) Keelbase::EXToast::hideProgressHUD(true);
 }
 

@@ -117,6 +117,18 @@ Keelbase::MoneyAction& EXStopProfitLossVcViewModel::action(std::shared_ptr<Keelb
                 if (auto self = weak.lock()) return self->requestProfitOrLossOrder(std::move(answered));
                 answered(false);
             },
+            // The position's stop orders as last loaded: new ones placed, or the revoked ones gone.
+            [weak, creating, profit = &slot == &revokeProfit_](const Keelbase::MoneyMark*)
+                -> std::optional<Keelbase::MoneyMark> {
+                auto self = weak.lock();
+                if (!self || !self->listsLoaded_) return std::nullopt;
+                Keelbase::MoneyMark mark;
+                for (const auto* list : {&self->stopProfitList, &self->stopLossList}) {
+                    if (!creating && list != (profit ? &self->stopProfitList : &self->stopLossList)) continue;
+                    for (const auto& order : *list) mark["stop:" + std::to_string(order.oid)] = "open";
+                }
+                return mark;
+            },
             [](const std::string& text) { EXAlert::showFail(text); });
         // The action is this model's own: its changes never outlive it.
         if (&slot == &submit_) {
@@ -162,6 +174,7 @@ void EXStopProfitLossVcViewModel::requestProfitOrLossOrder(std::function<void(bo
         if (!self) return;
         self->stopProfitList = lists.takeProfitList;
         self->stopLossList = lists.stopLossList;
+        self->listsLoaded_ = true;
         if (self->onListsChanged) self->onListsChanged();
     });
     EXContractNetwork::queryProfitAndLossList(

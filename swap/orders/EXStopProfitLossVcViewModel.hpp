@@ -95,6 +95,8 @@ private:
     // replies are checked against the lists.
     Keelbase::MoneyAction& action(std::shared_ptr<Keelbase::MoneyAction>& slot);
     std::shared_ptr<Keelbase::MoneyAction> submit_, revokeProfit_, revokeLoss_;
+    // Whether the stop lists came from the exchange yet.
+    bool listsLoaded_ = false;
     std::optional<SLContractStopProfitOrStopLossOrder> pendingProfit_, pendingLoss_;
     Keelbase::LatestRequest lists_;
     Keelbase::LatestRequest prices_;

@@ -20,6 +20,7 @@ std::string sideParam(EXSPositionType side) {
 
 void EXSwapAllTransactionsVm::open(std::optional<EXSwapItemModel> item) {
     itemModel = std::move(item);
+    currentLoaded_ = false;
     lastItemModel = itemModel;
     // The contract's orders: opened while a cancel of them has an unknown outcome, held and said so.
     cancelAction().setConcern(Keelbase::MoneyConcern::of(
@@ -135,12 +136,15 @@ void EXSwapAllTransactionsVm::requestOrders(int list, const Keelbase::Pager::Tic
         model,
         [weak, sent, ticket, answered](const std::vector<EXContractOrderModel>& orders,
                                        const EXContractQueryCurrentOrderList&) {
-            if (answered) answered(true);
+            // Told once the orders are in place: a money action reads them then.
+            const auto told = [&answered] {
+                if (answered) answered(true);
+            };
             auto self = weak.lock();
-            if (!self) return;
+            if (!self) return told();
             if (self->onSettled) self->onSettled(sent.tab);
-            if (!self->isCurrent(sent.tab, sent, ticket)) return;
-            self->applyOrders(sent.tab, ticket, orders);
+            if (self->isCurrent(sent.tab, sent, ticket)) self->applyOrders(sent.tab, ticket, orders);
+            told();
         },
         [weak, list, ticket, answered](const std::optional<EXSError>&) {
             if (answered) answered(false);
@@ -161,6 +165,7 @@ void EXSwapAllTransactionsVm::applyOrders(int list, const Keelbase::Pager::Ticke
     const auto count = orders.size();
     pager.place(rows, ticket, std::move(orders));
     pager.take(ticket, count);
+    if (list == kCurrentTab) currentLoaded_ = true;
     if (onRows) onRows(list);
 }
 
@@ -204,6 +209,21 @@ Keelbase::MoneyAction& EXSwapAllTransactionsVm::cancelAction() {
                 if (!self) return answered(false);
                 self->requestOrders(kCurrentTab, self->pagerOf(kCurrentTab).refresh(), std::move(answered));
             },
+            // The open orders as last loaded: one cancelled, or all, are gone from them.
+            [weak](const Keelbase::MoneyMark* like) -> std::optional<Keelbase::MoneyMark> {
+                auto self = weak.lock();
+                if (!self || !self->currentLoaded_) return std::nullopt;
+                const bool one =
+                    self->cancel_ && self->cancel_->concern().kind() == Keelbase::MoneyConcernKind::contractOrder;
+                // Named as the contract screen names them: "<contract>|order:<id>".
+                const std::string fact = std::to_string(self->contractId()) + "|order:";
+                std::string only = fact + std::to_string(self->cancelling_);
+                if (one && like && !like->empty()) only = like->begin()->first;
+                Keelbase::MoneyMark mark;
+                for (const auto& order : self->currentOrders)
+                    if (const auto named = fact + std::to_string(order.oid); !one || named == only) mark[named] = "open";
+                return mark;
+            },
             [weak](const std::string& text) {
                 auto self = weak.lock();
                 if (self && self->onSay) self->onSay(text);
@@ -216,6 +236,7 @@ bool EXSwapAllTransactionsVm::cancel(const EXContractOrderModel& order) {
     // One order is cancelled only by its id.
     if (order.oid == 0) return false;
     // Held with any other screen's cancel of the same order.
+    if (!cancelAction().busy()) cancelling_ = order.oid;
     cancelAction().setConcern(Keelbase::MoneyConcern::of(
         Keelbase::ApiTable::moneyRow("EXContractApiEndPoint", "cancelOrder"), std::to_string(order.oid)));
     std::weak_ptr<EXSwapAllTransactionsVm> weak = weak_from_this();

@@ -112,6 +112,9 @@ private:
     std::array<Keelbase::Pager, 3> pagers_{Keelbase::Pager{kPageSize}, Keelbase::Pager{kPageSize},
                                            Keelbase::Pager{kPageSize}};
     std::shared_ptr<Keelbase::MoneyAction> cancel_;
+    // Whether `currentOrders` came for the contract shown, and the order the last one cancel was for.
+    bool currentLoaded_ = false;
+    std::int64_t cancelling_ = 0;
     rx::DisposeBag bag_;
 };
 

@@ -78,6 +78,12 @@ Keelbase::MoneyAction& EXChangeMarginVm::action() {
                 if (auto self = weak.lock()) return self->reloadPosition(std::move(answered));
                 answered(false);
             },
+            // The position's margin as last loaded: moving margin changes it.
+            [weak](const Keelbase::MoneyMark*) -> std::optional<Keelbase::MoneyMark> {
+                auto self = weak.lock();
+                if (!self || !self->position) return std::nullopt;
+                return Keelbase::MoneyMark{{"margin:" + std::to_string(self->position->pid), self->position->im}};
+            },
             [](const std::string& text) { EXAlert::showFail(text); });
         action_->onChange = [weak](Keelbase::MoneyAction::State state) {
             auto self = weak.lock();

@@ -402,8 +402,15 @@ void EXContractHomeViewModel::refreshLogout() {
     publish(Kind::refreshLogout);
 }
 
+void EXContractHomeViewModel::ordersCame(std::int64_t contractId, bool plan) {
+    (plan ? planOrdersOf_ : currentOrdersOf_) = contractId;
+}
+
 void EXContractHomeViewModel::cleanDataWhenLogout() {
     resetData();
+    positionsLoaded_ = false;
+    currentOrdersOf_.reset();
+    planOrdersOf_.reset();
     positionDatas.clear();
     currentEntrustmentData.clear();
     planEntrustmentData.clear();
@@ -592,6 +599,7 @@ void EXContractHomeViewModel::requestPositionData(std::optional<bool> isNew, boo
                 self->allCurrentPositionData.clear();
                 for (const auto& position : model.positionList)
                     self->allCurrentPositionData.push_back(EXSwapPositionModel::fromDictionary(position));
+                self->positionsLoaded_ = true;
                 self->refreshData(isNew.value_or(false));
                 self->requestStops();
                 if (updateAsset && isNew.has_value() && !*isNew) self->publish(Kind::closePositionSuccess);
@@ -670,11 +678,12 @@ void requestOrders(const std::weak_ptr<EXContractHomeViewModel>& weak, Keelbase:
     if (plan) query.needTrigger = true;
     EXContractNetwork::queryCurrentOrderList(
         query,
-        [weak, ticket, plan, answered](const std::vector<EXContractOrderModel>& orders,
+        [weak, ticket, contractId, plan, answered](const std::vector<EXContractOrderModel>& orders,
                                        const EXContractQueryCurrentOrderList&) {
             auto self = weak.lock();
             if (self && ticket.current()) {
                 (plan ? self->planEntrustmentData : self->currentEntrustmentData) = orders;
+                self->ordersCame(contractId, plan);
                 self->wsEventSubject.onNext(
                     EXContractEvent::plain(plan ? Kind::planEntrustmentData : Kind::currentEntrustmentData));
             }
@@ -716,14 +725,52 @@ void EXContractHomeViewModel::refreshAfterLostReply(Keelbase::MoneyAction::Answe
 
 std::shared_ptr<Keelbase::MoneyAction> EXContractHomeViewModel::makeMoneyAction(Keelbase::MoneyConcern concern) {
     std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
-    return Keelbase::MoneyAction::create(
+    // The mark follows the action's concern as the screen moves it.
+    auto made = std::make_shared<std::weak_ptr<Keelbase::MoneyAction>>();
+    auto action = Keelbase::MoneyAction::create(
         std::move(concern),
         [weak](Keelbase::MoneyAction::Answered answered) {
             if (auto self = weak.lock()) return self->refreshAfterLostReply(std::move(answered));
             // The screen's model is gone: nothing was refreshed.
             answered(false);
         },
+        [weak, made](const Keelbase::MoneyMark* like) -> std::optional<Keelbase::MoneyMark> {
+            auto self = weak.lock();
+            auto action = made->lock();
+            if (!self || !action) return std::nullopt;
+            return self->moneyMark(action->concern(), like);
+        },
         [](const std::string& text) { EXAlert::showFail(text); });
+    *made = action;
+    return action;
+}
+
+std::optional<Keelbase::MoneyMark> EXContractHomeViewModel::moneyMark(const Keelbase::MoneyConcern& concern,
+                                                                     const Keelbase::MoneyMark* like) const {
+    using Kind = Keelbase::MoneyConcernKind;
+    if (!positionsLoaded_) return std::nullopt;
+    Keelbase::MoneyMark positions;
+    for (const auto& position : allCurrentPositionData)
+        positions["position:" + std::to_string(position.pid)] = position.cur_qty;
+    if (concern.kind() == Kind::contractPositions) return positions;
+    const auto shown = currentItemModel_ ? std::optional(currentItemModel_->instrument_id) : std::nullopt;
+    if (!shown || currentOrdersOf_ != shown || planOrdersOf_ != shown) return std::nullopt;
+    const std::string of = std::to_string(*shown) + "|";
+    // Another contract shown than the one the order went to: nothing to compare.
+    if (like && std::any_of(like->begin(), like->end(), [&](const auto& fact) {
+            return !fact.first.starts_with(of) && !fact.first.starts_with("position");
+        }))
+        return std::nullopt;
+    Keelbase::MoneyMark mark;
+    const std::string record = concern.key().substr(concern.key().find('/') + 1);
+    for (const auto* list : {&currentEntrustmentData, &planEntrustmentData})
+        for (const auto& order : *list)
+            if (concern.kind() != Kind::contractOrder || std::to_string(order.oid) == record)
+                mark[of + "order:" + std::to_string(order.oid)] = "open";
+    if (concern.kind() == Kind::contractOrder) return mark;
+    // An order that filled at once shows in the positions it moved.
+    for (const auto& [position, quantity] : positions) mark[position + "=" + quantity] = "";
+    return mark;
 }
 
 void EXContractHomeViewModel::handleCancelOrder(const EXContractOrderModel& order, bool isConditionOrder) {

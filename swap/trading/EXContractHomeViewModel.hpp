@@ -144,6 +144,8 @@ public:
     void refreshAfterLostReply(Keelbase::MoneyAction::Answered answered);
     // A money action of the screen, refreshing as above.
     std::shared_ptr<Keelbase::MoneyAction> makeMoneyAction(Keelbase::MoneyConcern concern);
+    // The current (or plan) orders of the contract came and are in place.
+    void ordersCame(std::int64_t contractId, bool plan);
     void refreshPosition(const std::vector<EXPricelistModel>& priceList);
     void handleCancelOrder(const EXContractOrderModel& order, bool isConditionOrder);
     // Places an order through the contract orders' money action: an order
@@ -215,6 +217,14 @@ private:
     std::map<std::int64_t, std::shared_ptr<Keelbase::MoneyAction>> cancels_;
     std::shared_ptr<Keelbase::MoneyAction> closeAll_;
     std::shared_ptr<Keelbase::MoneyAction> submit_;
+    // What an action of `concern` would change, as last loaded: the contract's
+    // open and plan orders, and the positions (an order that filled at once
+    // moved them).
+    std::optional<Keelbase::MoneyMark> moneyMark(const Keelbase::MoneyConcern& concern,
+                                                 const Keelbase::MoneyMark* like) const;
+    bool positionsLoaded_ = false;
+    // The contract whose current and plan orders came, each once loaded.
+    std::optional<std::int64_t> currentOrdersOf_, planOrdersOf_;
     bool notesSet_ = false;
     // What the last full reload was for, and when the timers last fetched.
     bool loaded_ = false;

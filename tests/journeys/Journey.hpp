@@ -38,6 +38,15 @@ struct Shown {
 inline constexpr std::string_view kOutcomeUnknownText =
     "The connection broke before the exchange answered. The figures are being refreshed to show whether it went "
     "through.";
+// What a money screen says when a refresh shows the state from before while
+// the exchange may still carry the request out.
+inline constexpr std::string_view kOutcomeNotYetKnownText =
+    "The exchange has not shown this request's outcome yet and may still carry it out. Check the records before "
+    "sending it again.";
+// The question a held action's tap asks once the records were shown, and its answers.
+inline constexpr std::string_view kSendAgainTitle = "Send it again?";
+inline constexpr std::string_view kSendAgainAnyway = "Send again anyway";
+inline constexpr std::string_view kWaitForTheOutcome = "Wait";
 
 // A person with the program: started as `main` starts it (the application
 // object, its start-up, launch screen, root and tab bar) against the whole

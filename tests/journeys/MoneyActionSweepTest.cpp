@@ -79,6 +79,10 @@ std::string keyOf(const ApiRow& row) {
 
 constexpr int kEveryRequest = 100000;
 
+// Seconds after which a slow exchange carries a money request out: past the
+// program's timeout of 60, as exchanges under load were seen to.
+constexpr double kCarriedOutAfter = 90;
+
 // How the refreshes fail in the second pass of every row, one after the
 // other: none of them is an answer, so the action stays held through all.
 struct RefreshFault {
@@ -136,22 +140,36 @@ protected:
             << screen();
         EXPECT_EQ(received(path()).front().code, "0") << "the exchange did not act";
         EXPECT_TRUE(showsSoon(unknownText(row), 10, true)) << "the lost reply was silent:\n" << screen();
+        heldUnderItsOwnConcern();
         toastGone();
         tapSaysTheOutcomeIsUnknown(row, "a second touch");
         EXPECT_EQ(received(path()).size(), 1u) << "a second touch sent the action again while its outcome was unknown";
     }
 
     // Freed once a refresh has brought the state back (its own next try at
-    // most the longest wait between tries later): a touch sends it again.
+    // most the longest wait between tries later): a touch sends it again. An
+    // action whose effect no refresh shows goes again only by the person's
+    // choice, asked at the touch.
     void takesATouchAgain(const MoneyRow& row) {
         if (!row.again) return;
         bool sent = false;
         for (double waited = 0; !sent && waited <= 2 * Keelbase::MoneyAction::kLongestRetry; waited += 5) {
             toastGone();
             row.again(*this);
+            if (!row.freedByChoice.empty() && showsSoon(kSendAgainTitle, 3)) tap(kSendAgainAnyway);
             sent = waitUntil([&] { return received(path()).size() == 2; }, 5);
         }
         EXPECT_TRUE(sent) << "the action stayed held after the refreshes answered:\n" << screen();
+    }
+
+    // While held, the hold is the one its row declares: a case held under
+    // another concern is one no other screen on its records would find.
+    void heldUnderItsOwnConcern() {
+        const std::string kind(Keelbase::moneyConcernName(GetParam()->concern));
+        bool found = false;
+        for (const auto& key : Keelbase::MoneyHolds::current().unknown())
+            found = found || key == kind || key.starts_with(kind + "/");
+        EXPECT_TRUE(found) << "held under no concern of the row's kind " << kind;
     }
 
     // A touch of the action while it is held says that its outcome is
@@ -277,19 +295,92 @@ TEST_P(MoneyActionSweep, WhileTheRefreshesFailTooTheActionStaysHeld) {
     expectNoStrays();
 }
 
+// A slow exchange: the request waits there past the program's timeout and
+// is carried out later, while every refresh answers with the state from
+// before. The action is sent once, held all that time, says that its
+// outcome is not known yet, and only its own record frees it.
+TEST_P(MoneyActionSweep, ASlowExchangeIsHeldUntilItsOwnRecordShows) {
+    const MoneyRow* row = rowOrSkip();
+    if (!row) return;
+    row->reach(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    exchange().script({.path = path(), .slow = kCarriedOutAfter});
+    mark();
+    watchMessages();
+    row->act(*this);
+    if (GetParam()->evidence == Keelbase::MoneyEvidence::preparesOnly) {
+        // Nothing moves until a step that needs its own reply: the state from
+        // before is its outcome, and it goes free at the first refresh.
+        ASSERT_TRUE(waitUntil([&] { return messagesSeen.contains(unknownText(*row)); }, kCarriedOutAfter - 10))
+            << screen();
+        EXPECT_TRUE(waitUntil([] { return Keelbase::MoneyHolds::current().unknown().empty(); }, 10)) << screen();
+        ASSERT_TRUE(waitUntil([&] { return !received(path()).empty(); }, kCarriedOutAfter)) << "never carried out";
+        settle(Keelbase::MoneyAction::kLongestRetry);
+        EXPECT_EQ(received(path()).size(), 1u);
+        return expectNoStrays();
+    }
+    // The program gives up at its timeout; a refresh shows the state from
+    // before, and the screen says the outcome is not known yet and where to look.
+    const std::string notYetKnown(kOutcomeNotYetKnownText);
+    ASSERT_TRUE(waitUntil([&] { return messagesSeen.contains(notYetKnown); }, kCarriedOutAfter - 10))
+        << "a refresh of the state from before did not say that the outcome is not known yet:\n"
+        << screen();
+    heldUnderItsOwnConcern();
+    // A touch while the exchange holds the request sends nothing: once the
+    // records were shown it asks, and the person waits.
+    toastGone();
+    row->act(*this);
+    if (showsSoon(kSendAgainTitle, 3)) tap(kWaitForTheOutcome);
+    settle(2);
+    EXPECT_TRUE(received(path()).empty()) << "carried out before its time, or sent again";
+    EXPECT_FALSE(Keelbase::MoneyHolds::current().unknown().empty()) << "freed by the state from before";
+    ASSERT_TRUE(waitUntil([&] { return !received(path()).empty(); }, kCarriedOutAfter)) << "never carried out";
+    if (!row->freedByChoice.empty()) {
+        // Nothing the program reads shows it: held still, for the person's choice.
+        settle(Keelbase::MoneyAction::kLongestRetry);
+        EXPECT_FALSE(Keelbase::MoneyHolds::current().unknown().empty());
+    } else {
+        EXPECT_TRUE(waitUntil([] { return Keelbase::MoneyHolds::current().unknown().empty(); },
+                              2 * Keelbase::MoneyAction::kLongestRetry))
+            << "its own record, carried out, did not free it:\n"
+            << screen();
+        settle(2);
+        row->showsOutcome(*this);
+    }
+    EXPECT_EQ(received(path()).size(), 1u) << "the money moved more than once";
+    expectNoStrays();
+}
+
 std::string rowName(const ::testing::TestParamInfo<const ApiRow*>& info) {
     std::string name = info.param->set + "_" + info.param->name;
-    // Two rows of one case differ by their path.
-    for (const auto* other : ApiTable::moneyActionRows())
-        if (other != info.param && other->set == info.param->set && other->name == info.param->name)
-            name += "_" + std::to_string(info.index);
+    // Two rows of one case differ by their place in the table.
+    const auto all = ApiTable::moneyActionRows();
+    for (std::size_t at = 0; at < all.size(); ++at)
+        if (all[at] != info.param && all[at]->set == info.param->set && all[at]->name == info.param->name)
+            name += "_" + std::to_string(std::find(all.begin(), all.end(), info.param) - all.begin());
     for (char& c : name)
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMoneyAction, MoneyActionSweep, ::testing::ValuesIn(ApiTable::moneyActionRows()),
-                         rowName);
+// The rows a person can take; the unsent ones are held to their reason
+// below, with no program started for them.
+std::vector<const ApiRow*> sweptRows() {
+    std::vector<const ApiRow*> swept;
+    for (const auto* row : ApiTable::moneyActionRows())
+        if (!unsentMoneyRows().contains(keyOf(*row))) swept.push_back(row);
+    return swept;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMoneyAction, MoneyActionSweep, ::testing::ValuesIn(sweptRows()), rowName);
+
+TEST(MoneyActionSweepRows, EveryMoneyActionOfTheTableIsSweptOrSaysWhyNot) {
+    for (const auto* row : ApiTable::moneyActionRows()) {
+        const std::string key = keyOf(*row);
+        EXPECT_TRUE(moneyRows().contains(key) || unsentMoneyRows().contains(key))
+            << "no sweep row for the money action " << key << ": write how a person takes it (tests/journeys/sweep/)";
+    }
+}
 
 TEST(MoneyActionSweepRows, EveryRowNamesAMoneyActionOfTheTable) {
     for (const auto& [key, row] : moneyRows()) {

@@ -52,6 +52,10 @@ struct MoneyRow {
     std::function<void(SweepJourney&)> second = {};
     // Why the action's screen is not opened again (a tab, a sheet of a tab).
     std::string stays = {};
+    // Why no refresh can show the action's own effect (it shows only in its
+    // own reply): the sweep frees it by the person's explicit choice, once a
+    // refresh has shown the records. Empty: its evidence frees it.
+    std::string freedByChoice = {};
 };
 
 // Back from the screen in front, as a person leaves it, and in again by

@@ -470,7 +470,9 @@ TEST_F(QuantLostReplyJourney, ALostSaveSaysSoAndTheListTellsWhatHappened) {
         mark();
         exchange().script(quantLost("app-quant-api/quant/saveStrategy", loss));
         tap(*form->confirmButton);
-        ASSERT_TRUE(showsSoon(kQuantOutcomeUnknown)) << screen();
+        // The loss said, or at once the refresh's word that the list shows no outcome yet.
+        ASSERT_TRUE(waitUntil([&] { return shows(kQuantOutcomeUnknown) || shows(kOutcomeNotYetKnownText); }))
+            << screen();
         EXPECT_FALSE(shows("The grid bot has started")) << screen();
         if (loss.handled) ++bots;
         const std::string running = "Running(" + std::to_string(bots) + ")";
@@ -482,11 +484,18 @@ TEST_F(QuantLostReplyJourney, ALostSaveSaysSoAndTheListTellsWhatHappened) {
         EXPECT_TRUE(shows(running)) << screen();
         EXPECT_EQ(strategies(true).size(), bots);
 
-        // Trying again starts exactly one more bot.
+        // Trying again starts exactly one more bot. A list that shows no new
+        // bot is no outcome while the exchange may still act: sending again
+        // is the person's own choice.
         settle(2);
         mark();
         retype(form->quoteAmountInputView, "300");
         tap(*form->confirmButton);
+        if (!loss.handled) {
+            ASSERT_TRUE(showsSoon(kSendAgainTitle, 3)) << "a held save sent again with no question:\n" << screen();
+            EXPECT_TRUE(received("app-quant-api/quant/saveStrategy").empty());
+            tap(kSendAgainAnyway);
+        }
         ASSERT_TRUE(showsSoon("The grid bot has started")) << screen();
         ++bots;
         ASSERT_TRUE(showsSoon("Running(" + std::to_string(bots) + ")")) << screen();
@@ -513,7 +522,8 @@ TEST_F(QuantLostReplyJourney, ALostStopSaysSoAndAStoppedBotStaysStopped) {
         exchange().script(quantLost("app-quant-api/quant/stopStrategy", loss));
         stopTheShownBot();
         ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(showsSoon(kQuantOutcomeUnknown)) << screen();
+        ASSERT_TRUE(waitUntil([&] { return shows(kQuantOutcomeUnknown) || shows(kOutcomeNotYetKnownText); }))
+            << screen();
         const std::string left = loss.handled ? "Running(0)" : "Running(1)";
         ASSERT_TRUE(showsSoon(left)) << screen();
         settle(3.5);
@@ -521,8 +531,17 @@ TEST_F(QuantLostReplyJourney, ALostStopSaysSoAndAStoppedBotStaysStopped) {
         EXPECT_EQ(strategies(true).size(), loss.handled ? 0u : 1u);
         EXPECT_EQ(received("app-quant-api/quant/stopStrategy").size(), loss.handled ? 1u : 0u);
         if (!loss.handled) {
-            // Still running: a second stop goes through.
-            stopTheShownBot();
+            // Still running: a second stop goes through, on the person's
+            // choice, while the exchange may still carry out the first.
+            drag({187, 700}, {187, 150});
+            settle(1);
+            auto row = onScreen<Tradehall::EXQuantOrderListCell>();
+            ASSERT_TRUE(row) << screen();
+            tap(*row->stopQuantBtn);
+            ASSERT_TRUE(showsSoon(kSendAgainTitle, 3)) << "a held stop asked nothing:\n" << screen();
+            tap(kSendAgainAnyway);
+            ASSERT_TRUE(showsSoon("Confirm")) << screen();
+            tap("Confirm");
             ASSERT_FALSE(HasFatalFailure());
             ASSERT_TRUE(showsSoon("Running(0)")) << screen();
             EXPECT_EQ(received("app-quant-api/quant/stopStrategy").size(), 1u);

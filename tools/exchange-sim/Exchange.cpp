@@ -443,6 +443,7 @@ bool Exchange::start(std::string* error) {
 
 void Exchange::script(const ScriptedFault& fault) {
     if (fault.delay > 0) server_.setDelay(fault.delay, fault.path);
+    if (fault.slow > 0) server_.carryOutLate(fault.count, fault.slow, fault.path);
     if (fault.drop) server_.dropRequests(fault.count, fault.path);
     if (fault.dropReply) server_.dropReplies(fault.count, fault.path);
     if (fault.code.empty() && fault.status == 0 && !fault.malformed) return;

@@ -91,8 +91,11 @@ constexpr StreamPace kStillStream{0, 0};
 // One of: an envelope `code` (with `msg`), an HTTP `status`, a `malformed`
 // body, a `drop` of the connection before the request is handled, a
 // `dropReply` (handled, the exchange acts, then the connection closes
-// without the answer); or, for every later reply of the path, a `delay` in
-// seconds (count aside).
+// without the answer); a `slow` exchange (each of the `count` requests is
+// carried out that many seconds after it came, past a caller's timeout, its
+// answer going nowhere once the caller gave up, while every other request
+// is answered at once with the state from before); or, for every later reply
+// of the path, a `delay` in seconds (count aside).
 struct ScriptedFault {
     std::string path;
     int count = 1;
@@ -103,6 +106,7 @@ struct ScriptedFault {
     bool drop = false;
     bool dropReply = false;
     double delay = 0;
+    double slow = 0;
 };
 
 // The whole local exchange, wired once: the program's run command and every

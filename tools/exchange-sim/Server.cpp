@@ -35,6 +35,9 @@ struct Fault {
     int drop = 0;
     // Handled, then the connection closes without the answer.
     int dropReply = 0;
+    // Carried out that many seconds after they came.
+    int slow = 0;
+    double slowSeconds = 0;
 };
 
 std::string pathOf(std::string_view target) {
@@ -151,6 +154,12 @@ public:
         std::lock_guard lock(mutex_);
         faults_[HttpRouter::normalisePath(path)].dropReply = count;
     }
+    void carryOutLate(int count, double seconds, std::string path) {
+        std::lock_guard lock(mutex_);
+        auto& fault = faults_[HttpRouter::normalisePath(path)];
+        fault.slow = count;
+        fault.slowSeconds = seconds;
+    }
     void resetFaults() {
         std::lock_guard lock(mutex_);
         faults_.clear();
@@ -225,6 +234,11 @@ public:
                 --it->second.dropReply;
                 result.dropReply = 1;
             }
+            if (it->second.slow > 0 && result.slow == 0) {
+                --it->second.slow;
+                result.slow = 1;
+                result.delay = it->second.slowSeconds;
+            }
             if (result.delay == 0) result.delay = it->second.delay;
         }
         return result;
@@ -241,6 +255,8 @@ public:
             dropRequests(static_cast<int>(number("count", 1)), text("path"));
         } else if (action == "dropReply") {
             dropReplies(static_cast<int>(number("count", 1)), text("path"));
+        } else if (action == "slow") {
+            carryOutLate(static_cast<int>(number("count", 1)), number("seconds", 90), text("path"));
         } else if (action == "poison") {
             PoisonOptions how;
             how.rows = static_cast<std::size_t>(std::max(0.0, number("rows", static_cast<double>(kPoisonRows))));
@@ -278,12 +294,18 @@ public:
         if (!isControl) ++requests;
         if (fault.drop > 0) return answer(std::nullopt);
         const bool dropReply = fault.dropReply > 0;
+        // A slow exchange carries the request out even once its caller has gone.
+        const bool slow = fault.slow > 0;
         if (fault.delay > 0) {
             ++held;
             later(fault.delay,
-                  [this, request = std::move(request), dropReply, answer = std::move(answer)](bool due) mutable {
+                  [this, request = std::move(request), dropReply, slow, answer = std::move(answer)](bool due) mutable {
                       --held;
-                      if (due) answerWith(handle(std::move(request)), dropReply, answer);
+                      if (due) {
+                          answerWith(handle(std::move(request)), dropReply, answer);
+                      } else if (slow) {
+                          (void)handle(std::move(request));
+                      }
                   });
             return;
         }
@@ -833,6 +855,10 @@ void Server::setDelay(double seconds, std::string path) {
 void Server::dropRequests(int count, std::string path) {
     impl_->dropRequests(count, std::move(path));
 }
+void Server::carryOutLate(int count, double seconds, std::string path) {
+    impl_->carryOutLate(count, seconds, std::move(path));
+}
+
 void Server::dropReplies(int count, std::string path) {
     impl_->dropReplies(count, std::move(path));
 }

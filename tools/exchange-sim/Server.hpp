@@ -79,6 +79,9 @@ public:
     // The next `count` requests are handled (the exchange acts) and their
     // connections closed without the answer.
     void dropReplies(int count, std::string path = {});
+    // The next `count` requests are carried out `seconds` after they came
+    // (the exchange acts then), answered then if the caller still waits.
+    void carryOutLate(int count, double seconds, std::string path = {});
     // Every later reply of the path rewritten by `poisonReply`, its lists
     // grown to `rows` (0 leaves them).
     void poison(std::size_t rows, std::string path = {});

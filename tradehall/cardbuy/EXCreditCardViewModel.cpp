@@ -157,6 +157,14 @@ const std::shared_ptr<Keelbase::MoneyAction>& EXCreditCardViewModel::payAction()
                 if (auto self = weak.lock()) return self->refreshAfterLostPay(std::move(answered));
                 answered(false);
             },
+            // The purchases of the records' first page: one made shows there as a new one.
+            [weak](const Keelbase::MoneyMark*) -> std::optional<Keelbase::MoneyMark> {
+                auto self = weak.lock();
+                if (!self || !self->firstRecords_) return std::nullopt;
+                Keelbase::MoneyMark mark;
+                for (const auto& id : *self->firstRecords_) mark["purchase:" + id] = "";
+                return mark;
+            },
             [](const std::string& text) { EXAlert::showFail(text); });
     }
     return pay_;
@@ -184,6 +192,7 @@ void EXCreditCardViewModel::refreshAfterLostPay(Keelbase::MoneyAction::Answered 
                           .subscribe(
                               [weak, both, ticket](const PayHistoryData& data) {
                                   auto self = weak.lock();
+                                  if (self) self->noteFirstRecords(data);
                                   if (self &&
                                       self->historyPager.take(ticket, data.orderList ? data.orderList->size() : 0))
                                       self->payHistoryData = data;
@@ -212,6 +221,22 @@ void EXCreditCardViewModel::submitPay(const EXPayServiceinfo& quote, std::functi
         [failure = std::move(failure)](const rx::Error& error) {
             if (failure) failure(error);
         });
+}
+
+void EXCreditCardViewModel::loadFirstRecords() {
+    std::weak_ptr<EXCreditCardViewModel> weak = weak_from_this();
+    disposeBag.insert(payHistoryRequest("1", std::to_string(historyPager.pageSize()))
+                          .subscribe(
+                              [weak](const PayHistoryData& data) {
+                                  if (auto self = weak.lock()) self->noteFirstRecords(data);
+                              },
+                              [](const rx::Error&) {}));
+}
+
+void EXCreditCardViewModel::noteFirstRecords(const PayHistoryData& data) {
+    std::vector<std::string> ids;
+    for (const auto& record : data.orderList.value_or(std::vector<EXPayRecord>{})) ids.push_back(record.sequence);
+    firstRecords_ = std::move(ids);
 }
 
 rx::Single<PayHistoryData> EXCreditCardViewModel::payHistoryRequest(const std::string& page,

@@ -68,13 +68,19 @@ public:
     // now; answers whether it was taken.
     bool acceptRateReply(const EXCoinRateListData& reply);
     const std::shared_ptr<Keelbase::MoneyAction>& payAction();
+    // The records' first page, quietly: what a purchase whose reply is lost
+    // is looked for among, as it stands before it.
+    void loadFirstRecords();
     bool isSubmitting() const { return pay_ && pay_->busy(); }
 
 private:
     // What a purchase whose reply was lost concerns: the quotes (the one used
     // may be spent) and the records, where a purchase that went through shows.
     void refreshAfterLostPay(Keelbase::MoneyAction::Answered answered);
+    void noteFirstRecords(const PayHistoryData& data);
     std::shared_ptr<Keelbase::MoneyAction> pay_;
+    // The purchases of the records' first page as last loaded; none before a load.
+    std::optional<std::vector<std::string>> firstRecords_;
 };
 
 }  // namespace Tradehall

@@ -388,6 +388,8 @@ void EXPayListViewController::viewDidLoad() {
     NavCustomVC::viewDidLoad();
     // Opened while a purchase's outcome is unknown: held, and said so.
     (void)vm->payAction();
+    // The records a lost purchase would show in, as they stand before it.
+    vm->loadFirstRecords();
     contentView()->addSubview(mainView());
     constraints::makeConstraints(mainView(), [](ConstraintMaker& make) {
         make.top().left().right().equalToSuperview();

@@ -19,6 +19,12 @@ void EXBTwoCJournalDetailVm::open(const FinanceItem& entry, bool withdraw) {
         [weak](Keelbase::MoneyAction::Answered answered) {
             if (auto self = weak.lock()) self->reloadEntry(std::move(answered));
         },
+        // The entry's state as the journal last had it: a cancel changes it.
+        [weak](const Keelbase::MoneyMark*) -> std::optional<Keelbase::MoneyMark> {
+            auto self = weak.lock();
+            if (!self || self->entry_.id.empty()) return std::nullopt;
+            return Keelbase::MoneyMark{{self->entry_.id, self->entry_.status}};
+        },
         [](const std::string& text) { NetworkUI::shared().showFail(text); });
     cancel_->onChange = [weak](Keelbase::MoneyAction::State state) {
         auto self = weak.lock();
@@ -59,6 +65,7 @@ void EXBTwoCJournalDetailVm::reloadEntry(Keelbase::MoneyAction::Answered answere
                 if (auto self = weak.lock()) {
                     for (const auto& item : list.financeList) {
                         if (item.id != self->entry_.id) continue;
+                        self->entry_.status = item.status;
                         if (self->onEntry) self->onEntry(item);
                     }
                 }

@@ -13,6 +13,14 @@ EXBtoCWithDrawVm::EXBtoCWithDrawVm()
     : submit_(Keelbase::MoneyAction::create(
           Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "fiatWithdraw")),
           [this](Keelbase::MoneyAction::Answered answered) { reloadBalance(std::move(answered)); },
+          // The currency's fiat balance as last loaded: a withdrawal takes it out at once.
+          [this](const Keelbase::MoneyMark* like) -> std::optional<Keelbase::MoneyMark> {
+              if (!balance_) return std::nullopt;
+              Keelbase::MoneyMark mark{{"fiat:" + balance_->first, balance_->second}};
+              // Another currency shown than the one sent: nothing to compare.
+              if (like && !like->contains(mark.begin()->first)) return std::nullopt;
+              return mark;
+          },
           [](const std::string& text) { NetworkUI::shared().showFail(text); })) {
     submit_->onChange = [this](Keelbase::MoneyAction::State) {
         if (onSubmitChange) onSubmitChange();
@@ -29,6 +37,7 @@ void EXBtoCWithDrawVm::requestBalance() {
                 auto self = weak.lock();
                 // A reply for a currency the form has left is dropped.
                 if (!self || self->shown() != symbol) return;
+                self->noteBalance(symbol, reply);
                 if (self->onBalance) self->onBalance(reply, true);
             },
             [](const rx::Error&) {})
@@ -55,6 +64,11 @@ void EXBtoCWithDrawVm::requestAccount(const std::string& id) {
                 if (self && ticket.current() && self->onAccount) self->onAccount({});
             })
         .disposed(bag_);
+}
+
+void EXBtoCWithDrawVm::noteBalance(const std::string& symbol, const EXB2CAccountListModel& reply) {
+    const auto available = Keelbase::amountFact(reply.getCoinMapWithCoinSymbol(symbol).normalBalance);
+    if (available) balance_ = std::pair{symbol, *available};
 }
 
 bool EXBtoCWithDrawVm::refuseWhileBusy() {
@@ -84,7 +98,10 @@ void EXBtoCWithDrawVm::reloadBalance(Keelbase::MoneyAction::Answered answered) {
         .subscribe(
             [weak, symbol, answered](const EXB2CAccountListModel& reply) {
                 auto self = weak.lock();
-                if (self && self->shown() == symbol && self->onBalance) self->onBalance(reply, false);
+                if (self && self->shown() == symbol) {
+                    self->noteBalance(symbol, reply);
+                    if (self->onBalance) self->onBalance(reply, false);
+                }
                 answered(true);
             },
             [answered](const rx::Error&) { answered(false); })

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "keelbase/foundation/LatestRequest.hpp"
 #include "keelbase/net/MoneyAction.hpp"
@@ -50,8 +52,12 @@ public:
 private:
     void reloadBalance(Keelbase::MoneyAction::Answered answered);
     std::string shown() const { return shownSymbol ? shownSymbol() : std::string(); }
+    // The currency's available balance as a reply gave it.
+    void noteBalance(const std::string& symbol, const EXB2CAccountListModel& reply);
 
     rx::DisposeBag bag_;
+    // The currency shown and its available balance, as last loaded.
+    std::optional<std::pair<std::string, std::string>> balance_;
     Keelbase::LatestRequest account_;
     std::shared_ptr<Keelbase::MoneyAction> submit_;
 };

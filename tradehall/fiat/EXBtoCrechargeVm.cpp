@@ -1,5 +1,7 @@
 #include "tradehall/fiat/EXBtoCrechargeVm.hpp"
 
+#include <algorithm>
+
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/core/network/EXVoidModel.hpp"
 #include "tradehall/base/core/network/NetWorkService.hpp"
@@ -15,6 +17,22 @@ EXBtoCrechargeVm::EXBtoCrechargeVm()
     : submit_(Keelbase::MoneyAction::create(
           Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "fiatDeposit")),
           [this](Keelbase::MoneyAction::Answered answered) { reloadDeposits(std::move(answered)); },
+          // Each upload has its own address: sent, the voucher's deposit is not
+          // listed yet; a record carrying it is this deposit.
+          [this](const Keelbase::MoneyMark* like) -> std::optional<Keelbase::MoneyMark> {
+              const std::string sent = "voucher:";
+              std::string voucher = shownVoucher ? shownVoucher() : std::string();
+              if (like)
+                  for (const auto& [fact, value] : *like)
+                      if (fact.starts_with(sent)) voucher = fact.substr(sent.size());
+              if (voucher.empty()) return std::nullopt;
+              Keelbase::MoneyMark mark{{sent + voucher, ""}};
+              if (!like) return mark;
+              if (!listedVouchers_) return std::nullopt;
+              if (std::find(listedVouchers_->begin(), listedVouchers_->end(), voucher) != listedVouchers_->end())
+                  mark["deposit:" + voucher] = "";
+              return mark;
+          },
           [](const std::string& text) { NetworkUI::shared().showFail(text); })) {
     submit_->onChange = [this](Keelbase::MoneyAction::State state) {
         if (onSubmitChange) onSubmitChange(state);
@@ -81,6 +99,11 @@ void EXBtoCrechargeVm::reloadDeposits(Keelbase::MoneyAction::Answered answered) 
             shown(), "1", std::to_string(EXBtoCwithDrawRecordV::kPageSize), std::nullopt, std::nullopt)))
         .subscribe(
             [weak, answered](const EXBtoCwithRecordModel& list) {
+                if (auto self = weak.lock()) {
+                    std::vector<std::string> vouchers;
+                    for (const auto& record : list.financeList) vouchers.push_back(record.transferVoucher);
+                    self->listedVouchers_ = std::move(vouchers);
+                }
                 answered(true);
                 auto self = weak.lock();
                 if (!self) return;

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "keelbase/foundation/LatestRequest.hpp"
 #include "keelbase/net/MoneyAction.hpp"
@@ -50,6 +52,8 @@ private:
     void reloadDeposits(Keelbase::MoneyAction::Answered answered);
     std::string shown() const { return shownSymbol ? shownSymbol() : std::string(); }
 
+    // The vouchers of the deposits the last refresh listed; none before one.
+    std::optional<std::vector<std::string>> listedVouchers_;
     rx::DisposeBag bag_;
     Keelbase::LatestRequest bank_;
     std::shared_ptr<Keelbase::MoneyAction> submit_;

@@ -17,6 +17,18 @@ EXLeverageReturnVm::EXLeverageReturnVm()
     : submit_(Keelbase::MoneyAction::create(
           Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "leverFinanceBorrow")),
           [this](Keelbase::MoneyAction::Answered answered) { reloadAfterLostReply(std::move(answered)); },
+          // What the pair owes of each coin, as last loaded: a loan or a repayment moves it.
+          [this](const Keelbase::MoneyMark* like) -> std::optional<Keelbase::MoneyMark> {
+              if (!pair_) return std::nullopt;
+              const std::string owed = "owed:" + pair_->symbol + ":";
+              Keelbase::MoneyMark mark;
+              for (const auto& [coin, text] : {std::pair{pair_->baseCoin, pair_->baseBorrowBalance},
+                                               std::pair{pair_->quoteCoin, pair_->quoteBorrowBalance}})
+                  if (auto amount = Keelbase::amountFact(text.empty() ? "0" : text)) mark[owed + coin] = *amount;
+              // Another pair shown than the one sent: nothing to compare.
+              if (mark.empty() || (like && (like->empty() || !mark.contains(like->begin()->first)))) return std::nullopt;
+              return mark;
+          },
           [](const std::string& text) { NetworkUI::shared().showFail(text); })) {
     submit_->onChange = [this](Keelbase::MoneyAction::State) {
         if (onSubmitChange) onSubmitChange();
@@ -39,10 +51,17 @@ void EXLeverageReturnVm::loadPairBalance() {
                 auto self = weak.lock();
                 // A pair chosen meanwhile asks again; this answer is the old pair's.
                 if (!self || symbol != self->shown()) return;
+                self->notePair(symbol, record);
                 if (self->onPair) self->onPair(record, false);
             },
             [](const rx::Error&) {})
         .disposed(bag_);
+}
+
+void EXLeverageReturnVm::notePair(const std::string& symbol, const EXLeverCoinBorrowRecord& record) {
+    pair_ = record;
+    // The record may not name its pair; the one asked for is it.
+    pair_->symbol = symbol;
 }
 
 bool EXLeverageReturnVm::refuseWhileBusy() {
@@ -84,8 +103,10 @@ void EXLeverageReturnVm::reloadAfterLostReply(Keelbase::MoneyAction::Answered an
     mapModel<EXLeverCoinBorrowRecord>(service->request(AppAPIEndPoint::leverFinanceSymbolInfo(symbol)))
         .subscribe(
             [weak, part, symbol](const EXLeverCoinBorrowRecord& record) {
-                if (auto self = weak.lock(); self && symbol == self->shown() && self->onPair)
-                    self->onPair(record, true);
+                if (auto self = weak.lock(); self && symbol == self->shown()) {
+                    self->notePair(symbol, record);
+                    if (self->onPair) self->onPair(record, true);
+                }
                 part(true);
             },
             [part](const rx::Error&) { part(false); })

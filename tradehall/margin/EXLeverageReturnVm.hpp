@@ -49,7 +49,10 @@ private:
     bool send(bool borrowing, const std::string& coin, const std::string& loanId, const std::string& amount);
     void reloadAfterLostReply(Keelbase::MoneyAction::Answered answered);
     std::string shown() const { return shownSymbol ? shownSymbol() : std::string(); }
+    void notePair(const std::string& symbol, const EXLeverCoinBorrowRecord& record);
 
+    // The pair shown as last loaded: what it owes marks a loan or a repayment.
+    std::optional<EXLeverCoinBorrowRecord> pair_;
     bool borrowing_ = true;
     std::string loanId_;
     std::shared_ptr<Keelbase::MoneyAction> submit_;

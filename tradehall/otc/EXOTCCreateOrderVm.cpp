@@ -20,6 +20,13 @@ EXOTCCreateOrderVm::EXOTCCreateOrderVm()
     : place_(Keelbase::MoneyAction::create(
           Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("OTCAPIEndPoint", "otcBuyOrderSave")),
           [this](Keelbase::MoneyAction::Answered answered) { findPlacedOrder(std::move(answered)); },
+          // The person's orders on the advert: one placed shows as a new one.
+          [this](const Keelbase::MoneyMark*) -> std::optional<Keelbase::MoneyMark> {
+              if (!advertOrders_) return std::nullopt;
+              Keelbase::MoneyMark mark;
+              for (const auto& sequence : *advertOrders_) mark["order:" + sequence] = "";
+              return mark;
+          },
           [](const std::string& text) { EXAlert::showFail(text); })) {
     place_->onChange = [this](Keelbase::MoneyAction::State) {
         if (onHeldChanged) onHeldChanged();
@@ -42,6 +49,8 @@ void EXOTCCreateOrderVm::requestAdvertDetail() {
                 if (!self) return;
                 self->shownAdvert_ = model;
                 if (self->onAdvert) self->onAdvert(model);
+                // What an order placed from here would be told apart from.
+                if (!self->advertOrders_) self->loadAdvertOrders({});
             },
             [](const rx::Error&) {})
         .disposed(bag_);
@@ -62,6 +71,7 @@ bool EXOTCCreateOrderVm::place(const EXOTCWantedModel& advert, const std::string
     sentAdvert_ = advert;
     sentTotal_ = total;
     sentVolume_ = volume;
+    ordersBeforeSend_ = advertOrders_.value_or(std::vector<std::string>{});
     const bool sent = place_->run<EXOTCOrderSaveModel>(
         endpoint.row(),
         mapModel<EXOTCOrderSaveModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(endpoint), quiet),
@@ -77,37 +87,59 @@ bool EXOTCCreateOrderVm::place(const EXOTCWantedModel& advert, const std::string
     return sent;
 }
 
-void EXOTCCreateOrderVm::findPlacedOrder(Keelbase::MoneyAction::Answered answered) {
+void EXOTCCreateOrderVm::loadAdvertOrders(std::function<void(const EXOTCHistoryModel*)> done) {
     // Sent from another screen: this one's advert says where its orders are.
     const auto& advert = sentAdvert_ ? sentAdvert_ : shownAdvert_;
-    if (!advert || !tradeType) return answered(false);
-    const bool sentHere = sentAdvert_.has_value();
+    if (!advert || !tradeType) {
+        if (done) done(nullptr);
+        return;
+    }
     const std::string side = *tradeType == OTCTradeType::otcsell ? "sell" : "buy";
     const auto endpoint = AppAPIEndPoint::otcOrderHistory("1", side, advert->coin, advert->payCoin, "1",
                                                           std::nullopt, std::nullopt, "20");
     std::weak_ptr<EXOTCCreateOrderVm> weak = weak_from_this();
     mapModel<EXOTCHistoryModel>(otcBackgroundRequest(endpoint), otcQuietReply())
         .subscribe(
-            [weak, answered, sentHere](const EXOTCHistoryModel& reply) {
-                auto self = weak.lock();
-                if (!self) return;
-                if (!sentHere) return answered(true);
-                const auto same = [](const std::string& a, const std::string& b) {
-                    return !Keelbase::isBig(a, b) && !Keelbase::isBig(b, a);
-                };
-                const auto placed = std::find_if(reply.orderList.begin(), reply.orderList.end(), [&](const auto& o) {
-                    return o.adsId == self->advertId && same(o.volume, self->sentVolume_) &&
-                           same(o.totalPrice, self->sentTotal_);
-                });
-                answered(true);
-                if (placed != reply.orderList.end()) {
-                    if (self->onPlaced) self->onPlaced(placed->sequence);
-                } else if (self->onNotPlaced) {
-                    self->onNotPlaced();
+            [weak, done](const EXOTCHistoryModel& reply) {
+                if (auto self = weak.lock()) {
+                    std::vector<std::string> sequences;
+                    for (const auto& order : reply.orderList)
+                        if (order.adsId == self->advertId) sequences.push_back(order.sequence);
+                    self->advertOrders_ = std::move(sequences);
                 }
+                if (done) done(&reply);
             },
-            [answered](const rx::Error&) { answered(false); })
+            [done](const rx::Error&) {
+                if (done) done(nullptr);
+            })
         .disposed(bag_);
+}
+
+void EXOTCCreateOrderVm::findPlacedOrder(Keelbase::MoneyAction::Answered answered) {
+    const bool sentHere = sentAdvert_.has_value();
+    std::weak_ptr<EXOTCCreateOrderVm> weak = weak_from_this();
+    loadAdvertOrders([weak, answered, sentHere](const EXOTCHistoryModel* reply) {
+        if (!reply) return answered(false);
+        auto self = weak.lock();
+        if (!self || !sentHere) return answered(true);
+        const auto same = [](const std::string& a, const std::string& b) {
+            return !Keelbase::isBig(a, b) && !Keelbase::isBig(b, a);
+        };
+        const auto& before = self->ordersBeforeSend_;
+        // This order, and not an earlier one of the same figures on the advert.
+        const auto placed = std::find_if(reply->orderList.begin(), reply->orderList.end(), [&](const auto& o) {
+            return o.adsId == self->advertId && same(o.volume, self->sentVolume_) &&
+                   same(o.totalPrice, self->sentTotal_) &&
+                   std::find(before.begin(), before.end(), o.sequence) == before.end();
+        });
+        const std::string sequence = placed != reply->orderList.end() ? placed->sequence : std::string();
+        answered(true);
+        if (!sequence.empty()) {
+            if (self->onPlaced) self->onPlaced(sequence);
+        } else if (self->onNotPlaced) {
+            self->onNotPlaced();
+        }
+    });
 }
 
 }  // namespace Tradehall

@@ -12,6 +12,8 @@
 
 namespace Tradehall {
 
+struct EXOTCHistoryModel;
+
 // The requests of the order form of one advert: the advert's detail and the
 // order, placed once as a money action. A placing whose reply never came is
 // looked for among the user's unpaid orders of the advert's coins; the order
@@ -50,8 +52,15 @@ public:
 
 private:
     void findPlacedOrder(Keelbase::MoneyAction::Answered answered);
+    // The person's orders of the advert on the history's first page, kept as
+    // what a placing whose reply is lost is looked for among.
+    void loadAdvertOrders(std::function<void(const EXOTCHistoryModel*)> done);
 
     rx::DisposeBag bag_;
+    // The sequences of the person's orders on the advert, as last loaded; none before a load.
+    std::optional<std::vector<std::string>> advertOrders_;
+    // Those of them when the last order was sent.
+    std::vector<std::string> ordersBeforeSend_;
     std::shared_ptr<Keelbase::MoneyAction> place_;
     // The last order sent, which a refresh looks for.
     std::optional<EXOTCWantedModel> sentAdvert_;

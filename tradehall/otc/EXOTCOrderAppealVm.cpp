@@ -17,12 +17,34 @@ EXOTCOrderAppealVm::EXOTCOrderAppealVm()
     : action_(Keelbase::MoneyAction::create(
           Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("OTCAPIEndPoint", "otcComplainOrder")),
           [this](Keelbase::MoneyAction::Answered answered) { reloadOrder(std::move(answered)); },
+          // The order's state as last loaded: an appeal moves it.
+          [this](const Keelbase::MoneyMark*) -> std::optional<Keelbase::MoneyMark> {
+              if (!shownStatus_ || sequence.empty()) return std::nullopt;
+              return Keelbase::MoneyMark{{sequence, *shownStatus_}};
+          },
           [](const std::string& text) { EXAlert::showFail(text); })) {}
 
 void EXOTCOrderAppealVm::setSequence(std::string order) {
     sequence = std::move(order);
     action_->setConcern(
         Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("OTCAPIEndPoint", "otcComplainOrder"), sequence));
+    // Asked once for each order; the lost reply's refresh reads it again.
+    if (statusOf_ == sequence) return;
+    statusOf_ = sequence;
+    shownStatus_.reset();
+    loadStatus();
+}
+
+void EXOTCOrderAppealVm::loadStatus() {
+    std::weak_ptr<EXOTCOrderAppealVm> weak = weak_from_this();
+    mapModel<EXOTCOrderDetailModel>(otcBackgroundRequest(OTCAPIEndPoint::otcOrderDetail(sequence)), otcQuietReply())
+        .subscribe(
+            [weak, asked = sequence](const EXOTCOrderDetailModel& order) {
+                auto self = weak.lock();
+                if (self && self->sequence == asked && !self->shownStatus_) self->shownStatus_ = order.status;
+            },
+            [](const rx::Error&) {})
+        .disposed(bag_);
 }
 
 bool EXOTCOrderAppealVm::send(const std::string& appealType, const std::string& reason,
@@ -60,6 +82,7 @@ void EXOTCOrderAppealVm::reloadOrder(Keelbase::MoneyAction::Answered answered) {
     mapModel<EXOTCOrderDetailModel>(otcBackgroundRequest(OTCAPIEndPoint::otcOrderDetail(sequence)), otcQuietReply())
         .subscribe(
             [weak, answered](const EXOTCOrderDetailModel& order) {
+                if (auto self = weak.lock()) self->shownStatus_ = order.status;
                 answered(true);
                 auto self = weak.lock();
                 if (!self) return;

@@ -36,9 +36,14 @@ public:
 
 private:
     void reloadOrder(Keelbase::MoneyAction::Answered answered);
+    // The order's state before an appeal goes, quietly.
+    void loadStatus();
 
     rx::DisposeBag bag_;
     std::shared_ptr<Keelbase::MoneyAction> action_;
+    // The order's state as last loaded, and the order it was asked for; none before a load.
+    std::optional<std::string> shownStatus_;
+    std::string statusOf_;
 };
 
 }  // namespace Tradehall

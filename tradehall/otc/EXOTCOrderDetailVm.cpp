@@ -22,9 +22,15 @@ EXOTCOrderDetailVm::EXOTCOrderDetailVm()
     : action_(Keelbase::MoneyAction::create(
           Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("OTCAPIEndPoint", "orderPayed")),
           [this](Keelbase::MoneyAction::Answered answered) { load(std::move(answered)); },
+          // The order's state as last loaded: paying, releasing, cancelling or an appeal moves it.
+          [this](const Keelbase::MoneyMark*) -> std::optional<Keelbase::MoneyMark> {
+              if (!shownStatus_ || !sequenceId) return std::nullopt;
+              return Keelbase::MoneyMark{{*sequenceId, *shownStatus_}};
+          },
           [](const std::string& text) { EXAlert::showFail(text); })) {}
 
 void EXOTCOrderDetailVm::setSequenceId(std::optional<std::string> sequence) {
+    if (sequence != sequenceId) shownStatus_.reset();
     sequenceId = std::move(sequence);
     action_->setConcern(Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("OTCAPIEndPoint", "orderPayed"),
                                                    sequenceId.value_or("")));
@@ -55,6 +61,7 @@ void EXOTCOrderDetailVm::load(Keelbase::MoneyAction::Answered answered) {
                 auto self = weak.lock();
                 // Only the newest load is applied: an older reply never replaces a newer state.
                 if (!self || !ticket.current()) return;
+                self->shownStatus_ = record.status;
                 if (self->onOrder) self->onOrder(record);
                 tell(true);
             },

@@ -50,6 +50,8 @@ private:
 
     rx::DisposeBag bag_;
     std::shared_ptr<Keelbase::MoneyAction> action_;
+    // The order's state as last loaded; none before a load of this order.
+    std::optional<std::string> shownStatus_;
     Keelbase::LatestRequest loads_;
     // Refreshes of the action waiting for the next load to come back.
     std::vector<Keelbase::MoneyAction::Answered> waitingLoads_;

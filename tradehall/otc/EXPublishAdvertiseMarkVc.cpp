@@ -231,6 +231,7 @@ void EXPublishAdvertiseMarkVc::viewDidLoad() {
     if (detail) {
         setupDetailMode();
     } else {
+        formVm_->loadOwnAdverts();
         symbol = OTCPulbicManager::shared()->defaultOtcCoin().name;
         topStackView->setHidden(true);
         chooseCoinNameLab->setText(coinDisplayName(symbol));

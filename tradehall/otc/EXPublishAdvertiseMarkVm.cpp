@@ -42,6 +42,7 @@ EXPublishAdvertiseMarkVm::EXPublishAdvertiseMarkVm()
               if (publishing) return findPublishedAdvert(std::move(answered));
               reloadClosedAdvert(std::move(answered));
           },
+          [this](const Keelbase::MoneyMark*) { return mark(); },
           [](const std::string& text) { EXAlert::showFail(text); })) {
     action_->onChange = [this](Keelbase::MoneyAction::State) {
         if (onHeldChanged) onHeldChanged();
@@ -115,9 +116,11 @@ void EXPublishAdvertiseMarkVm::loadAdvertDetail(const std::string& id) {
     std::weak_ptr<EXPublishAdvertiseMarkVm> weak = weak_from_this();
     mapModel<EXOTCWantedModel>(NetWorkService<OTCAPIEndPoint>::shared()->request(OTCAPIEndPoint::otcWantedDetail(id)))
         .subscribe(
-            [weak](const EXOTCWantedModel& model) {
+            [weak, id](const EXOTCWantedModel& model) {
                 auto self = weak.lock();
-                if (self && self->onAdvertDetail) self->onAdvertDetail(model);
+                if (!self) return;
+                self->shownAdvert_ = std::pair{id, model.isOpen()};
+                if (self->onAdvertDetail) self->onAdvertDetail(model);
             },
             [](const rx::Error&) {})
         .disposed(bag_);
@@ -165,6 +168,45 @@ void EXPublishAdvertiseMarkVm::closed(const std::string& id) {
     if (onClosed) onClosed(id);
 }
 
+std::optional<Keelbase::MoneyMark> EXPublishAdvertiseMarkVm::mark() const {
+    if (!publishing) {
+        if (!shownAdvert_ || shownAdvert_->first != closing_) return std::nullopt;
+        return Keelbase::MoneyMark{{"advert:" + closing_, shownAdvert_->second ? "open" : "closed"}};
+    }
+    if (!ownAdverts_) return std::nullopt;
+    Keelbase::MoneyMark mark;
+    for (const auto& id : *ownAdverts_) mark["advert:" + id] = "";
+    return mark;
+}
+
+void EXPublishAdvertiseMarkVm::loadOwnAdverts() {
+    const auto user = UserInfoEntity::sharedInstance();
+    const std::string uid = user ? user->uid : std::string();
+    if (uid.empty()) return;
+    struct Both {
+        int left = 2;
+        bool failed = false;
+        std::vector<std::string> ids;
+    };
+    auto both = std::make_shared<Both>();
+    std::weak_ptr<EXPublishAdvertiseMarkVm> weak = weak_from_this();
+    for (const char* side : {"sell", "buy"}) {
+        mapModel<EXOTCManagerEntity>(otcBackgroundRequest(OTCAPIEndPoint::getPersonAds(uid, "20", "1", side, "1")),
+                                     otcQuietReply())
+            .subscribe(
+                [weak, both](const EXOTCManagerEntity& reply) {
+                    for (const auto& advert : reply.adList) both->ids.push_back(advert.advertId);
+                    auto self = weak.lock();
+                    if (--both->left == 0 && !both->failed && self && !self->ownAdverts_) self->ownAdverts_ = both->ids;
+                },
+                [both](const rx::Error&) {
+                    both->failed = true;
+                    --both->left;
+                })
+            .disposed(bag_);
+    }
+}
+
 void EXPublishAdvertiseMarkVm::findPublishedAdvert(Keelbase::MoneyAction::Answered answered) {
     const auto user = UserInfoEntity::sharedInstance();
     const std::string uid = user ? user->uid : std::string();
@@ -175,6 +217,14 @@ void EXPublishAdvertiseMarkVm::findPublishedAdvert(Keelbase::MoneyAction::Answer
         otcQuietReply())
         .subscribe(
             [weak, answered, sent](const EXOTCManagerEntity& reply) {
+                // What the exchange holds now: compared with the adverts from before the publish.
+                if (auto self = weak.lock()) {
+                    if (!self->ownAdverts_) self->ownAdverts_.emplace();
+                    for (const auto& advert : reply.adList)
+                        if (std::find(self->ownAdverts_->begin(), self->ownAdverts_->end(), advert.advertId) ==
+                            self->ownAdverts_->end())
+                            self->ownAdverts_->push_back(advert.advertId);
+                }
                 answered(true);
                 auto self = weak.lock();
                 if (!self || self->done_) return;
@@ -197,6 +247,7 @@ void EXPublishAdvertiseMarkVm::reloadClosedAdvert(Keelbase::MoneyAction::Answere
     mapModel<EXOTCWantedModel>(otcBackgroundRequest(OTCAPIEndPoint::otcWantedDetail(id)), otcQuietReply())
         .subscribe(
             [weak, answered, id](const EXOTCWantedModel& model) {
+                if (auto self = weak.lock()) self->shownAdvert_ = std::pair{id, model.isOpen()};
                 answered(true);
                 auto self = weak.lock();
                 if (!self || self->done_) return;

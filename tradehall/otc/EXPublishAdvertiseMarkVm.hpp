@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "keelbase/net/MoneyAction.hpp"
@@ -61,6 +63,9 @@ public:
     // Asks only for a user logged in.
     void loadPaymentAccounts();
     void loadAdvertDetail(const std::string& id);
+    // The person's adverts, quietly: what a publish whose reply is lost is
+    // told apart from.
+    void loadOwnAdverts();
 
     // False when nothing was sent.
     bool publish(const EXAdvertToPublish& advert);
@@ -72,9 +77,16 @@ private:
     // After a lost reply: whether the exchange holds what was sent.
     void findPublishedAdvert(Keelbase::MoneyAction::Answered answered);
     void reloadClosedAdvert(Keelbase::MoneyAction::Answered answered);
+    // What the action would change: the person's adverts for a publish, the
+    // advert's state for a close.
+    std::optional<Keelbase::MoneyMark> mark() const;
 
     rx::DisposeBag bag_;
     std::shared_ptr<Keelbase::MoneyAction> action_;
+    // The ids of the person's adverts of both sides, as last loaded; none before a load.
+    std::optional<std::vector<std::string>> ownAdverts_;
+    // The advert shown and whether it was open, as last loaded.
+    std::optional<std::pair<std::string, bool>> shownAdvert_;
     // What the last publish sent, which a refresh looks for among the user's adverts.
     EXAdvertToPublish sent_;
     std::string closing_;

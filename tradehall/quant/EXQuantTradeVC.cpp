@@ -464,8 +464,12 @@ void EXQuantTradeVC::saveStrategy() {
         NetworkUI::shared().presentLogin("");
         return;
     }
-    // Held, the action says so again.
-    if (vm->saveAction()->refuseWhileHeld()) return;
+    // Held, the action says so again, or sends again on the person's choice.
+    std::weak_ptr<EXQuantTradeVC> again = self();
+    if (vm->saveAction()->refuseWhileHeld([again] {
+            if (auto screen = again.lock()) screen->saveStrategy();
+        }))
+        return;
     const bool custom = strategyType == EXQuantStrategyType::customStrategy;
     if (custom && Swap::greaterThan(customConfig.lowestPrice, customConfig.highestPrice)) {
         quantFail(quantTradeText("quant_grid_price_check"));
@@ -622,8 +626,12 @@ void EXQuantTradeVC::hideOthersChanged(bool hide) {
 
 void EXQuantTradeVC::showStopAlert(const std::string& strategyId) {
     if (strategyId.empty()) return;
-    // Held, the action says so again.
-    if (stopAction()->refuseWhileHeld()) return;
+    // Held, the action says so again, or asks to stop again on the person's choice.
+    std::weak_ptr<EXQuantTradeVC> again = self();
+    if (stopAction()->refuseWhileHeld([again, strategyId] {
+            if (auto screen = again.lock()) screen->showStopAlert(strategyId);
+        }))
+        return;
     auto alert = EXNormalAlert::create();
     alert->configTwoButtons(quantTradeText("common_text_tip"), quantTradeText("quant_alert_stopGrid"),
                             quantTradeText("common_text_btnCancel"), quantTradeText("common_text_btnConfirm"));

@@ -32,11 +32,26 @@ EXQuantTradeVm::EXQuantTradeVm() {
         refreshAfterMoneyAction(std::move(answered));
     };
     const auto say = [](const std::string& text) { NetworkUI::shared().showFail(text); };
+    // A bot started shows as a new running bot; a bot stopped as gone from them.
+    const auto running = [this](std::optional<std::string> bot) -> std::optional<Keelbase::MoneyMark> {
+        if (!rowsLoaded_) return std::nullopt;
+        Keelbase::MoneyMark mark;
+        for (const auto& row : rows)
+            if (!bot || row.id == *bot) mark["bot:" + row.id] = "running";
+        return mark;
+    };
     // A bot started, and the bots stopped: each its own hold.
     save_ = Keelbase::MoneyAction::create(
-        Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "quantSaveStrategy")), refresh, say);
+        Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "quantSaveStrategy")), refresh,
+        [running](const Keelbase::MoneyMark*) { return running(std::nullopt); }, say);
     stop_ = Keelbase::MoneyAction::create(
-        Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "quantStopStrategy")), refresh, say);
+        Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "quantStopStrategy")), refresh,
+        [this, running](const Keelbase::MoneyMark* like) {
+            std::string bot = stopping_;
+            if (like && !like->empty() && like->begin()->first.starts_with("bot:")) bot = like->begin()->first.substr(4);
+            return running(bot);
+        },
+        say);
     save_->onChange = [this](Keelbase::MoneyAction::State) {
         if (onSaveChange) onSaveChange();
     };
@@ -119,6 +134,7 @@ bool EXQuantTradeVm::save(const EXQuantSaveStrategyConfig& c, const std::string&
 
 bool EXQuantTradeVm::stop(const std::string& strategyId, std::function<void()> stopped) {
     if (strategyId.empty()) return false;
+    if (!stop_->busy()) stopping_ = strategyId;
     const auto endpoint = AppAPIEndPoint::quantStopStrategy(strategyId);
     return stop_->run<EXVoidModel>(endpoint.row(),
                                    mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
@@ -158,7 +174,13 @@ void EXQuantTradeVm::requestStrategyList(bool fromStart, std::function<void(bool
                         hideOthers ? name : "", std::to_string(ticket->page), "1", std::to_string(pages.pageSize()))))
                     .subscribe(
                         [weak, t = *ticket, name, answered](const EXQuantStrategyList& list) {
-                            if (answered) answered(true);
+                            // Told once the rows it brought are in place: a money action reads them then.
+                            struct Tell {
+                                const std::function<void(bool)>& answered;
+                                ~Tell() {
+                                    if (answered) answered(true);
+                                }
+                            } tell{answered};
                             auto self = weak.lock();
                             if (!self) return;
                             // Only the reply the pager waits for counts, and only for the pair it asked for.
@@ -169,6 +191,7 @@ void EXQuantTradeVm::requestStrategyList(bool fromStart, std::function<void(bool
                             if (!self->pages.current(t)) return;
                             self->pages.place(self->rows, t, list.strategyVoList);
                             self->pages.take(t, list.strategyVoList.size());
+                            self->rowsLoaded_ = true;
                             if (self->onRows) self->onRows();
                             self->settle();
                         },

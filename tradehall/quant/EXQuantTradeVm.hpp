@@ -63,6 +63,9 @@ private:
     void refreshAfterMoneyAction(Keelbase::MoneyAction::Answered answered);
     void settle();
 
+    // Whether `rows` came from the exchange yet, and the bot the last stop was for.
+    bool rowsLoaded_ = false;
+    std::string stopping_;
     std::shared_ptr<Keelbase::MoneyAction> save_;
     std::shared_ptr<Keelbase::MoneyAction> stop_;
     rx::DisposeBag bag_;

@@ -1,6 +1,7 @@
 #include "tradehall/redpacket/EXSendRedPacketVm.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 #include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
@@ -28,6 +29,11 @@ bool asksFor(const std::vector<std::string>& list, const char* value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
+std::string packetCoinName(std::string coin) {
+    std::transform(coin.begin(), coin.end(), coin.begin(), [](unsigned char c) { return std::toupper(c); });
+    return coin;
+}
+
 std::string codeIn(const std::map<std::string, std::string>& form, const char* key) {
     const auto it = form.find(key);
     return it == form.end() ? std::string() : it->second;
@@ -45,6 +51,24 @@ std::shared_ptr<EXSendRedPacketVm> EXSendRedPacketVm::create(EXSendRedPacketType
         Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("RedPacketAPIEndPoint", "createRedpacket")),
         [weak](Keelbase::MoneyAction::Answered answered) {
             if (auto s = weak.lock()) s->reloadBalance(std::move(answered));
+        },
+        // The packet coin's spot balance as the exchange last gave it: a payment takes it out.
+        // A form opened later reads the coin that was sent, whichever it shows.
+        [weak](const Keelbase::MoneyMark* like) -> std::optional<Keelbase::MoneyMark> {
+            auto s = weak.lock();
+            if (!s) return std::nullopt;
+            const std::string spot = "spot:";
+            std::string coin = s->coin_->coinSymbol;
+            std::string amount = s->coin_->amount;
+            if (like && like->size() == 1 && like->begin()->first.starts_with(spot)) {
+                coin = like->begin()->first.substr(spot.size());
+                amount.clear();
+                for (const auto& entry : EXRedPakcetPublicInfo::shared().entity->symbolList)
+                    if (entry && packetCoinName(entry->coinSymbol) == coin) amount = entry->amount;
+            }
+            const auto balance = Keelbase::amountFact(amount);
+            if (coin.empty() || !balance) return std::nullopt;
+            return Keelbase::MoneyMark{{spot + packetCoinName(coin), *balance}};
         },
         [weak](const std::string& text) {
             if (auto s = weak.lock()) s->say(text);

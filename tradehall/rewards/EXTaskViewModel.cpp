@@ -111,6 +111,21 @@ const std::shared_ptr<Keelbase::MoneyAction>& EXTaskViewModel::collectAction() {
                     self->requestTaskList(type, each);
                 }
             },
+            // The collected task's state in the lists as last loaded.
+            [weak](const Keelbase::MoneyMark* like) -> std::optional<Keelbase::MoneyMark> {
+                auto self = weak.lock();
+                if (!self) return std::nullopt;
+                const std::string task = "task:";
+                std::string id = self->collecting_;
+                if (like && !like->empty() && like->begin()->first.starts_with(task))
+                    id = like->begin()->first.substr(task.size());
+                for (const auto type : allTaskTypes())
+                    if (const auto& list = self->taskList(type))
+                        for (const auto& item : *list)
+                            if (item && std::to_string(item->id) == id)
+                                return Keelbase::MoneyMark{{task + id, std::to_string(item->status)}};
+                return std::nullopt;
+            },
             [](const std::string& text) { EXAlert::showFail(text); });
     }
     return collect_;
@@ -131,12 +146,22 @@ const std::shared_ptr<Keelbase::MoneyAction>& EXTaskViewModel::withdrawAction() 
                 NetWorkService<EXTaskCenterApiEndpoint>::shared()->plugin->needLoading = false;
                 self->requestUnWithdrawList(1, self->pageSize, both);
             },
+            // The reward account's figures as last loaded: a withdrawal moves them.
+            [weak](const Keelbase::MoneyMark*) -> std::optional<Keelbase::MoneyMark> {
+                auto self = weak.lock();
+                if (!self || !self->withdrawalInfo) return std::nullopt;
+                const auto& info = *self->withdrawalInfo;
+                return Keelbase::MoneyMark{{"rewards:withdrawn", info.totalWithdrawnUsdt},
+                                           {"rewards:pending", info.withdrawPendingUsdt},
+                                           {"rewards:left", info.leftWithdrawPendingUsdt}};
+            },
             [](const std::string& text) { EXAlert::showFail(text); });
     }
     return withdraw_;
 }
 
 void EXTaskViewModel::requestCollectTaskRewards(const std::string& taskId) {
+    if (!collectAction()->busy()) collecting_ = taskId;
     const auto c = EXTaskCenterApiEndpoint::collectTaskRewards(taskId, std::nullopt);
     std::weak_ptr<EXTaskViewModel> weak = weak_from_this();
     (void)collectAction()->run<EXCollectionRewardResultModel>(

@@ -82,6 +82,8 @@ private:
     std::set<std::string> inFlight_;
     std::map<RewardType, std::size_t> lastPageRows_;
     std::shared_ptr<Keelbase::MoneyAction> collect_;
+    // The task whose reward the last collect took.
+    std::string collecting_;
     std::shared_ptr<Keelbase::MoneyAction> withdraw_;
 };
 

@@ -1,5 +1,7 @@
 #include "tradehall/staking/EXPosProtocolDetailVC.hpp"
 
+#include <cstdio>
+
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/rx/Observable.hpp"
@@ -72,6 +74,18 @@ void EXPosProtocolDetailVC::viewDidLoad() {
         [weak](Keelbase::MoneyAction::Answered answered) {
             if (auto self = weak.lock()) self->loadDetailInfo(std::move(answered));
         },
+        // What the project has raised and what the person has left to put in, as last loaded.
+        [weak](const Keelbase::MoneyMark*) -> std::optional<Keelbase::MoneyMark> {
+            auto self = weak.lock();
+            if (!self || !self->enityLoaded) return std::nullopt;
+            const auto figure = [](double value) {
+                char text[32];
+                std::snprintf(text, sizeof text, "%.17g", value);
+                return std::string(text);
+            };
+            return Keelbase::MoneyMark{{"raised", figure(self->enity.raiseAmount)},
+                                       {"balance", figure(self->enity.balance)}};
+        },
         [](const std::string& text) { NetworkUI::shared().showFail(text); });
     applyState->apply->onChange = [weak](Keelbase::MoneyAction::State) {
         auto self = weak.lock();
@@ -109,6 +123,7 @@ void EXPosProtocolDetailVC::loadDetailInfo(Keelbase::MoneyAction::Answered answe
 
 void EXPosProtocolDetailVC::onProjectLoaded(const EXPosDetailProtocolEnity& record) {
     enity = record;
+    enityLoaded = true;
     url = record.url;
     dealMailBtn();
     handeCountDownWithEnity(record);

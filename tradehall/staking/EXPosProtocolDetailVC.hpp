@@ -44,6 +44,8 @@ public:
 
     std::optional<rx::Disposable> disposable;
     EXPosDetailProtocolEnity enity;
+    // Whether `enity` came from the exchange yet.
+    bool enityLoaded = false;
     std::shared_ptr<EXPosDetailProtocolView> detailView = EXPosDetailProtocolView::create();
     // The amount typed and the application, kept across reloads.
     const std::shared_ptr<EXPosApplyState> applyState = std::make_shared<EXPosApplyState>();

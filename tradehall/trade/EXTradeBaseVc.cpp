@@ -71,9 +71,15 @@ EXTradeBaseVc::~EXTradeBaseVc() {
 EXTradeOrderHandler& EXTradeBaseVc::orderHandler() {
     if (!handler_) {
         std::weak_ptr<EXTradeBaseVc> weak = std::static_pointer_cast<EXTradeBaseVc>(shared_from_this());
-        handler_ = EXTradeOrderHandler::create([weak](Keelbase::MoneyAction::Answered answered) {
-            if (auto screen = weak.lock()) return screen->refreshAfterLostReply(std::move(answered));
-        });
+        handler_ = EXTradeOrderHandler::create(
+            [weak](Keelbase::MoneyAction::Answered answered) {
+                if (auto screen = weak.lock()) return screen->refreshAfterLostReply(std::move(answered));
+            },
+            [weak]() -> std::optional<std::pair<std::string, EXCurrentEntrustArr>> {
+                auto screen = weak.lock();
+                if (!screen || !screen->shownEntrust_) return std::nullopt;
+                return std::pair{screen->entity.symbol, *screen->shownEntrust_};
+            });
     }
     return *handler_;
 }
@@ -276,6 +282,7 @@ void EXTradeBaseVc::switchPair(const CoinMapEntity& pair) {
     if (pair.symbol != entity.symbol) shownPair_.drop();
     preEntity = entity;
     entity = pair;
+    shownEntrust_.reset();
     currentOrderIds.clear();
     depthLayoutIdx = 0;
     // A step the new pair does not offer would name a channel nobody serves.
@@ -315,6 +322,7 @@ void EXTradeBaseVc::suggestPrices() {
 }
 
 void EXTradeBaseVc::applyEntrustEntity(const EXCurrentEntrustArr& reply) {
+    shownEntrust_ = reply;
     rowDatas = reply.orderList;
     orderArea()->entrustEntity = reply;
     orderArea()->orderCommonArea->entrustEntity = reply;
@@ -549,6 +557,7 @@ void EXTradeBaseVc::clearAsset() {
     tradeHeaderH()->resetRiskRate();
     tradeHeaderV()->resetRiskRate();
     rowDatas.clear();
+    shownEntrust_.reset();
     transactionTable()->reloadData();
 }
 

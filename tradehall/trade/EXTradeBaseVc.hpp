@@ -165,6 +165,8 @@ private:
     Keelbase::ShownHold tickers_;
     bool resignedActive_ = false;
     std::shared_ptr<EXTradeOrderHandler> handler_;
+    // The pair's open orders and balances as last loaded; none before a load of this pair.
+    std::optional<EXCurrentEntrustArr> shownEntrust_;
     std::shared_ptr<platform::UITableView> transactionTable_;
     std::shared_ptr<TradeOrderArea> orderArea_;
     std::shared_ptr<TradeOrderAreaH> orderAreaH_;

@@ -1,7 +1,9 @@
 #include "keelbase/ui/lists/EXToast.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "keelbase/net/MoneyHolds.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
@@ -41,9 +43,11 @@ void setTextMode(ProgressHUD& hud, const std::string& text) {
     hud.setNeedsLayout();
 }
 
-void setLoadingMode(ProgressHUD& hud) {
+// `holdsTouches`: a view's own spinner holds the touches meant for that view;
+// one over the window or a screen for a request lets them through.
+void setLoadingMode(ProgressHUD& hud, bool holdsTouches = true) {
     hud.setMode(ProgressHUDMode::customView);
-    hud.setUserInteractionEnabled(true);
+    hud.setUserInteractionEnabled(holdsTouches);
     auto spinner = platform::UIActivityIndicatorView::create(platform::UIActivityIndicatorViewStyle::whiteLarge);
     spinner->setFrame({0, 0, 60, 60});
     spinner->setHidesWhenStopped(true);
@@ -105,16 +109,31 @@ std::shared_ptr<ProgressHUD> createLoadingIndicator(UIView& host, platform::CGFl
     return hud;
 }
 
-void makeLoading(UIView& host) {
+namespace {
+
+void showSpinner(UIView& host, bool holdsTouches) {
     auto hud = findIndicator(host);
     if (hud) {
         // Views added since the last time lie over it.
         host.bringSubviewToFront(hud);
-        setLoadingMode(*hud);
     } else {
-        hud = createLoadingIndicator(host, 0);
+        hud = createIndicator(host, 0);
     }
+    setLoadingMode(*hud, holdsTouches);
     hud->showAnimated(true);
+}
+
+// The screens the request layer's spinners were laid over, and how many
+// requests still wait: they come down once none does.
+struct WaitingHost {
+    std::vector<std::weak_ptr<UIView>> views;
+    int waiting = 0;
+};
+
+}  // namespace
+
+void makeLoading(UIView& host) {
+    showSpinner(host, true);
 }
 
 void makeToast(UIView& host, const std::string& text, std::function<void()> completion) {
@@ -165,11 +184,34 @@ void makeToast(const std::string& text, std::function<void()> completion) {
 }
 
 void makeLoading() {
-    onKeyWindow([](UIView& window) { makeLoading(window); });
+    onKeyWindow([](UIView& window) { showSpinner(window, false); });
 }
 
 void hideProgressHUD() {
     onKeyWindow([](UIView& window) { hideProgressHUD(window, true); });
+}
+
+void showWaiting() {
+    ++platform::AppContext::current().get<WaitingHost>().waiting;
+    onTopView([](UIView& view) {
+        auto& waiting = platform::AppContext::current().get<WaitingHost>();
+        // Its request ended before the screen was found.
+        if (waiting.waiting <= 0) return;
+        waiting.views.push_back(view.shared_from_this());
+        showSpinner(view, false);
+    });
+}
+
+void hideWaiting() {
+    auto& host = platform::AppContext::current().get<WaitingHost>();
+    host.waiting = std::max(0, host.waiting - 1);
+    DispatchQueue::main().async([] {
+        auto& waiting = platform::AppContext::current().get<WaitingHost>();
+        if (waiting.waiting > 0) return;
+        for (const auto& weak : waiting.views)
+            if (auto view = weak.lock()) hideProgressHUD(*view, true);
+        waiting.views.clear();
+    });
 }
 
 }  // namespace Keelbase

@@ -50,9 +50,18 @@ public:
     static void hideProgressHUD(bool animated);
 };
 
-// On the key window, queued on the main queue; without a key window nothing happens.
+// On the key window, queued on the main queue; without a key window nothing
+// happens. Its spinner takes no touch: a wait never holds the whole window.
 void makeToast(const std::string& text, std::function<void()> completion = {});
 void makeLoading();
 void hideProgressHUD();
+
+// The spinner of a request the person waits on: over the screen in front
+// (its view, as `TopVC` finds it), taking no touch, so that the tab bar and
+// the back control still work; it goes with that screen, and a screen opened
+// meanwhile is not covered. `hideWaiting` takes down the one shown, on
+// whichever screen it is. Queued on the main queue.
+void showWaiting();
+void hideWaiting();
 
 }  // namespace Keelbase

@@ -237,6 +237,8 @@ const MoneyRowsOf kWalletRows{
              },
          .stays = "the identity check opens only on the reply of the withdrawal it checks; "
                   "leaving it goes back to the assets, and no screen opens it again",
+         .freedByChoice = "a check, passed or failed, shows only in its own reply: no record or balance the "
+                          "program reads moves with it",
      }},
 };
 

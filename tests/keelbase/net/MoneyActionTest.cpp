@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +17,7 @@
 #include "keelbase/net/RequestError.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/net/NetworkError.hpp"
+#include "tests/support/FreshRun.hpp"
 
 using Keelbase::ApiTable;
 using Keelbase::MoneyAction;
@@ -46,6 +53,7 @@ struct Screen {
         action = MoneyAction::create(
             Keelbase::MoneyConcern::of(sent, record),
             [this](MoneyAction::Answered answered) { refreshes.push_back(answered); },
+            [this](const Keelbase::MoneyMark*) { return shown; },
             [this](const std::string& text) { said.push_back(text); }, "Unknown: refreshing");
         action->onChange = [this](State state) { states.push_back(state); };
     }
@@ -60,7 +68,12 @@ struct Screen {
             [this](const int& value) { succeeded.push_back(value); }, [this](const rx::Error&) { ++refused; });
     }
 
+    // What the screen shows of what the action would change: a balance, an
+    // order; the exchange carrying the request out moves it.
+    void acted() { shown = Keelbase::MoneyMark{{"spot:USDT", "75"}, {"order:2", "open"}}; }
+
     const Keelbase::ApiRow* row;
+    std::optional<Keelbase::MoneyMark> shown = Keelbase::MoneyMark{{"spot:USDT", "100"}};
     std::shared_ptr<MoneyAction> action;
     std::vector<rx::SingleObserver<int>> replies;
     std::vector<MoneyAction::Answered> refreshes;
@@ -127,6 +140,7 @@ TEST(MoneyAction, ALostReplyHoldsTheActionUntilARefreshBringsTheStateBack) {
     EXPECT_EQ(screen.replies.size(), 1u);
 
     // An earlier try answering late frees nothing; the current one does.
+    screen.acted();
     screen.refreshes[0](true);
     EXPECT_EQ(screen.action->state(), State::unknown);
     screen.refreshes.back()(true);
@@ -138,6 +152,7 @@ TEST(MoneyAction, TheLateReplyOfAnEarlierSubmitChangesNothing) {
     Screen screen;
     ASSERT_TRUE(screen.tap());
     screen.replies[0].onFailure(lostReply());
+    screen.acted();
     screen.refreshes[0](true);
     ASSERT_TRUE(screen.tap());
     // The first request's single is done; the second's is out.
@@ -175,6 +190,7 @@ TEST(MoneyHolds, AScreenOpenedAgainOnAHeldConcernOpensHeldSaysSoAndRefreshes) {
     ASSERT_EQ(third.refreshes.size(), 1u);
     EXPECT_FALSE(third.tap());
     EXPECT_TRUE(third.replies.empty());
+    third.acted();
     third.refreshes[0](true);
     EXPECT_EQ(third.action->state(), State::ready);
     EXPECT_TRUE(third.tap());
@@ -199,14 +215,20 @@ TEST(MoneyHolds, TwoScreensOnOneConcernShareOneHoldAndOtherConcernsGoFree) {
     ASSERT_EQ(second.refreshes.size(), 1u);
     spot.refreshes.back()(false);
     EXPECT_EQ(second.action->state(), State::unknown);
+    second.acted();
     second.refreshes.back()(true);
     EXPECT_EQ(spot.action->state(), State::ready);
     EXPECT_EQ(second.states.back(), State::ready);
     EXPECT_TRUE(second.tap());
 }
 
-TEST(MoneyHolds, ALogoutEndsTheAccountsHoldsAndAnotherAccountMeetsNone) {
+// A logout sets the account's holds aside, never frees them: another account
+// meets none of them, and a login back into the account finds each again,
+// says so and refreshes it. (A logout that kept them, or dropped them, fails here.)
+TEST(MoneyHolds, ALogoutSetsTheAccountsHoldsAsideAndALoginBackFindsThem) {
     auto& holds = Keelbase::MoneyHolds::current();
+    std::vector<std::string> told;
+    holds.setPrompts([&](const std::string& text) { told.push_back(text); }, {});
     holds.setAccount("demo@example.com");
     Screen screen;
     ASSERT_TRUE(screen.tap());
@@ -214,16 +236,36 @@ TEST(MoneyHolds, ALogoutEndsTheAccountsHoldsAndAnotherAccountMeetsNone) {
     ASSERT_EQ(holds.unknown(), std::vector<std::string>{"balances"});
     holds.setAccount("demo@example.com");
     EXPECT_EQ(screen.action->state(), State::unknown) << "the same account keeps its holds";
+
     holds.setAccount("");
-    EXPECT_TRUE(holds.unknown().empty());
+    EXPECT_TRUE(holds.unknown().empty()) << "logged out, no account's hold is in force";
     EXPECT_EQ(screen.states.back(), State::ready);
     holds.setAccount("other@example.com");
     Screen other;
-    EXPECT_EQ(other.action->state(), State::ready);
-    // A refresh of the ended hold answering late frees nothing it should not.
+    EXPECT_EQ(other.action->state(), State::ready) << "another account met this one's hold";
+    // A refresh of the hold set aside answering late frees nothing it should not.
     screen.refreshes[0](false);
     platform::RunLoop::advance(60);
     EXPECT_TRUE(other.refreshes.empty());
+    EXPECT_TRUE(told.empty());
+
+    holds.setAccount("demo@example.com");
+    EXPECT_EQ(holds.unknown(), std::vector<std::string>{"balances"}) << "the login back found no hold";
+    EXPECT_EQ(other.action->state(), State::unknown) << "a screen open on it is held again";
+    platform::RunLoop::advance(3);
+    EXPECT_FALSE(other.said.empty()) << "the screen open on it did not say so";
+    ASSERT_FALSE(other.refreshes.empty()) << "the hold found again was not refreshed";
+    // The state from before the send came back with it: the hold ends only on evidence.
+    other.shown = screen.shown;
+    other.refreshes.back()(true);
+    EXPECT_EQ(other.action->state(), State::unknown);
+    other.acted();
+    platform::RunLoop::advance(Keelbase::MoneyAction::kLongestRetry);
+    other.refreshes.back()(true);
+    EXPECT_EQ(other.action->state(), State::ready);
+    holds.setAccount("");
+    holds.setAccount("demo@example.com");
+    EXPECT_TRUE(holds.unknown().empty()) << "a hold freed came back at the next login";
 }
 
 TEST(MoneyAction, AGoneScreenIsToldNothingAndLeavesTheGateShut) {
@@ -279,7 +321,8 @@ TEST(MoneyGate, AMarkedRequestGoesOutOnlyWhileAnActionHoldsTheGate) {
 
     // An action's own request goes; one sent around it meanwhile does not.
     auto action = MoneyAction::create(
-        Keelbase::MoneyConcern::of(transferRow()), [](MoneyAction::Answered) {}, [](const std::string&) {});
+        Keelbase::MoneyConcern::of(transferRow()), [](MoneyAction::Answered) {},
+        [](const Keelbase::MoneyMark*) { return std::nullopt; }, [](const std::string&) {});
     std::optional<RequestError> own;
     const auto request = [&](const std::string& path) {
         return core->send([path]() -> std::variant<Keelbase::RequestCore::Prepared, RequestError> {
@@ -301,6 +344,152 @@ TEST(MoneyGate, AMarkedRequestGoesOutOnlyWhileAnActionHoldsTheGate) {
     EXPECT_EQ(own->kind, RequestError::Kind::Transport) << "the action's own request was refused";
     ASSERT_EQ(MoneyGate::current().strays().size(), 2u);
     EXPECT_NE(MoneyGate::current().strays()[1].find("finance/otc_transfer"), std::string::npos);
+}
+
+// What a refresh must show to free a lost request: its own effect, never the
+// state from before while the exchange may still carry the request out.
+TEST(MoneyHolds, EvidenceIsANewRecordOrAFactThatMovedAsTheRowDeclares) {
+    using Keelbase::MoneyEvidence;
+    using Keelbase::MoneyMark;
+    const MoneyMark before{{"order:1", "open"}, {"balance=10000", ""}};
+    struct Case {
+        const char* what;
+        MoneyEvidence evidence;
+        std::optional<MoneyMark> before, now;
+        bool shown;
+    } cases[] = {
+        {"the state from before", MoneyEvidence::newOrder, before, before, false},
+        {"a new order", MoneyEvidence::newOrder, before, MoneyMark{{"order:1", "open"}, {"order:2", "open"}}, true},
+        {"an order gone is no new one", MoneyEvidence::newOrder, before, MoneyMark{{"balance=10000", ""}}, false},
+        {"the order gone", MoneyEvidence::orderGone, before, MoneyMark{{"balance=10000", ""}}, true},
+        {"another order come is no cancel", MoneyEvidence::orderGone, before,
+         MoneyMark{{"order:1", "open"}, {"order:3", "open"}, {"balance=10000", ""}}, false},
+        {"a balance moved", MoneyEvidence::balanceMoved, MoneyMark{{"spot:USDT", "100"}},
+         MoneyMark{{"spot:USDT", "75"}}, true},
+        {"a balance as it was", MoneyEvidence::balanceMoved, MoneyMark{{"spot:USDT", "100"}},
+         MoneyMark{{"spot:USDT", "100"}}, false},
+        {"no mark when it sent", MoneyEvidence::balanceMoved, std::nullopt, MoneyMark{{"spot:USDT", "75"}}, false},
+        {"no mark now", MoneyEvidence::recordState, MoneyMark{{"7", "1"}}, std::nullopt, false},
+        {"a payment only prepared", MoneyEvidence::preparesOnly, std::nullopt, std::nullopt, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Keelbase::showsEvidence(c.evidence, c.before, c.now), c.shown) << c.what;
+    EXPECT_EQ(Keelbase::amountFact("10000.00"), "10000");
+    EXPECT_EQ(Keelbase::amountFact("0.50"), "0.5");
+    EXPECT_EQ(Keelbase::amountFact("abc"), std::nullopt);
+}
+
+// A slow exchange: the refreshes answer with the state from before while the
+// request waits there. The action stays held, says where to look, is
+// refreshed again and is freed only by its own effect; past the bound the
+// state from before counts as the request not carried out.
+TEST(MoneyHolds, TheStateFromBeforeIsNoEvidenceUntilTheBound) {
+    Screen screen;
+    ASSERT_TRUE(screen.tap());
+    screen.replies[0].onFailure(lostReply());
+    int tries = 0;
+    for (double waited = 0; waited < Keelbase::MoneyAction::kBound - 60; waited += Keelbase::MoneyAction::kLongestRetry) {
+        ASSERT_FALSE(screen.refreshes.empty());
+        screen.refreshes.back()(true);
+        ++tries;
+        ASSERT_EQ(screen.action->state(), State::unknown) << "freed by the state from before, try " << tries;
+        EXPECT_FALSE(screen.tap());
+        platform::RunLoop::advance(Keelbase::MoneyAction::kLongestRetry);
+    }
+    EXPECT_EQ(screen.replies.size(), 1u);
+    EXPECT_NE(std::find(screen.said.begin(), screen.said.end(), "common_tip_outcomeNotYetKnown"), screen.said.end())
+        << "the screen was not told the outcome is not known yet";
+    // Carried out late: the next refresh shows it.
+    screen.acted();
+    platform::RunLoop::advance(Keelbase::MoneyAction::kLongestRetry);
+    screen.refreshes.back()(true);
+    EXPECT_EQ(screen.action->state(), State::ready);
+
+    // Never carried out: past the bound the state from before is the outcome.
+    ASSERT_TRUE(screen.tap());
+    screen.replies.back().onFailure(lostReply());
+    platform::RunLoop::advance(Keelbase::MoneyAction::kBound - 1);
+    screen.refreshes.back()(true);
+    EXPECT_EQ(screen.action->state(), State::unknown) << "freed before the bound";
+    platform::RunLoop::advance(Keelbase::MoneyAction::kLongestRetry + 1);
+    screen.refreshes.back()(true);
+    EXPECT_EQ(screen.action->state(), State::ready) << "held past the bound";
+}
+
+// Once a refresh has shown the records, a tap on the held action asks; only
+// "send again anyway" sends, and only once.
+TEST(MoneyHolds, SendingAgainBeforeTheEvidenceIsTheOnesOwnChoiceAfterTheRecords) {
+    std::vector<std::function<void()>> asked;
+    Keelbase::MoneyHolds::current().setPrompts({}, [&](std::function<void()> sendAgain) {
+        asked.push_back(std::move(sendAgain));
+        return true;
+    });
+    Screen screen;
+    ASSERT_TRUE(screen.tap());
+    screen.replies[0].onFailure(lostReply());
+    EXPECT_FALSE(screen.tap());
+    EXPECT_TRUE(asked.empty()) << "asked before any refresh showed the records";
+    screen.refreshes.back()(true);
+    EXPECT_FALSE(screen.tap());
+    ASSERT_EQ(asked.size(), 1u) << "the held tap offered no choice once the records were shown";
+    EXPECT_EQ(screen.replies.size(), 1u) << "asking sent something";
+    // "Wait": nothing happens; the hold stays.
+    EXPECT_EQ(screen.action->state(), State::unknown);
+    EXPECT_FALSE(screen.tap());
+    ASSERT_EQ(asked.size(), 2u);
+    asked[1]();
+    EXPECT_EQ(screen.replies.size(), 2u) << "the choice to send again sent nothing";
+    EXPECT_EQ(screen.action->state(), State::inFlight);
+    asked[0]();
+    EXPECT_EQ(screen.replies.size(), 2u) << "an earlier question's answer sent it a third time";
+}
+
+// Holds outlive the run: kept on disk for the account, found again at the
+// next start, said and refreshed by the program's source when no screen on
+// them is open, and the moved balance said once it shows.
+TEST(MoneyHolds, ARestartFindsTheAccountsHoldsAndRefreshesThemWithNoScreenOpen) {
+    std::string file;
+    {
+        testsupport::FreshRun run;
+        auto& holds = Keelbase::MoneyHolds::current();
+        holds.setAccount("demo@example.com");
+        Screen screen;
+        ASSERT_TRUE(screen.tap());
+        // The run ends with the request out: its reply never comes to the next one.
+        file = Keelbase::MoneyHoldStore().fileOf("demo@example.com").string();
+    }
+    struct stat status {};
+    ASSERT_EQ(::stat(file.c_str(), &status), 0) << "nothing kept on disk";
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_EQ(file.find("demo"), std::string::npos) << "the account shows in the path";
+    std::ifstream in(file);
+    const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(kept.find("financeOtcTransfer"), std::string::npos) << kept;
+    EXPECT_EQ(kept.find("token"), std::string::npos) << kept;
+
+    testsupport::FreshRun again;
+    auto& holds = Keelbase::MoneyHolds::current();
+    std::vector<std::string> told;
+    std::vector<std::function<void(std::optional<Keelbase::MoneyMark>)>> reads;
+    holds.setPrompts([&](const std::string& text) { told.push_back(text); }, {});
+    holds.setSource(Keelbase::MoneyConcernKind::balances,
+                    [&](const Keelbase::MoneyMark& before, std::function<void(std::optional<Keelbase::MoneyMark>)> done) {
+                        EXPECT_EQ(before, (Keelbase::MoneyMark{{"spot:USDT", "100"}}));
+                        reads.push_back(std::move(done));
+                        return true;
+                    });
+    holds.setAccount("demo@example.com");
+    EXPECT_EQ(holds.unknown(), std::vector<std::string>{"balances"});
+    platform::RunLoop::advance(3);
+    EXPECT_EQ(told, std::vector<std::string>{"common_tip_outcomeStillUnknown"});
+    ASSERT_EQ(reads.size(), 1u) << "not refreshed with no screen open";
+    reads.back()(Keelbase::MoneyMark{{"spot:USDT", "100"}});
+    EXPECT_EQ(holds.unknown(), std::vector<std::string>{"balances"});
+    platform::RunLoop::advance(Keelbase::MoneyAction::kLongestRetry);
+    ASSERT_EQ(reads.size(), 2u);
+    reads.back()(Keelbase::MoneyMark{{"spot:USDT", "75"}});
+    EXPECT_TRUE(holds.unknown().empty());
+    EXPECT_EQ(told.back(), "common_tip_outcomeCarriedOut") << "the balance moved with no word";
+    EXPECT_FALSE(std::filesystem::exists(file)) << "a freed hold stayed on disk";
 }
 
 namespace {
@@ -331,7 +520,8 @@ struct Ending {
 TEST(MoneyGate, ATicketAdmitsOnlyOneRequestOfItsOwnRow) {
     auto core = Keelbase::RequestCore::create();
     auto action = MoneyAction::create(
-        Keelbase::MoneyConcern::of(transferRow()), [](MoneyAction::Answered) {}, [](const std::string&) {});
+        Keelbase::MoneyConcern::of(transferRow()), [](MoneyAction::Answered) {},
+        [](const Keelbase::MoneyMark*) { return std::nullopt; }, [](const std::string&) {});
     Ending inside, first, second;
     std::vector<rx::Disposable> kept;
     auto send = rx::Single<Keelbase::ApiReply>::create([&](const rx::SingleObserver<Keelbase::ApiReply>& o) {
@@ -359,7 +549,8 @@ TEST(MoneyGate, AFollowerNamesItsOwnRow) {
     auto core = Keelbase::RequestCore::create();
     const auto& complaint = ApiTable::moneyRow("OTCAPIEndPoint", "otcComplainOrder");
     auto action = MoneyAction::create(
-        Keelbase::MoneyConcern::of(complaint, "77"), [](MoneyAction::Answered) {}, [](const std::string&) {});
+        Keelbase::MoneyConcern::of(complaint, "77"), [](MoneyAction::Answered) {},
+        [](const Keelbase::MoneyMark*) { return std::nullopt; }, [](const std::string&) {});
     std::vector<rx::SingleObserver<int>> out;
     ASSERT_TRUE(action->run<int>(complaint, rx::Single<int>::create([&](const rx::SingleObserver<int>& o) {
                                      out.push_back(o);

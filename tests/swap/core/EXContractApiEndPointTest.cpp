@@ -54,24 +54,24 @@ TEST(ContractApiEndPointTest, EachCaseHasItsPathParametersAndIndicator) {
         {EXContractApiEndPoint::getUserHistoryPosition(1, "BUY", 1, 20), "position/history_position_list",
          R"({"contractId":1,"page":1,"limit":20,"side":"BUY"})"},
         {EXContractApiEndPoint::changePositionMargin(5, 77, "1.5", "1"), "position/change_position_margin",
-         R"({"id":5,"positionId":77,"amount":"1.5","type":"1"})", EXLoadingIndicator::window},
+         R"({"id":5,"positionId":77,"amount":"1.5","type":"1"})", EXLoadingIndicator::waiting},
         {EXContractApiEndPoint::cancelOrder(5, std::nullopt, false), "order/order_cancel",
-         R"({"contractId":5,"isConditionOrder":false})", EXLoadingIndicator::screen},
+         R"({"contractId":5,"isConditionOrder":false})", EXLoadingIndicator::waiting},
         {EXContractApiEndPoint::cancelOrder(5, 1234567890123, true), "order/order_cancel",
-         R"({"contractId":5,"orderId":1234567890123,"isConditionOrder":true})", EXLoadingIndicator::screen},
+         R"({"contractId":5,"orderId":1234567890123,"isConditionOrder":true})", EXLoadingIndicator::waiting},
         // Cancelling all is the cancel without an order id.
         {EXContractApiEndPoint::cancelAllOrders(5, true), "order/order_cancel",
-         R"({"contractId":5,"isConditionOrder":true})", EXLoadingIndicator::screen},
+         R"({"contractId":5,"isConditionOrder":true})", EXLoadingIndicator::waiting},
         {EXContractApiEndPoint::cancelAllOrders(1234567890123, false), "order/order_cancel",
-         R"({"contractId":1234567890123,"isConditionOrder":false})", EXLoadingIndicator::screen},
+         R"({"contractId":1234567890123,"isConditionOrder":false})", EXLoadingIndicator::waiting},
         {EXContractApiEndPoint::closeAllOrder(std::nullopt), "order/close_all_position", "{}",
-         EXLoadingIndicator::screen},
+         EXLoadingIndicator::waiting},
         {EXContractApiEndPoint::currentOrderList(query), "order/current_order_list",
          R"({"contractId":9,"page":1,"limit":20,"isKline":"1"})"},
         {EXContractApiEndPoint::getTransactionRecordList(records), "record/get_transaction_list",
          R"({"symbol":"USDT","page":1,"limit":20,"beginTime":"1"})"},
         {EXContractApiEndPoint::transfer("USDT", "2", "1"), "assets/saas_trans/co_to_ex",
-         R"({"coinSymbol":"USDT","amount":"2","transferType":"1"})", EXLoadingIndicator::screen},
+         R"({"coinSymbol":"USDT","amount":"2","transferType":"1"})", EXLoadingIndicator::waiting},
         {EXContractApiEndPoint::transferList(std::nullopt, "transfer", "100", std::nullopt, "3"),
          "record/get_transfer_record", R"({"transactionScene":"transfer","page":"3","pageSize":"20"})"},
         {EXContractApiEndPoint::transferList("USDT", "transfer", "100", "200", "1"), "record/get_transfer_record",
@@ -93,6 +93,8 @@ TEST(ContractApiEndPointTest, EachCaseHasItsPathParametersAndIndicator) {
         EXPECT_EQ(c.endpoint.path(), c.path);
         EXPECT_EQ(bodyOf(c.endpoint), c.params);
         EXPECT_EQ(c.endpoint.indicator(), c.indicator);
+        // A money action's wait holds no touch of the screen's bar, nor the window.
+        if (c.endpoint.row().moneyAction) EXPECT_EQ(c.endpoint.indicator(), EXLoadingIndicator::waiting);
     }
 }
 

@@ -45,14 +45,22 @@ protected:
         ASSERT_TRUE(exchange.start());
         api = simtest::held(exchange.api());
         contract = simtest::held(exchange.contractApi());
-        // Transfers that only succeed: the screens' own checks are what is tested.
+        // Transfers that only succeed: the screens' own checks are what is
+        // tested. Each takes 5 USDT out of the spot account, as the
+        // exchange's own would, so that a refresh shows it went through.
         for (const char* path : kMainPaths)
             api->add(
-                server, path, [](const ExchangeSim::Request&) { return ExchangeSim::success(); }, true);
+                server, path,
+                [this](const ExchangeSim::Request&) {
+                    takeFiveUsdt();
+                    return ExchangeSim::success();
+                },
+                true);
         contract->add(
             server, "assets/saas_trans/co_to_ex",
             [this](const ExchangeSim::Request&) {
                 ++coToEx;
+                takeFiveUsdt();
                 return ExchangeSim::success();
             },
             true);
@@ -64,6 +72,17 @@ protected:
         Swap::EXSwapPlatformSDK::shared().activeAccount = Swap::EXSwapAccount{"alice"};
     }
     void TearDown() override { exchange.stop(); }
+    void takeFiveUsdt() {
+        auto& ledger = exchange.ledger();
+        (void)ledger.freeze(ledger.account("alice", ExchangeSim::AccountKind::spot, "USDT"),
+                            Keelbase::Decimal::fromInt64(5));
+    }
+    // The spot balances as the form shows them before a transfer.
+    void showBalances() {
+        bool came = false;
+        EXAccountBalanceManager::shared()->requestBalance([&](bool) { came = true; });
+        ASSERT_TRUE(RunLoop::runUntil([&] { return came; }, testsupport::kWait));
+    }
     void configure(const std::string& otc, const std::string& contractOpen, const std::string& lever,
                    const std::string& futuresType = "", const std::string& fiat = "0") {
         EXAppConfigModel model;
@@ -408,6 +427,7 @@ TEST_F(TransferVm, ALostReplyHoldsTransfersUntilBothAccountsBalancesHaveAnswered
         auto vm = EXTransferVm::create();
         int successes = 0;
         vm->onTransferSuccessCallback = [&](EXAccountType) { ++successes; };
+        showBalances();
         const auto sent = count(row.transfer);
         std::vector<std::uint64_t> asked;
         for (const auto& refresh : row.refreshes) asked.push_back(count(refresh));
@@ -457,6 +477,7 @@ TEST_F(TransferVm, ALostReplyStaysHeldWhileItsRefreshesFail) {
     configure("1", "1", "1", "");
     const char* spotBalance = "finance/v5/account_balance";
     auto vm = EXTransferVm::create();
+    showBalances();
     exchange.script({.path = "app/co_transfer", .dropReply = true});
     exchange.script({.path = spotBalance, .count = 20, .status = 503});
     const auto sent = api->requestCount("app/co_transfer");

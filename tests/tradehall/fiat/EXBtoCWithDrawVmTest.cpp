@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,16 +28,17 @@ using platform::RunLoop;
 
 // The withdrawal's requests against a local exchange whose fiat paths the
 // test scripts: a balance and an account that name what was asked for, and
-// withdrawals that succeed.
+// withdrawals that succeed, each taking 100 out of the balance.
 class FiatWithdrawVm : public nettest::ScriptedExchangeTest {
 protected:
     FiatWithdrawVm() : ScriptedExchangeTest("fiatwithdrawvm") {}
     void script() override {
         api->add(
             server, "fiat/balance",
-            [](const ExchangeSim::Request& r) {
+            [this](const ExchangeSim::Request& r) {
                 const std::string symbol = r.textParam("symbol");
-                boost::json::array coins{boost::json::object{{"symbol", symbol}, {"withdrawMin", "10"}}};
+                boost::json::array coins{boost::json::object{
+                    {"symbol", symbol}, {"withdrawMin", "10"}, {"normalBalance", std::to_string(available.load())}}};
                 return ExchangeSim::success(
                     boost::json::object{{"allCoinMap", std::move(coins)}, {"withdrawTip", "tip " + symbol}});
             },
@@ -50,7 +52,12 @@ protected:
             },
             true);
         api->add(
-            server, "fiat/withdraw", [](const ExchangeSim::Request&) { return ExchangeSim::success(); }, true);
+            server, "fiat/withdraw",
+            [this](const ExchangeSim::Request&) {
+                available -= 100;
+                return ExchangeSim::success();
+            },
+            true);
     }
     void SetUp() override {
         ScriptedExchangeTest::SetUp();
@@ -64,6 +71,7 @@ protected:
     }
     std::shared_ptr<EXBtoCWithDrawVm> vm = EXBtoCWithDrawVm::create();
     std::string shown = "USD";
+    std::atomic<int> available{1000};
     std::vector<std::string> balances;
     std::vector<std::string> accounts;
     int withdrawn = 0;
@@ -136,8 +144,12 @@ TEST_F(FiatWithdrawVm, ASecondTapWhileTheWithdrawalIsOutSendsNothing) {
 }
 
 // A withdrawal whose reply was lost may have gone through: it is said, the
-// balance is asked for again, and nothing goes out until it has answered.
+// balance is asked for again, and nothing goes out until it shows the money gone.
 TEST_F(FiatWithdrawVm, ALostWithdrawalIsHeldUntilTheBalanceHasComeBack) {
+    // The form shows the balance before the withdrawal.
+    vm->requestBalance();
+    ASSERT_TRUE(RunLoop::runUntil([&] { return !balances.empty(); }, testsupport::kWait));
+    balances.clear();
     exchange.script({.path = "fiat/withdraw", .dropReply = true});
     exchange.script({.path = "fiat/balance", .delay = 1.0});
     const auto asked = api->requestCount("fiat/balance");

@@ -91,18 +91,26 @@ TEST_F(FiatDepositVm, OnlyTheLatestCompanyAccountOfItsOwnCurrencyLands) {
     EXPECT_EQ(banks, std::vector<std::string>{"bank USD"});
 }
 
-// A claim whose reply was lost: held until the first page of records has
-// answered; a record with this claim's voucher means it went through.
+// A claim whose reply was lost: held until the first page of records shows
+// a record with this claim's voucher, which means it went through. Records
+// without it are no evidence while the exchange may still take the claim;
+// past that time they mean it was not. With no voucher there is nothing to
+// look for: it stays held for the person's own choice.
 TEST_F(FiatDepositVm, ALostClaimIsHeldAndTheRecordsSayWhetherItWentThrough) {
     struct Case {
         const char* voucher;
         int deposited;
+        bool heldUntilTheBound;
+        bool freedAtTheBound;
     };
-    for (const Case c : {Case{"v-kept", 1}, Case{"v-new", 0}, Case{"", 0}}) {
+    for (const Case c : {Case{"v-kept", 1, false, true}, Case{"v-new", 0, true, true}, Case{"", 0, true, false}}) {
         SCOPED_TRACE(c.voucher);
         exchange.resetFaults();
         deposited = 0;
         voucher = c.voucher;
+        vm = EXBtoCrechargeVm::create();
+        vm->shownVoucher = [this] { return voucher; };
+        vm->onDeposited = [this] { ++deposited; };
         const auto sent = api->requestCount("fiat/deposit");
         const auto listed = api->requestCount("fiat/deposit/list");
         exchange.script({.path = "fiat/deposit", .dropReply = true});
@@ -114,11 +122,18 @@ TEST_F(FiatDepositVm, ALostClaimIsHeldAndTheRecordsSayWhetherItWentThrough) {
         EXPECT_TRUE(vm->busy());
         EXPECT_TRUE(vm->refuseWhileBusy());
         EXPECT_FALSE(vm->deposit("USD", voucher, "100"));
-        ASSERT_TRUE(RunLoop::runUntil([&] { return !vm->busy(); }, testsupport::kWait));
-        RunLoop::runFor(1.0);
-        EXPECT_EQ(api->requestCount("fiat/deposit/list"), listed + 1);
+        ASSERT_TRUE(RunLoop::runUntil([&] { return api->requestCount("fiat/deposit/list") > listed; },
+                                      testsupport::kWait));
+        RunLoop::runFor(2.0);
+        EXPECT_EQ(vm->busy(), c.heldUntilTheBound) << "the records as they were freed it, or its record did not";
+        EXPECT_EQ(api->requestCount("fiat/deposit/list") > listed + 1, c.heldUntilTheBound)
+            << "held, the records were not asked for again";
+        RunLoop::advance(Keelbase::MoneyAction::kBound);
+        RunLoop::runFor(Keelbase::MoneyAction::kLongestRetry + 1);
+        EXPECT_EQ(vm->busy(), !c.freedAtTheBound);
         EXPECT_EQ(api->requestCount("fiat/deposit"), sent + 1) << "the claim went out twice";
         EXPECT_EQ(api->lastRequest("fiat/deposit/list")->textParam("pageSize"), "20");
+        exchange.resetFaults();
         EXPECT_EQ(deposited, c.deposited);
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,16 +27,20 @@ namespace {
 using platform::RunLoop;
 
 // The borrow and repay requests against a local exchange whose margin
-// account names the pair asked for and whose current loans hold loan "5"
-// with 3 still owed; loans and repayments succeed.
+// account names the pair asked for and what it owes, and whose current loans
+// hold loan "5" with 3 still owed; loans and repayments succeed, moving what
+// the pair owes.
 class MarginLoanVm : public nettest::ScriptedExchangeTest {
 protected:
     MarginLoanVm() : ScriptedExchangeTest("marginloanvm") {}
     void script() override {
         api->add(
             server, "lever/finance/symbol/balance",
-            [](const ExchangeSim::Request& r) {
-                return ExchangeSim::success(boost::json::object{{"name", r.textParam("symbol")}});
+            [this](const ExchangeSim::Request& r) {
+                return ExchangeSim::success(boost::json::object{{"name", r.textParam("symbol")},
+                                                                {"baseCoin", "BTC"},
+                                                                {"quoteCoin", "USDT"},
+                                                                {"quoteBorrowBalance", std::to_string(owed.load())}});
             },
             true);
         api->add(
@@ -47,7 +52,12 @@ protected:
             true);
         for (const char* path : {"lever/finance/borrow", "lever/finance/return"})
             api->add(
-                server, path, [](const ExchangeSim::Request&) { return ExchangeSim::success(); }, true);
+                server, path,
+                [this, borrow = std::string(path).ends_with("borrow")](const ExchangeSim::Request&) {
+                    owed += borrow ? 10 : -1;
+                    return ExchangeSim::success();
+                },
+                true);
     }
     void SetUp() override {
         ScriptedExchangeTest::SetUp();
@@ -63,6 +73,7 @@ protected:
     }
     std::shared_ptr<EXLeverageReturnVm> vm = EXLeverageReturnVm::create();
     std::string shown = "BTCUSDT";
+    std::atomic<int> owed{3};
     std::vector<std::string> pairs;
     std::vector<std::string> loans;
     std::vector<bool> done;
@@ -116,6 +127,10 @@ TEST_F(MarginLoanVm, ALostLoanOrRepaymentIsHeldUntilItsRefreshesAnswer) {
         loans.clear();
         done.clear();
         const char* path = c.borrowing ? "lever/finance/borrow" : "lever/finance/return";
+        // The form shows what the pair owes before it sends.
+        vm->loadPairBalance();
+        ASSERT_TRUE(RunLoop::runUntil([&] { return !pairs.empty(); }, testsupport::kWait));
+        pairs.clear();
         const auto sent = api->requestCount(path);
         const auto listed = api->requestCount("lever/borrow/new");
         exchange.script({.path = path, .dropReply = true});

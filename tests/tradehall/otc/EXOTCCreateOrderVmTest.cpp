@@ -96,13 +96,17 @@ TEST_F(CreateOrderVm, AnOrderWhoseReplyIsLostIsFoundNotPlacedTwice) {
     EXPECT_EQ(notPlaced, 0);
 }
 
-// Lost before the exchange acted: nothing is found, and the form takes the order again.
-TEST_F(CreateOrderVm, AnOrderNeverPlacedFreesTheFormOnceTheOrdersAnswer) {
+// Lost before the exchange acted: nothing is found. The exchange may still
+// place it, so the form stays held for that time, then takes the order again.
+TEST_F(CreateOrderVm, AnOrderNeverPlacedFreesTheFormOnceTheExchangeCanNoLongerPlaceIt) {
     exchange.script({.path = "v4/otc/buy_order_save", .drop = true});
     EXPECT_TRUE(place());
     ASSERT_TRUE(waitFor([&] { return notPlaced == 1; }));
     answered();
-    EXPECT_FALSE(vm->submitting());
+    EXPECT_TRUE(vm->submitting()) << "freed by the orders as they were";
+    EXPECT_FALSE(place());
+    platform::RunLoop::advance(Keelbase::MoneyAction::kBound);
+    ASSERT_TRUE(waitFor([&] { return !vm->submitting(); }));
     EXPECT_TRUE(placed.empty());
     EXPECT_EQ(ordersHeld(), 0u);
     EXPECT_TRUE(place());

@@ -23,7 +23,9 @@ protected:
         OtcOnline::SetUp();
         if (HasFatalFailure()) return;
         vm = EXOTCOrderAppealVm::create();
-        vm->sequence = paidOrder();
+        // As its screen opens it: the order's state loads before an appeal goes.
+        vm->setSequence(paidOrder());
+        platform::RunLoop::runFor(1);
         vm->onReportFiled = [this](const std::string& id) { filed.push_back(id); };
         vm->onOrderStatus = [this](const std::string& status) { statuses.push_back(status); };
         vm->onAppealed = [this] { ++appealed; };

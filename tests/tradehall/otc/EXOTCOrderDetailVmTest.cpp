@@ -86,11 +86,14 @@ TEST_F(OrderDetailVm, EachActionGoesOnceWhileOutAndReloadsTheOrder) {
 }
 
 // A reply lost after the exchange acted: every action is held, and nothing
-// is sent, until the order asked for again has come back.
+// is sent, until the order asked for again has come back in its new state.
 TEST_F(OrderDetailVm, ALostReplyHoldsEveryActionUntilTheOrderHasComeBack) {
     for (const auto& c : buyerActions()) {
         SCOPED_TRACE(c.name);
-        vm->sequenceId = sequence = placedBuyOrder();
+        vm->setSequenceId(sequence = placedBuyOrder());
+        // The screen shows the order before the person acts on it.
+        vm->load();
+        ASSERT_TRUE(waitFor([&] { return !landed.empty(); }));
         landed.clear();
         const auto before = sent(c.path);
         const auto loads = sent("v4/otc/order_detail");

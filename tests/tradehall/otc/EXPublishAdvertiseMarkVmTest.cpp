@@ -113,6 +113,14 @@ TEST_F(AdvertFormVm, ALostReplyIsAnsweredByWhatTheExchangeHolds) {
         vm->onClosed = [this](const std::string& id) { closed.push_back(id); };
         vm->onAdvertDetail = [this](const EXOTCWantedModel& model) { details.push_back(model.status); };
         const auto id = c.publishing ? std::string() : demoAdvert();
+        // As the form opens: the person's adverts, or the one it shows.
+        if (c.publishing) {
+            vm->loadOwnAdverts();
+        } else {
+            vm->loadAdvertDetail(id);
+        }
+        platform::RunLoop::runFor(1);
+        details.clear();
         const auto refreshes = sent(c.refresh);
         exchange.script({.path = c.path, .dropReply = true});
         exchange.script({.path = c.refresh, .delay = 2.0});

@@ -101,19 +101,25 @@ protected:
 TEST_F(QuantVm, ALostStartOrStopHoldsTheActionUntilBalancesAndListCameBack) {
     struct Row {
         const char* path;
+        std::function<void()> prepare;
         std::function<bool(std::function<void()>)> send;
         std::function<std::shared_ptr<Keelbase::MoneyAction>()> action;
     };
+    std::string bot;
     const std::vector<Row> rows = {
-        {kSave, [&](std::function<void()> done) { return vm->save(proposal(), "0", done); },
+        {kSave, [] {}, [&](std::function<void()> done) { return vm->save(proposal(), "0", done); },
          [&] { return vm->saveAction(); }},
-        {kStop, [&](std::function<void()> done) { return vm->stop(startBot(false), done); },
+        {kStop, [&] { bot = startBot(false); }, [&](std::function<void()> done) { return vm->stop(bot, done); },
          [&] { return vm->stopAction(); }},
     };
     const std::string unknown = "L:common_tip_outcomeUnknown";
     for (const auto& row : rows) {
         SCOPED_TRACE(row.path);
         exchange.resetFaults();
+        row.prepare();
+        // The screen lists the running bots before the person acts.
+        vm->requestStrategyList(true);
+        RunLoop::runFor(1);
         const auto sent = api->requestCount(row.path);
         const auto balances = api->requestCount(kBalance);
         const auto lists = api->requestCount(kList);
@@ -137,6 +143,7 @@ TEST_F(QuantVm, ALostStartOrStopHoldsTheActionUntilBalancesAndListCameBack) {
         EXPECT_EQ(done, 0) << "a lost reply is no success";
 
         exchange.resetFaults();
+        row.prepare();
         ASSERT_TRUE(row.send([&] { ++done; }));
         ASSERT_TRUE(RunLoop::runUntil([&] { return !row.action()->busy(); }, testsupport::kWait));
         EXPECT_EQ(done, 1);

@@ -549,6 +549,7 @@ void EXCoinWithdrawVc::handleSubmitResult(const EXWithdrawSuccessModel& reply) {
     }
     auto verify = EXCoinWithdrawVerifyVc::create();
     verify->withdrawID = reply.withdrawId;
+    verify->coin = coinModel.coinName;
     if (nav) nav->pushViewController(verify, true);
 }
 

@@ -63,6 +63,8 @@ EXCoinWithdrawVcViewModel::EXCoinWithdrawVcViewModel()
               NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
               EXAccountBalanceManager::shared()->requestBalance(std::move(answered));
           },
+          // The coin's spot balance: a withdrawal takes it out at once.
+          EXAccountBalanceManager::shared()->balanceMarkOf([this] { return coinModel.coinName; }),
           [](const std::string& text) { NetworkUI::shared().showFail(text); })) {
     withdraw_->onChange = [this](Keelbase::MoneyAction::State) { updateConfirm(); };
 }

@@ -138,6 +138,7 @@ void EXCoinWithdrawVerifyVc::updateSubmit() { footer->confirmBtn->setEnabled(fil
 EXWithdrawVerifyVm& EXCoinWithdrawVerifyVc::verifyVm() {
     if (!verifyVm_) {
         verifyVm_ = EXWithdrawVerifyVm::create(withdrawID);
+        verifyVm_->coin = coin;
         std::weak_ptr<EXCoinWithdrawVerifyVc> weak =
             std::static_pointer_cast<EXCoinWithdrawVerifyVc>(shared_from_this());
         verifyVm_->onIdentity = [weak] {

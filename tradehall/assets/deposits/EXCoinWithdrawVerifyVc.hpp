@@ -51,6 +51,8 @@ public:
     std::string name;
     std::string idnumber;
     std::string withdrawID;
+    // The coin withdrawn.
+    std::string coin;
 
     std::shared_ptr<EXNavigation> navigation() override;
     void largeTitleValueChanged(platform::CGFloat height) override;

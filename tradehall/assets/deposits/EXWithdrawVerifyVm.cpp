@@ -39,6 +39,14 @@ std::shared_ptr<EXWithdrawVerifyVm> EXWithdrawVerifyVm::create(std::string withd
             NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
             EXAccountBalanceManager::shared()->requestBalance(std::move(answered));
         },
+        // A check shows only in its own reply: nothing the program can read
+        // tells whether it went through, so the exchange's time to carry it
+        // out (or the person's choice, having seen the records) frees it.
+        [weak](const Keelbase::MoneyMark*) -> std::optional<Keelbase::MoneyMark> {
+            auto self = weak.lock();
+            if (!self) return std::nullopt;
+            return Keelbase::MoneyMark{{"withdrawal:" + self->withdrawId, "checked"}};
+        },
         [](const std::string& text) { NetworkUI::shared().showFail(text); });
     vm->check_->onChange = [weak](Keelbase::MoneyAction::State state) {
         auto self = weak.lock();

@@ -36,6 +36,8 @@ public:
     static Verdict verdictOf(const EXCheckAuthInfoModel& reply);
 
     const std::string withdrawId;
+    // The coin withdrawn, whose balance a check that turns the withdrawal down gives back.
+    std::string coin;
     // The identity on record; empty until it came.
     EXIdentityAuthInfoModel identity;
 

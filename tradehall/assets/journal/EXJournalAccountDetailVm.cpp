@@ -20,6 +20,12 @@ std::shared_ptr<EXJournalAccountDetailVm> EXJournalAccountDetailVm::create(Finan
         [weak](Keelbase::MoneyAction::Answered answered) {
             if (auto self = weak.lock()) self->reload(std::move(answered));
         },
+        // The withdrawal's state as the records last had it: a cancel changes it.
+        [weak](const Keelbase::MoneyMark*) -> std::optional<Keelbase::MoneyMark> {
+            auto self = weak.lock();
+            if (!self || self->item.id.empty()) return std::nullopt;
+            return Keelbase::MoneyMark{{self->item.id, self->item.status}};
+        },
         [](const std::string& text) { NetworkUI::shared().showFail(text); });
     vm->cancel_->onChange = [weak](Keelbase::MoneyAction::State state) {
         auto self = weak.lock();

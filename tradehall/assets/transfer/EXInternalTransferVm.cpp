@@ -101,6 +101,8 @@ EXInternalTransferFlow::EXInternalTransferFlow()
                   answered(broughtBack);
               });
           },
+          // The coin's spot balance: the transfer takes it out at once.
+          EXAccountBalanceManager::shared()->balanceMarkOf([this] { return form.followCoinName(); }),
           [](const std::string& text) { NetworkUI::shared().showFail(text); })) {
     transfer_->onChange = [this](Keelbase::MoneyAction::State) { finish(); };
 }

@@ -58,6 +58,8 @@ EXTransferVm::EXTransferVm()
     : transfer_(Keelbase::MoneyAction::create(
           Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "financeOtcTransfer")),
           [this](Keelbase::MoneyAction::Answered answered) { refreshBothSides(std::move(answered)); },
+          // The coin sent, in the accounts the form shows: the spot one is on every transfer's side.
+          EXAccountBalanceManager::shared()->balanceMarkOf([this] { return coin_; }),
           [](const std::string& text) { NetworkUI::shared().showFail(text); })) {
     transfer_->onChange = [this](Keelbase::MoneyAction::State) { transferring.accept(transfer_->busy()); };
     // Opened while an earlier transfer's outcome is unknown: held from the start.
@@ -68,6 +70,7 @@ bool EXTransferVm::doTransfer(EXAccountType from, EXAccountType to, const std::s
                               const std::optional<std::string>& pair) {
     if (transfer_->refuseWhileHeld()) return false;
     last_ = {from, to, pair};
+    coin_ = coin;
     const auto& cfg = EXAppConfigManager::shared()->cfgModel();
     std::weak_ptr<EXTransferVm> weak = weak_from_this();
     const auto succeed = [weak, to](auto&&) {
@@ -146,8 +149,12 @@ EXTransferVm::Submitted EXTransferVm::submit(EXAccountType from, EXAccountType t
                                              const std::string& balance, const std::string& coin,
                                              const std::optional<std::string>& pair) {
     if (!isPositiveAmount(amount)) return {};
-    // Held, the action says again that the outcome is unknown.
-    if (transfer_->refuseWhileHeld()) return {Verdict::busy, {}};
+    // Held, the action says again that the outcome is unknown, or offers to send it again anyway.
+    std::weak_ptr<EXTransferVm> weak = weak_from_this();
+    const auto again = [weak, from, to, amount, balance, coin, pair] {
+        if (auto self = weak.lock()) (void)self->submit(from, to, amount, balance, coin, pair);
+    };
+    if (transfer_->refuseWhileHeld(again)) return {Verdict::busy, {}};
     if (Keelbase::isBig(amount, balance.empty() ? "0" : balance)) {
         const auto text = Keelbase::localized("common_tip_balanceNotEnough");
         NetworkUI::shared().showFail(text);

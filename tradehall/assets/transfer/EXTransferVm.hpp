@@ -115,6 +115,8 @@ private:
     void requestMarginPair(const std::string& pair, std::function<void(bool)> answered);
 
     Sides last_;
+    // The coin of the last transfer, whose balances mark what it would move.
+    std::string coin_;
     std::shared_ptr<Keelbase::MoneyAction> transfer_;
     Keelbase::LatestRequest marginPair_;
     // Where a margin pair's balance goes, kept for the refresh after a lost reply.

@@ -60,6 +60,7 @@
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/base/kit/screens/NavController.hpp"
 #include "tradehall/base/kit/sheets/SheetUI.hpp"
+#include "tradehall/base/kit/views/alerts/MoneyPrompts.hpp"
 #include "tradehall/base/kit/web/EXZenDeskManger.hpp"
 #include "tradehall/base/kit/web/WebCacheCleaner.hpp"
 #include "tradehall/fiat/EXFiatFeatureScreens.hpp"
@@ -587,6 +588,10 @@ bool AppDelegate::didFinishLaunching() {
     Keelbase::EXUIDatasource::shared().isDarkConfig = services_->isDarkThemeConfigured();
     if (window) window->setBackgroundColor(Keelbase::themeColor("bBg1"));
     observeThemeChanges();
+    // Before the stored login names its account: the holds kept for it are
+    // said and refreshed, with no screen on them open.
+    installMoneyPrompts();
+    EXAccountBalanceManager::shared()->serveMoneyHolds();
     UserInfoEntity::getTmpDict();
     Keelbase::LanguageHandler::shareInstance().initUserLanguage();
     // The downloaded packs go only now that the language is chosen, and the

@@ -71,12 +71,14 @@ void ShellNetworkUI::contractAlreadLogout() {
     if (contractAlreadLogout_) contractAlreadLogout_();
 }
 
+// Over the screen that waits, not the window: the tab bar and the back
+// control keep working, and a screen left takes its spinner with it.
 void ShellNetworkUI::showLoadingOverlay() {
-    Keelbase::makeLoading();
+    Keelbase::showWaiting();
 }
 
 void ShellNetworkUI::hideLoadingOverlay() {
-    Keelbase::hideProgressHUD();
+    Keelbase::hideWaiting();
 }
 
 // This program carries no analytics service: event names go to the debug

@@ -1,11 +1,12 @@
 // The identity check of a withdrawal without drawing, against the local
 // exchange as the demo account: the identity on record, what each reply
 // tells the screen, one check at a time, and a lost reply that holds the
-// check until the balances have answered.
+// check while the exchange may still carry it out.
 #include "tradehall/assets/deposits/EXWithdrawVerifyVm.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -152,6 +153,13 @@ TEST_F(WithdrawVerifyVm, ALostReplyHoldsTheCheckUntilTheBalancesHaveAnswered) {
     EXPECT_FALSE(vm->check(kName, kIdNumber));
     EXPECT_EQ(ui.toasts.size(), 2u);
     exchange.script({.path = "finance/v5/account_balance", .delay = 0});
+    // A check leaves nothing the balances show: held while the exchange may still carry it out.
+    ASSERT_TRUE(RunLoop::runUntil([&] { return api->requestCount("finance/v5/account_balance") > 0; },
+                                  testsupport::kWait));
+    RunLoop::runFor(5);
+    EXPECT_FALSE(vm->check(kName, kIdNumber)) << "freed by the balances as they were";
+    EXPECT_NE(std::find(ui.toasts.begin(), ui.toasts.end(), "L:common_tip_outcomeNotYetKnown"), ui.toasts.end());
+    RunLoop::advance(Keelbase::MoneyAction::kBound);
     ASSERT_TRUE(RunLoop::runUntil([&] { return vm->check(kName, kIdNumber); }, testsupport::kWait));
     ASSERT_TRUE(RunLoop::runUntil([&] { return !verdicts.empty(); }, testsupport::kWait));
     EXPECT_EQ(verdicts.back().kind, Kind::passed);

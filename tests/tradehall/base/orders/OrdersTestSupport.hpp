@@ -36,7 +36,8 @@ namespace orderstest {
 inline Tradehall::EXCurrentEntrustEntity placeOrder(const Tradehall::CoinMapEntity& pair, const std::string& side,
                                                     const std::string& type, const std::string& volume,
                                                     const std::string& price, bool isLever = false) {
-    auto handler = Tradehall::EXTradeOrderHandler::create([](Keelbase::MoneyAction::Answered answered) { answered(true); });
+    auto handler = Tradehall::EXTradeOrderHandler::create(
+        [](Keelbase::MoneyAction::Answered answered) { answered(true); }, [] { return std::nullopt; });
     std::optional<Tradehall::EXCurrentEntrustEntity> created;
     bool failed = false;
     handler->onCreateSuccessCallback = [&](const Tradehall::EXCurrentEntrustEntity& order) { created = order; };

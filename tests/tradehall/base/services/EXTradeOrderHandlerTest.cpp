@@ -65,7 +65,8 @@ TEST(TradeOrderMinimums, EachOrderIsHeldToItsMinimumWithTheMinimumTrimmed) {
             << c.what;
     }
     // Below the minimum nothing is sent, nor counted, nor held.
-    auto handler = EXTradeOrderHandler::create([](Keelbase::MoneyAction::Answered answered) { answered(true); });
+    auto handler = EXTradeOrderHandler::create([](Keelbase::MoneyAction::Answered answered) { answered(true); },
+                                               [] { return std::nullopt; });
     handler->createOrder("BUY", "1", "1", "0.009", orderTestPair("0.01", "0.1"), false);
     EXPECT_EQ(ui.toasts, (std::vector<std::string>{price + " 0.01"}));
     EXPECT_TRUE(ui.events.empty());
@@ -107,10 +108,18 @@ protected:
     std::shared_ptr<ExchangeSim::MarketStream> market;
     std::shared_ptr<ExchangeSim::SpotExchange> spot;
     CoinMapEntity pair;
-    // The screen's refresh after a lost reply: counted, answered by the test.
+    // The screen's refresh after a lost reply: counted, answered by the test;
+    // and the pair's orders and balances as the screen shows them.
     std::vector<Keelbase::MoneyAction::Answered> refreshes;
+    EXCurrentEntrustArr shown = [] {
+        EXCurrentEntrustArr before;
+        before.countCoinBalance = "10000";
+        before.baseCoinBalance = "10000";
+        return before;
+    }();
     std::shared_ptr<EXTradeOrderHandler> handler = EXTradeOrderHandler::create(
-        [this](Keelbase::MoneyAction::Answered answered) { refreshes.push_back(std::move(answered)); });
+        [this](Keelbase::MoneyAction::Answered answered) { refreshes.push_back(std::move(answered)); },
+        [this] { return std::optional(std::pair{std::string("btcusdt"), shown}); });
     std::optional<EXCurrentEntrustEntity> created;
     std::optional<EXCurrentEntrustEntity> cancelled;
     int errors = 0;
@@ -194,6 +203,17 @@ TEST_F(TradeOrderOnline, ALostReplyHoldsCreatesUntilTheScreensRefreshHasComeBack
     platform::RunLoop::runFor(0.2);
     EXPECT_EQ(ui.eventCount("OrderCreate"), 1);
 
+    // A refresh that shows the pair as it was is no evidence: the exchange
+    // may still place the order. It stays held, and is refreshed again.
+    refreshes.back()(true);
+    EXPECT_TRUE(handler->requesting());
+    EXPECT_EQ(ui.toasts.back(), "L:common_tip_outcomeNotYetKnown");
+    platform::RunLoop::advance(2 * Keelbase::MoneyAction::kFirstRetry);
+    ASSERT_EQ(refreshes.size(), 3u) << "a refresh with no evidence was not tried again";
+    // The order in the book is the evidence.
+    EXCurrentEntrustEntity resting;
+    resting.id = "placed";
+    shown.orderList.push_back(resting);
     refreshes.back()(true);
     EXPECT_FALSE(handler->requesting());
     handler->createOrder("BUY", "1", "0.1", price, pair, false);

@@ -1,6 +1,8 @@
 #include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <utility>
 
 #include "platform/core/AppContext.hpp"
@@ -81,6 +83,119 @@ void EXAccountBalanceManager::requestBalance(std::function<void(bool)> answered)
     };
     disposeBag.insert(request.subscribe([finish](const EXAccountBalanceModel& model) { finish(&model); },
                                         [finish](const rx::Error&) { finish(nullptr); }));
+}
+
+namespace {
+
+// A fact of a balance mark: the account, then the coin ("spot:USDT").
+struct BalanceFact {
+    EXAccountType account;
+    const char* prefix;
+};
+constexpr BalanceFact kBalanceFacts[] = {
+    {EXAccountType::coin, "spot:"}, {EXAccountType::otc, "otc:"}, {EXAccountType::contract, "contract:"}};
+
+std::string balanceCoinName(std::string coin) {
+    std::transform(coin.begin(), coin.end(), coin.begin(), [](unsigned char c) { return std::toupper(c); });
+    return coin;
+}
+
+// The account and coin of a fact; none for a fact of no balance.
+std::optional<std::pair<EXAccountType, std::string>> balanceFactOf(const std::string& fact) {
+    for (const auto& kind : kBalanceFacts)
+        if (fact.starts_with(kind.prefix)) return std::pair{kind.account, fact.substr(std::strlen(kind.prefix))};
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Keelbase::MoneyMark> EXAccountBalanceManager::balanceMark(
+    const std::string& coin, std::initializer_list<EXAccountType> accounts) const {
+    if (coin.empty()) return std::nullopt;
+    const std::string wanted = balanceCoinName(coin);
+    Keelbase::MoneyMark mark;
+    const auto note = [&](EXAccountType account, const std::string& text) {
+        for (const auto& kind : kBalanceFacts)
+            if (kind.account == account)
+                if (auto amount = Keelbase::amountFact(text)) mark[kind.prefix + wanted] = *amount;
+    };
+    for (const auto account : accounts) {
+        switch (account) {
+            case EXAccountType::coin:
+                if (accountModel)
+                    for (const auto& item : accountModel->allCoinMapList)
+                        if (balanceCoinName(item.coinName) == wanted) note(account, item.normal_balance);
+                break;
+            case EXAccountType::otc:
+                if (otcAccountModel)
+                    for (const auto& item : otcAccountModel->allCoinMap)
+                        if (balanceCoinName(item.coinSymbol) == wanted) note(account, item.normal);
+                break;
+            case EXAccountType::contract:
+                for (const auto& item : swapAccountModels)
+                    if (balanceCoinName(item.quoteSymbol) == wanted) note(account, item.canUseBalance);
+                break;
+            default:
+                break;
+        }
+    }
+    if (mark.empty()) return std::nullopt;
+    return mark;
+}
+
+std::optional<Keelbase::MoneyMark> EXAccountBalanceManager::balanceMarkLike(const Keelbase::MoneyMark& like) const {
+    Keelbase::MoneyMark mark;
+    for (const auto& [fact, value] : like) {
+        const auto named = balanceFactOf(fact);
+        if (!named) return std::nullopt;
+        auto one = balanceMark(named->second, {named->first});
+        if (!one || !one->contains(fact)) return std::nullopt;
+        mark[fact] = one->at(fact);
+    }
+    return mark;
+}
+
+Keelbase::MoneyAction::ReadMark EXAccountBalanceManager::balanceMarkOf(std::function<std::string()> coin) const {
+    std::weak_ptr<const EXAccountBalanceManager> weak = weak_from_this();
+    return [weak, coin = std::move(coin)](const Keelbase::MoneyMark* like) -> std::optional<Keelbase::MoneyMark> {
+        auto self = weak.lock();
+        if (!self) return std::nullopt;
+        if (like) return self->balanceMarkLike(*like);
+        return self->balanceMark(coin ? coin() : std::string(),
+                                 {EXAccountType::coin, EXAccountType::otc, EXAccountType::contract});
+    };
+}
+
+void EXAccountBalanceManager::serveMoneyHolds() {
+    std::weak_ptr<EXAccountBalanceManager> weak = weak_from_this();
+    Keelbase::MoneyHolds::current().setSource(
+        Keelbase::MoneyConcernKind::balances,
+        [weak](const Keelbase::MoneyMark& before, std::function<void(std::optional<Keelbase::MoneyMark>)> done) {
+            auto self = weak.lock();
+            if (!self || before.empty()) return false;
+            bool spot = false, otc = false, contract = false;
+            for (const auto& [fact, value] : before) {
+                const auto named = balanceFactOf(fact);
+                if (!named) return false;
+                spot = spot || named->first == EXAccountType::coin;
+                otc = otc || named->first == EXAccountType::otc;
+                contract = contract || named->first == EXAccountType::contract;
+            }
+            auto all = Keelbase::MoneyAction::allOf(int(spot) + int(otc) + int(contract),
+                                                    [weak, before, done = std::move(done)](bool cameBack) {
+                                                        auto store = weak.lock();
+                                                        done(cameBack && store ? store->balanceMarkLike(before)
+                                                                               : std::nullopt);
+                                                    });
+            // Behind whatever the person looks at: no loading cover.
+            if (spot) {
+                NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
+                self->requestBalance(all);
+            }
+            if (otc) self->loadOtcAccountList(all);
+            if (contract) self->requestSwapAccounts(true, all);
+            return true;
+        });
 }
 
 void EXAccountBalanceManager::loadOtcAccountList(std::function<void(bool)> answered) {

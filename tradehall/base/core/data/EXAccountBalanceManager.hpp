@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "keelbase/foundation/LatestRequest.hpp"
+#include "keelbase/net/MoneyAction.hpp"
+#include "keelbase/net/MoneyHolds.hpp"
+#include "tradehall/base/core/models/EXAccountType.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/rx/BehaviorSubject.hpp"
 #include "libs/rx/PublishSubject.hpp"
@@ -43,6 +46,21 @@ public:
     std::function<void(const std::shared_ptr<EXOTCAccountListModel>&)> otcAccountCallback;
     std::function<void(const std::vector<EXContractAccountModel>&)> swapAccountCallback;
     std::function<void(const EXMarginTotals&)> leverAccountModelCallback;
+
+    // What a money action on the balances would change, as last loaded: the
+    // available `coin` in each of `accounts` that lists it ("spot:USDT",
+    // "otc:USDT", "contract:USDT"; spot, OTC and contract accounts only);
+    // none while none of them does.
+    std::optional<Keelbase::MoneyMark> balanceMark(const std::string& coin,
+                                                   std::initializer_list<EXAccountType> accounts) const;
+    // The facts `like` names, as last loaded; none when one of them is not.
+    std::optional<Keelbase::MoneyMark> balanceMarkLike(const Keelbase::MoneyMark& like) const;
+    // The mark of an action on the balances that sends `coin` (read when it
+    // sends) out of or into the spot account, and the OTC and contract ones.
+    Keelbase::MoneyAction::ReadMark balanceMarkOf(std::function<std::string()> coin) const;
+    // Gives the account's money holds on the balances a way to refresh with
+    // no screen on them open: the accounts a hold's facts name, loaded anew.
+    void serveMoneyHolds();
 
     // The current contract account: the first of the list, none when empty.
     const EXContractAccountModel* contractAccountModel() const;

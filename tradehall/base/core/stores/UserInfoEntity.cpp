@@ -166,7 +166,7 @@ void UserInfoEntity::getUserInfo(std::function<void()> success, std::function<vo
 }
 
 void UserInfoEntity::logout() {
-    // The account's money outcomes end with it.
+    // The account's money outcomes are set aside, not ended: kept for its next login.
     Keelbase::MoneyHolds::current().setAccount("");
     platform::reportFailure(XUserDefault::removeObject("token"), "remove the setting token");
     // The profile stays for the screens, but not a copy of a token that no

@@ -35,9 +35,18 @@ void EXOrderCurrentList<Kind>::build() {
     addSubview(footerView_);
     updateFooter(0);
     // A cancel whose reply never came is held until the list comes back.
-    orderHandler_ = EXTradeOrderHandler::create([weak](Keelbase::MoneyAction::Answered answered) {
-        if (auto view = weak.lock()) view->loadData(std::move(answered));
-    });
+    orderHandler_ = EXTradeOrderHandler::create(
+        [weak](Keelbase::MoneyAction::Answered answered) {
+            if (auto view = weak.lock()) view->loadData(std::move(answered));
+        },
+        // The open orders listed: a cancelled one is gone from them.
+        [weak]() -> std::optional<std::pair<std::string, EXCurrentEntrustArr>> {
+            auto view = weak.lock();
+            if (!view) return std::nullopt;
+            EXCurrentEntrustArr listed;
+            listed.orderList = view->tableViewRowDatas;
+            return std::pair{view->entity.symbol, std::move(listed)};
+        });
     orderHandler_->onCancelSuccessCallback = [weak](const EXCurrentEntrustEntity&) {
         if (auto view = weak.lock()) view->loadData();
     };

@@ -32,18 +32,45 @@ std::string orderSymbolOf(const EXCurrentEntrustEntity& order) {
 
 }  // namespace
 
-std::shared_ptr<EXTradeOrderHandler> EXTradeOrderHandler::create(Keelbase::MoneyAction::Refresh refresh) {
-    return std::make_shared<EXTradeOrderHandler>(std::move(refresh));
+std::shared_ptr<EXTradeOrderHandler> EXTradeOrderHandler::create(Keelbase::MoneyAction::Refresh refresh,
+                                                                 ShownOrders shown) {
+    return std::make_shared<EXTradeOrderHandler>(std::move(refresh), std::move(shown));
 }
 
-EXTradeOrderHandler::EXTradeOrderHandler(Keelbase::MoneyAction::Refresh refresh)
+EXTradeOrderHandler::EXTradeOrderHandler(Keelbase::MoneyAction::Refresh refresh, ShownOrders shown)
     // The pair's orders, named at each order.
     : refresh_(std::move(refresh)),
-      create_(newAction(Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "createOrder")))) {}
+      shown_(std::move(shown)),
+      create_(newAction(Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "createOrder")),
+                        std::nullopt)) {}
 
-std::shared_ptr<Keelbase::MoneyAction> EXTradeOrderHandler::newAction(Keelbase::MoneyConcern concern) const {
-    return Keelbase::MoneyAction::create(std::move(concern), refresh_,
-                                         [](const std::string& text) { NetworkUI::shared().showFail(text); });
+std::shared_ptr<Keelbase::MoneyAction> EXTradeOrderHandler::newAction(Keelbase::MoneyConcern concern,
+                                                                     std::optional<std::string> order) const {
+    return Keelbase::MoneyAction::create(
+        std::move(concern), refresh_,
+        [shown = shown_, order = std::move(order)](const Keelbase::MoneyMark* like)
+            -> std::optional<Keelbase::MoneyMark> {
+            const auto pair = shown ? shown() : std::nullopt;
+            if (!pair) return std::nullopt;
+            Keelbase::MoneyMark mark;
+            // One order's cancel, whichever screen lists it: its id gone from the open orders.
+            if (order) {
+                for (const auto& open : pair->second.orderList)
+                    if (open.id == *order) mark["order:" + open.id] = "open";
+                return mark;
+            }
+            // Another pair shown than the one the order went to: nothing to compare.
+            const std::string of = pair->first + "|";
+            if (like && std::any_of(like->begin(), like->end(), [&](const auto& f) { return !f.first.starts_with(of); }))
+                return std::nullopt;
+            for (const auto& open : pair->second.orderList) mark[of + "order:" + open.id] = "open";
+            // One that filled at once is no open order: the pair's balances moved.
+            for (const auto& [coin, balance] : {std::pair{"base", &pair->second.baseCoinBalance},
+                                                std::pair{"quote", &pair->second.countCoinBalance}})
+                mark[of + "balance:" + coin + "=" + Keelbase::amountFact(*balance).value_or(*balance)] = "";
+            return mark;
+        },
+        [](const std::string& text) { NetworkUI::shared().showFail(text); });
 }
 
 bool EXTradeOrderHandler::isCancelling(const std::string& orderId) const {
@@ -112,7 +139,7 @@ void EXTradeOrderHandler::cancelOrder(const EXCurrentEntrustEntity& order, bool 
         isLever ? AppAPIEndPoint::cancelLeverOrder(order.id, symbol) : AppAPIEndPoint::cancelOrder(order.id, symbol);
     auto& action = cancels_[order.id];
     // The order's cancel, held with any other screen's cancel of it.
-    if (!action) action = newAction(Keelbase::MoneyConcern::of(endpoint.row(), order.id));
+    if (!action) action = newAction(Keelbase::MoneyConcern::of(endpoint.row(), order.id), order.id);
     std::weak_ptr<EXTradeOrderHandler> weak = weak_from_this();
     const bool sent = action->run<EXVoidModel>(
         endpoint.row(), mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),

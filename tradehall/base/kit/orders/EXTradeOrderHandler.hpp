@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
@@ -28,9 +29,13 @@ using CoinMapEntity = Swap::EXSCoinMapEntity;
 // the handler is gone do nothing.
 class EXTradeOrderHandler : public std::enable_shared_from_this<EXTradeOrderHandler> {
 public:
+    // The pair shown ("btcusdt") with its open orders and balances as the
+    // screen last loaded them; none before a load.
+    using ShownOrders = std::function<std::optional<std::pair<std::string, EXCurrentEntrustArr>>()>;
+
     // `refresh` reloads what an order concerns (open orders, balances) and
-    // tells whether it came back.
-    static std::shared_ptr<EXTradeOrderHandler> create(Keelbase::MoneyAction::Refresh refresh);
+    // tells whether it came back; `shown` reads what it loaded.
+    static std::shared_ptr<EXTradeOrderHandler> create(Keelbase::MoneyAction::Refresh refresh, ShownOrders shown);
 
     rx::DisposeBag disposeBag;
     std::function<void(const EXCurrentEntrustEntity&)> onCreateSuccessCallback;
@@ -49,12 +54,15 @@ public:
                                                      const CoinMapEntity& entity);
     bool isCancelling(const std::string& orderId) const;
 
-    explicit EXTradeOrderHandler(Keelbase::MoneyAction::Refresh refresh);
+    EXTradeOrderHandler(Keelbase::MoneyAction::Refresh refresh, ShownOrders shown);
 
 private:
-    std::shared_ptr<Keelbase::MoneyAction> newAction(Keelbase::MoneyConcern concern) const;
+    // An order placed shows as a new id among the pair's; a cancel as its id gone from them.
+    std::shared_ptr<Keelbase::MoneyAction> newAction(Keelbase::MoneyConcern concern,
+                                                     std::optional<std::string> order) const;
 
     Keelbase::MoneyAction::Refresh refresh_;
+    ShownOrders shown_;
     std::shared_ptr<Keelbase::MoneyAction> create_;
     // Each open order's cancel, by its id; other orders are cancelled meanwhile.
     std::map<std::string, std::shared_ptr<Keelbase::MoneyAction>> cancels_;

@@ -1,6 +1,7 @@
 #include "tradehall/base/kit/screens/BaseVC.hpp"
 
 #include "keelbase/ui/lists/EXEmptyNetworkView.hpp"
+#include "keelbase/ui/screens/NavBarScreen.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/core/DispatchQueue.hpp"
@@ -113,10 +114,13 @@ void detail::loadingHudOnMain(const std::weak_ptr<platform::UIViewController>& s
     platform::DispatchQueue::main().async([screen, show] {
         auto controller = screen.lock();
         if (!controller) return;
+        // Over the content of a screen with a bar: its back control keeps working while it waits.
+        auto* barred = dynamic_cast<Keelbase::NavBarScreen*>(controller.get());
+        const auto host = barred ? barred->contentView() : controller->view();
         if (show)
-            showLoadingHud(controller->view());
+            showLoadingHud(host);
         else
-            hideLoadingHud(controller->view());
+            hideLoadingHud(host);
     });
 }
 
