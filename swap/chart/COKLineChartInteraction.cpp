@@ -245,6 +245,34 @@ void COKLineChartView::doLongPressAction(platform::UIGestureRecognizer& recogniz
 
 // --- Selection ---
 
+void COKLineChartView::styleSelectionLabels() {
+    selectedYAxisLabel_->indexLabel->setFont(labelFont);
+    selectedYAxisLabel_->fillcolor = selectedBGColor;
+    selectedYAxisLabel_->setNeedsDisplay();
+    selectedYAxisLabel_->indexLabel->setTextColor(selectedTextColor);
+    selectedXAxisLabel_->setFont(labelFont);
+    selectedXAxisLabel_->setBackgroundColor(selectedBGColor);
+    selectedXAxisLabel_->setTextColor(selectedTextColor);
+}
+
+void COKLineChartView::placeSelectedValue(const CGRect& f, double y, const std::string& text) {
+    const double h = labelSize.height;
+    double yx = 0;
+    switch (showYAxisLabel) {
+        case COYAxisShowPosition::right:
+            yx = f.maxX() - yAxisLabelWidth - selectedYAxisLabel_->leftInset;
+            break;
+        case COYAxisShowPosition::left:
+            yx = f.minX();
+            break;
+        case COYAxisShowPosition::none:
+            selectedYAxisLabel_->setHidden(true);
+            break;
+    }
+    selectedYAxisLabel_->indexLabel->setText(text);
+    selectedYAxisLabel_->setFrame({yx, y - (h + 6) / 2, yAxisLabelWidth + selectedYAxisLabel_->leftInset, h + 6});
+}
+
 void COKLineChartView::setSelectedIndexByPoint(CGPoint p) {
     if (!enableTap_ || datas.empty() || (p.x == 0 && p.y == 0)) return;
     // Not a structured binding: lambdas below capture the section, which clang cannot do with one.
@@ -257,13 +285,7 @@ void COKLineChartView::setSelectedIndexByPoint(CGPoint p) {
     const auto xSection = getSecionWhichShowXAxis();
     if (!last || !xSection) return;
 
-    selectedYAxisLabel_->indexLabel->setFont(labelFont);
-    selectedYAxisLabel_->fillcolor = selectedBGColor;
-    selectedYAxisLabel_->setNeedsDisplay();
-    selectedYAxisLabel_->indexLabel->setTextColor(selectedTextColor);
-    selectedXAxisLabel_->setFont(labelFont);
-    selectedXAxisLabel_->setBackgroundColor(selectedBGColor);
-    selectedXAxisLabel_->setTextColor(selectedTextColor);
+    styleSelectionLabels();
     const int decimals = s->yAxis.decimal;
     selectedPoint = p;
 
@@ -313,20 +335,7 @@ void COKLineChartView::setSelectedIndexByPoint(CGPoint p) {
     verticalLineView_->setFrame({f.minX() + q.left, y - lineWidth / 2, f.width() - q.left - q.right, lineWidth});
 
     const double h = labelSize.height;
-    double yx = 0;
-    switch (showYAxisLabel) {
-        case COYAxisShowPosition::right:
-            yx = f.maxX() - yAxisLabelWidth - selectedYAxisLabel_->leftInset;
-            break;
-        case COYAxisShowPosition::left:
-            yx = f.minX();
-            break;
-        case COYAxisShowPosition::none:
-            selectedYAxisLabel_->setHidden(true);
-            break;
-    }
-    selectedYAxisLabel_->indexLabel->setText(chartFixed(value, decimals));
-    selectedYAxisLabel_->setFrame({yx, y - (h + 6) / 2, yAxisLabelWidth + selectedYAxisLabel_->leftInset, h + 6});
+    placeSelectedValue(f, y, chartFixed(value, decimals));
     // Nor is the latest price's label, where the two meet on the axis.
     if (nowValueLabel_ && !selectedYAxisLabel_->isHidden() &&
         nowValueLabel_->frame().intersects(selectedYAxisLabel_->frame()))

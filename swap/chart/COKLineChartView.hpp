@@ -197,6 +197,10 @@ public:
     int impactCount() const { return impacts_; }
 
 private:
+    // The selection's labels in the selection's colours, and its value on the
+    // Y axis at `y` of a section's frame.
+    void styleSelectionLabels();
+    void placeSelectedValue(const platform::CGRect& frame, double y, const std::string& text);
     using XLabels = std::vector<std::pair<platform::CGRect, std::string>>;
     void initUI();
     void resetPoints();

@@ -118,6 +118,25 @@ EXBtoCrechargeTC::EXBtoCrechargeTC(const std::string& identifier)
     setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
     contentView()->setBackgroundColor(Keelbase::UIColorEx().named("bBg1"));
     selectionStyle = platform::UITableViewCellSelectionStyle::none;
+    buildCoinRow();
+    buildAccountLines();
+    buildAmount();
+    buildVoucher();
+    onFiatTap(backView, [this] {
+        if (clickBtoCCellBlock) clickBtoCCellBlock();
+    });
+    chooseImgBtn->addTarget([this](platform::UIControl&, const platform::UIEvent*) { clickChooseImgBtn(); },
+                            platform::UIControlEventTouchUpInside);
+    instructionsBtn->addTarget([this](platform::UIControl&, const platform::UIEvent*) { clickInstructionsBtn(); },
+                               platform::UIControlEventTouchUpInside);
+    checkMarkView->addTarget(
+        [this](platform::UIControl&, const platform::UIEvent*) {
+            if (clickCheckBlock) clickCheckBlock();
+        },
+        platform::UIControlEventTouchUpInside);
+}
+
+void EXBtoCrechargeTC::buildCoinRow() {
     auto content = contentView();
     backView->setBackgroundColor(Keelbase::ThemeView::bg());
     chooseCoinLabel->setText(LanguageTools::getString("charge_action_selectCoin"));
@@ -144,6 +163,10 @@ EXBtoCrechargeTC::EXBtoCrechargeTC(const std::string& identifier)
         make.centerY().equalTo(nameLabel);
         make.height().equalTo(17);
     });
+}
+
+void EXBtoCrechargeTC::buildAccountLines() {
+    auto content = contentView();
     content->addSubview(onelineV);
     constraints::makeConstraints(onelineV, [&](ConstraintMaker& make) {
         make.top().equalTo(constraints::of(backView).bottom());
@@ -187,6 +210,10 @@ EXBtoCrechargeTC::EXBtoCrechargeTC(const std::string& identifier)
         make.right().equalToSuperview();
         make.height().equalTo(0.5);
     });
+}
+
+void EXBtoCrechargeTC::buildAmount() {
+    auto content = contentView();
     rechargeTextField->setEnableTitleModel(true);
     rechargeTextField->setTitleText(LanguageTools::getString("b2c_text_rechargeAmount"));
     rechargeTextField->setPlaceholderText(LanguageTools::getString("b2c_text_inputRechargeAmount"), 14);
@@ -207,6 +234,10 @@ EXBtoCrechargeTC::EXBtoCrechargeTC(const std::string& identifier)
         make.right().equalToSuperview().offset(-15);
         make.height().equalTo(16);
     });
+}
+
+void EXBtoCrechargeTC::buildVoucher() {
+    auto content = contentView();
     transferLabel->setText(LanguageTools::getString("b2c_Transfer_Vouchers"));
     content->addSubview(transferLabel);
     content->addSubview(instructionsBtn);
@@ -238,18 +269,6 @@ EXBtoCrechargeTC::EXBtoCrechargeTC(const std::string& identifier)
         make.top().right().equalTo(chooseImgBtn);
         make.width().height().equalTo(30);
     });
-    onFiatTap(backView, [this] {
-        if (clickBtoCCellBlock) clickBtoCCellBlock();
-    });
-    chooseImgBtn->addTarget([this](platform::UIControl&, const platform::UIEvent*) { clickChooseImgBtn(); },
-                            platform::UIControlEventTouchUpInside);
-    instructionsBtn->addTarget([this](platform::UIControl&, const platform::UIEvent*) { clickInstructionsBtn(); },
-                               platform::UIControlEventTouchUpInside);
-    checkMarkView->addTarget(
-        [this](platform::UIControl&, const platform::UIEvent*) {
-            if (clickCheckBlock) clickCheckBlock();
-        },
-        platform::UIControlEventTouchUpInside);
 }
 
 void EXBtoCrechargeTC::bindModel(const EXBtoCrechargeModel& model) {

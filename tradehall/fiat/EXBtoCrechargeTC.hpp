@@ -64,6 +64,13 @@ public:
     void bindBankInfo(const EXCompanyBankInfoModel& bank);
     void clickChooseImgBtn();
     void clickInstructionsBtn();
+
+private:
+    // The coin row, the account's lines, the amount and the voucher, in that order down the cell.
+    void buildCoinRow();
+    void buildAccountLines();
+    void buildAmount();
+    void buildVoucher();
 };
 
 }  // namespace Tradehall

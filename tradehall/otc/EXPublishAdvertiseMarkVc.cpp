@@ -574,6 +574,42 @@ void EXPublishAdvertiseMarkVc::refreshForm() {
     referenceLab->setText(tr("otc_market_ReferencPrice"));
     referenceMoneyLab->setText(moneyText(referencePrice) + " " + code);
 
+    refreshPriceRows(code, decimals);
+    singleMoneyLab->setText(tr("otc_text_price"));
+    singleCnyLab->setText(moneyText(referencePrice) + " " + code);
+    allAmountLab->setText(tr("redpacket_send_total"));
+    allAmountCnyLab->setText(moneyText("0") + " " + code);
+
+    refreshLimitRows(code, decimals);
+
+    getMethodLab->setText(tr("otc_getMoney_Method"));
+    if (!detail) refreshPaymentOptions();
+
+    autoBackField->setTitleText(tr("otc_text_autoBack"));
+    leaveWordsField->setTitleText(tr("otc_text_advertiseLeaveWords"));
+    for (const auto& field : {autoBackField, leaveWordsField}) {
+        field->maxLenth = 500;
+        if (!detail) field->setPlaceholderText(tr("filter_Input_placeholder"), 14);
+    }
+
+    pubulishBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
+    if (!detail) {
+        pubulishBtn->setBackgroundColor(Keelbase::ThemeBtn::highlight());
+        pubulishBtn->setTitleColor(Keelbase::titleColorOn(Keelbase::ThemeBtn::highlight()),
+                                   platform::UIControlStateNormal);
+        pubulishBtn->setTitle(tr("otc_publish_advertise"), platform::UIControlStateNormal);
+    }
+    YijiaDirectionField->setHidden(!isMarKet);
+    if (auto box = boxOf(YijiaDirectionField)) box->setHidden(!isMarKet);
+    singleRow->setHidden(!isMarKet);
+    writing_ = false;
+    // The figures follow what the rows hold now, not the start values.
+    recompute();
+    updateButton();
+    relayoutForm();
+}
+
+void EXPublishAdvertiseMarkVc::refreshPriceRows(const std::string& code, const std::string& decimals) {
     priceMethodField->setTitleText(tr("otc_setPrice_method"));
     priceMethodField->setPlaceholderText(tr("otc_setPrice_method"), 14);
     priceMethodField->setInputText(priceMethodArr[isMarKet ? 0 : 1]);
@@ -606,11 +642,9 @@ void EXPublishAdvertiseMarkVc::refreshForm() {
         if (auto line = field->verticalLine.lock()) line->setHidden(true);
         field->setErrorState(false);
     }
-    singleMoneyLab->setText(tr("otc_text_price"));
-    singleCnyLab->setText(moneyText(referencePrice) + " " + code);
-    allAmountLab->setText(tr("redpacket_send_total"));
-    allAmountCnyLab->setText(moneyText("0") + " " + code);
+}
 
+void EXPublishAdvertiseMarkVc::refreshLimitRows(const std::string& code, const std::string& decimals) {
     minLimitField->setTitleText(tr("otc_min_amount"));
     minLimitField->setPlaceholderText(tr("otc_writeMin_amount"), 14);
     maxLimitField->setTitleText(tr("otc_max_amount"));
@@ -639,32 +673,6 @@ void EXPublishAdvertiseMarkVc::refreshForm() {
     validTimeField->setTitleText(tr("otc_text_validTime"));
     validTimeField->setPlaceholderText(tr("otc_text_validTime"), 14);
     validTimeField->setInputText(selectValidDay + tr("otc_advertiseValid_day"));
-
-    getMethodLab->setText(tr("otc_getMoney_Method"));
-    if (!detail) refreshPaymentOptions();
-
-    autoBackField->setTitleText(tr("otc_text_autoBack"));
-    leaveWordsField->setTitleText(tr("otc_text_advertiseLeaveWords"));
-    for (const auto& field : {autoBackField, leaveWordsField}) {
-        field->maxLenth = 500;
-        if (!detail) field->setPlaceholderText(tr("filter_Input_placeholder"), 14);
-    }
-
-    pubulishBtn->titleLabel()->setFont(Keelbase::ThemeFont::HeadBold());
-    if (!detail) {
-        pubulishBtn->setBackgroundColor(Keelbase::ThemeBtn::highlight());
-        pubulishBtn->setTitleColor(Keelbase::titleColorOn(Keelbase::ThemeBtn::highlight()),
-                                   platform::UIControlStateNormal);
-        pubulishBtn->setTitle(tr("otc_publish_advertise"), platform::UIControlStateNormal);
-    }
-    YijiaDirectionField->setHidden(!isMarKet);
-    if (auto box = boxOf(YijiaDirectionField)) box->setHidden(!isMarKet);
-    singleRow->setHidden(!isMarKet);
-    writing_ = false;
-    // The figures follow what the rows hold now, not the start values.
-    recompute();
-    updateButton();
-    relayoutForm();
 }
 
 void EXPublishAdvertiseMarkVc::updateAmountNote() {

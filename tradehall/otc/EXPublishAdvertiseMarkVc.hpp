@@ -97,6 +97,10 @@ public:
     std::string currency() const;
 
     void refreshForm();
+    // The pricing rows (by market or fixed) and the limit and time rows, in the
+    // fiat `code` with its `decimals`.
+    void refreshPriceRows(const std::string& code, const std::string& decimals);
+    void refreshLimitRows(const std::string& code, const std::string& decimals);
     void refreshPaymentOptions();
     void loadNewAdvertDefaults();
     void loadReferencePrice();

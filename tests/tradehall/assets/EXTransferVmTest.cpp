@@ -125,6 +125,29 @@ protected:
     std::atomic<std::uint64_t> coToEx{0};
 };
 
+// Beside spot the form offers P2P, the contract once the user has opened
+// one, and margin, each only when the configuration lists it after spot.
+TEST(TransferAccounts, TheOtherAccountsOfferedFollowTheListAndTheOpenedContract) {
+    using K = EXAccountType;
+    struct Row {
+        std::vector<K> listed;
+        bool opened;
+        std::vector<K> offered;
+    };
+    const std::vector<Row> rows = {
+        {{K::coin, K::leverage, K::otc, K::contract}, true, {K::otc, K::contract, K::leverage}},
+        {{K::coin, K::leverage, K::otc, K::contract}, false, {K::otc, K::leverage}},
+        {{K::coin, K::contract}, false, {}},
+        {{K::coin}, true, {}},
+        {{}, true, {}},
+        // Spot stands first: a list led by another kind does not offer that one.
+        {{K::otc, K::contract}, true, {K::contract}},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(EXTransferVm::counterAccountsOffered(row.listed, row.opened), row.offered)
+            << row.listed.size() << " listed, opened " << row.opened;
+}
+
 TEST_F(TransferVm, EachPairOfAccountsGoesToItsOperation) {
     using T = EXAccountType;
     struct Case {

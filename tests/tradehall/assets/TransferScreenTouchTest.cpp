@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "swap/core/EXContractNetwork.hpp"
+#include "swap/models/EXSwapPublicInfo.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "tests/tradehall/assets/TransferTestSupport.hpp"
+#include "tradehall/assets/transfer/EXAccountTransferHeaderView.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
+#include "tradehall/assets/transfer/EXTransferVm.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/kit/fields/EXWithDrawAmountField.hpp"
 #include "tradehall/base/kit/screens/NavController.hpp"
@@ -75,6 +79,61 @@ protected:
         settle(0.3);  // the sheet hands the row on once it has gone
     }
 };
+
+// The other account's sheet offers what the model offers and nothing else:
+// the contract only once the exchange's user record says it is opened, P2P
+// only while it is switched on.
+TEST_F(TransferScreenTouch, TheOtherAccountsSheetOffersWhatTheModelOffersAndNoOther) {
+    struct Row {
+        const char* otc;
+        bool askContractRecord;
+        std::vector<std::string> titles;
+    };
+    const std::vector<Row> rows = {
+        {"1", false, {"L:assets_text_otc", "L:leverage_asset"}},
+        {"1", true, {"L:assets_text_otc", "L:assets_text_contract", "L:leverage_asset"}},
+        {"0", true, {"L:assets_text_contract", "L:leverage_asset"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string("P2P switch ") + row.otc + (row.askContractRecord ? ", contract record asked" : ""));
+        if (row.askContractRecord) {
+            const auto contracts = Swap::EXSwapPublicInfo::shared().getAllSwapInfo();
+            ASSERT_TRUE(contracts && !contracts->empty());
+            bool answered = false;
+            Swap::EXContractNetwork::queryUserConfig(
+                contracts->front().instrument_id, [&](const auto&) { answered = true; }, [&](const auto&) {});
+            ASSERT_TRUE(waitFor([&] { return answered; }));
+        }
+        Tradehall::EXAppConfigModel config;
+        config.otcOpen = row.otc;
+        config.contractOpen = "1";
+        config.lever_open = "1";
+        Tradehall::EXAppConfigManager::shared()->applyConfig(config, true);
+        auto screen = EXAccountTransferVc::create();
+        auto nav = platform::UINavigationController::create(platform::UIViewController::create());
+        window->setRootViewController(nav);
+        nav->pushViewController(screen, false);
+        settle(0.5);
+        const auto& header = *screen->accountTransferHeader;
+        tap(header.toAccountView->enableTap ? *header.toAccountView : *header.fromAccountView);
+        std::vector<std::string> shown;
+        ASSERT_TRUE(waitFor([&] {
+            settle(0.1);
+            shown.clear();
+            findView<EXActionSheetButtonItem>([&](const EXActionSheetButtonItem& item) {
+                if (!item.isHidden()) shown.push_back(item.actionBtn->currentTitle().value_or(""));
+                return false;
+            });
+            return !shown.empty();
+        }));
+        EXPECT_EQ(shown, row.titles) << "the sheet offers other accounts than the model";
+        EntryKit::EntryDisplay::dismiss();
+        ASSERT_TRUE(waitFor([&] {
+            settle(0.1);
+            return !EntryKit::EntryDisplay::isCurrentlyDisplaying();
+        }));
+    }
+}
 
 TEST_F(TransferScreenTouch, SpotToContractMovesBothBalancesAndTheScreenFollows) {
     const std::string spotBefore = spotHeld("USDT");

@@ -578,24 +578,13 @@ void EXAccountTransferVc::pickFrom(const std::string& titleKey, const std::vecto
 }
 
 void EXAccountTransferVc::chooseTargetAccount() {
-    const auto kinds = EXAppConfigManager::shared()->transferAccountTypes();
-    auto offered = [&](EXAccountType kind) {
-        return std::find(kinds.begin() + (kinds.empty() ? 0 : 1), kinds.end(), kind) != kinds.end();
-    };
+    const auto options = EXTransferVm::counterAccountsOffered(EXAppConfigManager::shared()->transferAccountTypes(),
+                                                              Swap::SLUserConfig::checkHasOpenContract());
     std::vector<std::string> titles;
-    std::vector<EXAccountType> options;
-    if (offered(EXAccountType::otc)) {
-        titles.push_back(otcAccountTitle());
-        options.push_back(EXAccountType::otc);
-    }
-    if (offered(EXAccountType::contract) && Swap::SLUserConfig::checkHasOpenContract()) {
-        titles.push_back(Keelbase::localized("assets_text_contract"));
-        options.push_back(EXAccountType::contract);
-    }
-    if (offered(EXAccountType::leverage)) {
-        titles.push_back(Keelbase::localized("leverage_asset"));
-        options.push_back(EXAccountType::leverage);
-    }
+    for (const auto kind : options)
+        titles.push_back(kind == EXAccountType::otc        ? otcAccountTitle()
+                         : kind == EXAccountType::contract ? Keelbase::localized("assets_text_contract")
+                                                           : Keelbase::localized("leverage_asset"));
     auto sheet = EXActionSheetView::create();
     sheet->showOptions(std::nullopt, titles, -1);
     std::weak_ptr<EXAccountTransferVc> weak = std::static_pointer_cast<EXAccountTransferVc>(shared_from_this());

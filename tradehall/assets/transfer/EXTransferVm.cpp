@@ -45,6 +45,19 @@ void EXTransferVm::reloadContractAccounts() {
     });
 }
 
+std::vector<EXAccountType> EXTransferVm::counterAccountsOffered(const std::vector<EXAccountType>& listed,
+                                                                bool contractOpened) {
+    // The first listed is spot, the side every transfer has.
+    const auto offered = [&](EXAccountType kind) {
+        return std::find(listed.begin() + (listed.empty() ? 0 : 1), listed.end(), kind) != listed.end();
+    };
+    std::vector<EXAccountType> out;
+    if (offered(EXAccountType::otc)) out.push_back(EXAccountType::otc);
+    if (offered(EXAccountType::contract) && contractOpened) out.push_back(EXAccountType::contract);
+    if (offered(EXAccountType::leverage)) out.push_back(EXAccountType::leverage);
+    return out;
+}
+
 void EXTransferVm::reloadSpotBalances() {
     EXAccountBalanceManager::shared()->requestBalance();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "keelbase/foundation/LatestRequest.hpp"
 #include "keelbase/net/MoneyAction.hpp"
@@ -92,6 +93,11 @@ public:
     // balance store's handler of its kind.
     static void reloadSpotBalances();
     static void reloadOtcAccounts();
+    // The accounts the form offers to move to or from beside spot, in the
+    // sheet's order: of those `listed` after spot, P2P, the contract once the
+    // user has opened one, and margin.
+    static std::vector<EXAccountType> counterAccountsOffered(const std::vector<EXAccountType>& listed,
+                                                             bool contractOpened);
 
     // The margin account of a pair ("btc/usdt"); a reply for a pair asked
     // for earlier never lands.

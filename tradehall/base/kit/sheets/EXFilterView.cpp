@@ -318,6 +318,72 @@ UITableViewCellPtr EXFilterView::cellForRowAtIndexPath(UITableView&, const NSInd
     return fill(static_cast<std::size_t>(indexPath.row), indexPath);
 }
 
+UITableViewCellPtr EXFilterView::fillFold(std::size_t row, const NSIndexPath& indexPath) {
+    auto section = datasouces[row];
+    auto& P = filterParams;
+    const std::string L = section->leftKey;
+    std::weak_ptr<EXFilterView> weak = self();
+    auto cell = std::static_pointer_cast<EXFoldFilterCell>(
+        filterTableview->dequeueReusableCell(EXFoldFilterCell::identifier, indexPath));
+    if (has(P, L)) {
+        cell->selectedItemValue = P[L];
+        for (const auto& item : section->items) {
+            if (item->valueKey == P[L]) {
+                cell->selectValueLabel->setText(item->text);
+                break;
+            }
+        }
+    } else {
+        cell->selectedItemValue.clear();
+        if (!section->items.empty()) {
+            cell->selectValueLabel->setText(section->items.front()->text);
+            P[L] = section->items.front()->valueKey;
+        }
+    }
+    cell->cellTitle->setText(section->title);
+    const auto unfolded = expandStatus.find(rowKey(row));
+    cell->configure(section->items, unfolded != expandStatus.end() && unfolded->second);
+    if (defaultExpand) {
+        cell->configure(section->items, true);
+        cell->selectValueLabel->setHidden(true);
+        cell->expandBtn->setHidden(true);
+    }
+    cell->itemDidChangeBlock = [weak, L](const std::string& value) {
+        if (auto panel = weak.lock()) panel->filterParams[L] = value;
+    };
+    cell->cellDidExpandBlock = [weak, row](bool expanded) {
+        if (auto panel = weak.lock()) panel->expandRow(row, expanded);
+    };
+    return cell;
+}
+
+UITableViewCellPtr EXFilterView::fillDates(std::size_t row, const NSIndexPath& indexPath) {
+    auto section = datasouces[row];
+    auto& P = filterParams;
+    const std::string L = section->leftKey;
+    const std::string R = section->rightKey;
+    std::weak_ptr<EXFilterView> weak = self();
+    auto cell = std::static_pointer_cast<EXDateFilterCell>(
+        filterTableview->dequeueReusableCell(EXDateFilterCell::identifier, indexPath));
+    if (has(P, L) && has(P, R)) {
+        cell->lastBeginDate = P[L];
+        cell->lastEndDate = P[R];
+    } else {
+        P[L] = "";
+        P[R] = "";
+        cell->lastBeginDate.reset();
+        cell->lastEndDate.reset();
+    }
+    cell->configure(*section);
+    cell->dateDidCallback = [weak, L, R](const std::string& start, const std::string& end) {
+        if (auto panel = weak.lock()) {
+            panel->filterParams[L] = start;
+            panel->filterParams[R] = end;
+        }
+    };
+    return cell;
+}
+
 UITableViewCellPtr EXFilterView::fill(std::size_t row, const NSIndexPath& indexPath) {
     if (row >= datasouces.size() || !datasouces[row]) {
         return filterTableview->dequeueReusableCell("EXFilterEmptyCell", indexPath);
@@ -346,35 +412,8 @@ UITableViewCellPtr EXFilterView::fill(std::size_t row, const NSIndexPath& indexP
     };
 
     switch (section->filterType) {
-        case AppFilterStyle::fold: {
-            auto cell = std::static_pointer_cast<EXFoldFilterCell>(
-                filterTableview->dequeueReusableCell(EXFoldFilterCell::identifier, indexPath));
-            if (has(P, L)) {
-                cell->selectedItemValue = P[L];
-                for (const auto& item : section->items) {
-                    if (item->valueKey == P[L]) {
-                        cell->selectValueLabel->setText(item->text);
-                        break;
-                    }
-                }
-            } else {
-                cell->selectedItemValue.clear();
-                if (!section->items.empty()) {
-                    cell->selectValueLabel->setText(section->items.front()->text);
-                    P[L] = section->items.front()->valueKey;
-                }
-            }
-            cell->cellTitle->setText(section->title);
-            cell->configure(section->items, unfoldedState());
-            if (defaultExpand) {
-                cell->configure(section->items, true);
-                cell->selectValueLabel->setHidden(true);
-                cell->expandBtn->setHidden(true);
-            }
-            cell->itemDidChangeBlock = write(L);
-            cell->cellDidExpandBlock = expand;
-            return cell;
-        }
+        case AppFilterStyle::fold:
+            return fillFold(row, indexPath);
         case AppFilterStyle::textInput: {
             auto cell = std::static_pointer_cast<EXInputFilterCell>(
                 filterTableview->dequeueReusableCell(EXInputFilterCell::identifier, indexPath));
@@ -399,27 +438,8 @@ UITableViewCellPtr EXFilterView::fill(std::size_t row, const NSIndexPath& indexP
             };
             return cell;
         }
-        case AppFilterStyle::datePair: {
-            auto cell = std::static_pointer_cast<EXDateFilterCell>(
-                filterTableview->dequeueReusableCell(EXDateFilterCell::identifier, indexPath));
-            if (has(P, L) && has(P, R)) {
-                cell->lastBeginDate = P[L];
-                cell->lastEndDate = P[R];
-            } else {
-                P[L] = "";
-                P[R] = "";
-                cell->lastBeginDate.reset();
-                cell->lastEndDate.reset();
-            }
-            cell->configure(*section);
-            cell->dateDidCallback = [weak, L, R](const std::string& start, const std::string& end) {
-                if (auto panel = weak.lock()) {
-                    panel->filterParams[L] = start;
-                    panel->filterParams[R] = end;
-                }
-            };
-            return cell;
-        }
+        case AppFilterStyle::datePair:
+            return fillDates(row, indexPath);
         case AppFilterStyle::mix: {
             auto cell = std::static_pointer_cast<EXMixFilterCell>(
                 filterTableview->dequeueReusableCell(EXMixFilterCell::identifier, indexPath));

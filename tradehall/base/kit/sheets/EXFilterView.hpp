@@ -85,6 +85,9 @@ private:
     void keyboardWillShow(const platform::Notification& note);
     std::shared_ptr<EXFilterView> self();
     platform::UITableViewCellPtr fill(std::size_t row, const platform::NSIndexPath& indexPath);
+    // The cells of a fold row and of a pair of dates.
+    platform::UITableViewCellPtr fillFold(std::size_t row, const platform::NSIndexPath& indexPath);
+    platform::UITableViewCellPtr fillDates(std::size_t row, const platform::NSIndexPath& indexPath);
 };
 
 }  // namespace Tradehall
