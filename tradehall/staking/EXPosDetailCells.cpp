@@ -699,7 +699,8 @@ void EXPosIncomeCell::bind(const EXPosRow& row) {
 }
 
 void EXPosIncomeTitleCell::bind(const UserGainList& gain) {
-    show(gain.gainTime, Keelbase::figureAsRead(gain.gainAmount, Keelbase::AmountSign::nonNegative));
+    // The list's heading: its words in place of a time and an amount.
+    show(gain.gainTime, gain.gainAmount);
 }
 
 void EXPosIncomeTitleCell::bindRow(const EXPosRow& row) {
