@@ -19,6 +19,7 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "swap/models/EXStoreData.hpp"
+#include "tradehall/assets/EXAccountSummaryVm.hpp"
 #include "tradehall/assets/EXAssetsHeaherView.hpp"
 #include "tradehall/assets/EXAssetsListContentVc.hpp"
 #include "tradehall/assets/EXContractAssetsPage.hpp"
@@ -27,7 +28,6 @@
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/base/core/config/EXAppConfigManager.hpp"
 #include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
-#include "tradehall/base/core/data/EXAssetsManager.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/models/EXAccountType.hpp"
 #include "tradehall/base/core/network/NetworkUI.hpp"
@@ -76,7 +76,7 @@ void EXAccountSummaryPage::viewWillAppear(bool animated) {
 }
 
 void EXAccountSummaryPage::forgetUser() {
-    load_.drop();
+    totals_->forget();
     summary_.totalBalance.clear();
     summary_.totalBalanceSymbol.clear();
     redraw();
@@ -86,9 +86,7 @@ void EXAccountSummaryPage::redraw() {
     if (header && header->assetsInfoView) header->assetsInfoView->configure(summary_);
 }
 
-void EXAccountSummaryPage::apply(const std::string& total, const std::string& unit,
-                                 const Keelbase::LatestRequest::Ticket& ticket) {
-    if (!ticket.current()) return;
+void EXAccountSummaryPage::apply(const std::string& total, const std::string& unit) {
     summary_.totalBalance = total;
     summary_.totalBalanceSymbol = unit;
     redraw();
@@ -97,38 +95,11 @@ void EXAccountSummaryPage::apply(const std::string& total, const std::string& un
 
 void EXAccountSummaryPage::reloadAssets() {
     redraw();
-    if (!savedLoginToken()) return;
-    const auto ticket = load_.begin();
     std::weak_ptr<EXAccountSummaryPage> weak = std::static_pointer_cast<EXAccountSummaryPage>(shared_from_this());
-    auto store = EXAccountBalanceManager::shared();
-    switch (summary_.assetType.value_or(EXAccountType::coin)) {
-        case EXAccountType::coin:
-            store->accountCallback = [weak, ticket](const std::shared_ptr<EXAccountBalanceModel>& model) {
-                if (auto self = weak.lock()) self->apply(model->totalBalance, model->totalBalanceSymbol, ticket);
-            };
-            store->requestBalance();
-            break;
-        case EXAccountType::otc:
-            store->otcAccountCallback = [weak, ticket](const std::shared_ptr<EXOTCAccountListModel>& model) {
-                if (auto self = weak.lock()) self->apply(model->totalBalance, model->totalBalanceSymbol, ticket);
-            };
-            store->loadOtcAccountList();
-            break;
-        case EXAccountType::leverage:
-            store->leverAccountModelCallback = [weak, ticket](const EXMarginTotals& model) {
-                if (auto self = weak.lock()) self->apply(model.netAssetBalance, model.totalBalanceSymbol, ticket);
-            };
-            store->fetchLeverBalance();
-            break;
-        default:
-            bag_.insert(EXAssetsManager::shared().requestHomeAssets().subscribe(
-                [weak, ticket](const EXHomeAssetModel& model) {
-                    if (auto self = weak.lock())
-                        self->apply(model.futuresTotalBalance, model.totalBalanceSymbol, ticket);
-                },
-                [](const rx::Error&) {}));
-            break;
-    }
+    totals_->loadTotal(summary_.assetType.value_or(EXAccountType::coin),
+                       [weak](const std::string& total, const std::string& unit) {
+                           if (auto self = weak.lock()) self->apply(total, unit);
+                       });
 }
 
 // --- The assets screen ---
@@ -405,14 +376,12 @@ void EXAssetsVc::showSafeAdvice() {
 void EXAssetsVc::bindBalance() {
     // Only the newest request may draw: an older reply landing late is dropped.
     std::weak_ptr<EXAssetsVc> weak = std::static_pointer_cast<EXAssetsVc>(shared_from_this());
-    bag_.insert(EXAssetsManager::shared().requestHomeAssets().subscribe(
-        [weak, ticket = balance_.begin()](const EXHomeAssetModel& model) {
-            auto self = weak.lock();
-            if (!self || !ticket.current() || !self->assetsHeaderView) return;
-            self->assetsHeaderView->assetsModel = model;
-            self->assetsHeaderView->refreshAmount();
-        },
-        [](const rx::Error&) {}));
+    totals_->loadSummary([weak](const EXHomeAssetModel& model) {
+        auto self = weak.lock();
+        if (!self || !self->assetsHeaderView) return;
+        self->assetsHeaderView->assetsModel = model;
+        self->assetsHeaderView->refreshAmount();
+    });
 }
 
 void EXAssetsVc::togglePrivacy() {
@@ -473,7 +442,7 @@ void EXAssetsVc::loginSuccess() {
 
 void EXAssetsVc::forgetUser() {
     // A header reply still on its way belongs to the user who left.
-    balance_.drop();
+    totals_->forget();
     if (assetsHeaderView) {
         assetsHeaderView->assetsModel.reset();
         assetsHeaderView->refreshAmount();

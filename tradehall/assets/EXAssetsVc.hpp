@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "keelbase/foundation/LatestRequest.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "libs/segmentedtitle/PagingView.hpp"
 #include "libs/segmentedtitle/SegmentedTitleView.hpp"
+#include "tradehall/assets/EXAccountSummaryVm.hpp"
 #include "tradehall/base/core/data/EXAccountBalanceModel.hpp"
 #include "tradehall/base/kit/assetpage/EXAssetBaseVc.hpp"
 #include "tradehall/base/kit/navigation/EXTradeCmdProtocal.hpp"
@@ -50,11 +50,9 @@ public:
     void redraw();
 
 private:
-    void apply(const std::string& total, const std::string& unit, const Keelbase::LatestRequest::Ticket& ticket);
+    void apply(const std::string& total, const std::string& unit);
     EXCommonAssetModel summary_;
-    rx::DisposeBag bag_;
-    // Each load has a generation; a reply of an older one is dropped.
-    Keelbase::LatestRequest load_;
+    const std::shared_ptr<EXAccountSummaryVm> totals_ = EXAccountSummaryVm::create();
 };
 
 // The assets tab: the total with the hide switch, a pinned bar of account
@@ -135,7 +133,7 @@ private:
     void showSafeAdvice();
     void buildPagesView();
     rx::DisposeBag bag_;
-    Keelbase::LatestRequest balance_;
+    const std::shared_ptr<EXAccountSummaryVm> totals_ = EXAccountSummaryVm::create();
     std::size_t offsetObserver_ = 0;
 };
 

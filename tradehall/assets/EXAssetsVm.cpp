@@ -446,4 +446,11 @@ void EXAssetsVm::onOtcToolBarItemSelected(int index, const std::vector<EXAssetTo
     self->handleOtcAction(items[static_cast<std::size_t>(index)].action, coin, presenter);
 }
 
+void EXAssetsVm::loadOtcRows() {
+    auto store = EXAccountBalanceManager::shared();
+    store->loadOtcAccountList();
+    store->otcAccountCallback = otcBalanceHandler();
+    store->doRequestCompleted = balanceCompletedHandler();
+}
+
 }  // namespace Tradehall

@@ -64,6 +64,8 @@ public:
 
     // Loading and summaries.
     void bindCallbacks();
+    // The OTC rows asked again, landing in `otcAssetsList`.
+    void loadOtcRows();
     std::function<void(const std::shared_ptr<EXOTCAccountListModel>&)> otcBalanceHandler();
     std::function<void()> balanceCompletedHandler();
     void handleSpotBalance(const std::shared_ptr<EXAccountBalanceModel>& reply);

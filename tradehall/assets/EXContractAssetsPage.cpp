@@ -5,7 +5,6 @@
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
-#include "tradehall/base/core/data/EXAssetsManager.hpp"
 #include "tradehall/base/core/data/EXHomeAssetModel.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
@@ -47,7 +46,7 @@ void EXContractAssetsPage::loadHeader() {
         return;
     }
     std::weak_ptr<EXContractAssetsPage> weak = std::static_pointer_cast<EXContractAssetsPage>(shared_from_this());
-    bag_.insert(EXAssetsManager::shared().requestHomeAssets().subscribe(
+    totals_->loadSummary(
         [weak, header](const EXHomeAssetModel& model) mutable {
             auto self = weak.lock();
             if (!self) return;
@@ -63,10 +62,10 @@ void EXContractAssetsPage::loadHeader() {
             self->summary_.totalBalanceSymbol = model.totalBalanceSymbol;
             if (self->onAssetupdate) self->onAssetupdate(self->summary_);
         },
-        [weak, header](const rx::Error&) {
+        [weak, header] {
             // The pull ends whatever the total did.
             if (auto self = weak.lock()) self->list_->setAssetModel(header);
-        }));
+        });
 }
 
 void EXContractAssetsPage::reloadAssets() {

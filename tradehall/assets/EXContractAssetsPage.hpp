@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "libs/rx/DisposeBag.hpp"
 #include "swap/assets/EXSwapAssetListVC.hpp"
+#include "tradehall/assets/EXAccountSummaryVm.hpp"
 #include "tradehall/base/core/data/EXAccountBalanceModel.hpp"
 #include "tradehall/base/kit/assetpage/EXAssetBaseVc.hpp"
 
@@ -30,7 +30,7 @@ private:
 
     EXCommonAssetModel summary_;
     std::shared_ptr<Swap::EXSwapAssetListVC> list_ = Swap::EXSwapAssetListVC::create();
-    rx::DisposeBag bag_;
+    const std::shared_ptr<EXAccountSummaryVm> totals_ = EXAccountSummaryVm::create();
 };
 
 }  // namespace Tradehall

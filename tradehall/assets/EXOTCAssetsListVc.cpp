@@ -79,10 +79,7 @@ void EXOTCAssetsListVc::loadOtcAssets() {
         assetVm->otcAssetsList.accept({});
         return;
     }
-    auto store = EXAccountBalanceManager::shared();
-    store->loadOtcAccountList();
-    store->otcAccountCallback = assetVm->otcBalanceHandler();
-    store->doRequestCompleted = assetVm->balanceCompletedHandler();
+    assetVm->loadOtcRows();
 }
 
 void EXOTCAssetsListVc::bindTable() {

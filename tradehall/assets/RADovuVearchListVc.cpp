@@ -96,7 +96,7 @@ void RADovuVearchListVc::viewDidLoad() {
     // The loading indicator shows until the spot account's load has ended.
     std::weak_ptr<platform::UIViewController> screen = shared_from_this();
     detail::loadingHudOnMain(screen, true);
-    EXAccountBalanceManager::shared()->requestBalance([screen](bool) { detail::loadingHudOnMain(screen, false); });
+    RADovuVearchVm::loadBalances([screen] { detail::loadingHudOnMain(screen, false); });
     fetchHotCoins();
 }
 

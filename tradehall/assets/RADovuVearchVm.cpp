@@ -102,4 +102,10 @@ CoinListEntity RADovuVearchVm::defaultCoin(EXAccountType account) const {
     return *groups.begin()->second.front();
 }
 
+void RADovuVearchVm::loadBalances(std::function<void()> answered) {
+    EXAccountBalanceManager::shared()->requestBalance([answered = std::move(answered)](bool) {
+        if (answered) answered();
+    });
+}
+
 }  // namespace Tradehall

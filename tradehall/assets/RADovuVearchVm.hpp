@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "tradehall/assets/EXCoinSearchList.hpp"
 #include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
 #include "tradehall/base/core/models/EXAccountType.hpp"
@@ -17,6 +19,8 @@ public:
     // USDT for a contract account when offered, else the first coin of the
     // first group; an empty coin when there is none.
     CoinListEntity defaultCoin(EXAccountType account) const;
+    // The spot balances the list is built from, asked again; `answered` either way.
+    static void loadBalances(std::function<void()> answered);
 
     // The names of the spot coins open for a purpose (none for any purpose).
     static std::vector<std::string> openSpotCoinNames(const std::vector<EXAccountCoinMapItem>& coins,

@@ -7,11 +7,11 @@
 #include "tradehall/base/core/config/EXAppConfigManager.hpp"
 #include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/base/core/services/BusinessTools.hpp"
-#include "tradehall/base/core/services/EXAuthenticManagerTool.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 #include "tradehall/otc/EXOTCHistoryListVc.hpp"
+#include "tradehall/otc/EXOTCHomeVm.hpp"
 #include "tradehall/otc/EXOTCManagerVC.hpp"
 
 namespace Tradehall {
@@ -146,7 +146,7 @@ void EXOTCHomeContainerVc::attachPage(EXOTCHomeVc& page) {
 
 void EXOTCHomeContainerVc::viewWillAppear(bool animated) {
     BaseVC::viewWillAppear(animated);
-    EXAuthenticManagerTool::getKycRightInfo(std::nullopt, nullptr);
+    EXOTCHomeVm::refreshAllowance();
     userInfo();
 }
 

@@ -4,6 +4,7 @@
 #include "tradehall/base/core/network/NetWorkService.hpp"
 #include "tradehall/base/core/network/OTCAPIEndPoint.hpp"
 #include "tradehall/base/core/network/ResponseMapping.hpp"
+#include "tradehall/base/core/services/EXAuthenticManagerTool.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/otc/EXOTCManagerEntity.hpp"
 #include "tradehall/otc/OTCTradeGate.hpp"
@@ -53,6 +54,10 @@ void EXOTCHomeVm::loadReferencePrice(const std::string& symbol, const std::strin
                             auto self = weak.lock();
                             if (self && ticket && self->onReferencePrice) self->onReferencePrice("", "");
                         }));
+}
+
+void EXOTCHomeVm::refreshAllowance() {
+    EXAuthenticManagerTool::getKycRightInfo(std::nullopt, nullptr);
 }
 
 }  // namespace Tradehall

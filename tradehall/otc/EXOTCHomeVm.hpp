@@ -24,6 +24,9 @@ class EXOTCHomeVm : public std::enable_shared_from_this<EXOTCHomeVm>, public EXO
 public:
     static constexpr int kPageSize = 20;
     static std::shared_ptr<EXOTCHomeVm> create() { return std::make_shared<EXOTCHomeVm>(); }
+    // The user's allowance asked for again, kept with their rights (the
+    // market shows again: a verification may have landed meanwhile).
+    static void refreshAllowance();
 
     // A current page's reply and the page it answers.
     std::function<void(const EXOTCSearch& reply, int page)> onPage;

@@ -73,35 +73,28 @@ void EXMEVC::viewDidLoad() {
 void EXMEVC::viewWillAppear(bool animated) {
     NavCustomVC::viewWillAppear(animated);
     std::weak_ptr<EXMEVC> weak = std::static_pointer_cast<EXMEVC>(shared_from_this());
-    vm->loadPersonBanner()
-        .subscribe(
-            [weak](const PersonCenterBanner& banner) {
-                auto self = weak.lock();
-                if (!self) return;
-                self->mainView()->personData = banner;
-                self->mainView()->reloadPersonData(banner);
-                // The entry's configuration needs a login.
-                if (!savedLoginToken()) return;
-                std::weak_ptr<EXMEVC> page = self;
-                self->rewardCenterRequest = EXTaskCenterScreens::shared().requestRewardCenter([page] {
-                    if (auto shown = page.lock())
-                        shown->mainView()->reloadRewardCenter(EXAppConfigManager::shared()->rewardModel);
-                });
-            },
-            [](const rx::Error&) {})
-        .disposed(bag);
+    meVm->fetchBanner([weak](const PersonCenterBanner& banner) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->mainView()->personData = banner;
+        self->mainView()->reloadPersonData(banner);
+        // The entry's configuration needs a login.
+        if (!savedLoginToken()) return;
+        std::weak_ptr<EXMEVC> page = self;
+        self->rewardCenterRequest = EXTaskCenterScreens::shared().requestRewardCenter([page] {
+            if (auto shown = page.lock()) shown->mainView()->reloadRewardCenter(EXAppConfigManager::shared()->rewardModel);
+        });
+    });
     if (!savedLoginToken()) {
         mainView()->infoView()->reloadUserInfo();
         return;
     }
-    UserInfoEntity::sharedInstance()->getUserInfo(
-        [weak] {
-            auto self = weak.lock();
-            if (!self) return;
-            self->mainView()->infoView()->reloadUserInfo();
-            self->getNoRead();
-        },
-        nullptr);
+    meVm->fetchUserInfo([weak] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->mainView()->infoView()->reloadUserInfo();
+        self->getNoRead();
+    });
     getAuthInfo();
 }
 

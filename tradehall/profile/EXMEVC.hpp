@@ -19,7 +19,6 @@ public:
     static std::shared_ptr<EXMEVC> create() { return std::make_shared<EXMEVC>(); }
 
     rx::DisposeBag bag;
-    std::shared_ptr<EXHomePageService> vm = EXHomePageService::create();
     // The reward centre's entry asked for after the banner, while it is out.
     std::shared_ptr<void> rewardCenterRequest;
     // The verification level and the unread count.

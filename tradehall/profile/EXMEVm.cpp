@@ -1,5 +1,6 @@
 #include "tradehall/profile/EXMEVm.hpp"
 
+#include "tradehall/base/core/data/EXHomePageService.hpp"
 #include "tradehall/base/core/data/PersonCenterBanner.hpp"
 #include "tradehall/base/core/models/EXCurrentAuthResult.hpp"
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
@@ -7,8 +8,25 @@
 #include "tradehall/base/core/network/NetWorkService.hpp"
 #include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
 
 namespace Tradehall {
+
+EXMEVm::EXMEVm() : pages_(EXHomePageService::create()) {}
+
+void EXMEVm::fetchBanner(std::function<void(const PersonCenterBanner&)> landed) {
+    pages_->loadPersonBanner()
+        .subscribe(banner_.guard([landed](const PersonCenterBanner& banner) {
+            if (landed) landed(banner);
+        }),
+                   [](const rx::Error&) {})
+        .disposed(bag_);
+}
+
+void EXMEVm::fetchUserInfo(std::function<void()> landed) {
+    if (!savedLoginToken()) return;
+    UserInfoEntity::sharedInstance()->getUserInfo(std::move(landed), nullptr);
+}
 
 void EXMEVm::fetchAuthLevel(std::function<void(const EXCurrentAuthResult&)> landed) {
     if (!savedLoginToken()) return;

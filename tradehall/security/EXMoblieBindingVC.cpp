@@ -192,12 +192,7 @@ void EXMoblieBindingView::submitCodes(const std::map<std::string, std::string>& 
 
 void EXMoblieBindingView::succeeded(bool binding) {
     EXSecuritySupport::showSuccess(binding ? "common_tip_bindSuccess" : "common_tip_editSuccess");
-    auto user = UserInfoEntity::sharedInstance();
-    user->mobileNumber = phone;
-    // The check is on before the record is saved, so the saved record says so too.
-    user->isOpenMobileCheck = "1";
-    UserInfoEntity::setTmpDict();
-    user->getUserInfo([] {}, [](const std::string&) {});
+    EXSecurityFormVm::phoneBound(phone);
     if (auto nav = EXSecuritySupport::navigationOf(*this)) nav->popViewControllerAnimated(true);
 }
 

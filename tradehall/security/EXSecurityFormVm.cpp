@@ -2,6 +2,7 @@
 
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/core/network/OTCAPIEndPoint.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/base/kit/safety/EXSecuritySupport.hpp"
 
 namespace Tradehall {
@@ -97,6 +98,15 @@ bool EXSecurityFormVm::updatePhone(const std::string& oldCode, const std::string
                 AppAPIEndPoint::updatePhone(oldCode, googleCode, countryCode, mobile, newCode));
         },
         std::move(done), {});
+}
+
+void EXSecurityFormVm::phoneBound(const std::string& mobile) {
+    auto user = UserInfoEntity::sharedInstance();
+    user->mobileNumber = mobile;
+    // The check is on before the record is saved, so the saved record says so too.
+    user->isOpenMobileCheck = "1";
+    UserInfoEntity::setTmpDict();
+    user->getUserInfo([] {}, [](const std::string&) {});
 }
 
 bool EXSecurityFormVm::openPhoneCheck(Done done) {

@@ -42,6 +42,9 @@ public:
                    const std::string& newCode, Done done);
     bool updatePhone(const std::string& oldCode, const std::string& googleCode, const std::string& countryCode,
                      const std::string& mobile, const std::string& newCode, Done done);
+    // A phone bound or changed: the user's record says so at once, with its
+    // check on, and is asked for again.
+    static void phoneBound(const std::string& mobile);
     bool openPhoneCheck(Done done);
     bool closePhoneCheck(const std::string& smsCode, const std::string& googleCode, Done done);
 

@@ -295,7 +295,7 @@ void GestureValidationVC::sendGestDatasAfterLogin(bool isLoginSet) {
         if (!self) return;
         (void)XUserDefault::setObject(platform::Value(self->code), "gesturesPassword");
         // The profile then carries the exchange's note of the lock.
-        UserInfoEntity::sharedInstance()->getUserInfo([] {}, [](const std::string&) {});
+        GestureValidationVM::refreshUser();
         auto nav = self->navigationController();
         if (self->confirmGesturesCompleteBlock) self->confirmGesturesCompleteBlock();
         if (rootIsNavigation()) {
@@ -324,7 +324,7 @@ void GestureValidationVC::gestLogin(const std::string& pattern) {
             if (!self) return;
             self->gestureValidationView()->unlockAccepted();
             UserInfoEntity::sharedInstance()->loginSuccess(reply.token, "", "", "");
-            UserInfoEntity::sharedInstance()->getUserInfo([] {}, [](const std::string&) {});
+            GestureValidationVM::refreshUser();
             Keelbase::KeelbaseAlert::showSuccess(securityText("login_tip_loginsuccess"));
             popBack(*self, true);
             EXGameJumpManager::shareInstance().presentAuthorVc();

@@ -8,6 +8,7 @@
 #include "tradehall/base/core/network/NetManager.hpp"
 #include "tradehall/base/core/network/NetWorkService.hpp"
 #include "tradehall/base/core/network/ResponseMapping.hpp"
+#include "tradehall/base/core/stores/UserInfoEntity.hpp"
 
 namespace Tradehall {
 
@@ -47,6 +48,10 @@ bool GestureValidationVM::unlock(const std::string& quickToken, const std::strin
                     if (refused) refused(error);
                 }));
     return true;
+}
+
+void GestureValidationVM::refreshUser() {
+    UserInfoEntity::sharedInstance()->getUserInfo([] {}, [](const std::string&) {});
 }
 
 void GestureValidationVM::cleanLock(const std::string& uid, const std::string& quickToken) {

@@ -29,6 +29,9 @@ public:
                 std::function<void(const EXLoginSuccessEntity&)> accepted,
                 std::function<void(const rx::Error&)> refused);
     bool unlocking() const { return unlocking_; }
+    // The user's record asked for again (a lock registered or an unlock
+    // taken: it carries the exchange's note of the lock).
+    static void refreshUser();
     // Asks the exchange to forget the lock; its answer is only logged.
     static void cleanLock(const std::string& uid, const std::string& quickToken);
 

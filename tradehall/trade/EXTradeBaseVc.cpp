@@ -18,7 +18,7 @@
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/base/core/market/EXMarketService.hpp"
-#include "tradehall/base/core/network/EXTracking.hpp"
+#include "tradehall/base/core/market/EXQuoteTimingVm.hpp"
 #include "tradehall/base/core/network/NetworkUI.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/base/kit/assetpage/EXAssetScreens.hpp"
@@ -588,20 +588,11 @@ void EXTradeBaseVc::startTracking() {
 }
 
 void EXTradeBaseVc::handleInterfaceData() {
-    EXInterfaceData data(EXInterfaceData::Page::transaction, EXInterfaceData::Action::sub_depth);
-    if (track_begin && track_end)
-        data.duration = std::to_string(static_cast<long long>(std::llround((*track_end - *track_begin) * 1000)));
+    using Shown = EXQuoteTimingVm::Shown;
     const auto& book = depthArea();
-    if (!book.isTopRowBlank()) {
-        data.errorType = "0";
-    } else {
-        auto socket = EXMarketService::shared()->webSocket();
-        if (!socket || !socket->isConnected())
-            data.errorType = "1";
-        else
-            data.errorType = book.isFirstEntryBlank() ? "2" : "3";
-    }
-    EXTracking::shared().report(data);
+    const Shown shown = !book.isTopRowBlank() ? Shown::quote : book.isFirstEntryBlank() ? Shown::blank : Shown::partial;
+    EXQuoteTimingVm(EXInterfaceData::Page::transaction, EXInterfaceData::Action::sub_depth)
+        .report(shown, track_begin, track_end);
 }
 
 int EXTradeBaseVc::numberOfRowsInSection(platform::UITableView&, int) {

@@ -292,7 +292,7 @@ void EXCoinRechageVc::viewDidAppear(bool animated) {
 
 void EXCoinRechageVc::refreshDepositRight() {
     std::weak_ptr<EXCoinRechageVc> weak = std::static_pointer_cast<EXCoinRechageVc>(shared_from_this());
-    EXAuthenticManagerTool::getKycRightInfo(walletCoinName(symbol), [weak](const EXKycUserWithdrawAmountInfo&) {
+    EXDepositAddressVm::askAllowance(walletCoinName(symbol), [weak] {
         auto self = weak.lock();
         if (!self) return;
         self->checkDepositRight();
@@ -356,7 +356,7 @@ void EXCoinRechageVc::fetchAddress() {
     std::weak_ptr<EXCoinRechageVc> weak = std::static_pointer_cast<EXCoinRechageVc>(shared_from_this());
     if (!right) {
         // The allowance has not come yet: ask for it, then for the address.
-        EXAuthenticManagerTool::getKycRightInfo(walletCoinName(symbol), [weak](const EXKycUserWithdrawAmountInfo&) {
+        EXDepositAddressVm::askAllowance(walletCoinName(symbol), [weak] {
             auto self = weak.lock();
             if (!self) return;
             self->checkDepositRight();

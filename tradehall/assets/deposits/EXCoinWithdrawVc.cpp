@@ -280,7 +280,7 @@ void EXCoinWithdrawVc::onBalanceResult(const EXAccountBalanceModel& model) {
 
 void EXCoinWithdrawVc::loadKycAllowance() {
     std::weak_ptr<EXCoinWithdrawVc> weak = std::static_pointer_cast<EXCoinWithdrawVc>(shared_from_this());
-    EXAuthenticManagerTool::getKycRightInfo(walletCoinName(coinModel.coinName),
+    EXCoinWithdrawVcViewModel::askAllowance(walletCoinName(coinModel.coinName),
                                             [weak](const EXKycUserWithdrawAmountInfo& info) {
                                                 if (auto self = weak.lock()) self->kycWithdrawLimitInfo = info;
                                             });

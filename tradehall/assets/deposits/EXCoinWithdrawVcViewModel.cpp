@@ -244,4 +244,9 @@ void EXCoinWithdrawVcViewModel::sendCodeForRow(const std::string& key) {
     });
 }
 
+void EXCoinWithdrawVcViewModel::askAllowance(const std::string& coin,
+                                             std::function<void(const EXKycUserWithdrawAmountInfo&)> landed) {
+    EXAuthenticManagerTool::getKycRightInfo(coin, std::move(landed));
+}
+
 }  // namespace Tradehall

@@ -17,6 +17,8 @@
 
 namespace Tradehall {
 
+struct EXKycUserWithdrawAmountInfo;
+
 // The withdrawal form's state and rules: the coin and chain whose
 // configuration applies (only the configuration of the chain chosen last
 // lands), the destination typed or chosen, the amount that arrives, the
@@ -48,6 +50,9 @@ public:
     std::string amount;
     int decimalOfMainCoin = 0;
     std::string fee;
+
+    // Asks for the withdrawal allowance of `coin`; `landed` takes it.
+    static void askAllowance(const std::string& coin, std::function<void(const EXKycUserWithdrawAmountInfo&)> landed);
     std::string followCoinName;
     rx::BehaviorRelay<std::optional<AddressItem>> rx_addressItem{std::nullopt};
     // A request of the attempt is out: the button takes no tap. While a lost

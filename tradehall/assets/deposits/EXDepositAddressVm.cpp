@@ -3,6 +3,7 @@
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/core/network/NetWorkService.hpp"
 #include "tradehall/base/core/network/ResponseMapping.hpp"
+#include "tradehall/base/core/services/EXAuthenticManagerTool.hpp"
 #include "tradehall/base/kit/screens/BaseVC.hpp"
 
 namespace Tradehall {
@@ -27,6 +28,12 @@ void EXDepositAddressVm::fetch(const std::string& chain) {
             self->clear();
             if (self->onCleared) self->onCleared();
         }));
+}
+
+void EXDepositAddressVm::askAllowance(const std::string& coin, std::function<void()> landed) {
+    EXAuthenticManagerTool::getKycRightInfo(coin, [landed = std::move(landed)](const EXKycUserWithdrawAmountInfo&) {
+        if (landed) landed();
+    });
 }
 
 }  // namespace Tradehall

@@ -30,6 +30,9 @@ public:
     void supersede() { request_.drop(); }
     // Asks for the address of `chain`; the one shown is cleared at once.
     void fetch(const std::string& chain);
+    // Asks for the deposit allowance of `coin`, kept with the user's rights;
+    // `landed` runs once it is there.
+    static void askAllowance(const std::string& coin, std::function<void()> landed);
     void clear() { shown = EXChargeAddressModel{}; }
 
     // An address came for the chain chosen.

@@ -218,11 +218,10 @@ void EXAccountTransferVc::setupNavigation() {
 }
 
 void EXAccountTransferVc::prepareForFlow() {
-    auto store = EXAccountBalanceManager::shared();
     if (transferFlow == EXTransferFlow::contractToExchagne) {
         reloadContractAccounts();
     } else if (transferFlow == EXTransferFlow::otcToExchange || transferFlow == EXTransferFlow::leverageToExchagne) {
-        store->requestBalance();
+        EXTransferVm::reloadSpotBalances();
     }
     std::weak_ptr<EXAccountTransferVc> weak = std::static_pointer_cast<EXAccountTransferVc>(shared_from_this());
     transferVm->shownSides = [weak]() -> std::optional<EXTransferVm::Sides> {
@@ -365,8 +364,8 @@ void EXAccountTransferVc::updateConfirmButton() {
 
 void EXAccountTransferVc::loadBalances() {
     auto store = EXAccountBalanceManager::shared();
-    if (offersAccount(EXAccountType::otc) && !otcModel) store->loadOtcAccountList();
-    if (!coinModel) store->requestBalance();
+    if (offersAccount(EXAccountType::otc) && !otcModel) EXTransferVm::reloadOtcAccounts();
+    if (!coinModel) EXTransferVm::reloadSpotBalances();
     std::weak_ptr<EXAccountTransferVc> weak = std::static_pointer_cast<EXAccountTransferVc>(shared_from_this());
     store->accountCallback = [weak](const std::shared_ptr<EXAccountBalanceModel>&) {
         if (auto self = weak.lock()) self->applySpotCoin();
@@ -486,9 +485,8 @@ void EXAccountTransferVc::fillSourceRecord(EXAccountType kind) {
 }
 
 void EXAccountTransferVc::reloadSourceBalance() {
-    auto store = EXAccountBalanceManager::shared();
     if (fromModel.key == "1") {
-        store->requestBalance();
+        EXTransferVm::reloadSpotBalances();
         return;
     }
     switch (canTransferType) {
@@ -499,7 +497,7 @@ void EXAccountTransferVc::reloadSourceBalance() {
             reloadContractAccounts();
             break;
         case EXAccountType::otc:
-            store->loadOtcAccountList();
+            EXTransferVm::reloadOtcAccounts();
             break;
         default:
             break;

@@ -45,6 +45,14 @@ void EXTransferVm::reloadContractAccounts() {
     });
 }
 
+void EXTransferVm::reloadSpotBalances() {
+    EXAccountBalanceManager::shared()->requestBalance();
+}
+
+void EXTransferVm::reloadOtcAccounts() {
+    EXAccountBalanceManager::shared()->loadOtcAccountList();
+}
+
 EXTransferVm::EXTransferVm()
     // The action is this model's own: its refresh never outlives it.
     : transfer_(Keelbase::MoneyAction::create(

@@ -88,6 +88,10 @@ public:
     // The contract accounts of the balance store read anew: none until the
     // exchange has said whether the user has opened one.
     static void reloadContractAccounts();
+    // The spot balances and the OTC accounts, asked again; each lands in the
+    // balance store's handler of its kind.
+    static void reloadSpotBalances();
+    static void reloadOtcAccounts();
 
     // The margin account of a pair ("btc/usdt"); a reply for a pair asked
     // for earlier never lands.

@@ -63,7 +63,7 @@ void EXHomepageVc::addAppObservers() {
 
 void EXHomepageVc::handleLoginSuccess() {
     // The index reload itself comes from the login observers of addObservers.
-    managers().balances->requestBalance();
+    vm_->requestBalances();
 }
 
 void EXHomepageVc::lanDownloadSuccess() {
@@ -87,16 +87,12 @@ void EXHomepageVc::reloadTableOnMain() {
 
 void EXHomepageVc::reloadConfigIfRecommendEmpty(bool changed) {
     if (!changed || !homePageModel.home_recommend_list.empty()) return;
-    managers().config->fetchAppConfig(false);
-    managers().markets->fetchMarket();
+    vm_->requestConfigAndCatalogue();
 }
 
 void EXHomepageVc::refetchMarketIfMissing() {
     if (firstTime) return;
-    const auto& vm = managers().markets->marketVm;
-    if (!vm->market.empty() && !vm->marketModel.marketSort.empty()) return;
-    managers().config->fetchAppConfig(false);
-    managers().markets->fetchMarket();
+    vm_->requestCatalogueIfMissing();
 }
 
 void EXHomepageVc::handleInterfaceData() {
@@ -113,22 +109,8 @@ void EXHomepageVc::reportIndexTiming() {
     if (Keelbase::AppService::topViewController().get() != this) return;
     const auto ranking = shownRankingCell();
     if (!ranking) return;
-    managers().tracking->report(indexTimingRecord(track_begin, track_end, ranking->isFirstRowNameMissing(),
-                                                 ranking->isEmptyUI(), ranking->rowDatas.empty()));
-}
-
-EXInterfaceData EXHomepageVc::indexTimingRecord(std::optional<double> begin, std::optional<double> end,
-                                                bool firstRowNameMissing, bool emptyUI, bool listsEmpty) {
-    EXInterfaceData data(EXInterfaceData::Page::home, EXInterfaceData::Action::http_home);
-    if (begin && end) data.duration = std::to_string(std::llround((*end - *begin) * 1000));
-    if (firstRowNameMissing) {
-        data.errorType = "5";
-    } else if (emptyUI) {
-        data.errorType = listsEmpty ? "4" : "3";
-    } else {
-        data.errorType = "0";
-    }
-    return data;
+    vm_->reportIndexTiming(EXHomepageVm::indexTimingRecord(track_begin, track_end, ranking->isFirstRowNameMissing(),
+                                                           ranking->isEmptyUI(), ranking->rowDatas.empty()));
 }
 
 }  // namespace Tradehall

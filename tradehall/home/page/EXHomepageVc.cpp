@@ -254,9 +254,8 @@ void EXHomepageVc::viewDidLoad() {
     addObservers();
     addAppObservers();
     setupContractMarket();
-    managers().config->fetchAppConfig(false);
     // The coin catalogue and rates every other tab reads; its arrival starts the first index load.
-    managers().markets->fetchMarket();
+    vm_->requestConfigAndCatalogue();
 }
 
 void EXHomepageVc::updateRedPacketButton() {
@@ -558,10 +557,8 @@ void EXHomepageVc::reloadHomeData() {
 }
 
 void EXHomepageVc::retryLoad() {
-    const auto& markets = managers().markets;
-    if (markets->marketFailed.value()) markets->fetchMarket();
     // Without a catalogue the index waits for it: its arrival loads the index.
-    if (!markets->marketVm->marketList.empty()) reloadHomeData();
+    if (vm_->retryCatalogue()) reloadHomeData();
 }
 
 void EXHomepageVc::placeLoadFailure() {

@@ -180,10 +180,6 @@ public:
     // From the start of the latest index load to its first reply with ranking lists.
     std::optional<double> track_begin;
     std::optional<double> track_end;
-    // The record of one load: whole milliseconds, or empty (nothing is sent)
-    // without both times; the error code from what the ranking row shows.
-    static EXInterfaceData indexTimingRecord(std::optional<double> begin, std::optional<double> end,
-                                             bool firstRowNameMissing, bool emptyUI, bool listsEmpty);
 
     int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(pages.size()); }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,

@@ -1,12 +1,18 @@
 #include "tradehall/home/page/EXHomepageVm.hpp"
 
+#include <cmath>
+
 #include "swap/core/EXContractNetwork.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
+#include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
 #include "tradehall/base/core/data/EXAssetsManager.hpp"
 #include "tradehall/base/core/data/EXHomePageService.hpp"
+#include "tradehall/base/core/network/EXTracking.hpp"
 #include "tradehall/base/core/network/NetWorkService.hpp"
 #include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
+#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 
 namespace Tradehall {
 
@@ -37,6 +43,28 @@ void EXHomepageVm::requestHomeAssets(std::function<void()> landed) {
             if (landed) landed();
         },
         [](const rx::Error&) {}));
+}
+
+void EXHomepageVm::requestBalances() {
+    if (managers.balances) managers.balances->requestBalance();
+}
+
+void EXHomepageVm::requestConfigAndCatalogue() {
+    if (managers.config) managers.config->fetchAppConfig(false);
+    if (managers.markets) managers.markets->fetchMarket();
+}
+
+void EXHomepageVm::requestCatalogueIfMissing() {
+    if (!managers.markets) return;
+    const auto& vm = managers.markets->marketVm;
+    if (!vm->market.empty() && !vm->marketModel.marketSort.empty()) return;
+    requestConfigAndCatalogue();
+}
+
+bool EXHomepageVm::retryCatalogue() {
+    if (!managers.markets) return false;
+    if (managers.markets->marketFailed.value()) managers.markets->fetchMarket();
+    return !managers.markets->marketVm->marketList.empty();
 }
 
 void EXHomepageVm::requestPersonBanner(std::function<void()> landed) {
@@ -88,6 +116,24 @@ void EXHomepageVm::requestAdvert(std::function<void(const EXHomeAdModel&)> lande
         [failed](const rx::Error&) {
             if (failed) failed();
         }));
+}
+
+EXInterfaceData EXHomepageVm::indexTimingRecord(std::optional<double> begin, std::optional<double> end,
+                                                bool firstRowNameMissing, bool emptyUI, bool listsEmpty) {
+    EXInterfaceData data(EXInterfaceData::Page::home, EXInterfaceData::Action::http_home);
+    if (begin && end) data.duration = std::to_string(std::llround((*end - *begin) * 1000));
+    if (firstRowNameMissing) {
+        data.errorType = "5";
+    } else if (emptyUI) {
+        data.errorType = listsEmpty ? "4" : "3";
+    } else {
+        data.errorType = "0";
+    }
+    return data;
+}
+
+void EXHomepageVm::reportIndexTiming(const EXInterfaceData& record) const {
+    if (managers.tracking) managers.tracking->report(record);
 }
 
 }  // namespace Tradehall

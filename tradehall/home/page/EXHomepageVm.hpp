@@ -100,6 +100,20 @@ public:
     void forgetLogin();
     // The contract funding rates, kept in the contract information.
     void requestContractRates();
+    // The record of one index load: whole milliseconds, or empty (nothing is
+    // sent) without both times; the error code from what the ranking row shows.
+    static EXInterfaceData indexTimingRecord(std::optional<double> begin, std::optional<double> end,
+                                             bool firstRowNameMissing, bool emptyUI, bool listsEmpty);
+    void reportIndexTiming(const EXInterfaceData& record) const;
+    // The spot balances, asked again for a login that came.
+    void requestBalances();
+    // The configuration and the coin catalogue every other tab reads, asked again.
+    void requestConfigAndCatalogue();
+    // The same, when the catalogue is missing its pairs or their order.
+    void requestCatalogueIfMissing();
+    // A retry of the page: the catalogue again if its load failed; true when
+    // it is there, so the index may load now (else its arrival loads it).
+    bool retryCatalogue();
 
     // The address and device of the code's web login; `cover` wraps the
     // request in what the screen shows meanwhile.

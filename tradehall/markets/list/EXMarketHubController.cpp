@@ -32,6 +32,7 @@
 #include "tradehall/markets/list/EXMarketListVc.hpp"
 #include "tradehall/markets/list/EXMarketSpotPages.hpp"
 #include "tradehall/markets/list/EXPopGuidManger.hpp"
+#include "tradehall/base/core/market/EXMarketCatalogueVm.hpp"
 
 namespace Tradehall {
 
@@ -217,7 +218,7 @@ void EXMarketHubController::viewDidLoad() {
             if (auto self = weak.lock()) self->routeTicker(message);
         })
         .disposed(disposeBag_);
-    loadFailed_ = Keelbase::EXLoadFailedView::create([] { EXAppMarketManager::shared()->fetchMarket(); });
+    loadFailed_ = Keelbase::EXLoadFailedView::create([] { EXMarketCatalogueVm().reload(); });
     auto store = EXAppMarketManager::shared();
     for (auto* subject : {&store->marketFailed, &store->onMarketPublish})
         subject
@@ -310,9 +311,7 @@ void EXMarketHubController::routeTicker(const EXMarketWsMessage& message) {
 }
 
 void EXMarketHubController::checkCatalogue() {
-    auto store = EXAppMarketManager::shared();
-    if (!store->marketVm->marketList.empty()) return;
-    store->fetchMarket();
+    if (EXMarketCatalogueVm().loadIfMissing()) return;
     // One subscription for the hub's life: a check repeated while the
     // catalogue is empty must not rebuild the zone bars once more each time.
     if (configSubscriptions > 0) return;

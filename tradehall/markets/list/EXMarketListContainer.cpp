@@ -3,6 +3,7 @@
 #include "tradehall/base/core/market/EXMarketReqVm.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/markets/list/EXMarketSpotPages.hpp"
+#include "tradehall/base/core/market/EXMarketCatalogueVm.hpp"
 
 namespace Tradehall {
 
@@ -76,8 +77,7 @@ void EXMarketListContainer::viewDidLoad() {
         })
         .disposed(disposeBag_);
     // The lists need the catalogue; fetch it when start-up has not.
-    auto store = EXAppMarketManager::shared();
-    if (store->marketVm->marketList.empty()) store->fetchMarket();
+    EXMarketCatalogueVm().loadIfMissing();
 }
 
 void EXMarketListContainer::applyPendingReview() {

@@ -16,11 +16,12 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/base/core/market/EXMarketService.hpp"
-#include "tradehall/base/core/network/EXTracking.hpp"
+#include "tradehall/base/core/market/EXQuoteTimingVm.hpp"
 #include "tradehall/base/core/stores/EXAppCache.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/markets/detail/EXKlineDetailNewVC.hpp"
 #include "tradehall/markets/list/HomePageTC.hpp"
+#include "tradehall/base/core/market/EXMarketCatalogueVm.hpp"
 
 namespace Tradehall {
 
@@ -86,7 +87,7 @@ void EXMarketListVc::viewDidLoad() {
 
 void EXMarketListVc::setCatalogueRead(bool read) {
     Keelbase::setListLoad(*marketListTable(), read ? Keelbase::EXListLoad::answered : Keelbase::EXListLoad::failed,
-                          [] { EXAppMarketManager::shared()->fetchMarket(); });
+                          [] { EXMarketCatalogueVm().reload(); });
 }
 
 void EXMarketListVc::buildZoneBar() {
@@ -157,22 +158,12 @@ void EXMarketListVc::tryToSubCoins() {
         auto first = std::dynamic_pointer_cast<HomePageTC>(
             self->marketListTable()->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(0, 0)));
         if (!first) return;
-        EXInterfaceData data(EXInterfaceData::Page::market, EXInterfaceData::Action::sub_batch);
-        if (self->track_begin && self->track_end) {
-            data.duration = std::to_string(std::llround((*self->track_end - *self->track_begin) * 1000));
-        }
-        const auto& socket = EXMarketService::shared()->webSocket();
-        const bool connected = socket && socket->isConnected();
-        if (!first->hasNoQuote()) {
-            data.errorType = "0";
-        } else if (!connected) {
-            data.errorType = "1";
-        } else if (first->entity->rose == "--" || first->entity->close == "--") {
-            data.errorType = "2";
-        } else {
-            data.errorType = "3";
-        }
-        EXTracking::shared().report(data);
+        using Shown = EXQuoteTimingVm::Shown;
+        const Shown shown = !first->hasNoQuote()                                          ? Shown::quote
+                            : first->entity->rose == "--" || first->entity->close == "--" ? Shown::blank
+                                                                                          : Shown::partial;
+        EXQuoteTimingVm(EXInterfaceData::Page::market, EXInterfaceData::Action::sub_batch)
+            .report(shown, self->track_begin, self->track_end);
     });
     tickersAsked_ = true;
     tickers_.renew();

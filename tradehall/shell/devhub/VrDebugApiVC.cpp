@@ -4,13 +4,12 @@
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Status.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/core/config/EXAppConfigManager.hpp"
 #include "tradehall/base/core/network/EXNetworkDoctor.hpp"
 #include "tradehall/base/core/services/BusinessTools.hpp"
 #include "tradehall/base/core/stores/EXAppCache.hpp"
-#include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/core/stores/XUserDefault.hpp"
 #include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
+#include "tradehall/base/core/market/EXMarketCatalogueVm.hpp"
 
 namespace Tradehall {
 
@@ -73,8 +72,7 @@ void VrDebugApiVC::reload() {
     EXAppCache::shared().clearAll([](bool ok) {
         if (!ok) return;
         platform::reportFailure(XUserDefault::removeObject("token"), "remove the setting token");
-        EXAppConfigManager::shared()->fetchAppConfig(false);
-        EXAppMarketManager::shared()->fetchMarket();
+        EXMarketCatalogueVm().reloadWithConfiguration();
         BusinessTools::resetRootViewController();
     });
 }

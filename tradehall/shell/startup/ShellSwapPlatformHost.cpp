@@ -1,6 +1,5 @@
 #include "tradehall/shell/startup/ShellSwapPlatformHost.hpp"
 
-#include <algorithm>
 #include <utility>
 
 #include "keelbase/foundation/AppService.hpp"
@@ -8,7 +7,6 @@
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/ui/UINavigationController.hpp"
-#include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/RERorezezuVAZ.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
@@ -16,9 +14,7 @@
 #include "tradehall/assets/deposits/EXCoinRechageVc.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
 #include "tradehall/base/core/config/EXAppConfigManager.hpp"
-#include "tradehall/base/core/data/EXAccountBalanceManager.hpp"
 #include "tradehall/base/core/events/EXAppNoti.hpp"
-#include "tradehall/base/core/models/EXAccountType.hpp"
 #include "tradehall/base/core/network/EXLinkAlarm.hpp"
 #include "tradehall/base/core/services/BusinessTools.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
@@ -37,11 +33,6 @@ void pushOnPresenter(const Swap::EXSwapPlatformHost::Presenter& presenter,
                      const std::shared_ptr<platform::UIViewController>& screen) {
     if (!presenter) return;
     if (auto navigation = presenter->navigationController()) navigation->pushViewController(screen, true);
-}
-
-bool offersContractAccount() {
-    const auto kinds = EXAppConfigManager::shared()->transferAccountTypes();
-    return std::find(kinds.begin(), kinds.end(), EXAccountType::contract) != kinds.end();
 }
 
 }  // namespace
@@ -67,16 +58,8 @@ void ShellSwapPlatformHost::getFiatCoinSymbolBack() {
 }
 
 void ShellSwapPlatformHost::transferOnClickedCallBack(const std::string& coin, const Presenter& presenter) {
-    if (offersContractAccount()) {
-        auto store = EXAccountBalanceManager::shared();
-        store->swapAccountModels.clear();
-        std::weak_ptr<EXAccountBalanceManager> weakStore = store;
-        Swap::EXContractNetwork::queryUserHasOpenAccount([weakStore](Swap::EXSHasContractAccount answer) {
-            if (answer != Swap::EXSHasContractAccount::yes) return;
-            if (auto held = weakStore.lock()) held->requestSwapAccounts(true);
-        });
-    }
     // The contract side is chosen: its coin is the contract's margin coin.
+    // The form asks for the contract accounts itself as it loads.
     auto transfer = EXAccountTransferVc::create();
     transfer->isPopRoot = true;
     transfer->symbol = coin;

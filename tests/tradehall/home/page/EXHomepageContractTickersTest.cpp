@@ -171,7 +171,7 @@ TEST(HomeIndexTiming, DurationAndErrorCodeFromTheLoadAndTheRankingRow) {
         {10.0, 11.0, false, true, true, "1000", "4"},
     };
     for (const auto& c : cases) {
-        const auto data = EXHomepageVc::indexTimingRecord(c.begin, c.end, c.nameMissing, c.emptyUI, c.listsEmpty);
+        const auto data = EXHomepageVm::indexTimingRecord(c.begin, c.end, c.nameMissing, c.emptyUI, c.listsEmpty);
         EXPECT_EQ(data.duration, c.duration);
         EXPECT_EQ(data.errorType, c.errorType);
         EXPECT_EQ(data.page, "home");

@@ -11,7 +11,7 @@
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/core/stores/EXAppVersionHandler.hpp"
+#include "tradehall/base/core/market/EXMarketCatalogueVm.hpp"
 #include "tradehall/base/kit/fields/SvgIconImage.hpp"
 
 namespace Tradehall {
@@ -59,7 +59,7 @@ EXTradeEmptyCell::EXTradeEmptyCell(platform::UITableViewCellStyle style, const s
 }
 
 void EXTradeEmptyCell::clickLabel() {
-    EXAppVersionHandler::checkUpdateVersion();
+    EXMarketCatalogueVm::checkDataVersion();
 }
 
 EXEntrustFooterView::EXEntrustFooterView()

@@ -1,17 +1,13 @@
 #include "tradehall/base/kit/web/WebVC.hpp"
 
 #include <algorithm>
-#include <cctype>
-#include <set>
 
 #include "keelbase/foundation/EXThemeManager.hpp"
-#include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/StringValidation.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/net/RequestCore.hpp"
-#include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
@@ -21,15 +17,12 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIProgressView.hpp"
 #include "platform/ui/UIScreen.hpp"
-#include "swap/models/EXSwapPrivateConfig.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
-#include "tradehall/base/core/network/EXNetworkDoctor.hpp"
 #include "tradehall/base/core/services/BusinessTools.hpp"
 #include "tradehall/base/kit/screens/NavController.hpp"
 #include "tradehall/base/kit/screens/NavCustomView.hpp"
 #include "tradehall/base/kit/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/base/kit/views/entry/EXAlert.hpp"
-#include "tradehall/base/kit/web/EXExchangeAddress.hpp"
 #include "tradehall/base/kit/web/EXJsApiMethod.hpp"
 #include "tradehall/base/kit/web/EXScriptMessageProxy.hpp"
 #include "tradehall/base/kit/web/WebCacheCleaner.hpp"
@@ -42,11 +35,6 @@ using constraints::of;
 
 namespace {
 
-std::string webLowered(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 std::string cookieLine(const std::vector<std::string>& parts, const char* separator) {
     std::string out;
     for (const auto& part : parts) {
@@ -54,20 +42,6 @@ std::string cookieLine(const std::vector<std::string>& parts, const char* separa
         out += part;
     }
     return out;
-}
-
-std::string webSchemeOf(const std::string& address) {
-    auto url = platform::URL::parse(address);
-    return url ? webLowered(url->scheme()) : std::string();
-}
-
-// Schemes any page may hand to the system, after the user confirms; the
-// program's own command schemes only from the exchange's own pages.
-bool mayOpenOutside(const std::string& scheme, const platform::WKFrameInfo& from) {
-    static const std::set<std::string> anyPage = {"tel", "mailto", "sms"};
-    static const std::set<std::string> ownSchemes = {"vorrelcommand", "vorrelindoorjump", "trovane"};
-    if (anyPage.contains(scheme)) return true;
-    return ownSchemes.contains(scheme) && from.isMainFrame && isExchangeAddress(from.url);
 }
 
 }  // namespace
@@ -143,35 +117,11 @@ const std::shared_ptr<platform::UIButton>& WebVC::closeBtn() {
 }
 
 std::string WebVC::percentEncode(const std::string& text) {
-    std::string out;
-    std::size_t start = 0;
-    for (;;) {
-        const auto hash = text.find('#', start);
-        out += platform::percentEncode(std::string_view(text).substr(start, hash - start),
-                                       platform::PercentEncodeSet::QueryAllowed);
-        if (hash == std::string::npos) return out;
-        out += '#';
-        start = hash + 1;
-    }
+    return WebVm::percentEncode(text);
 }
 
 std::optional<std::string> WebVC::composeAddress(const std::string& given) {
-    const std::string encoded = percentEncode(given);
-    const auto url = platform::URL::parse(encoded);
-    // Only an http(s) address with a host is loaded, whatever the case of
-    // its scheme; every other text is the page's HTML.
-    const std::string scheme = url ? webLowered(url->scheme()) : std::string();
-    if (!url || (scheme != "http" && scheme != "https") || !url->hasHost() || url->host().empty()) return std::nullopt;
-    std::string fiat = Swap::EXSwapPrivateConfig::shared().fiatCoinSymbol;
-    std::transform(fiat.begin(), fiat.end(), fiat.begin(), [](unsigned char c) { return std::toupper(c); });
-    std::string composed = encoded + (url->query() ? "&" : "?") +
-                           "isapp=1&ua=ios&lan=" + Keelbase::LanguageHandler::priviatePhoneLanguage() +
-                           "&cover=2&lang_coin=" + fiat;
-    auto doctor = EXNetworkDoctor::shared();
-    if (!Keelbase::KeelbaseStanders::isOverSeasVersion() && !doctor->currentHost.empty() &&
-        Keelbase::hostStr(given) != doctor->currentHost && doctor->isOwnHost(url->encodedHost()))
-        composed = rewriteUrlDomain(doctor->currentHost, composed);
-    return composed;
+    return WebVm::composeAddress(given);
 }
 
 std::string WebVC::themedDocument(const std::string& html) {
@@ -213,27 +163,20 @@ void WebVC::loadUrl(const std::string& address, const std::vector<std::string>& 
 void WebVC::requestPage(const std::string& address, const std::vector<std::string>& customCookies) {
     if (!platform::URL::parse(address)) return;
     platform::URLRequest request{address, {}, kTimeout};
-    std::vector<std::string> cookies;
-    if (storeLoginCookies(address)) cookies = excookies;
-    cookies.insert(cookies.end(), customCookies.begin(), customCookies.end());
-    if (!cookies.empty()) request.headers.emplace_back("Cookie", cookieLine(cookies, ";"));
+    const auto cookies = WebVm::cookiesFor(address, excookies, customCookies);
+    keep(cookies.stored);
+    if (!cookies.header.empty()) request.headers.emplace_back("Cookie", cookieLine(cookies.header, ";"));
     lastRequest_ = request;
     webView()->loadRequest(request);
 }
 
-bool WebVC::storeLoginCookies(const std::string& address) {
-    const auto url = platform::URL::parse(address);
-    if (!url || !isExchangeAddress(address)) return false;
-    // Session cookies of this host alone, never sent to another page, so
-    // the page's own requests carry the login as the first one does.
+void WebVC::storeLoginCookies(const std::string& address) {
+    keep(WebVm::cookiesFor(address, excookies, {}).stored);
+}
+
+void WebVC::keep(const std::vector<WebVm::StoredCookie>& cookies) {
     const auto store = webView()->configuration().websiteDataStore->httpCookieStore();
-    const bool secure = webLowered(url->scheme()) == "https";
-    for (const auto& cookie : excookies) {
-        const auto eq = cookie.find('=');
-        if (eq == std::string::npos || eq == 0) continue;
-        store->store({cookie.substr(0, eq), cookie.substr(eq + 1), url->host(), "/", secure, true, true});
-    }
-    return true;
+    for (const auto& cookie : cookies) store->store({cookie.name, cookie.value, cookie.host, "/", cookie.secure, true, true});
 }
 
 void WebVC::reload() {
@@ -378,17 +321,22 @@ void WebVC::closeWebVc() {
 platform::WKNavigationActionPolicy WebVC::decidePolicyForNavigationAction(platform::WKWebView&,
                                                                           const platform::WKNavigationAction& action,
                                                                           platform::WKWebpagePreferences& preferences) {
-    // The engine takes no security updates: only the exchange's own pages run scripts.
-    preferences.allowsContentJavaScript = allowsPageScripts() && isExchangeAddress(action.request.url);
-    const std::string scheme = webSchemeOf(action.request.url);
-    if (scheme == "http" || scheme == "https" || scheme == "about") return platform::WKNavigationActionPolicy::allow;
+    preferences.allowsContentJavaScript = allowsPageScripts() && WebVm::runsScripts(action.request.url);
+    switch (WebVm::navigationTo(action.request.url, action.sourceFrame.isMainFrame, action.sourceFrame.url)) {
+        case WebVm::Navigation::show:
+            return platform::WKNavigationActionPolicy::allow;
+        case WebVm::Navigation::askToOpenOutside:
+            openOutside(action.request.url);
+            break;
+        case WebVm::Navigation::refuse:
+            break;
+    }
     // The web view shows no other scheme itself.
-    openOutside(action.request.url, action.sourceFrame);
     return platform::WKNavigationActionPolicy::cancel;
 }
 
-void WebVC::openOutside(const std::string& address, const platform::WKFrameInfo& from) {
-    if (!mayOpenOutside(webSchemeOf(address), from) || !platform::UIApplicationURLs::canOpenURL(address)) return;
+void WebVC::openOutside(const std::string& address) {
+    if (!platform::UIApplicationURLs::canOpenURL(address)) return;
     auto alert = EXNormalAlert::create();
     alert->configTwoButtons(std::nullopt, LanguageTools::getString("webview_tip_openOutside"),
                             LanguageTools::getString("common_text_btnCancel"),

@@ -10,6 +10,7 @@
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/services/WKWebView.hpp"
 #include "tradehall/base/kit/screens/NavCustomVC.hpp"
+#include "tradehall/base/kit/web/WebVm.hpp"
 
 namespace platform {
 class UIButton;
@@ -68,10 +69,8 @@ public:
     // The request the last load sent.
     const std::optional<platform::URLRequest>& lastRequest() const { return lastRequest_; }
 
-    // What `loadUrl` makes of a text: the address to load (suffixed and, on
-    // a selected line, moved onto it), or none when the text is shown as HTML.
+    // What `loadUrl` makes of a text (`WebVm::composeAddress`).
     static std::optional<std::string> composeAddress(const std::string& given);
-    // Percent-encodes with the set of a URL query, "#" kept.
     static std::string percentEncode(const std::string& text);
     // A document shown as HTML in the theme's colours: with no script it
     // cannot ask the program which theme is on, so at night it is given the
@@ -115,15 +114,14 @@ protected:
     virtual bool allowsPageScripts() const { return true; }
     // The data store a new web view keeps its cookies in: the shared one.
     virtual std::shared_ptr<platform::WKWebsiteDataStore> dataStore();
-    // Loads `address` as it stands: the login cookies in its "Cookie" header
-    // and store for an exchange page, else only the custom ones.
+    // Loads `address` as it stands, with the cookies the model gives it.
     void requestPage(const std::string& address, const std::vector<std::string>& customCookies);
-    // The login cookies as session cookies of the address's exact host, when
-    // it is an exchange page; false for any other address.
-    bool storeLoginCookies(const std::string& address);
-    // An address of another scheme: opened by the system after the user
-    // confirms, when the scheme may be opened from that page.
-    void openOutside(const std::string& address, const platform::WKFrameInfo& from);
+    // Stores the login cookies the model gives a page at `address` for its host.
+    void storeLoginCookies(const std::string& address);
+    // Session cookies each of one host alone, as the model named them.
+    void keep(const std::vector<WebVm::StoredCookie>& cookies);
+    // An address the model hands to the system: opened after the user confirms.
+    void openOutside(const std::string& address);
 
     // The request headers as cookies, each "key=value".
     static std::vector<std::string> headerCookies();

@@ -12,7 +12,7 @@
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
-#include "tradehall/base/core/stores/EXAppVersionHandler.hpp"
+#include "tradehall/base/core/market/EXMarketCatalogueVm.hpp"
 
 namespace Tradehall {
 
@@ -61,7 +61,7 @@ void EXTransactionEmptyTC::build() {
 }
 
 void EXTransactionEmptyTC::clickLabel() {
-    EXAppVersionHandler::checkUpdateVersion();
+    EXMarketCatalogueVm::checkDataVersion();
 }
 
 }  // namespace Tradehall
