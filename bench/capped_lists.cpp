@@ -38,6 +38,8 @@ namespace xjson = boost::json;
 using Clock = std::chrono::steady_clock;
 
 constexpr std::size_t kRows = 100'000;
+// The smoke run shows each endpoint's way runs, over lists still past their caps.
+constexpr std::size_t kSmokeRows = 2'000;
 // The HTTP client takes bodies of up to 64 MiB: a list whose 100,000 rows
 // would not fit gets as many as do.
 constexpr std::size_t kMostBodyBytes = 60u << 20;
@@ -139,7 +141,7 @@ void CappedListThroughTheCore(benchmark::State& state, const Endpoint* endpoint)
         return xjson::serialize(reply);
     };
     const std::size_t rowBytes = std::max<std::size_t>(1, grownTo(1000).size() / 1000);
-    const std::size_t rows = std::min(kRows, kMostBodyBytes / rowBytes);
+    const std::size_t rows = std::min(benchsupport::smokeRun() ? kSmokeRows : kRows, kMostBodyBytes / rowBytes);
     auto body = std::make_shared<const std::string>(grownTo(rows));
     exchange().server().registerEndpoint(endpoint->path, [body](const ExchangeSim::Request&) {
         return ExchangeSim::Reply{200, "application/json", *body, {}, "0"};

@@ -75,7 +75,7 @@ struct StopsScene {
 };
 
 void BM_PositionStopsTapToFirstPictureInTurns(benchmark::State& state) {
-    static StopsScene* scene = new StopsScene;
+    auto* scene = &benchsupport::sharedUntilTheEnd<StopsScene>([] { return std::make_unique<StopsScene>(); });
     auto& p = scene->program;
     benchprogram::TapToPicture timing;
     for (auto _ : state) {

@@ -249,7 +249,7 @@ struct TickScene {
 };
 
 void BM_HomeTickInTurns(benchmark::State& state) {
-    static TickScene* scene = new TickScene;
+    auto* scene = &benchsupport::sharedUntilTheEnd<TickScene>([] { return std::make_unique<TickScene>(); });
     if (!scene->problem.empty()) return state.SkipWithError(scene->problem.c_str());
     std::vector<double> pathTimes, floorTimes;
     std::size_t round = 0;

@@ -1,13 +1,20 @@
 // A reply of 100,000 open orders to a request for a page of 20, taken
 // through the program's own path: the request core's read of the body off
 // the main queue, cut to the page, then on the main queue the envelope check
-// and the mapping onto the order records. Beside it, the floor: a bare parse
-// of the same body. The main queue's part is reported on its own, and, for
-// scale, what mapping the whole reply on the main queue costs.
+// and the mapping onto the order records. Beside it, in turns within one
+// benchmark, the floor: the least any reader does for the same page, a scan
+// of the whole body's bytes (strings and brackets, to find where the rows
+// end and that the document closes) and the same 20 rows parsed and mapped
+// from a body of their own. The medians and their ratio are reported; the
+// main queue's part on its own, and, for scale, what mapping the whole reply
+// on the main queue costs. Aim: within 2x the floor.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "bench/support/OrderListBody.hpp"
 #include "bench/support/ProgramSeams.hpp"
@@ -39,16 +46,6 @@ void finish(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(hugeBody().size()));
 }
 
-void BM_FloorParse(benchmark::State& state) {
-    const auto& body = hugeBody();
-    for (auto _ : state) {
-        auto value = platform::json::parse(body);
-        benchmark::DoNotOptimize(value);
-    }
-    finish(state);
-}
-BENCHMARK(BM_FloorParse)->Unit(benchmark::kMillisecond);
-
 std::size_t mapped(const Tradehall::NetResponse& reply) {
     std::size_t rows = 0;
     Tradehall::MapOptions quiet;
@@ -59,28 +56,89 @@ std::size_t mapped(const Tradehall::NetResponse& reply) {
     return rows;
 }
 
-void BM_PageCutAndMapped(benchmark::State& state) {
+// The floor's scan: walks every byte once, strings and escapes and the
+// brackets' depth, and returns where the `rows`-th row of the first list
+// ends (npos when the document does not close).
+std::size_t scanToRow(std::string_view body, std::size_t rows) {
+    std::size_t depth = 0, listDepth = 0, seen = 0, cut = std::string_view::npos;
+    bool inString = false;
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        const char c = body[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        switch (c) {
+        case '"': inString = true; break;
+        case '[':
+            ++depth;
+            if (!listDepth) listDepth = depth;
+            break;
+        case '{': ++depth; break;
+        case '}':
+        case ']':
+            if (depth == 0) return std::string_view::npos;
+            if (listDepth && depth == listDepth + 1 && c == '}' && ++seen == rows) cut = i + 1;
+            --depth;
+            break;
+        default: break;
+        }
+    }
+    return depth == 0 ? cut : std::string_view::npos;
+}
+
+double seconds(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void BM_PageCutAndMappedInTurns(benchmark::State& state) {
     platform::RunLoop::adoptCurrentThread();
     platform::AppContext context;
     benchsupport::installProgramSeams();
     const auto request = pageRequest();
-    double mainSeconds = 0;
-    std::size_t rows = 0;
+    const std::string_view body = hugeBody();
+    std::vector<double> paths, floors, mains;
+    std::size_t rows = 0, floorRows = 0;
     for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
         Tradehall::NetResponse reply;
         reply.statusCode = 200;
         reply.body = hugeBody();
         reply.url = request.url;
         Keelbase::decodeReply(reply, Keelbase::replyRowCap(request));
-        const auto start = std::chrono::steady_clock::now();
+        const auto mainStart = std::chrono::steady_clock::now();
         rows = mapped(reply);
-        mainSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        mains.push_back(seconds(mainStart));
+        paths.push_back(seconds(start));
+
+        // The floor takes its copy of the body as the path does.
+        start = std::chrono::steady_clock::now();
+        Tradehall::NetResponse page;
+        page.statusCode = 200;
+        page.body = hugeBody();
+        const std::size_t cut = scanToRow(page.body, 20);
+        if (cut == std::string_view::npos) return state.SkipWithError("the floor found no 20 rows");
+        page.body = std::string(body.substr(0, cut)) + "]}}";
+        floorRows = mapped(page);
+        floors.push_back(seconds(start));
+        state.SetIterationTime(paths.back());
     }
-    if (rows != 20) state.SkipWithError("the page was not cut to 20 rows");
-    state.counters["main_us"] = benchmark::Counter(mainSeconds * 1e6 / static_cast<double>(state.iterations()));
+    if (rows != 20) return state.SkipWithError("the page was not cut to 20 rows");
+    if (floorRows != 20) return state.SkipWithError("the floor's page has not 20 rows");
+    const double path = median(paths), floor = median(floors);
+    state.counters["path_ms"] = path * 1e3;
+    state.counters["floor_ms"] = floor * 1e3;
+    state.counters["ratio"] = floor > 0 ? path / floor : 0;
+    state.counters["main_us"] = median(mains) * 1e6;
     finish(state);
 }
-BENCHMARK(BM_PageCutAndMapped)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageCutAndMappedInTurns)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // What the whole reply costs mapped on the main queue, as it was before the cut.
 void BM_WholeReplyMapped(benchmark::State& state) {

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <set>
 
 #include "bench/support/RunningProgram.hpp"
@@ -36,12 +37,11 @@ double watchSeconds() {
 }
 
 RunningProgram& program() {
-    static RunningProgram* running = [] {
-        auto* p = new RunningProgram;
+    return benchsupport::sharedUntilTheEnd<RunningProgram>([] {
+        auto p = std::make_unique<RunningProgram>();
         p->logInAsTrader();
         return p;
-    }();
-    return *running;
+    });
 }
 
 // Watches the screen of `slot` for `seconds`: the pictures it made and the

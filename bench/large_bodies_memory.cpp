@@ -5,7 +5,10 @@
 // at a time; the exchange answers each with every order it has. Each run is
 // a fresh process (this program started again), so that neither finds the
 // other's heap. Counters at the end, in MB: resident memory, heap in use, and
-// heap the allocator holds from the system (in use or free).
+// heap the allocator holds from the system (in use or free), each with its
+// ratio to the floor's. Aim: resident memory within 1.25x the floor's (the
+// large bodies read, cut to their pages and let go, hold nothing after);
+// the benchmark fails past it.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -122,24 +125,29 @@ Figures runChild(int rows) {
     return figures;
 }
 
-void report(benchmark::State& state, int rows) {
-    Figures figures;
-    for (auto _ : state) figures = runChild(rows);
-    if (figures.answered != replies()) state.SkipWithError("not every reply was answered");
-    state.counters["resident_MB"] = figures.resident;
-    state.counters["heap_in_use_MB"] = figures.heap;
-    state.counters["heap_held_MB"] = figures.held;
-}
+constexpr double kAim = 1.25;
 
-void LargeReplies(benchmark::State& state) {
-    report(state, kLargeRows);
+void LargeRepliesBesideNormal(benchmark::State& state) {
+    Figures large, normal;
+    for (auto _ : state) {
+        large = runChild(kLargeRows);
+        normal = runChild(kNormalRows);
+    }
+    if (large.answered != replies() || normal.answered != replies())
+        return state.SkipWithError("not every reply was answered");
+    state.counters["resident_MB"] = large.resident;
+    state.counters["heap_in_use_MB"] = large.heap;
+    state.counters["heap_held_MB"] = large.held;
+    state.counters["floor_resident_MB"] = normal.resident;
+    state.counters["floor_heap_in_use_MB"] = normal.heap;
+    state.counters["floor_heap_held_MB"] = normal.held;
+    const double ratio = normal.resident > 0 ? large.resident / normal.resident : 0;
+    state.counters["resident_ratio"] = ratio;
+    state.counters["heap_held_ratio"] = normal.held > 0 ? large.held / normal.held : 0;
+    if (!benchsupport::smokeRun() && ratio > kAim)
+        state.SkipWithError(("resident memory " + std::to_string(ratio) + "x the floor's, past 1.25x").c_str());
 }
-BENCHMARK(LargeReplies)->Iterations(1)->Unit(benchmark::kSecond);
-
-void FloorNormalReplies(benchmark::State& state) {
-    report(state, kNormalRows);
-}
-BENCHMARK(FloorNormalReplies)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(LargeRepliesBesideNormal)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

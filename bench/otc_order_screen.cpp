@@ -1,12 +1,16 @@
-// A tap on an order's row in the P2P "My orders" to the order screen's first
-// picture (the host's next turn after the touch: the screen made, pushed, laid
-// out and its first frame painted), beside the floor: the same order screen,
-// loaded and at rest, laid out and painted whole. The program runs as `main`
-// starts it, logged in as the demo account, against the whole local exchange
-// in this process, with one paid order of the demo account's. The path and
-// its floor run in turns within one benchmark, so a machine whose speed
-// drifts meets both alike; the medians and their ratio are reported. Aim:
-// within 2x its floor.
+// A tap on an order's row in the P2P "My orders" to the first picture with
+// the order in it (the host's turns after the touch: the screen made, pushed,
+// laid out and painted, its order asked for, answered and painted), beside
+// the floor: the same order screen, loaded and at rest, laid out and painted
+// whole. The program runs as `main` starts it, logged in as the demo
+// account, against the whole local exchange in this process, with one paid
+// order of the demo account's. The path and its floor run in turns within
+// one benchmark, so a machine whose speed drifts meets both alike; the
+// medians and their ratio are reported, with the first picture after the tap
+// ("first_picture_ms", "first_ratio") and the time from the order's reply to
+// the picture with it ("reply_to_picture_ms"). Aims: the tap's first picture
+// within 2x the floor, and the order's picture within a 16.7 ms frame of its
+// reply.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -71,22 +75,28 @@ struct OrderScene {
     }
 };
 
-void BM_OrderRowTapToFirstPictureInTurns(benchmark::State& state) {
-    static OrderScene* scene = new OrderScene;
+void BM_OrderRowTapToOrderPictureInTurns(benchmark::State& state) {
+    auto* scene = &benchsupport::sharedUntilTheEnd<OrderScene>([] { return std::make_unique<OrderScene>(); });
     auto& p = scene->program;
     benchprogram::TapToPicture timing;
     for (auto _ : state) {
         auto cell = scene->list->historyTable->cellForRowAtIndexPath({0, 0});
         if (!cell) return state.SkipWithError("the order's row is not in sight");
-        if (!timing.round<Tradehall::EXOTCOrderDetailVC>(
-                p, state, *cell, [&] { return scene->front(); },
-                [](const Tradehall::EXOTCOrderDetailVC& screen) { return screen.orderDetailModel.has_value(); },
-                "the order screen never loaded"))
-            return;
+        if (!timing.tapUntilShown(p, *cell, [&] {
+                const auto screen = scene->front();
+                return screen && screen->orderDetailModel.has_value();
+            }))
+            return state.SkipWithError("no picture with the order came");
+        // At rest, as long as between two taps.
+        p.pump(0.8);
+        timing.floor(p);
+        state.SetIterationTime(timing.lastPath());
+        scene->front()->navigationController()->popViewControllerAnimated(false);
+        p.pump(0.8);
     }
     timing.report(state);
 }
-BENCHMARK(BM_OrderRowTapToFirstPictureInTurns)
+BENCHMARK(BM_OrderRowTapToOrderPictureInTurns)
     ->Iterations(benchsupport::rounds(15))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "bench/support/RunningProgram.hpp"
@@ -25,16 +26,15 @@ using benchprogram::RunningProgram;
 constexpr std::array<const char*, 5> kTabNames{"home", "markets", "trade", "contracts", "assets"};
 
 RunningProgram& program() {
-    static RunningProgram* running = [] {
-        auto* p = new RunningProgram;
+    return benchsupport::sharedUntilTheEnd<RunningProgram>([] {
+        auto p = std::make_unique<RunningProgram>();
         p->logInAsDemo();
         for (std::size_t slot = 0; slot < kTabNames.size(); ++slot) {
             p->touch(*p->tabs()->itemButtons()[slot]);
             p->pump(1.5);
         }
         return p;
-    }();
-    return *running;
+    });
 }
 
 void showTab(RunningProgram& p, std::size_t slot) {

@@ -1,104 +1,75 @@
-// Memory while a person moves through the screens: resident memory and the
-// heap in use (mallinfo2: blocks in use, mapped ones included) after each of
-// two walks along the same route, logged in as the demo account: every tab,
-// the pair detail pushed from the markets list and back, the trade hub's
-// grid, margin and spot pages, the P2P home pushed from the hub and back, the
-// assets' withdrawal screen and back. The floor is the first walk: the
-// second one comes back to screens already seen, so what it adds is what the
-// screens keep once closed beyond their caches' bounds. Aim: the second walk
-// adds under 5% to the first. The program runs as `main` starts it, against
-// the whole local exchange in this process, on the real clock.
+// Memory while a person moves through the screens: the heap in use
+// (mallinfo2: blocks in use, mapped ones included) and resident memory after
+// each of ten walks along the same route of twenty screens, logged in as the
+// demo account (bench/support/ScreenRoute.hpp). The first two walks fill
+// what the screens cache within their bounds; from the third on, a walk comes
+// back to screens already seen, so what it adds is what a visit keeps once
+// closed. Aim: no walk after the second adds more than 0.2 MB of heap; the
+// benchmark fails on one that does. The program runs as `main` starts it,
+// on the real clock, against the local exchange run as a program of its own,
+// so that the heap counted is the program's alone.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
-
-#include <fstream>
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 #include <string>
 
+#include "bench/support/ProcessMemory.hpp"
 #include "bench/support/RunningProgram.hpp"
+#include "bench/support/ScreenRoute.hpp"
 #include "bench/support/Smoke.hpp"
-#include "tradehall/shell/root/TabbarController.hpp"
 
 namespace {
 
 using benchprogram::RunningProgram;
 
-constexpr std::size_t kHome = 0, kMarkets = 1, kTrade = 2, kFutures = 3, kAssets = 4;
+constexpr int kWalks = 10;
+constexpr double kMostAddedMb = 0.2;
 
-double residentMebibytes() {
-    std::ifstream in("/proc/self/statm");
-    long pages = 0, resident = 0;
-    in >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
+using benchsupport::heapMebibytes;
+using benchsupport::residentMebibytes;
 
-double heapMebibytes() {
-    const auto info = mallinfo2();
-    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
-}
-
-// The route; the text it could not find when a step's screen never came.
-std::string walk(RunningProgram& p) {
-    const auto tab = [&](std::size_t slot) {
-        p.touch(*p.tabs()->itemButtons()[slot]);
-        p.pump(1.5);
-    };
-    const auto open = [&](const std::string& text) { return p.tapText(text) ? (p.pump(1.5), true) : false; };
-    const auto backOut = [&] {
-        p.back();
-        p.pump(1);
-    };
-    for (const auto slot : {kHome, kMarkets, kTrade, kFutures, kAssets}) tab(slot);
-    tab(kMarkets);
-    if (!open("Spot")) return "Spot";
-    // The list's first-visit guide: any tap on its mask ends a step.
-    for (int i = 0; i < 5 && p.findText("Got it"); ++i) {
-        p.host().touch({platform::HostTouch::Phase::Began, {187, 600}});
-        p.host().touch({platform::HostTouch::Phase::Ended, {187, 600}});
-        p.pump(0.5);
-    }
-    if (!open("BTC/USDT")) return "BTC/USDT";
-    backOut();
-    tab(kTrade);
-    for (const char* page : {"Grid", "Margin", "Spot"})
-        if (!open(page)) return page;
-    if (!open("P2P")) return "P2P";
-    backOut();
-    tab(kAssets);
-    if (!open("Withdraw")) return "Withdraw";
-    backOut();
-    tab(kFutures);
-    tab(kHome);
-    return {};
-}
-
-void TwoWalksThroughTheScreens(benchmark::State& state) {
+void TenWalksThroughTheScreens(benchmark::State& state) {
     for (auto _ : state) {
-        RunningProgram p;
+        RunningProgram p(benchprogram::ExchangeRun::apart);
         p.logInAsDemo();
         p.pump(2);
-        state.counters["start_rss_mb"] = residentMebibytes();
         state.counters["start_heap_mb"] = heapMebibytes();
-        double rss[2] = {0, 0}, heap[2] = {0, 0};
+        state.counters["start_rss_mb"] = residentMebibytes();
         // The smoke run walks once: it shows the route is there.
-        const int walks = benchsupport::smokeRun() ? 1 : 2;
-        for (int pass = 0; pass < walks; ++pass) {
-            if (const auto missing = walk(p); !missing.empty())
+        const int walks = benchsupport::smokeRun() ? 1 : kWalks;
+        double before = 0, most = 0;
+        int worst = 0;
+        for (int walk = 1; walk <= walks; ++walk) {
+            if (const auto missing = benchprogram::walkTwentyScreens(p); !missing.empty())
                 return state.SkipWithError(("no \"" + missing + "\" to tap on the route").c_str());
             p.pump(2);
-            rss[pass] = residentMebibytes();
-            heap[pass] = heapMebibytes();
+            const double heap = heapMebibytes();
+            const double rss = residentMebibytes();
+            std::printf("walk %2d: heap %7.2f MB (%+6.2f), resident %7.2f MB\n", walk, heap,
+                        walk > 1 ? heap - before : 0.0, rss);
+            std::fflush(stdout);
+            if (walk > 2 && heap - before > most) {
+                most = heap - before;
+                worst = walk;
+            }
+            if (walk == 2) state.counters["second_heap_mb"] = heap;
+            state.counters["last_heap_mb"] = heap;
+            state.counters["last_rss_mb"] = rss;
+            before = heap;
+            if (const char* e = std::getenv("WALK_EXIT"); e && std::atoi(e) == walk) { std::fflush(nullptr); _exit(0); }
         }
-        if (walks < 2) continue;
-        state.counters["first_rss_mb"] = rss[0];
-        state.counters["second_rss_mb"] = rss[1];
-        state.counters["first_heap_mb"] = heap[0];
-        state.counters["second_heap_mb"] = heap[1];
-        state.counters["rss_added_pct"] = 100 * (rss[1] - rss[0]) / rss[0];
-        state.counters["heap_added_pct"] = 100 * (heap[1] - heap[0]) / heap[0];
+        if (walks < kWalks) continue;
+        state.counters["most_added_mb"] = most;
+        if (most > kMostAddedMb) {
+            const std::string what = "walk " + std::to_string(worst) + " added " + std::to_string(most) +
+                                     " MB of heap, past the 0.2 MB line";
+            state.SkipWithError(what.c_str());
+        }
     }
 }
-BENCHMARK(TwoWalksThroughTheScreens)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(TenWalksThroughTheScreens)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

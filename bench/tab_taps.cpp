@@ -21,8 +21,8 @@ constexpr std::array<const char*, 5> kTabNames{"home", "markets", "trade", "cont
 constexpr double kSettle = 0.8;
 
 RunningProgram& program() {
-    static RunningProgram* running = [] {
-        auto* p = new RunningProgram;
+    return benchsupport::sharedUntilTheEnd<RunningProgram>([] {
+        auto p = std::make_unique<RunningProgram>();
         p->logInAsTrader();
         // Each screen once, so that a tap times a switch, not a first load.
         for (std::size_t slot = 0; slot < kTabNames.size(); ++slot) {
@@ -30,8 +30,7 @@ RunningProgram& program() {
             p->pump(1);
         }
         return p;
-    }();
-    return *running;
+    });
 }
 
 void selectTab(RunningProgram& p, std::size_t slot) {

@@ -39,14 +39,13 @@ using Clock = std::chrono::steady_clock;
 constexpr double kPageWait = 30;
 
 RunningProgram& program() {
-    static RunningProgram* running = [] {
-        auto* p = new RunningProgram;
+    return benchsupport::sharedUntilTheEnd<RunningProgram>([] {
+        auto p = std::make_unique<RunningProgram>();
         p->logInAsDemo();
         Keelbase::AppService::pushOnTop(Tradehall::EXMEVC::create());
         p->pump(2);
         return p;
-    }();
-    return *running;
+    });
 }
 
 std::shared_ptr<Tradehall::WebVC> frontPage(RunningProgram& p) {

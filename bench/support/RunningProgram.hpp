@@ -12,10 +12,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/support/EndOfRun.hpp"
+#include "bench/support/ExchangeProcess.hpp"
 #include "bench/support/Smoke.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
@@ -39,19 +42,35 @@ using platform::CGPoint;
 using platform::CGRect;
 using platform::UIView;
 
+// Where the local exchange runs: in this process, where a benchmark can
+// script it, or as a program of its own, so that this process's memory is
+// the program's alone.
+enum class ExchangeRun { inProcess, apart };
+
 class RunningProgram {
 public:
     static constexpr double kScale = 2;
 
-    RunningProgram() {
+    explicit RunningProgram(ExchangeRun where = ExchangeRun::inProcess) {
         platform::RunLoop::adoptCurrentThread();
-        exchange_ = std::make_unique<ExchangeSim::Exchange>(ExchangeSim::ExchangeOptions{.seed = 7});
-        std::string error;
-        if (!exchange_->start(&error)) throw std::runtime_error("the exchange did not start: " + error);
         char folder[] = "/tmp/bench-program-XXXXXX";
         dataDir_ = mkdtemp(folder);
         Tradehall::AppOptions options;
-        options.server = exchange_->httpUrl();
+        if (where == ExchangeRun::apart) {
+#ifdef BENCH_EXCHANGE_PROGRAM
+            char exchangeFolder[] = "/tmp/bench-exchange-XXXXXX";
+            exchangeDir_ = mkdtemp(exchangeFolder);
+            apart_ = std::make_unique<benchsupport::ExchangeProcess>(BENCH_EXCHANGE_PROGRAM, exchangeDir_);
+            options.server = apart_->url();
+#else
+            throw std::logic_error("built without the exchange's program (BENCH_EXCHANGE_PROGRAM)");
+#endif
+        } else {
+            exchange_ = std::make_unique<ExchangeSim::Exchange>(ExchangeSim::ExchangeOptions{.seed = 7});
+            std::string error;
+            if (!exchange_->start(&error)) throw std::runtime_error("the exchange did not start: " + error);
+            options.server = exchange_->httpUrl();
+        }
         options.dataDir = dataDir_;
         options.headless = true;
         app_ = std::make_unique<Tradehall::Application>(options);
@@ -68,14 +87,25 @@ public:
         if (app_) app_->stop();
         app_.reset();
         if (exchange_) exchange_->stop();
+        apart_.reset();
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
+        if (!exchangeDir_.empty()) std::filesystem::remove_all(exchangeDir_, ec);
     }
 
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
 
-    ExchangeSim::Exchange& exchange() { return *exchange_; }
+    // The exchange in this process; none runs apart.
+    ExchangeSim::Exchange& exchange() {
+        if (!exchange_) throw std::logic_error("the exchange runs in a process of its own");
+        return *exchange_;
+    }
+
+    // The last code the exchange mailed `account` for a login.
+    std::string mailedLoginCode(const std::string& account) const {
+        return exchange_ ? exchange_->accounts().lastCode(account) : apart_->lastCode("login", account);
+    }
     platform::ApplicationHost& host() { return host_; }
 
     // One turn of the window host: due work, then the damage painted.
@@ -138,24 +168,45 @@ public:
         for (const char c : text) host_.key({platform::HostKey::Kind::Text, std::string(1, c), 0, {}});
     }
 
-    // The topmost shown view whose own text (or a field's placeholder) is `text`.
-    std::shared_ptr<UIView> findText(const std::string& text) const {
-        std::shared_ptr<UIView> found;
+    // The topmost shown view whose own text (or a field's placeholder) is
+    // `text`, its middle within `within` (window points) when given.
+    std::shared_ptr<UIView> findText(const std::string& text, std::optional<CGRect> within = {}) const {
+        return findView<UIView>([&](UIView& view) {
+            const auto* label = dynamic_cast<platform::UILabel*>(&view);
+            const auto* field = dynamic_cast<platform::UITextField*>(&view);
+            if (!(label && label->text() == text) &&
+                !(field && (field->text() == text || field->placeholder() == text)))
+                return false;
+            if (!within) return true;
+            const CGRect r = view.convertRectToView(view.bounds(), nullptr);
+            const double x = r.origin.x + r.size.width / 2, y = r.origin.y + r.size.height / 2;
+            return x >= within->origin.x && x < within->origin.x + within->size.width && y >= within->origin.y &&
+                   y < within->origin.y + within->size.height;
+        });
+    }
+
+    // The topmost shown view of type `T` that `matches`.
+    template <typename T>
+    std::shared_ptr<T> findView(const std::function<bool(T&)>& matches = {}) const {
+        std::shared_ptr<T> found;
         auto windows = platform::UIApplication::shared().windows();
         for (auto it = windows.rbegin(); it != windows.rend() && !found; ++it) {
             std::function<void(const std::shared_ptr<UIView>&)> walk = [&](const std::shared_ptr<UIView>& view) {
                 if (found || view->isHidden() || view->alpha() < 0.01) return;
-                if (auto* label = dynamic_cast<platform::UILabel*>(view.get()); label && label->text() == text)
-                    found = view;
-                if (auto* field = dynamic_cast<platform::UITextField*>(view.get());
-                    field && (field->text() == text || field->placeholder() == text))
-                    found = view;
+                if (auto typed = std::dynamic_pointer_cast<T>(view); typed && (!matches || matches(*typed)))
+                    found = std::move(typed);
                 const auto subs = view->subviews();
-                for (auto s = subs.rbegin(); s != subs.rend(); ++s) walk(*s);
+                for (auto s = subs.rbegin(); s != subs.rend() && !found; ++s) walk(*s);
             };
             walk(*it);
         }
         return found;
+    }
+
+    // How many screens the program's navigation holds: 1 on the tabs.
+    std::size_t depth() const {
+        auto delegate = app_ ? app_->delegate() : nullptr;
+        return delegate && delegate->navController ? delegate->navController->viewControllers().size() : 0;
     }
 
     // Escape: back from the screen in front.
@@ -163,9 +214,9 @@ public:
         host_.key({platform::HostKey::Kind::Press, {}, 0, {platform::UIKeyboardHIDUsage::keyboardEscape, 0, {}}});
     }
 
-    bool tapText(const std::string& text, double wait = 10) {
+    bool tapText(const std::string& text, double wait = 10, std::optional<CGRect> within = {}) {
         std::shared_ptr<UIView> view;
-        if (!pumpUntil([&] { return (view = findText(text)) != nullptr; }, wait)) return false;
+        if (!pumpUntil([&] { return (view = findText(text, within)) != nullptr; }, wait)) return false;
         touch(*view);
         pump(0.6);
         return true;
@@ -182,10 +233,9 @@ public:
         tapText("Password");
         type(std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
         tapText("Log in");
-        if (!pumpUntil([&] { return !exchange_->accounts().lastCode(mail).empty(); }, 15))
-            throw std::runtime_error("no code was mailed");
+        if (!pumpUntil([&] { return !mailedLoginCode(mail).empty(); }, 15)) throw std::runtime_error("no code was mailed");
         pump(1);
-        type(exchange_->accounts().lastCode(mail));
+        type(mailedLoginCode(mail));
         if (!pumpUntil([] { return Tradehall::savedLoginToken().has_value(); }, 15))
             throw std::runtime_error("the login did not finish");
         pump(2.5);
@@ -210,6 +260,8 @@ public:
 
 private:
     std::unique_ptr<ExchangeSim::Exchange> exchange_;
+    std::unique_ptr<benchsupport::ExchangeProcess> apart_;
+    std::string exchangeDir_;
     std::unique_ptr<Tradehall::Application> app_;
     platform::ApplicationHost host_;
     std::string dataDir_;

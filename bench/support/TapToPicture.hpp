@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "bench/support/RunningProgram.hpp"
@@ -33,6 +34,36 @@ public:
         }
         paths_.push_back(std::chrono::duration<double>(Clock::now() - start).count());
         return painted;
+    }
+
+    // Taps `view` and runs the host's turns until one paints with `shown`
+    // true: the first picture with what the tap asked for in it (a reply's
+    // records). Beside it, from the turn in which `shown` first held (the
+    // reply came) to that picture. False when none came within `seconds`.
+    bool tapUntilShown(RunningProgram& program, const UIView& view, const std::function<bool()>& shown,
+                       double seconds = 10) {
+        const auto start = Clock::now();
+        const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+        program.touch(view);
+        std::optional<Clock::time_point> came;
+        bool first = true;
+        while (Clock::now() < end) {
+            const auto turnStarts = Clock::now();
+            if (!came && shown()) came = turnStarts;
+            const bool painted = program.turn();
+            if (!came && shown()) came = turnStarts;
+            if (painted && first) {
+                first = false;
+                firsts_.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+            }
+            if (painted && came) {
+                paths_.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+                replies_.push_back(std::chrono::duration<double>(Clock::now() - *came).count());
+                return true;
+            }
+            platform::RunLoop::runUntil([] { return false; }, 0.001);
+        }
+        return false;
     }
 
     // The screen in front painted whole, at rest.
@@ -81,6 +112,11 @@ public:
         state.counters["path_ms"] = path * 1e3;
         state.counters["floor_ms"] = floor * 1e3;
         state.counters["ratio"] = floor > 0 ? path / floor : 0;
+        if (!replies_.empty()) {
+            state.counters["first_picture_ms"] = median(firsts_) * 1e3;
+            state.counters["first_ratio"] = floor > 0 ? median(firsts_) / floor : 0;
+            state.counters["reply_to_picture_ms"] = median(replies_) * 1e3;
+        }
     }
 
 private:
@@ -89,7 +125,7 @@ private:
         return values.empty() ? 0 : values[values.size() / 2];
     }
 
-    std::vector<double> paths_, floors_;
+    std::vector<double> paths_, floors_, firsts_, replies_;
 };
 
 }  // namespace benchprogram

@@ -32,6 +32,8 @@ Subscription EventBus::subscribe(const std::string& name, Delivery delivery, Han
 void EventBus::addOwned(std::weak_ptr<const void> life, const void* owner, const std::string& name,
                         Delivery delivery, Handler handler) {
     std::lock_guard lock(mutex_);
+    // Names posted rarely would keep every ended owner's handler until then.
+    dropEnded();
     entries_.push_back(Entry{++nextId_, name, delivery, owner, std::move(life), true,
                              std::make_shared<Handler>(std::move(handler)), std::make_shared<std::atomic<bool>>(true)});
 }
@@ -57,11 +59,7 @@ void EventBus::unsubscribe(const void* owner, const std::string& name) {
 void EventBus::post(const std::string& name, std::any payload) {
     auto shared = std::make_shared<const std::any>(std::move(payload));
     std::lock_guard lock(mutex_);
-    std::erase_if(entries_, [](Entry& e) {
-        if (!e.owned || !e.ownerLife.expired()) return false;
-        *e.alive = false;
-        return true;
-    });
+    dropEnded();
     for (const auto& e : entries_) {
         if (e.name != name) continue;
         // A handler removed after the post but before delivery is not run.
@@ -74,6 +72,14 @@ void EventBus::post(const std::string& name, std::any payload) {
             platform::DispatchQueue::global().async(std::move(deliver));
         }
     }
+}
+
+void EventBus::dropEnded() {
+    std::erase_if(entries_, [](Entry& e) {
+        if (!e.owned || !e.ownerLife.expired()) return false;
+        *e.alive = false;
+        return true;
+    });
 }
 
 std::size_t EventBus::handlerCount(const std::string& name) {

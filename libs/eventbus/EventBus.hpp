@@ -76,6 +76,8 @@ private:
     void addOwned(std::weak_ptr<const void> life, const void* owner, const std::string& name, Delivery delivery,
                   Handler handler);
     void remove(std::uint64_t id);
+    // Removes the entries whose owner has ended; the lock held.
+    void dropEnded();
 
     std::mutex mutex_;
     std::vector<Entry> entries_;

@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <cairo.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
@@ -123,17 +124,21 @@ CGBitmap bitmapFromSurface(cairo_surface_t* s, CGBitmapFormat format) {
 // Parts of images drawn smaller than their pixels, as they came out, each
 // from the whole device pixel it starts in: the filtered shrink costs tens of
 // nanoseconds a pixel on every paint, an aligned copy of its result a few.
-// Kept by the pixels drawn from; the least recently used go past a budget,
-// and those whose pixels are gone (their screen closed) go as the next is
-// kept, so a closed screen's copies do not stay up to the budget.
+// One place for each image a drawer draws (see UIImageDrawer), gone with the
+// drawer or the pixels drawn from. A copy is made when a draw is seen again
+// at the place it was last seen: a list scrolling or a screen sliding in
+// draws its images at a new fraction of a pixel on each frame, and copies of
+// those would never be drawn again. Past a budget the least recently used
+// copies go.
 class ShrunkDraws {
 public:
-    struct Key {
+    // One draw: the pixels, which part of them, and where they land.
+    struct Draw {
         const CGBitmap* bitmap;
         double sx, sy, sw, sh;  // source pixels
         double x0, y0, x1, y1;  // device rectangle, from the pixel it starts in
         int filter, antialias;
-        bool operator==(const Key&) const = default;
+        bool operator==(const Draw&) const = default;
     };
     static constexpr long kBudget = 4L << 20;  // pixels, 16 MB
 
@@ -142,73 +147,139 @@ public:
         return *draws;
     }
 
-    // A reference to the kept pixels, or null.
-    cairo_surface_t* find(const Key& key) {
+    // The kept pixels of the draw (a reference), or null; `again` says
+    // whether it is the draw last seen at that place. A draw seen there anew
+    // is noted and what the place kept goes.
+    cairo_surface_t* find(const UIImageDrawer& drawer, int image, const std::shared_ptr<const CGBitmap>& owner,
+                          const Draw& draw, bool& again) {
         std::lock_guard lock(mutex_);
-        const auto it = entries_.find(key);
-        if (it == entries_.end()) return nullptr;
-        // Pixels gone: the address may hold other pixels now.
-        if (it->second.owner.expired()) {
+        const Place place{drawer.identity(), image};
+        auto it = places_.find(place);
+        if (it != places_.end() && (it->second.drawer.expired() || it->second.owner.expired())) {
             erase(it);
+            it = places_.end();
+        }
+        if (it == places_.end()) {
+            dropEnded();
+            places_.emplace(place, Entry{drawer.drawer(), owner, draw, nullptr, 0, ++uses_});
+            again = false;
             return nullptr;
         }
-        it->second.used = ++uses_;
-        return cairo_surface_reference(it->second.pixels);
+        Entry& entry = it->second;
+        again = entry.draw == draw;
+        if (!again) {
+            dropPixels(entry);
+            entry.owner = owner;
+            entry.draw = draw;
+            return nullptr;
+        }
+        if (!entry.pixels) return nullptr;
+        entry.used = ++uses_;
+        return cairo_surface_reference(entry.pixels);
     }
 
-    void keep(const Key& key, const std::shared_ptr<const CGBitmap>& owner, cairo_surface_t* pixels, long area) {
+    // Keeps `pixels` (a reference) for the place's draw, found again.
+    void keep(const UIImageDrawer& drawer, int image, cairo_surface_t* pixels, long area) {
         std::lock_guard lock(mutex_);
-        if (const auto it = entries_.find(key); it != entries_.end()) erase(it);
-        for (auto it = entries_.begin(); it != entries_.end();) {
-            const auto next = std::next(it);
-            if (it->second.owner.expired()) erase(it);
-            it = next;
+        const auto it = places_.find(Place{drawer.identity(), image});
+        if (it == places_.end()) return;
+        dropEnded();
+        while (total_ + area > kBudget) {
+            Entry* oldest = nullptr;
+            for (auto& [where, entry] : places_)
+                if (entry.pixels && (!oldest || entry.used < oldest->used)) oldest = &entry;
+            if (!oldest) break;
+            dropPixels(*oldest);
         }
-        while (!entries_.empty() && total_ + area > kBudget) {
-            auto oldest = entries_.begin();
-            for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-                if (it->second.owner.expired()) {
-                    oldest = it;
-                    break;
-                }
-                if (it->second.used < oldest->second.used) oldest = it;
-            }
-            erase(oldest);
-        }
-        entries_.emplace(key, Entry{owner, cairo_surface_reference(pixels), area, ++uses_});
+        dropPixels(it->second);
+        it->second.pixels = cairo_surface_reference(pixels);
+        it->second.area = area;
+        it->second.used = ++uses_;
         total_ += area;
     }
 
+    std::size_t places() {
+        std::lock_guard lock(mutex_);
+        return places_.size();
+    }
+    long keptPixels() {
+        std::lock_guard lock(mutex_);
+        return total_;
+    }
+
 private:
+    struct Place {
+        const void* drawer;
+        int image;
+        bool operator==(const Place&) const = default;
+    };
     struct Entry {
+        std::weak_ptr<const void> drawer;
         std::weak_ptr<const CGBitmap> owner;
+        Draw draw;
         cairo_surface_t* pixels;
         long area;
         std::uint64_t used;
     };
     struct Hash {
-        std::size_t operator()(const Key& k) const {
-            std::size_t h = std::hash<const void*>{}(k.bitmap);
-            for (const double v : {k.sx, k.sy, k.sw, k.sh, k.x0, k.y0, k.x1, k.y1})
-                h = h * 1099511628211u ^ std::hash<double>{}(v);
-            return h * 31 + static_cast<std::size_t>(k.filter * 8 + k.antialias);
+        std::size_t operator()(const Place& p) const {
+            return std::hash<const void*>{}(p.drawer) * 31 + static_cast<std::size_t>(p.image);
         }
     };
-    using Map = std::unordered_map<Key, Entry, Hash>;
+    using Map = std::unordered_map<Place, Entry, Hash>;
 
+    void dropPixels(Entry& entry) {
+        if (!entry.pixels) return;
+        total_ -= entry.area;
+        cairo_surface_destroy(entry.pixels);
+        entry.pixels = nullptr;
+        entry.area = 0;
+    }
     void erase(Map::iterator it) {
-        total_ -= it->second.area;
-        cairo_surface_destroy(it->second.pixels);
-        entries_.erase(it);
+        dropPixels(it->second);
+        places_.erase(it);
+    }
+    // The places whose drawer or pixels are gone (their screen closed).
+    void dropEnded() {
+        for (auto it = places_.begin(); it != places_.end();) {
+            const auto next = std::next(it);
+            if (it->second.drawer.expired() || it->second.owner.expired()) erase(it);
+            it = next;
+        }
     }
 
     std::mutex mutex_;
-    Map entries_;
+    Map places_;
     long total_ = 0;
     std::uint64_t uses_ = 0;
 };
 
 }  // namespace detail
+
+namespace {
+thread_local UIImageDrawer* currentDrawer = nullptr;
+}  // namespace
+
+UIImageDrawer::UIImageDrawer(std::weak_ptr<const void> drawer)
+    : drawer_(std::move(drawer)), identity_(drawer_.lock().get()), outer_(currentDrawer) {
+    currentDrawer = this;
+}
+
+UIImageDrawer::~UIImageDrawer() {
+    currentDrawer = outer_;
+}
+
+UIImageDrawer* UIImageDrawer::current() {
+    return currentDrawer;
+}
+
+long shrunkCopyPixels() {
+    return detail::ShrunkDraws::shared().keptPixels();
+}
+
+std::size_t shrunkDrawPlaces() {
+    return detail::ShrunkDraws::shared().places();
+}
 
 namespace {
 
@@ -1210,6 +1281,10 @@ void paintSource(const SliceDraw& sd, cairo_pattern_t* pat) {
 // False when the draw is not such a one (turned, grown, another operator,
 // not into pixels) and is left to the plain way.
 bool paintShrunk(const SliceDraw& sd, const CGRect& s, const CGRect& d) {
+    UIImageDrawer* drawer = UIImageDrawer::current();
+    if (!drawer || !drawer->identity()) return false;
+    // Numbered before anything else, so that each image a drawer draws keeps its place.
+    const int image = drawer->nextImage();
     if (!sd.bitmap || sd.op != CAIRO_OPERATOR_OVER) return false;
     if (sd.filter == CAIRO_FILTER_NEAREST || sd.filter == CAIRO_FILTER_FAST) return false;
     cairo_t* cr = sd.cr;
@@ -1243,19 +1318,24 @@ bool paintShrunk(const SliceDraw& sd, const CGRect& s, const CGRect& d) {
         cairo_restore(cr);
         return true;
     }
-    const detail::ShrunkDraws::Key key{sd.bitmap->get(),
-                                       s.origin.x,
-                                       s.origin.y,
-                                       s.size.width,
-                                       s.size.height,
-                                       x0 - ix,
-                                       y0 - iy,
-                                       x1 - ix,
-                                       y1 - iy,
-                                       static_cast<int>(sd.filter),
-                                       static_cast<int>(cairo_get_antialias(cr))};
+    const detail::ShrunkDraws::Draw draw{sd.bitmap->get(),
+                                         s.origin.x,
+                                         s.origin.y,
+                                         s.size.width,
+                                         s.size.height,
+                                         x0 - ix,
+                                         y0 - iy,
+                                         x1 - ix,
+                                         y1 - iy,
+                                         static_cast<int>(sd.filter),
+                                         static_cast<int>(cairo_get_antialias(cr))};
     auto& kept = detail::ShrunkDraws::shared();
-    cairo_surface_t* pixels = kept.find(key);
+    bool again = false;
+    cairo_surface_t* pixels = kept.find(*drawer, image, *sd.bitmap, draw, again);
+    if (!again) {
+        cairo_restore(cr);
+        return false;
+    }
     if (!pixels) {
         pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         if (cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS) {
@@ -1278,7 +1358,7 @@ bool paintShrunk(const SliceDraw& sd, const CGRect& s, const CGRect& d) {
         cairo_pattern_destroy(pat);
         cairo_destroy(c);
         cairo_surface_flush(pixels);
-        kept.keep(key, *sd.bitmap, pixels, static_cast<long>(w) * h);
+        kept.keep(*drawer, image, pixels, static_cast<long>(w) * h);
     }
     cairo_pattern_t* pat = cairo_pattern_create_for_surface(pixels);
     cairo_matrix_t at;

@@ -155,4 +155,34 @@ private:
 
 using UIImagePtr = std::shared_ptr<UIImage>;
 
+// Marks, for its scope, what the images drawn on this thread are drawn for
+// (a layer drawing its content). An image drawn smaller than its pixels is
+// shrunk with a filter on every paint; a copy of the result speeds the next
+// paint of the same draw, and it is the drawer's, one for each image it
+// draws, so it goes with the drawer. Images drawn for no drawer keep none.
+class UIImageDrawer {
+public:
+    explicit UIImageDrawer(std::weak_ptr<const void> drawer);
+    ~UIImageDrawer();
+    UIImageDrawer(const UIImageDrawer&) = delete;
+    UIImageDrawer& operator=(const UIImageDrawer&) = delete;
+
+    static UIImageDrawer* current();
+    const std::weak_ptr<const void>& drawer() const { return drawer_; }
+    const void* identity() const { return identity_; }
+    // The place of the next image it draws among those it draws.
+    int nextImage() { return drawn_++; }
+
+private:
+    std::weak_ptr<const void> drawer_;
+    const void* identity_;
+    int drawn_ = 0;
+    UIImageDrawer* outer_;
+};
+
+// The pixels the copies of shrunk draws hold now, and the places of draws
+// noted for their drawers.
+long shrunkCopyPixels();
+std::size_t shrunkDrawPlaces();
+
 }  // namespace platform

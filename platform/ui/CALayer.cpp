@@ -17,6 +17,7 @@
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIGraphics.hpp"
+#include "platform/graphics/UIImage.hpp"
 #include "platform/ui/CAShapeLayer.hpp"
 #include "platform/ui/UIView.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -903,7 +904,10 @@ void CALayer::renderContent(const std::shared_ptr<CGContext>& context) {
     }
     UIGraphicsPushContext(context);
     ctx.saveGState();
-    drawInContext(ctx);
+    {
+        const UIImageDrawer drawer(weak_from_this());
+        drawInContext(ctx);
+    }
     ctx.restoreGState();
     UIGraphicsPopContext();
     auto ordered = sublayers_;

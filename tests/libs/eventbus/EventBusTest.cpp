@@ -75,3 +75,18 @@ TEST(EventBus, OnlyHandlersOfThePostedNameRun) {
     RunLoop::runPending();
     EXPECT_EQ(order, "aA");
 }
+
+// Screens subscribe to names that are seldom posted: an ended owner's
+// handler, and what it holds, goes when the next owner subscribes, not only
+// at the next post.
+TEST(EventBus, AnEndedOwnersHandlerIsReleasedWhenTheNextOwnerSubscribes) {
+    struct Owner {};
+    EventBus bus;
+    auto held = std::make_shared<int>(0);
+    auto first = std::make_shared<Owner>();
+    bus.subscribe<Owner>(first, "onNetworkDisconnected", Delivery::Main, [held](Owner&, const std::any&) {});
+    first.reset();
+    auto second = std::make_shared<Owner>();
+    bus.subscribe<Owner>(second, "onNetworkConnected", Delivery::Main, [](Owner&, const std::any&) {});
+    EXPECT_EQ(held.use_count(), 1);
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <utility>
+#include <vector>
 
 #include "platform/graphics/CGContext.hpp"
 #include "platform/graphics/UIColor.hpp"
@@ -9,6 +11,7 @@
 #include "platform/ui/CAGradientLayer.hpp"
 #include "platform/ui/CAShapeLayer.hpp"
 #include "platform/ui/CATextLayer.hpp"
+#include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UIView.hpp"
 
 using namespace platform;
@@ -329,4 +332,52 @@ TEST(LayerRendering, AnExchangedPathDrawsAsASetOne) {
             for (int x = 0; x < 40; ++x) ASSERT_EQ(a.at(x, y), b.at(x, y)) << x << "," << y;
         EXPECT_EQ(a.at(15, 15), (RGBA8{0, 0, 0, 255})) << "filled black, the default";
     }
+}
+
+// An image drawn smaller than its pixels is kept shrunk for its next paint
+// at the same place, which then looks the same; an image in motion keeps no
+// copies, and a view's copies go with it.
+TEST(LayerRendering, ShrunkImagesAreKeptForStillDrawsAloneAndGoWithTheirView) {
+    auto source = CGContext::createBitmap(64, 64);
+    for (int band = 0; band < 8; ++band) {
+        source->setFillColor(UIColor::colorWithRed(band / 8.0, 1 - band / 8.0, 0.5));
+        source->fill({band * 8.0, 0, 8, 64});
+    }
+    const auto image = source->makeImage();
+    auto root = UIView::create({0, 0, 80, 80});
+    auto icon = UIImageView::create(image);
+    icon->setFrame({10, 10, 24, 24});
+    root->addSubview(icon);
+    const auto paint = [&] {
+        auto ctx = CGContext::createBitmap({80, 80}, 2, false);
+        root->layer()->renderInContext(ctx);
+        return ctx->makeImage();
+    };
+    const long before = shrunkCopyPixels();
+    const auto first = paint();
+    EXPECT_EQ(shrunkCopyPixels(), before) << "a draw seen once keeps nothing";
+    paint();
+    const long still = shrunkCopyPixels();
+    EXPECT_GT(still, before) << "seen again at its place, it is kept";
+    const auto fromCopy = paint();
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{20, 20}, {40, 30}, {66, 50}, {30, 66}})
+        EXPECT_EQ(fromCopy->pixelAt(x, y), first->pixelAt(x, y)) << x << "," << y;
+
+    for (int step = 1; step <= 20; ++step) {
+        icon->setFrame({10 + step * 0.37, 10 + step * 0.21, 24, 24});
+        paint();
+    }
+    EXPECT_EQ(shrunkCopyPixels(), before) << "moving, it keeps none";
+
+    icon->setFrame({10, 10, 24, 24});
+    paint();
+    paint();
+    ASSERT_GT(shrunkCopyPixels(), before);
+    icon->removeFromSuperview();
+    icon.reset();
+    auto other = UIImageView::create(image);
+    other->setFrame({40, 40, 24, 24});
+    root->addSubview(other);
+    paint();
+    EXPECT_EQ(shrunkCopyPixels(), before) << "the closed view's copy went";
 }
