@@ -405,14 +405,16 @@ constexpr WrittenRow kWrittenRows[] = {
     {"WebPages", "support", ApiHost::Web, "web/support", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "follow", ApiHost::Web, "web/follow", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "copyTraders", ApiHost::Web, "web/kolTradersListNew", ApiMethod::Get, kPageQuery, kOpen},
+    // A trader's page, which a row of the copy-trading list leads to as it stands.
+    {"WebPages", "copyTrader", ApiHost::Web, "web/kolTrader", ApiMethod::Get, "id isapp? ua? lan? cover? lang_coin? navi_style? navi_titleHide? color? exIsOutsideUrl?", kOpen},
+    // A red packet's page, the link its poster's code holds; "open" claims a share.
+    {"WebPages", "redPacket", ApiHost::Web, "web/redpacket", ApiMethod::Get, "packetSn open? isapp? ua? lan? cover? lang_coin? navi_style? navi_titleHide? color? exIsOutsideUrl?", kOpen},
     {"WebPages", "share", ApiHost::Web, "web/share", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "kolShare", ApiHost::Web, "web/kolshare", ApiMethod::Get, kPageQuery, kOpen},
     {"WebPages", "cardPayment", ApiHost::Web, "web/cardpay", ApiMethod::Post, "payment lang?", kOpen},
     {"WebPages", "report", ApiHost::Web, "web/report", ApiMethod::Post, "method result? !complete", kOpen},
 };
 // clang-format on
-
-
 
 // Whether `path` ends with `suffix` ("/" + a row's path) or is that row's path.
 bool endsAtRow(std::string_view path, std::string_view suffix) {

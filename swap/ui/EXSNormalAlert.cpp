@@ -103,9 +103,19 @@ void registerNormalAlertFile() {
         alert.marginView = margin;
         alert.btnContainer = buttons;
 
-        stack->addArrangedSubview(alert.titleView);
-        stack->addArrangedSubview(alert.messageView);
-        stack->addArrangedSubview(alert.btnView);
+        // The rows size themselves by their constraints, so their places are
+        // constraints too: the stack sets frames only for rows laid out by
+        // frame, and a row laid out by constraints would stand at the corner.
+        for (const auto& row : {alert.titleView, alert.messageView, alert.btnView}) stack->addSubview(row);
+        of(alert.titleView).makeConstraints([&](ConstraintMaker& make) { make.left().right().top().equalTo(stack); });
+        of(alert.messageView).makeConstraints([&](ConstraintMaker& make) {
+            make.left().right().equalTo(stack);
+            make.top().equalTo(of(alert.titleView).bottom());
+        });
+        of(alert.btnView).makeConstraints([&](ConstraintMaker& make) {
+            make.left().right().bottom().equalTo(stack);
+            make.top().equalTo(of(alert.messageView).bottom());
+        });
         alert.container = stack;
 
         std::weak_ptr<EXSNormalAlert> weak = std::static_pointer_cast<EXSNormalAlert>(alert.shared_from_this());
@@ -197,7 +207,12 @@ void EXSNormalAlert::configAlert(const std::optional<std::string>& title, const 
     } else {
         btnHeight->setConstant(0);
     }
-    if (message.empty()) messageView->setHidden(true);
+    if (message.empty()) {
+        messageView->setHidden(true);
+        // A hidden row takes no room: its text and margins go to nothing.
+        if (auto top = msgtopConstant.lock()) top->setConstant(0);
+        if (auto bottom = msgBottomConstant.lock()) bottom->setConstant(0);
+    }
     if (passiveBtnTitle.empty()) {
         passiveBtn->setHidden(true);
         if (auto margin = marginView.lock()) margin->setHidden(true);

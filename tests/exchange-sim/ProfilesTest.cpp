@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "exchange-sim/Clock.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/profile/Profiles.hpp"
@@ -134,6 +135,16 @@ TEST_F(ProfileRoutes, WhatTheUserChangesIsWhatTheNextReplySays) {
     EXPECT_EQ(code(post("appPush/saveAppPushUser", {{"type", "2"}}, token)), "0");
     EXPECT_EQ(post("appPush/userPushSwitch", {}, token).at("data").at("list").as_array().at(2).at("value"), "0");
     EXPECT_NE(code(post("appPush/saveAppPushUser", {{"type", "all"}}, token)), "0");
+
+    // The mail is dated back from the clock, not from a fixed day: the newest
+    // within hours, the oldest within weeks, none ahead.
+    const std::int64_t now = ExchangeSim::clockMillis();
+    for (const auto& m : mail.at("data").at("userMessageList").as_array()) {
+        std::int64_t at = std::stoll(std::string(m.at("ctime").as_string()));
+        if (at < 100000000000) at *= 1000;
+        EXPECT_LE(at, now + 1000) << m;
+        EXPECT_GT(at, now - 30LL * 86400000) << m;
+    }
 
     // Logging out ends the session: the token no longer opens the profile.
     EXPECT_EQ(code(post("user/login_out", {}, token)), "0");

@@ -6,8 +6,12 @@
 
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/otc/OtcDesk.hpp"
+#include "exchange-sim/otc/OtcOrders.hpp"
 #include "exchange-sim/security/AccountDeletion.hpp"
 #include "exchange-sim/security/GestureLocks.hpp"
+#include "exchange-sim/trade/SpotExchange.hpp"
+#include "keelbase/foundation/Decimal.hpp"
 #include "tests/support/SignedCall.hpp"
 
 namespace sjson = boost::json;
@@ -150,6 +154,29 @@ TEST_F(SecurityRoutes, AFreshAccountMeetsTheConditionsAndOnceDeletedCannotLogIn)
     ASSERT_TRUE(std::holds_alternative<Accounts::Refusal>(login));
     EXPECT_EQ(std::get<Accounts::Refusal>(login).code, Accounts::kWrongAccount);
     EXPECT_FALSE(std::holds_alternative<Accounts::Session>(exchange.accounts().model().quickLogin(session.quickToken)));
+}
+
+// The conditions read what the account holds: a P2P trade under way keeps
+// it from meeting them.
+TEST_F(SecurityRoutes, AP2PTradeUnderWayDoesNotMeetTheConditions) {
+    const std::string mail = "holding@trovane.example";
+    const auto session = registerFresh(mail);
+    const auto conditionOf = [&](const char* key) {
+        return call("cancellation/verification", {}, session.token).at("data").at(key).as_int64();
+    };
+    ASSERT_EQ(conditionOf("verifyOutboundTransaction"), 1);
+    ASSERT_EQ(conditionOf("verifyAssets"), 1);
+    const auto offered = exchange.otc().search({.side = "BUY", .coin = "USDT", .payCoin = "CNY"});
+    ASSERT_FALSE(offered.adverts.empty());
+    const auto& advert = offered.adverts.front();
+    const auto total = Keelbase::Decimal::parse(advert.minTrade);
+    const auto volume = total.divide(Keelbase::Decimal::parse(advert.price),
+                                     Keelbase::DecimalRounding{8, Keelbase::RoundingMode::Down});
+    const auto placed = exchange.otcOrders().place(uidOf(session.token), advert.id, "buy", total.toString(),
+                                                   volume.toString(), advert.price);
+    ASSERT_EQ(placed.code, "") << placed.msg;
+    EXPECT_EQ(conditionOf("verifyOutboundTransaction"), 0) << "an unpaid order is a trade under way";
+    EXPECT_EQ(code(call("user/deleteAccount", {}, session.token)), ExchangeSim::AccountDeletion::kConditionsUnmet);
 }
 
 TEST_F(SecurityRoutes, DeletionIsRefusedWhileNotOfferedAndAnUnmetConditionKeepsTheAccount) {

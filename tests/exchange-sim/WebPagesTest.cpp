@@ -7,6 +7,9 @@
 
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/ledger/Ledger.hpp"
+#include "exchange-sim/redpacket/RedPackets.hpp"
+#include "exchange-sim/trade/SpotExchange.hpp"
 #include "exchange-sim/web/WebPages.hpp"
 #include "tests/support/SignedCall.hpp"
 
@@ -168,4 +171,43 @@ TEST_F(WebPagesFixture, PagesOfAnotherHostReadWholeWithoutTheirScripts) {
     // An inner frame told the night theme by its address draws at night without a script.
     EXPECT_NE(get("/web/banner?skin=night", "", "localhost:8123").body.find("<html class=\"night\""),
               std::string::npos);
+}
+
+// A red packet's poster holds its page on the exchange's address: the page
+// shows the packet, asks a visitor to log in, and opens a share for the
+// person whose session it carries, once.
+TEST_F(WebPagesFixture, APacketsPageOpensAShareForThePersonLoggedInOnce) {
+    const std::string payee = "payee@trovane.example";
+    auto& ledger = exchange.ledger();
+    ASSERT_EQ(ledger.transfer(ledger.house(ExchangeSim::HouseAccount::deposits, "USDT"),
+                              exchange.spot().ledgerAccount(payee, "USDT"), Keelbase::Decimal::parse("50")),
+              ExchangeSim::LedgerError::none);
+    auto& packets = exchange.redPackets();
+    const auto created = packets.create(payee, "1", "USDT", "6", "2", "Best wishes", "0");
+    ASSERT_TRUE(created.packet) << created.result.msg;
+    const auto paid = packets.pay(payee, created.packet->orderNum, "", "");
+    ASSERT_TRUE(paid.packet) << paid.result.msg;
+    const auto sn = paid.packet->packetSn;
+    EXPECT_EQ(packets.payAddress().rfind("http://127.0.0.1:", 0), 0u) << "the exchange's own address";
+
+    const auto page = "/web/redpacket?packetSn=" + sn + "&isapp=1&lan=en_US";
+    const auto visitor = get(page);
+    ASSERT_EQ(visitor.status, 200) << visitor.body;
+    EXPECT_NE(visitor.body.find("Best wishes"), std::string::npos);
+    EXPECT_NE(visitor.body.find("2 of 2 shares left"), std::string::npos);
+    EXPECT_NE(visitor.body.find("Log in to open this red packet."), std::string::npos);
+    EXPECT_TRUE(get(page + "&open=1").body.find("You received") == std::string::npos) << "a visitor opened it";
+    EXPECT_TRUE(packets.packet(sn)->claims.empty());
+
+    const auto cookie = "exchange-token=" + demoSession();
+    EXPECT_NE(get(page, cookie).body.find("Open the red packet"), std::string::npos);
+    const auto opened = get(page + "&open=1", cookie).body;
+    ASSERT_EQ(packets.packet(sn)->claims.size(), 1u) << opened;
+    EXPECT_NE(opened.find("You received " + packets.packet(sn)->claims.front().amount.toString() + " USDT"),
+              std::string::npos)
+        << opened;
+    EXPECT_NE(opened.find("1 of 2 shares left"), std::string::npos) << opened;
+    EXPECT_NE(get(page + "&open=1", cookie).body.find("Claimed already"), std::string::npos);
+    EXPECT_EQ(packets.packet(sn)->claims.size(), 1u);
+    EXPECT_EQ(get("/web/redpacket?packetSn=nothing").body.find("Open the red packet"), std::string::npos);
 }

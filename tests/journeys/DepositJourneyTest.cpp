@@ -116,7 +116,10 @@ TEST_F(DepositJourney, DepositAddressOfEachChainShowsWithAQrCodeThatReadsBackToI
     const auto [trc20, tag] = exchange().wallet().depositAddress(*account, "USDTTRC20");
     ASSERT_FALSE(tag.empty());
     ASSERT_TRUE(showsSoon("I know")) << screen();
-    tap("I know");
+    // Escape closes the note as its button does, and leaves the deposit in front.
+    back();
+    ASSERT_TRUE(waitUntil([&] { return !shows("I know"); })) << "the note ignores Escape: " << screen();
+    EXPECT_TRUE(shows("Deposit history")) << screen();
     ASSERT_TRUE(showsSoon(trc20)) << screen();
     EXPECT_TRUE(shows(tag)) << screen();
     EXPECT_TRUE(shows("Copy tag")) << screen();

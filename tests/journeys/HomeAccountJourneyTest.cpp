@@ -111,6 +111,15 @@ TEST_F(HomeAccountJourney, TheHomeEyeHidesTheAmountsOnHomeAndOnTheContractPages)
         << screen();
     settle(1);
     EXPECT_FALSE(shows("*****")) << screen();
+
+    // The equity's title explains it: the note says what equity is, over its button.
+    tap("Total equity");
+    EXPECT_TRUE(showsSoon("Equity is the account balance plus the unrealised profit and loss of its positions."))
+        << screen();
+    look();
+    // Its button takes the exchange's own text for it.
+    tap("Got it");
+    EXPECT_TRUE(waitUntil([&] { return !shows("Got it"); })) << screen();
 }
 
 // With deposits behind identity verification, the verified demo account's

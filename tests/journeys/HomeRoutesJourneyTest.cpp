@@ -75,7 +75,10 @@ TEST_F(Journey, AHomeBannerOpensItsPageOrItsRoute) {
     tap(*banner->banner);
     ASSERT_TRUE(waitUntil([&] { return routesFront<Tradehall::WebVC>() != nullptr; })) << screen();
     EXPECT_TRUE(shows("Trade spot with low fees")) << screen();
-    EXPECT_EQ(routesFront<Tradehall::WebVC>()->urlStr.rfind(exchange().httpUrl("/web/title"), 0), 0u);
+    // Its page is the article on the fees, under the bar that names them.
+    EXPECT_EQ(routesFront<Tradehall::WebVC>()->urlStr.rfind(exchange().httpUrl("/web/help/noticeDetail?id=fees"), 0),
+              0u);
+    EXPECT_TRUE(waitInRealTime([&] { return onPage("Trading fees").has_value(); })) << screen();
     look();
     back();
     EXPECT_TRUE(showsSoon("OSTRELL")) << screen();
@@ -169,6 +172,12 @@ TEST_F(Journey, TheHomeCopyTradingEntryOpensTheTradersPage) {
     ASSERT_TRUE(waitUntil([&] { return routesFront<Tradehall::WebVC>() != nullptr; })) << screen();
     EXPECT_EQ(routesFront<Tradehall::WebVC>()->urlStr.rfind(exchange().httpUrl("/web/kolTradersListNew"), 0), 0u);
     EXPECT_TRUE(waitInRealTime([&] { return onPage("Meridel").has_value(); })) << screen();
+    look();
+    // A trader's row opens that trader's page.
+    tapOnPage("Meridel");
+    EXPECT_TRUE(waitInRealTime([&] {
+        return onPage("Trades BTC and ETH contracts at low leverage, holding for days.").has_value();
+    })) << screen();
     look();
 }
 

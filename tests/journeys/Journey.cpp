@@ -35,6 +35,7 @@
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITextField.hpp"
+#include "platform/ui/UITextView.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/journeys/FigureChecks.hpp"
 #include "tests/journeys/LanguageCheck.hpp"
@@ -97,6 +98,8 @@ std::string textOf(const UIView& view) {
     if (auto* label = dynamic_cast<const platform::UILabel*>(&view)) return label->text();
     if (auto* field = dynamic_cast<const platform::UITextField*>(&view))
         return field->text().empty() ? field->placeholder() : field->displayedText();
+    // A message in a text view is read as a label's is (an alert's, a note's).
+    if (auto* text = dynamic_cast<const platform::UITextView*>(&view)) return text->text();
     return {};
 }
 

@@ -1,5 +1,3 @@
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -14,9 +12,8 @@
 #include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/AppService.hpp"
 #include "keelbase/foundation/TextJoin.hpp"
+#include "keelbase/ui/misc/EXScanVc.hpp"
 #include "keelbase/ui/misc/QRCodeDetector.hpp"
-#include "platform/graphics/UIColor.hpp"
-#include "platform/graphics/UIGraphics.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/services/UIActivityViewController.hpp"
@@ -26,7 +23,6 @@
 #include "tests/journeys/Journey.hpp"
 #include "tests/journeys/steps/ProfileSteps.hpp"
 #include "tests/journeys/steps/RedPacketSteps.hpp"
-#include "tests/support/TestSupport.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/base/core/config/EXAppConfigManager.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
@@ -63,23 +59,6 @@ std::string packetPosterLink(const platform::UIActivityViewController& sheet) {
     if (items.empty() || !items.front().image) return {};
     const auto codes = Keelbase::QRCodeDetector::featuresInImage(*items.front().image);
     return codes.size() == 1 ? codes.front().messageString.value_or("") : std::string();
-}
-
-// A screen-sized camera picture of the poster saved at `file`, held close
-// (twice its size on screen) with its code in the middle of the scan area.
-std::filesystem::path cameraPictureOf(const std::filesystem::path& file) {
-    const auto poster = platform::UIImage::imageWithContentsOfFile(file);
-    platform::UIGraphicsImageRenderer renderer({375, 812}, {1, true});
-    const auto image = renderer.image([&](platform::CGContext& ctx) {
-        ctx.setFillColor(platform::UIColor::colorWithWhite(0.9));
-        ctx.fill({0, 0, 375, 812});
-        if (poster) poster->drawInRect({-113, -280, 600, 858});
-    });
-    const auto path = testsupport::makeTempDir("packetscan") / "camera.png";
-    const auto bytes = image->pngData();
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    return path;
 }
 
 class RedPacketJourney : public Journey {
@@ -152,7 +131,7 @@ TEST_F(RedPacketJourney, ALuckyPacketIsSentWithTheSmsCodeAndPaidFromTheBalance) 
     auto sheet = posterSheet();
     ASSERT_TRUE(sheet) << "the poster left before anyone could share it:\n" << screen();
     ASSERT_TRUE(sheet->saveButton && sheet->preview && sheet->preview->image()) << screen();
-    EXPECT_EQ(packetPosterLink(*sheet), "https://www.tradehall.test/redpacket/open?packetSn=" + sent.front().packetSn);
+    EXPECT_EQ(packetPosterLink(*sheet), exchange().httpUrl("/web/redpacket?packetSn=" + sent.front().packetSn));
     docsPicture("tradehall-redpacket-poster.png");
     look();
     tap(*sheet->saveButton);
@@ -184,7 +163,7 @@ TEST_F(RedPacketJourney, ALuckyPacketIsSentWithTheSmsCodeAndPaidFromTheBalance) 
     settle(2);
     sheet = posterSheet();
     ASSERT_TRUE(sheet) << screen();
-    EXPECT_EQ(packetPosterLink(*sheet), "https://www.tradehall.test/redpacket/open?packetSn=" + sent.front().packetSn);
+    EXPECT_EQ(packetPosterLink(*sheet), exchange().httpUrl("/web/redpacket?packetSn=" + sent.front().packetSn));
     look();
     tap(*sheet->closeButton);
     ASSERT_TRUE(waitUntil([&] { return !posterSheet(); })) << screen();
@@ -203,21 +182,28 @@ TEST_F(RedPacketJourney, ALuckyPacketIsSentWithTheSmsCodeAndPaidFromTheBalance) 
     EXPECT_TRUE(shows("Available " + lucky.coinEntity()->fmsAmount() + " USDT")) << screen();
     look();
 
-    // The saved poster's code, scanned with the home's scanner, is no login
-    // code: the person is told so rather than dropped back on the home.
+    // The saved poster, picked from the album in the home's scanner, opens
+    // the packet's page: no login code is looked up. Its sender is told that
+    // a packet of their own is not theirs to open.
     back();
     ASSERT_TRUE(showsSoon("Search coin")) << screen();
     {
         std::lock_guard lock(platform::DeviceStandIns::mutex());
-        platform::DeviceStandIns::shared().cameraImage = cameraPictureOf(savedPoster);
+        platform::DeviceStandIns::shared().cameraImage.clear();
+        platform::DeviceStandIns::shared().libraryImage = savedPoster;
     }
     mark();
     tap(*onScreen<Tradehall::EXHomeNavBar>()->qrBtn);
-    EXPECT_TRUE(toastSoon("This code is not a login code", 15)) << screen();
-    const auto looked = received("get_ip_by_qrcode");
-    ASSERT_EQ(looked.size(), 1u);
-    EXPECT_EQ(looked.front().params.at("qrcodeId").as_string(),
-              "https://www.tradehall.test/redpacket/open?packetSn=" + sent.front().packetSn);
+    auto scanner = frontSoon<Keelbase::EXScanVc>(5);
+    ASSERT_TRUE(scanner) << screen();
+    tap(*scanner->albumBtn());
+    ASSERT_TRUE(waitInRealTime([&] { return onPage("1 of 3 shares left").has_value(); })) << screen();
+    EXPECT_TRUE(received("get_ip_by_qrcode").empty()) << "the packet's link was sent as a login code";
+    look();
+    tapOnPage("Open the red packet");
+    EXPECT_TRUE(waitInRealTime([&] { return onPage("A sender does not claim a packet of their own").has_value(); }))
+        << screen();
+    EXPECT_EQ(exchange().redPackets().packet(sent.front().packetSn)->claims.size(), 2u);
 }
 
 // Identical packets are checked rule by rule on the phone; nothing that

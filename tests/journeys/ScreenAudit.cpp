@@ -879,12 +879,16 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
             if (field->isSecureTextEntry()) {
                 std::lock_guard lock(imagesMutex_);
                 secretFields_[field] = std::static_pointer_cast<platform::UITextField>(shown.view);
+                secretPlaces_.insert(screen.name + "|" + field->placeholder());
             }
         }
+    // The same field of a screen opened again (a new run, a new visit) is
+    // the one seen hiding its text before.
     const auto secret = [&](const platform::UITextField* field) {
         std::lock_guard lock(imagesMutex_);
         const auto known = secretFields_.find(field);
-        return known != secretFields_.end() && !known->second.expired();
+        if (known != secretFields_.end() && !known->second.expired()) return true;
+        return !field->placeholder().empty() && secretPlaces_.contains(screen.name + "|" + field->placeholder());
     };
     for (const ShownView& shown : screen.views) {
         const auto* button = dynamic_cast<const platform::UIButton*>(shown.view.get());

@@ -169,6 +169,8 @@ private:
     mutable bool revealLoaded_ = false;
     mutable std::vector<std::shared_ptr<platform::UIImage>> revealGlyphs_;
     mutable std::map<const platform::UIView*, std::weak_ptr<platform::UIView>> secretFields_;
+    // Screen and placeholder of each field seen hiding its text.
+    mutable std::set<std::string> secretPlaces_;
 };
 
 }  // namespace journey

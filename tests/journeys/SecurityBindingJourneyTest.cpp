@@ -180,6 +180,8 @@ protected:
         tap(bindingText("register_text_phone"));
         auto binding = reached<Tradehall::EXMoblieBindingVC>();
         ASSERT_TRUE(binding) << screen();
+        // No country yet: the row asks for one.
+        EXPECT_TRUE(showsFieldSoon(bindingText("filter_fold_country"))) << screen();
         look();
         tap(*binding->mainView()->selectionText);
         ASSERT_TRUE(showsFieldSoon("Search country or region")) << screen();
@@ -190,6 +192,8 @@ protected:
         ASSERT_TRUE(singapore) << screen();
         tap(*singapore->btn);
         settle(1);
+        EXPECT_EQ(binding->mainView()->selectionText->input()->text(), "SINGAPORE +65");
+        look();
         fill(bindingText("userinfo_tip_inputPhone"), "91234567");
         ASSERT_TRUE(binding->mainView()->nextBtn->isEnabled()) << "the picked country's rule takes eight digits";
         tap(bindingText("common_action_next"));
@@ -266,10 +270,15 @@ TEST_F(SecurityBindingJourney, APhoneAndAnEmailAreBoundWithTheCodesTheExchangeSe
     auto mail = reached<Tradehall::EXEmailBindingVC>();
     ASSERT_TRUE(mail) << screen();
     look();
-    fill(bindingText("personal_Center_text11"), "next@trovane.example");
+    // A new address whose mask would read as the bound one's.
+    const std::string fresh = "deep@trovane.example";
+    fill(bindingText("personal_Center_text11"), fresh);
     tap(bindingText("common_action_next"));
     ASSERT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXActionSheetView>() != nullptr; })) << screen();
     settle(1);
+    // Each address's row says which it is, the new one as typed.
+    EXPECT_TRUE(shows("New: " + fresh)) << screen();
+    EXPECT_TRUE(shows("Current: dem****@trovane.example")) << screen();
     look();
     // New address, bound address, phone: each row's button sends its own code.
     for (int row = 0; row < 3; ++row) {
@@ -277,20 +286,59 @@ TEST_F(SecurityBindingJourney, APhoneAndAnEmailAreBoundWithTheCodesTheExchangeSe
         ASSERT_FALSE(HasFatalFailure());
     }
     ASSERT_TRUE(waitUntil([&] {
-        return !codeFor("next@trovane.example").empty() && !codeFor(kBindingDemo).empty() &&
-               codeFor("91234567").size() == 6;
+        return !codeFor(fresh).empty() && !codeFor(kBindingDemo).empty() && codeFor("91234567").size() == 6;
     })) << screen();
-    fillNth(bindingText("personal_tip_inputMailCode"), 0, codeFor("next@trovane.example"));
-    fillNth(bindingText("personal_tip_inputMailCode"), 1, codeFor(kBindingDemo));
+    // The two address codes in each other's rows: refused, and the sheet
+    // stays with every code, so the person swaps them and goes on.
+    fillNth(bindingText("personal_tip_inputMailCode"), 0, codeFor(kBindingDemo));
+    fillNth(bindingText("personal_tip_inputMailCode"), 1, codeFor(fresh));
     fill(bindingText("personal_tip_inputPhoneCode"), codeFor("91234567"));
+    mark();
+    confirmSheet();
+    ASSERT_TRUE(waitUntil([&] { return !received("user/email_update").empty(); })) << screen();
+    settle(1);
+    EXPECT_NE(received("user/email_update").back().code, "0") << "the swapped codes were taken";
+    ASSERT_TRUE(onScreen<Tradehall::EXActionSheetView>()) << "the sheet went with the codes: " << screen();
+    const auto fieldWith = [&](const std::string& code) {
+        return onScreen<platform::UITextField>([&](const platform::UITextField& f) { return f.text() == code; });
+    };
+    EXPECT_TRUE(fieldWith(codeFor("91234567"))) << "the phone's code stays: " << screen();
+    const auto retype = [&](const std::string& typed, const std::string& code) {
+        auto field = fieldWith(typed);
+        ASSERT_TRUE(field) << screen();
+        tap(*field);
+        press({platform::UIKeyboardHIDUsage::keyboardEnd, 0, {}});
+        for (int i = 0; i < 6; ++i) press({platform::UIKeyboardHIDUsage::keyboardDeleteOrBackspace, 0, {}});
+        type(code);
+        settle(0.3);
+    };
+    const auto oldCode = codeFor(kBindingDemo), newCode = codeFor(fresh);
+    retype(oldCode, newCode);
+    ASSERT_FALSE(HasFatalFailure());
+    // The second field, whose text is the new address's code, is the lower one.
+    std::shared_ptr<platform::UITextField> lower;
+    for (std::size_t n = 0;; ++n) {
+        std::size_t seen = 0;
+        auto f = onScreen<platform::UITextField>(
+            [&](const platform::UITextField& t) { return t.text() == newCode && seen++ == n; });
+        if (!f) break;
+        if (!lower || frameOnScreen(*f).minY() > frameOnScreen(*lower).minY()) lower = f;
+    }
+    ASSERT_TRUE(lower) << screen();
+    tap(*lower);
+    press({platform::UIKeyboardHIDUsage::keyboardEnd, 0, {}});
+    for (int i = 0; i < 6; ++i) press({platform::UIKeyboardHIDUsage::keyboardDeleteOrBackspace, 0, {}});
+    type(oldCode);
+    settle(0.3);
+    mark();
     confirmSheet();
     ASSERT_TRUE(waitUntil([&] { return !received("user/email_update").empty(); })) << screen();
     backToCentre();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_EQ(simProfile().email, "next@trovane.example");
+    EXPECT_EQ(simProfile().email, fresh);
     const auto update = received("user/email_update").back();
     EXPECT_EQ(sentText(update, "emailNewValidCode"), sentText(update, "emailValidCode"));
-    EXPECT_EQ(Tradehall::UserInfoEntity::sharedInstance()->email, "next@trovane.example");
+    EXPECT_EQ(Tradehall::UserInfoEntity::sharedInstance()->email, fresh);
 }
 
 // On this machine, which types on its own keyboard, a code sheet stays where

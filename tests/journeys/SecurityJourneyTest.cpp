@@ -6,7 +6,7 @@
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/security/GestureLocks.hpp"
-#include "platform/core/Log.hpp"
+#include "keelbase/foundation/EXTheme.hpp"
 #include "platform/services/DeviceServices.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -15,6 +15,7 @@
 #include "tests/journeys/ContractJourney.hpp"
 #include "tests/journeys/steps/ProfileSteps.hpp"
 #include "tradehall/account/login/EXReLoginVC.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/base/kit/fields/EXCountField.hpp"
@@ -217,7 +218,7 @@ TEST_F(SecurityJourney, AGestureLockSetInTheCentreUnlocksTheNextLoginWithTheDraw
 
     lockTheSession();
     ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(shows("de****************ple") || shows("de**@trovane.example")) << screen();
+    EXPECT_TRUE(shows("dem****@trovane.example")) << "masked as the login masks it: " << screen();
     mark();
     draw(kPattern);
     ASSERT_TRUE(waitUntil([] { return Tradehall::savedLoginToken().has_value(); })) << screen();
@@ -503,7 +504,7 @@ TEST_F(SecurityJourney, AFreshAccountIsDeletedSignedOutAndCannotLogInAgain) {
     ASSERT_TRUE(deletion->mainView()->deleteBtn->isEnabled());
     tap(*deletion->mainView()->deleteBtn);
     ASSERT_TRUE(showsSoon("Your account meets every condition")) << screen();
-    EXPECT_TRUE(shows("No assets left in the exchange account")) << screen();
+    EXPECT_TRUE(shows("No assets held in orders or trades")) << screen();
     look();
     tap(*deletion->alert()->surebtn);
     ASSERT_TRUE(showsSoon("Security verification")) << screen();
@@ -537,4 +538,43 @@ TEST_F(SecurityJourney, AFreshAccountIsDeletedSignedOutAndCannotLogInAgain) {
 }
 
 }  // namespace
+// At night the pattern set-up the login prompt opens is drawn at night too;
+// a person who answers "not now" is not asked again at the next login.
+TEST_F(SecurityJourney, TheLockPromptIsNightAtNightAndNotNowHoldsForLaterLogins) {
+    Keelbase::EXTheme::dark().active();
+    settle(0.5);
+    restartProgram(false);
+    platform::DeviceStandIns::shared().biometry = platform::LABiometryType::None;
+    tap("Assets");
+    logInAsDemo(true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return lockPromptShown(); })) << screen();
+    tap("Set up now");
+    ASSERT_TRUE(waitUntil([&] { return gestureScreen() != nullptr; })) << screen();
+    settle(1);
+    look();
+    // The screen's ground is the night's, as dark as the tab bar's under it.
+    const auto shot = picture(1);
+    const auto at = [&](int x, int y) { return shot.pixels[static_cast<std::size_t>(y * shot.width + x)]; };
+    const auto light = [](std::uint32_t argb) {
+        return ((argb >> 16) & 0xff) + ((argb >> 8) & 0xff) + (argb & 0xff) > 3 * 128;
+    };
+    EXPECT_FALSE(light(at(10, 700))) << "the set-up is drawn in the day theme";
+    EXPECT_FALSE(light(at(187, 120))) << "the set-up is drawn in the day theme";
+    back();
+    ASSERT_TRUE(waitUntil([&] { return lockPromptShown(); })) << screen();
+    tap(Tradehall::LanguageTools::getString("safety_action_faceIdNextTime"));
+    ASSERT_TRUE(waitUntil([&] { return !lockPromptShown(); })) << screen();
+
+    // The session ends; the assets tab asks for the login, which brings no prompt.
+    exchange().accounts().model().endSession(savedToken());
+    tap("Markets");
+    settle(1);
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("Welcome back👋", 15)) << screen();
+    logInAsDemo(true);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(waitUntil([&] { return lockPromptShown(); }, 3)) << "asked again after \"not now\"";
+}
+
 }  // namespace journey

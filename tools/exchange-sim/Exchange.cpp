@@ -48,6 +48,7 @@
 #include "exchange-sim/otc/OtcEndpoints.hpp"
 #include "exchange-sim/otc/OtcHistoryEndpoints.hpp"
 #include "exchange-sim/otc/OtcOrderEndpoints.hpp"
+#include "exchange-sim/otc/OtcOrders.hpp"
 #include "exchange-sim/otc/OtcPaymentEndpoints.hpp"
 #include "exchange-sim/otc/OtcTalkEndpoints.hpp"
 #include "exchange-sim/pictures/Pictures.hpp"
@@ -395,22 +396,29 @@ bool Exchange::start(std::string* error) {
             auto l = locks.lock();
             return l && l->digestMatches(uid, given);
         });
-    // Deletion asks the spot side each time: no open order, and nothing held
-    // back (locked) in the exchange account; what is free is given up.
-    accountDeletion_ = std::make_shared<AccountDeletion>([spot = std::weak_ptr<SpotExchange>(spot_),
-                                                          assets = std::weak_ptr<AssetBalances>(assets_)](
-                                                             const std::string& token, const std::string& account) {
-        AccountDeletion::Conditions c;
-        if (auto s = spot.lock())
-            c.verifyGeneralOrder =
-                s->model().orders(account, [](const SpotModel::Order& o) { return o.isOpen(); }).empty() ? 1 : 0;
-        if (auto a = assets.lock()) {
-            const auto coins = a->spot(token).coins;
-            c.verifyAssets =
-                std::all_of(coins.begin(), coins.end(), [](const auto& coin) { return coin.locked.isZero(); }) ? 1 : 0;
-        }
-        return c;
-    });
+    // Deletion asks each side every time: no open spot order, no P2P trade
+    // under way, and nothing held back (locked, or frozen for a P2P sale);
+    // what is free is given up with the account.
+    accountDeletion_ = std::make_shared<AccountDeletion>(
+        [spot = std::weak_ptr<SpotExchange>(spot_), assets = std::weak_ptr<AssetBalances>(assets_),
+         p2p = std::weak_ptr<OtcOrders>(otcOrders_), ledger = std::weak_ptr<Ledger>(ledger_),
+         people = accounts_->sharedModel()](const std::string& token, const std::string& account) {
+            AccountDeletion::Conditions c;
+            if (auto s = spot.lock())
+                c.verifyGeneralOrder =
+                    s->model().orders(account, [](const SpotModel::Order& o) { return o.isOpen(); }).empty() ? 1 : 0;
+            if (auto o = p2p.lock()) c.verifyOutboundTransaction = o->hasUnfinished(people->uidOf(account)) ? 0 : 1;
+            if (auto a = assets.lock()) {
+                const auto coins = a->spot(token).coins;
+                bool free =
+                    std::all_of(coins.begin(), coins.end(), [](const auto& coin) { return coin.locked.isZero(); });
+                if (auto l = ledger.lock())
+                    for (const auto& [key, held] : l->accountsOf(account, AccountKind::otc))
+                        free = free && held.frozen.isZero();
+                c.verifyAssets = free ? 1 : 0;
+            }
+            return c;
+        });
     LockAndDeletionEndpoints::installDeletion(server_, *api_, accounts_, gestureLocks_, accountDeletion_);
     walletLinks_ = std::make_shared<WalletLinks>(WalletLinks::Clock{}, options_.seed);
     WalletLinkEndpoints::install(server_, *api_, accounts_, walletLinks_);

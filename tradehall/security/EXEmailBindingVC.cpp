@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/services/BusinessTools.hpp"
@@ -38,9 +40,13 @@ public:
         addSubview(right);
     }
     void layoutSubviews() override {
+        // The address takes what its caption leaves: a masked one runs long.
         const auto size = bounds().size;
-        left->setFrame({16, 0, size.width / 2 - 16, size.height});
-        right->setFrame({size.width / 2, 0, size.width / 2 - 16, size.height});
+        const auto caption =
+            std::min<platform::CGFloat>(left->sizeThatFits({size.width, size.height}).width, size.width / 2 - 16);
+        left->setFrame({16, 0, caption, size.height});
+        const platform::CGFloat start = 16 + caption + 8;
+        right->setFrame({start, 0, std::max<platform::CGFloat>(0, size.width - 16 - start), size.height});
     }
 
 private:
@@ -70,10 +76,15 @@ std::vector<EXInputSheetModelPtr> EXEmailBindingView::sheetRows(const std::vecto
     auto user = UserInfoEntity::sharedInstance();
     using EXSecuritySupport::codeRow;
     using EXSecuritySupport::masked;
-    std::vector<EXInputSheetModelPtr> rows{
-        codeRow(masked(typed), "newmailCode", "personal_tip_inputMailCode", SheetFieldItemlStyle::sms)};
+    // Each address's row says which it is: two masked addresses may read the same.
+    const auto named = [](const char* key, const std::string& address) {
+        return Keelbase::formatWithArguments(LanguageTools::getString(key), {address});
+    };
+    std::vector<EXInputSheetModelPtr> rows{codeRow(named("safety_text_newMailRow", typed), "newmailCode",
+                                                   "personal_tip_inputMailCode", SheetFieldItemlStyle::sms)};
     if (emailHasFactor(type, "3"))
-        rows.push_back(codeRow(masked(user->email), "oldemail", "personal_tip_inputMailCode", SheetFieldItemlStyle::sms));
+        rows.push_back(codeRow(named("safety_text_currentMailRow", masked(user->email)), "oldemail",
+                               "personal_tip_inputMailCode", SheetFieldItemlStyle::sms));
     if (emailHasFactor(type, "2"))
         rows.push_back(
             codeRow(masked(user->mobileNumber), "moblie", "personal_tip_inputPhoneCode", SheetFieldItemlStyle::sms));
@@ -114,9 +125,11 @@ void EXEmailBindingView::setUp() {
     };
     addRow(textField, 73);
     nextBtn->setTitle(LanguageTools::getString("common_action_next"), platform::UIControlStateNormal);
-    nextBtn->addTarget([weak](platform::UIControl&, const platform::UIEvent*) {
-        if (auto self = weak.lock()) self->clickNextBtn();
-    }, platform::UIControlEventTouchUpInside);
+    nextBtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->clickNextBtn();
+        },
+        platform::UIControlEventTouchUpInside);
 }
 
 void EXEmailBindingView::clickNextBtn() {
@@ -130,6 +143,9 @@ void EXEmailBindingView::clickNextBtn() {
 void EXEmailBindingView::showCodeSheet() {
     std::weak_ptr<EXEmailBindingView> weak = std::static_pointer_cast<EXEmailBindingView>(shared_from_this());
     auto sheet = EXActionSheetView::create();
+    // The sheet stays with its codes until the exchange takes them: a wrong
+    // code is typed again, the others kept, nothing fetched anew.
+    sheet->autoDismiss = false;
     sheet->showInputFields(LanguageTools::getString("common_text_safetyAuth"), sheetRows(type, email));
     sheet->itemBtnCallback = [weak](const std::string& key) {
         if (auto self = weak.lock()) self->sendCode(key);
@@ -161,6 +177,7 @@ void EXEmailBindingView::submitCodes(const std::map<std::string, std::string>& f
     auto done = [weak, binding] {
         auto self = weak.lock();
         if (!self) return;
+        Keelbase::KeelbaseAlert::dismiss();
         EXSecuritySupport::showSuccess(binding ? "login_tip_mailBindSuccess" : "login_tip_mailEditSucess");
         UserInfoEntity::sharedInstance()->email = self->email;
         UserInfoEntity::setTmpDict();

@@ -85,9 +85,11 @@ std::optional<std::string> EXMoblieBindingView::missingCode(const std::vector<st
 void EXMoblieBindingView::setUp() {
     std::weak_ptr<EXMoblieBindingView> weak = std::static_pointer_cast<EXMoblieBindingView>(shared_from_this());
     nextBtn->setTitle(LanguageTools::getString("common_action_next"), platform::UIControlStateNormal);
-    nextBtn->addTarget([weak](platform::UIControl&, const platform::UIEvent*) {
-        if (auto self = weak.lock()) self->clickNextBtn();
-    }, platform::UIControlEventTouchUpInside);
+    nextBtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            if (auto self = weak.lock()) self->clickNextBtn();
+        },
+        platform::UIControlEventTouchUpInside);
     selectionText = EXSelectionField::create({0, 0, 345, 35});
     selectionText->textfieldDidTapBlock = [weak] {
         if (auto self = weak.lock()) self->chooseRegion();
@@ -121,6 +123,8 @@ void EXMoblieBindingView::fillRows() {
     number.type = "1";
     number.placeHolder = LanguageTools::getString("userinfo_tip_inputPhone");
     selectionText->input()->setText(country.text);
+    // Without a default country the row asks for one rather than stand blank.
+    selectionText->setPlaceholderText(LanguageTools::getString("filter_fold_country"), 14);
     textField->setPlaceholderText(number.placeHolder, 14);
 }
 
@@ -140,7 +144,8 @@ void EXMoblieBindingView::chooseRegion() {
 }
 
 void EXMoblieBindingView::choose(const RegionEntity& region) {
-    selectionText->input()->setText(regionName(region) + region.dialingCode);
+    // The name and its dialling code apart, as the default country shows them.
+    selectionText->input()->setText(regionName(region) + " " + region.dialingCode);
     tableViewRowDatas[0].info = region.numberCode + region.dialingCode;
     // The number's rule follows the country: a pick decides Next again.
     refreshNext();

@@ -21,6 +21,9 @@ namespace Tradehall {
 namespace {}  // namespace
 
 bool GesstureAlertVC::isDue() {
+    // A person who answered "not now" is not asked again at every login; the
+    // security centre still offers each lock.
+    if (XUserDefault::string("isNextRemind") == "isNextRemind") return false;
     return savedFaceIdOrTouchIdPassword().empty() && UserInfoEntity::sharedInstance()->gesturePwd.size() <= 2;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "keelbase/foundation/StringValidation.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -51,6 +52,8 @@ void saveCounter(const std::string& value) {
 }  // namespace
 
 std::string GestureValidationView::maskedAccount(const std::string& account) {
+    // An address is masked as the login and the security screens mask it.
+    if (account.find('@') != std::string::npos) return Keelbase::desensitizedMail(account);
     const auto bounds = platform::TextUnits::graphemeBoundaries(account);
     std::vector<std::string> characters;
     for (std::size_t i = 0; i + 1 < bounds.size(); ++i)

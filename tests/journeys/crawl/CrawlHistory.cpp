@@ -170,6 +170,9 @@ void giveDemoAPosition(Journey& journey) {
 
 void rememberDemoByFace(Journey& journey, bool authenticator, const std::function<void()>& atPrompt) {
     platform::DeviceStandIns::shared().biometry = platform::LABiometryType::FaceID;
+    // A "not now" the crawl gave the lock offer earlier holds for later
+    // logins: the phone that remembers the face is one asked afresh.
+    (void)Tradehall::XUserDefault::removeObject("isNextRemind");
     journey.tap(*journey.tabs()->itemButtons()[4]);
     if (authenticator) {
         // The login's second step asks the authenticator's code, not a mailed one.

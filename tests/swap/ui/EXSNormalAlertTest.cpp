@@ -144,6 +144,31 @@ TEST_F(NormalAlertTest, TheCardIsInsetByTheOffsetWithRoundedCorners) {
     EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
+// Shown, a one-button note draws its title and its message inside the card,
+// over its button.
+TEST_F(NormalAlertTest, AShownNoteDrawsItsTitleAndMessageOverItsButton) {
+    auto alert = EXSNormalAlert::create();
+    alert->configSigleAlert(std::string("Note"), "Equity is the balance plus the unrealised profit.", "I know",
+                            std::nullopt);
+    EXAlert::showAlert(alert, 20, false);
+    RunLoop::advance(1);
+    for (const auto& shown : platform::UIApplication::shared().windows()) shown->layoutIfNeeded();
+    const auto card = alert->convertRectToView(alert->bounds(), nullptr);
+    const auto title = alert->titleLabel->convertRectToView(alert->titleLabel->bounds(), nullptr);
+    auto message = alert->msgLabel.lock();
+    ASSERT_TRUE(message);
+    const auto text = message->convertRectToView(message->bounds(), nullptr);
+    const auto button = alert->positiveBtn->convertRectToView(alert->positiveBtn->bounds(), nullptr);
+    EXPECT_GT(title.width(), 0);
+    EXPECT_GT(text.height(), 10) << "the message has no room";
+    EXPECT_GE(title.minY(), card.minY());
+    EXPECT_LE(text.maxY(), button.minY() + 0.5);
+    EXPECT_GE(text.minX(), card.minX());
+    EXPECT_LE(text.maxX(), card.maxX());
+    EXAlert::dismiss();
+    RunLoop::advance(1);
+}
+
 TEST_F(NormalAlertTest, TheCodeBuiltVariantReportsOnlyItsConfirm) {
     std::vector<int> reports;
     auto alert = Swap::EXSwapView::create<Swap::EXNormalNewAlert>();

@@ -60,7 +60,7 @@ TEST(SecurityCodes, AccountsAreMaskedAsTheGestureScreenMasksThem) {
         const char* shown;
     };
     for (const Row& row :
-         {Row{"13812345678", "13*******78"}, Row{"abcdef@mail.example", "ab****@mail.example"},
+         {Row{"13812345678", "13*******78"}, Row{"abcdef@mail.example", "abc****@mail.example"},
           Row{"a@b.example", "a@b.example"}, Row{"1234", "1234"}, Row{"", ""}, Row{"de****le", "de****le"}})
         EXPECT_EQ(EXSecuritySupport::masked(row.account), row.shown) << row.account;
 }

@@ -146,10 +146,11 @@ TEST_F(SecurityRules, ACheckReportsTheFallbackTitleAndAFailedQuestionStillAnswer
 TEST_F(SecurityRules, AnAccountIsMaskedAsTheGestureScreenShowsIt) {
     const std::vector<std::pair<std::string, std::string>> rows{
         {"13812345678", "13*******78"},
-        {"abcdef@mail.example", "ab****@mail.example"},
+        // An address as the login masks it: three letters of a longer name, one of a short one.
+        {"abcdef@mail.example", "abc****@mail.example"},
         {"abc", "abc"},
         {"abcd", "abcd"},
-        {"ab@x.example", "ab@x.example"},
+        {"ab@x.example", "a****@x.example"},
         {"12345", "12*45"},
         {"", ""},
     };

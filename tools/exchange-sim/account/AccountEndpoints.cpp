@@ -20,9 +20,12 @@ namespace {
 // character is one star, so a number reads the same wherever it is masked.
 std::string maskedAccount(const std::string& account) {
     const auto at = account.find('@');
+    // An address keeps three letters of a longer name, one of a short one,
+    // and four stars for the rest: the mask the app shows of what was typed.
     if (at != std::string::npos) {
-        const std::size_t keep = std::min<std::size_t>(2, at);
-        return account.substr(0, keep) + std::string(at - keep, '*') + account.substr(at);
+        if (at <= 1) return account;
+        const std::size_t keep = at > 3 ? 3 : 1;
+        return account.substr(0, keep) + "****" + account.substr(at);
     }
     if (account.size() <= 4) return "****";
     return account.substr(0, 2) + std::string(account.size() - 4, '*') + account.substr(account.size() - 2);

@@ -451,6 +451,12 @@ bool Accounts::takeCodeOf(const std::string& target, const std::string& code) {
     return takeCode(target, code);
 }
 
+bool Accounts::codeIsOf(const std::string& target, const std::string& code) const {
+    std::lock_guard lock(mutex_);
+    const auto it = codes_.find(target);
+    return !target.empty() && it != codes_.end() && it->second == code;
+}
+
 namespace {
 
 // The secret a key's text stands for: base32 (RFC 4648) as authenticator

@@ -202,6 +202,8 @@ public:
     void sendCode(const std::string& target, const std::string& why);
     // Whether `code` is the last one sent to `target`; a matching code is used up.
     bool takeCodeOf(const std::string& target, const std::string& code);
+    // Whether `code` is the one sent to `target`, leaving it unspent.
+    bool codeIsOf(const std::string& target, const std::string& code) const;
     // The account's authenticator: with a bound key the code of the current
     // (or the previous) 30-second step, without one the fixed demo code.
     bool googleCodePasses(const std::string& account, const std::string& code) const;

@@ -82,7 +82,9 @@ constexpr Way kEntries[] = {
 
 // The banners: a page of the exchange's, then a feature each.
 constexpr Way kBanners[] = {
-    {"1", "fees", "Trade spot with low fees", "低手续费现货交易", "", "/web/title", nullptr},
+    // The fees banner opens the help centre's article on the fees, not its front page.
+    {"1", "fees", "Trade spot with low fees", "低手续费现货交易", "", "/web/help/noticeDetail?id=fees&type=cms",
+     nullptr},
     {"2", "markets", "Markets", "行情", "coinmap_market", "", nullptr},
     {"3", "staking", "Earn with staking", "质押赚币", "account_freeStaking", "", &Features::staking},
     {"4", "p2p", "Buy USDT from other users", "向其他用户购买USDT", "otc_buy?USDT", "", &Features::otc},
@@ -93,7 +95,7 @@ constexpr Way kBanners[] = {
 // The coin-plan banner beside them.
 constexpr Way kOtherBanners[] = {
     {"31", "savings", "BTC savings plan", "BTC定投计划", "coinmap_details?btcusdt", "", nullptr},
-    {"32", "spot", "Fee guide", "手续费说明", "", "/web/title", nullptr},
+    {"32", "spot", "Fee guide", "手续费说明", "", "/web/help/noticeDetail?id=fees&type=cms", nullptr},
 };
 
 }  // namespace

@@ -297,6 +297,15 @@ bool OtcOrders::roomForOrder(const std::string& uid) {
     return roomLocked(uid);
 }
 
+bool OtcOrders::hasUnfinished(const std::string& uid) {
+    std::lock_guard lock(mutex_);
+    for (auto& [seq, o] : orders_) {
+        advanceLocked(o);
+        if ((o.buyer == uid || o.seller == uid) && unfinished(o.status)) return true;
+    }
+    return false;
+}
+
 std::vector<OtcOrders::Order> OtcOrders::ordersOf(const std::string& uid) {
     std::lock_guard lock(mutex_);
     std::vector<Order> out;

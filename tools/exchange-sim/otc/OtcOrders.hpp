@@ -139,6 +139,8 @@ public:
     std::vector<Order> ordersOf(const std::string& uid);
     // Whether the user may take another order: fewer than the most are unfinished.
     bool roomForOrder(const std::string& uid);
+    // Whether an order of the user is still under way (unpaid, paid, appealed).
+    bool hasUnfinished(const std::string& uid);
     // Moves the desk's clock on, for payment times and appeals to run out in tests.
     void moveClock(std::int64_t ms) { shiftMs_ += ms; }
     std::int64_t now() const { return clock_() + shiftMs_.load(); }

@@ -65,9 +65,9 @@ Reply articlePage(const Request& r, const Profiles::Article& article) {
                 "</p><table><tr><th>" + r.inLanguage("Level", "等级") + "</th><th>" + r.inLanguage("Maker", "挂单") +
                 "</th><th>" + r.inLanguage("Taker", "吃单") + "</th></tr><tr><td>" +
                 r.inLanguage("Regular", "普通用户") +
-                "</td><td>0.10%</td><td>0.10%</td></tr>"
-                "<tr><td>VIP 1</td><td>0.08%</td><td>0.09%</td></tr>"
-                "<tr><td>VIP 2</td><td>0.06%</td><td>0.08%</td></tr></table><p>" +
+                "</td><td>0.10%</td><td>0.10%</td></tr><tr><td>" + r.inLanguage("VIP 1", "一级会员") +
+                "</td><td>0.08%</td><td>0.09%</td></tr><tr><td>" + r.inLanguage("VIP 2", "二级会员") +
+                "</td><td>0.06%</td><td>0.08%</td></tr></table><p>" +
                 r.inLanguage("Paying fees with the deduction coin takes a quarter off.",
                              "使用抵扣币支付手续费可减免四分之一。") +
                 "</p>";

@@ -12,19 +12,25 @@ namespace ExchangeSim {
 
 namespace {
 
-constexpr long long kFirstNotice = 1766102400;  // 2025-12-19 00:00 UTC, in seconds
+constexpr long long kDay = 86400;
+
+// Seconds of the clock now, from which the seeded records are dated back.
+long long nowSeconds() {
+    return clockMillis() / 1000;
+}
 
 }  // namespace
 
 Profiles::Profiles() {
-    // Thirty notices, a day apart, the newest first.
+    // Thirty notices, a day apart, the newest first and yesterday's.
+    const long long firstNotice = nowSeconds() - 31 * kDay;
     for (int i = 30; i >= 1; --i) {
         Notice n;
         n.id = std::to_string(700 + i);
         const auto number = std::to_string(i);
         n.title = i % 3 == 0 ? Words{"Scheduled maintenance " + number, "系统维护通知 " + number}
                              : Words{"New listing " + number, "新币上线 " + number};
-        n.timeLong = std::to_string((kFirstNotice + i * 86400LL) * 1000);
+        n.timeLong = std::to_string((firstNotice + i * kDay) * 1000);
         // HTML text, shown without its script running.
         const auto page = [](const std::string& title, const char* lead) {
             return htmlDocument(
@@ -54,38 +60,40 @@ Profiles::Person Profiles::fresh() {
               {"1", {"Price alerts", "价格提醒"}, "1"},
               {"2", {"Order fills", "订单成交"}, "1"},
               {"3", {"News and events", "新闻与活动"}, "0"}};
-    const std::string day = std::to_string(kFirstNotice);
-    // Written as the exchange does: some times in seconds, some in milliseconds.
+    // Dated back from now, newest first, as an account's mail builds up;
+    // written as the exchange does: some times in seconds, some in milliseconds.
+    const long long now = nowSeconds();
+    const auto ago = [now](long long seconds) { return std::to_string(now - seconds); };
     p.messages = {
         {"5005",
          "2",
          {"Order filled", "订单已成交"},
          {"Your order to buy 0.01 BTC filled at 43,000 USDT.", "您买入 0.01 BTC 的订单已按 43,000 USDT 成交。"},
-         day + "000",
+         ago(2 * 3600) + "000",
          false},
         {"5004",
          "1",
          {"Login from a new device", "新设备登录"},
          {"A login from a new device was made at 08:12 UTC.", "您的账户于 UTC 08:12 在新设备上登录。"},
-         day,
+         ago(kDay + 5 * 3600),
          false},
         {"5003",
          "2",
          {"Deposit received", "充币到账"},
          {"Your deposit of 1,000 USDT has arrived.", "您充值的 1,000 USDT 已到账。"},
-         day,
+         ago(3 * kDay),
          false},
         {"5002",
          "1",
          {"Welcome", "欢迎"},
          {"Welcome to the exchange. Set a nickname in your profile.", "欢迎来到交易所，请在个人资料中设置昵称。"},
-         day + "000",
+         ago(9 * kDay) + "000",
          true},
         {"5001",
          "3",
          {"Weekly report", "每周报告"},
          {"Your weekly account report is ready.", "您的每周账户报告已生成。"},
-         day,
+         ago(16 * kDay),
          true},
     };
     return p;

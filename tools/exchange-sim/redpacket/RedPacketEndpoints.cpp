@@ -8,6 +8,7 @@
 #include "exchange-sim/ApiEndpoints.hpp"
 #include "exchange-sim/HttpRouter.hpp"
 #include "exchange-sim/Server.hpp"
+#include "exchange-sim/WebHtml.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/redpacket/RedPackets.hpp"
 
@@ -47,8 +48,36 @@ Reply packetRefusal(const RedPackets::Result& result) {
     return result.code.empty() ? success() : failure(result.code, result.msg);
 }
 
-std::string packetShareUrl(const std::string& sn) {
-    return "https://www.tradehall.test/redpacket/open?packetSn=" + sn;
+// The packet's own page on the exchange's address, which its poster's code holds.
+std::string packetShareUrl(const RedPackets& packets, const std::string& sn) {
+    return packets.payAddress() + "web/redpacket?packetSn=" + sn;
+}
+
+// The login token a page request carries in its "exchange-token" cookie.
+std::string sessionCookie(std::string_view header) {
+    constexpr std::string_view name = "exchange-token=";
+    while (!header.empty()) {
+        const auto end = header.find(';');
+        auto part = header.substr(0, end);
+        while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+        if (part.starts_with(name)) return std::string(part.substr(name.size()));
+        if (end == std::string_view::npos) break;
+        header.remove_prefix(end + 1);
+    }
+    return {};
+}
+
+// A claim's refusal in the page's language.
+std::string claimRefusalText(const Request& r, const std::string& msg) {
+    static const std::vector<std::pair<std::string, std::string>> zh{
+        {"The packet is not open", "红包已领完或已过期"},
+        {"A sender does not claim a packet of their own", "不能领取自己发出的红包"},
+        {"Claimed already", "您已领取过该红包"},
+        {"Only new users may claim", "该红包仅限新用户领取"},
+        {"The share could not be paid", "红包领取失败"}};
+    for (const auto& [en, chinese] : zh)
+        if (en == msg) return r.inLanguage(en, chinese);
+    return r.inLanguage(msg, "红包领取失败");
 }
 
 }  // namespace
@@ -111,7 +140,7 @@ void RedPacketEndpoints::install(Server& server, ApiEndpoints& api, const std::s
                                     {"coinSymbol", p.coin},
                                     {"background", ""},
                                     {"nickName", p.nickName},
-                                    {"shareUrl", packetShareUrl(p.packetSn)},
+                                    {"shareUrl", packetShareUrl(m, p.packetSn)},
                                     {"isVersion2", m.olderPayment() ? "0" : "1"}});
     });
 
@@ -187,7 +216,7 @@ void RedPacketEndpoints::install(Server& server, ApiEndpoints& api, const std::s
                                     {"nickName", p->nickName},
                                     {"count", std::to_string(p->count)},
                                     {"tip", p->tip},
-                                    {"url", packetShareUrl(p->packetSn)},
+                                    {"url", packetShareUrl(m, p->packetSn)},
                                     {"status", p->status},
                                     {"coinSymbol", p->coin},
                                     {"background", ""},
@@ -215,6 +244,55 @@ void RedPacketEndpoints::install(Server& server, ApiEndpoints& api, const std::s
                                         {"packetSn", p.packetSn},
                                         {"nickName", p.nickName}});
         return success(json::object{{"mapList", std::move(list)}});
+    });
+
+    // The packet's page: who sent it, its wish and what is left; the person
+    // logged in opens it there ("open=1") and is paid a share.
+    server.registerEndpoint("/web/redpacket", [weak, weakAccounts](const Request& r) {
+        if (auto why = webPageRefusal(r)) return failure("400", *why, 400);
+        auto held = weak.lock();
+        const auto title = r.inLanguage("Red packet", "红包");
+        const auto sn = r.textParam("packetSn");
+        const auto packet = held ? held->packet(sn) : std::nullopt;
+        if (!packet || packet->status == "0")
+            return htmlReply(title, "<h1>" + title + "</h1><p class=\"lead\">" +
+                                        r.inLanguage("This red packet does not exist.", "该红包不存在。") + "</p>",
+                             {}, pageLanguage(r));
+        std::optional<std::string> account;
+        if (auto known = weakAccounts.lock()) {
+            const auto token = sessionCookie(r.header("cookie"));
+            if (!token.empty()) account = known->accountOfToken(token);
+        }
+        std::string outcome;
+        if (r.textParam("open") == "1" && account) {
+            const auto claimed = held->claim(sn, *account);
+            if (claimed.code.empty()) {
+                const auto mine = held->packet(sn)->claims.back().amount;
+                outcome = "<p id=\"outcome\" class=\"lead\">" + r.inLanguage("You received ", "您领取了 ") +
+                          htmlEscaped(mine.toString() + " " + packet->coin) + "</p>";
+            } else {
+                outcome = "<p id=\"outcome\" class=\"lead\">" + htmlEscaped(claimRefusalText(r, claimed.msg)) + "</p>";
+            }
+        }
+        const auto now = held->packet(sn).value_or(*packet);
+        const auto left = now.count - static_cast<int>(now.claims.size());
+        std::string state;
+        if (now.status == "1")
+            state = r.inLanguage(std::to_string(left) + " of " + std::to_string(now.count) + " shares left",
+                                 "剩余 " + std::to_string(left) + "/" + std::to_string(now.count) + " 份");
+        else
+            state = now.status == "2" ? r.inLanguage("Every share has been claimed", "红包已领完")
+                                      : r.inLanguage("This red packet has expired", "红包已过期");
+        std::string action;
+        if (now.status == "1" && outcome.empty()) {
+            action = account ? "<ul class=\"rows\"><li><a href=\"/web/redpacket?packetSn=" + htmlEscaped(sn) +
+                                   "&open=1\">" + r.inLanguage("Open the red packet", "拆红包") + "</a></li></ul>"
+                             : "<p>" + r.inLanguage("Log in to open this red packet.", "登录后领取该红包。") + "</p>";
+        }
+        const std::string body = "<h1>" + title + "</h1><p class=\"lead\">" +
+                                 htmlEscaped(r.inLanguage("From ", "来自 ") + now.nickName) + "</p><p>" +
+                                 htmlEscaped(now.tip) + "</p><p>" + state + "</p>" + outcome + action;
+        return htmlReply(title, body, {}, pageLanguage(r));
     });
 
     server.registerEndpoint(std::string(kControlPath), [weak](const Request& r) {

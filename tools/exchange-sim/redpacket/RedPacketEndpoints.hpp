@@ -24,6 +24,9 @@ class Server;
 //   "red_packet/grant_record_info"     {packetSn}: one packet with its claims (login)
 //   "red_packet/receive_record"        the receiver's totals, valued in BTC (login)
 //   "red_packet/receive_record_list"   {pageSize, pageNum}: the claims, newest first (login)
+//   GET /web/redpacket?packetSn=       the packet's page, the link of its poster's code: its
+//                                      sender, wish and shares left; with "open=1" the person
+//                                      of the page's session cookie claims a share
 // and the control path `kControlPath`: {"action": "claim", "packetSn", "account", "isNew"},
 // {"action": "expire", "packetSn"}, {"action": "olderPayment", "on": "1"}.
 struct RedPacketEndpoints {

@@ -89,6 +89,18 @@ std::optional<Security::Refusal> Security::factorsPass(const std::string& accoun
     return std::nullopt;
 }
 
+std::optional<Security::Refusal> Security::codesHold(const std::string& account, const Accounts::Profile& p,
+                                                     const std::string& smsCode,
+                                                     const std::vector<std::pair<std::string, std::string>>& codes) {
+    // A change with one wrong code spends none: the person corrects that one.
+    const bool smsAsked = smsCheckOnLocked(account, p) && (!p.googleAuth || !smsCode.empty());
+    if (smsAsked && !accounts_->codeIsOf(p.mobile, smsCode))
+        return securityRefusal(kWrongCode, "Verification code error");
+    for (const auto& [target, code] : codes)
+        if (!accounts_->codeIsOf(target, code)) return securityRefusal(kWrongCode, "Verification code error");
+    return std::nullopt;
+}
+
 bool Security::smsCheckOnLocked(const std::string& account, const Accounts::Profile& p) const {
     auto it = states_.find(account);
     return !p.mobile.empty() && (it == states_.end() || !it->second.smsCheckOff);
@@ -122,6 +134,8 @@ Security::Outcome<Security::Done> Security::updatePhone(const std::string& accou
     std::lock_guard lock(mutex_);
     if (p.googleAuth && !accounts_->googleCodePasses(account, googleCode))
         return securityRefusal(kWrongCode, "Authenticator code error");
+    if (!accounts_->codeIsOf(p.mobile, oldCode) || !accounts_->codeIsOf(mobile, newCode))
+        return securityRefusal(kWrongCode, "Verification code error");
     if (!accounts_->takeCodeOf(p.mobile, oldCode)) return securityRefusal(kWrongCode, "Verification code error");
     if (!accounts_->takeCodeOf(mobile, newCode)) return securityRefusal(kWrongCode, "Verification code error");
     auto bound = accounts_->setMobile(account, country, mobile);
@@ -138,6 +152,9 @@ Security::Outcome<Security::Done> Security::bindEmail(const std::string& account
     if (!p.email.empty()) return securityRefusal(kTaken, "An e-mail address is already bound");
     if (!securityLooksLikeEmail(email)) return securityRefusal(kMissing, "Invalid e-mail address");
     std::lock_guard lock(mutex_);
+    if (p.googleAuth && !accounts_->googleCodePasses(account, googleCode))
+        return securityRefusal(kWrongCode, "Authenticator code error");
+    if (auto refused = codesHold(account, p, smsCode, {{email, emailCode}})) return *refused;
     if (auto refused = factorsPass(account, p, smsCode, googleCode)) return *refused;
     if (!accounts_->takeCodeOf(email, emailCode)) return securityRefusal(kWrongCode, "Verification code error");
     return accounts_->setEmail(account, email);
@@ -152,6 +169,9 @@ Security::Outcome<Security::Done> Security::updateEmail(const std::string& accou
     if (p.email.empty()) return securityRefusal(kBindFirst, "Bind an e-mail address first");
     if (!securityLooksLikeEmail(email)) return securityRefusal(kMissing, "Invalid e-mail address");
     std::lock_guard lock(mutex_);
+    if (p.googleAuth && !accounts_->googleCodePasses(account, googleCode))
+        return securityRefusal(kWrongCode, "Authenticator code error");
+    if (auto refused = codesHold(account, p, smsCode, {{p.email, oldCode}, {email, newCode}})) return *refused;
     if (auto refused = factorsPass(account, p, smsCode, googleCode)) return *refused;
     if (!accounts_->takeCodeOf(p.email, oldCode)) return securityRefusal(kWrongCode, "Verification code error");
     if (!accounts_->takeCodeOf(email, newCode)) return securityRefusal(kWrongCode, "Verification code error");
@@ -253,8 +273,7 @@ Security::Outcome<Security::Done> Security::changeLoginPassword(const std::strin
 }
 
 Security::Outcome<Security::Done> Security::setFundPassword(const std::string& account, const std::string& password,
-                                                            const std::string& smsCode,
-                                                            const std::string& googleCode) {
+                                                            const std::string& smsCode, const std::string& googleCode) {
     auto profile = accounts_->profileOf(account);
     if (auto* refused = std::get_if<Refusal>(&profile)) return *refused;
     const auto& p = std::get<Accounts::Profile>(profile);

@@ -6,6 +6,8 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "exchange-sim/account/Accounts.hpp"
 
@@ -86,6 +88,9 @@ private:
     // the SMS code while the check is on; a code given must be right.
     std::optional<Refusal> factorsPass(const std::string& account, const Accounts::Profile& p,
                                        const std::string& smsCode, const std::string& googleCode);
+    // Whether the SMS code (when asked) and every (target, code) pair hold, none spent.
+    std::optional<Refusal> codesHold(const std::string& account, const Accounts::Profile& p, const std::string& smsCode,
+                                     const std::vector<std::pair<std::string, std::string>>& codes);
     bool smsCheckOnLocked(const std::string& account, const Accounts::Profile& p) const;
     std::string newKey();
 

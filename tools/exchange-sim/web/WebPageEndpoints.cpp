@@ -62,6 +62,36 @@ Reply refusedPage(const Request& request, const std::string& why) {
     return reply;
 }
 
+// The traders the copy-trading list offers, each with a page of their own.
+struct CopyTrader {
+    const char* id;
+    Words name;
+    const char* days;
+    const char* returned;
+    const char* followers;
+    Words style;
+};
+
+const std::vector<CopyTrader>& copyTraders() {
+    static const std::vector<CopyTrader> traders{
+        {"1",
+         {"Meridel", "梅丽德"},
+         "214",
+         "+38.2%",
+         "1,204",
+         {"Trades BTC and ETH contracts at low leverage, holding for days.",
+          "以低杠杆交易 BTC 与 ETH 合约，持仓数日。"}},
+        {"2",
+         {"Ostrander", "奥斯坦德"},
+         "97",
+         "+12.6%",
+         "318",
+         {"Trades the day's moves on SOL and ETH, closing before the night.",
+          "交易 SOL 与 ETH 的日内行情，收盘前平仓。"}},
+    };
+    return traders;
+}
+
 WebPages::PageRequest pageRequest(const Request& request) {
     return {request.header("host"), request.path, request.query, WebPages::cookiesOf(request.header("cookie"))};
 }
@@ -103,18 +133,35 @@ void WebPageEndpoints::install(Server& server, ApiEndpoints& api, const std::sha
     });
     addPage("/web/kolTradersListNew", [](const Request& r, const auto&) {
         const auto title = r.inLanguage("Copy trading", "跟单交易");
-        const auto row = [&](const Words& name, const char* days, const char* returned) {
-            return "<tr><td>" + r.inLanguage(name) + "</td><td>" + days + "</td><td>" + returned + "</td></tr>";
-        };
+        // Each trader's name leads to the trader's own page.
+        std::string rows;
+        for (const auto& t : copyTraders())
+            rows += "<tr><td><a href=\"/web/kolTrader?id=" + std::string(t.id) + "\">" + r.inLanguage(t.name) +
+                    "</a></td><td>" + t.days + "</td><td>" + t.returned + "</td></tr>";
         return htmlReply(title,
                          "<h1>" + title + "</h1><p class=\"lead\">" +
                              r.inLanguage("Follow a trader's futures positions with an amount of your own.",
                                           "用您自己的资金跟随交易员的合约仓位。") +
                              "</p><table><tr><th>" + r.inLanguage("Trader", "交易员") + "</th><th>" +
                              r.inLanguage("Days", "天数") + "</th><th>" + r.inLanguage("Return", "收益率") +
-                             "</th></tr>" + row({"Meridel", "梅丽德"}, "214", "+38.2%") +
-                             row({"Ostrander", "奥斯坦德"}, "97", "+12.6%") + "</table>",
+                             "</th></tr>" + rows + "</table>",
                          {}, pageLanguage(r));
+    });
+    addPage("/web/kolTrader", [](const Request& r, const auto&) {
+        const auto id = r.textParam("id");
+        for (const auto& t : copyTraders()) {
+            if (id != t.id) continue;
+            const auto name = r.inLanguage(t.name);
+            return htmlReply(name,
+                             "<h1>" + name + "</h1><p class=\"lead\">" + r.inLanguage(t.style) + "</p><table><tr><th>" +
+                                 r.inLanguage("Days", "天数") + "</th><td>" + t.days + "</td></tr><tr><th>" +
+                                 r.inLanguage("Return", "收益率") + "</th><td>" + t.returned + "</td></tr><tr><th>" +
+                                 r.inLanguage("Followers", "跟随人数") + "</th><td>" + t.followers +
+                                 "</td></tr></table>",
+                             {}, pageLanguage(r));
+        }
+        const auto title = r.inLanguage("Not found", "未找到");
+        return htmlReply(title, "<h1>" + title + "</h1>", {}, pageLanguage(r));
     });
     addPage("/web/guide", [](const Request& r, const auto&) {
         const auto title = r.inLanguage("Contract guide", "合约指南");

@@ -16,7 +16,8 @@ class WebPages;
 // (`window.webkit.messageHandlers.jsHandler.postMessage`), and report what
 // the bridge answered to their own origin:
 //   /web/title    "Help center"
-//   /web/kolTradersListNew  "Copy trading": the traders to follow
+//   /web/kolTradersListNew  "Copy trading": the traders to follow, each
+//                 name a link to /web/kolTrader?id=, the trader's own page
 //   /web/guide    "Contract guide": its row "My account" opens the account
 //                 page through the bridge's common jump "web"
 //   /web/account  "My account": without a session cookie it asks for the

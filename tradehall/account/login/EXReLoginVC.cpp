@@ -90,9 +90,13 @@ void EXReLoginView::setUp() {
         make.width().height().equalTo(28);
         make.right().equalTo(constraints::of(accountLabel).left()).offset(-8);
     });
+    // A long address shrinks to stay between its picture and the screen's edge.
+    accountLabel->setAdjustsFontSizeToFitWidth(true);
+    accountLabel->setMinimumScaleFactor(0.5);
     constraints::makeConstraints(accountLabel, [&](constraints::ConstraintMaker& make) {
         make.centerY().equalTo(headImgV);
         make.centerX().equalTo(self).offset(18);
+        make.width().lessThanOrEqualTo(self).offset(-2 * (16 + 18));
     });
     constraints::makeConstraints(clickBtn, [&](constraints::ConstraintMaker& make) {
         make.centerX().equalTo(self);

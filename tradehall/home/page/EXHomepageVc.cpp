@@ -46,6 +46,7 @@
 #include "tradehall/base/kit/screens/EXPresentContainer.hpp"
 #include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 #include "tradehall/base/kit/views/hud/EXCustomToast.hpp"
+#include "tradehall/base/kit/web/EXExchangeAddress.hpp"
 #include "tradehall/base/kit/web/WebVC.hpp"
 #include "tradehall/home/EXCustomConfigVm.hpp"
 #include "tradehall/home/EXHomeAdModel.hpp"
@@ -326,6 +327,14 @@ void EXHomepageVc::handleScanResult(const std::string& text) {
     }
     if (text.empty()) {
         EXCustomToast::show(Keelbase::localized("scan_fail_erro"));
+        return;
+    }
+    // A link of the exchange's own pages (a red packet's poster) opens as
+    // that page; no other address is opened from a picture.
+    if (isExchangeAddress(text)) {
+        auto web = WebVC::create();
+        web->loadUrl(text);
+        if (auto nav = navigationController()) nav->pushViewController(web, true);
         return;
     }
     requestQrLoginInfo(text);

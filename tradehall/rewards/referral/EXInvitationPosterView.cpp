@@ -63,6 +63,9 @@ std::shared_ptr<EXInvitationPosterDetailView> EXInvitationPosterDetailView::crea
     view->infoBgView->setBackgroundColor(platform::UIColor::whiteColor());
     view->inviteCodeImageView = platform::UIImageView::create();
     view->userPhoneLabel = platform::UILabel::create();
+    // A long masked address shrinks to the strip's width rather than be cut.
+    view->userPhoneLabel->setAdjustsFontSizeToFitWidth(true);
+    view->userPhoneLabel->setMinimumScaleFactor(0.5);
     view->tipLabel = platform::UILabel::create();
     view->tipLabel->setNumberOfLines(2);
     view->addSubview(view->posterImageView);

@@ -1,5 +1,6 @@
 #include "tradehall/base/kit/safety/EXSecuritySupport.hpp"
 
+#include "keelbase/foundation/StringValidation.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
@@ -41,11 +42,8 @@ std::string value(const Form& form, const std::string& key) {
 }
 
 std::string masked(const std::string& account) {
-    const auto at = account.find('@');
-    if (at != std::string::npos) {
-        const std::size_t keep = std::min<std::size_t>(2, at);
-        return account.substr(0, keep) + std::string(at - keep, '*') + account.substr(at);
-    }
+    // An address is masked as the login masks it, so a person knows it as one.
+    if (account.find('@') != std::string::npos) return Keelbase::desensitizedMail(account);
     if (account.size() <= 4) return account;
     return account.substr(0, 2) + std::string(account.size() - 4, '*') + account.substr(account.size() - 2);
 }

@@ -186,7 +186,13 @@ void EXNormalAlert::passtiveAction() {
 }
 
 bool EXNormalAlert::accessibilityPerformEscape() {
-    if (passiveBtn->superview()) passtiveAction();
+    // A note with only its confirm is closed, as a person closes a note; what
+    // its confirm would start is left for the button.
+    if (!passiveBtn->superview()) {
+        Keelbase::KeelbaseAlert::dismiss();
+        return true;
+    }
+    passtiveAction();
     return true;
 }
 
