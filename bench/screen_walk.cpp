@@ -8,6 +8,9 @@
 // benchmark fails on one that does. The program runs as `main` starts it,
 // on the real clock, against the local exchange run as a program of its own,
 // so that the heap counted is the program's alone.
+//
+//   WALK_EXIT=N ends the process after walk N, all it holds still held: two
+//   runs under a heap profiler, compared, show what the walks between kept.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
