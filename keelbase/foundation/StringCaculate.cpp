@@ -67,8 +67,10 @@ std::string newDecimalString(std::string_view self, std::int64_t n, bool rownDow
 std::string decimalNumberWithDouble(std::string_view self) {
     const auto value = platform::NumberText::parseDouble(self);
     if (!value) return std::string(self);
-    if (!std::isfinite(*value)) return "NaN";
-    return Decimal::parse(platform::NumberText::shortest(*value)).toString();
+    if (!std::isfinite(*value)) return std::string(kNoAmount);
+    const auto plain = Decimal::parse(platform::NumberText::shortest(*value));
+    if (!isShowableAmount(plain, AmountSign::signedValue)) return std::string(kNoAmount);
+    return plain.toString();
 }
 
 std::string removeTrailingZeros(std::string_view self) {

@@ -36,7 +36,8 @@ std::string newNumberFormat(std::string_view self, std::int64_t n, bool rownDown
 std::string newDecimalString(std::string_view self, std::int64_t n, bool rownDown, bool holdZero);
 // Exponent notation from servers as plain decimal text, through a double
 // (17 significant digits at most survive): 1E-8 gives 0.00000001. A text that
-// does not read as a double comes back unchanged.
+// does not read as a double comes back unchanged; one past a double or a
+// figure's digits is "--".
 std::string decimalNumberWithDouble(std::string_view self);
 std::string removeTrailingZeros(std::string_view self);
 

@@ -55,7 +55,7 @@ void EXSwapHeaderView::setSubView() {
     rateLabel = platform::UILabel::create();
     rateLabel->setFont(Keelbase::ThemeFont::SecondaryMedium());
     rateLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
-    rateLabel->setText("0");
+    rateLabel->setText("--");
 
     addSubview(firstButton);
     addSubview(secondButton);

@@ -56,6 +56,9 @@ void EXCreditCardViewModel::applyRateList() {
 std::string EXCreditCardViewModel::convertToCoin(const std::string& amount, int decimals) const {
     const std::string_view rate = rateModel ? std::string_view(rateModel->rate) : std::string_view("0");
     if (rate.empty() || rate == "0" || amount.empty()) return {};
+    // A rate that is no figure, or below zero, converts to nothing rather than to a figure of its own.
+    if (!Keelbase::isFiniteAmount(rate) || !Keelbase::isShowableAmount(rate, Keelbase::AmountSign::nonNegative))
+        return {};
     // The kit hands back the dividend for a zero divisor; a zero rate buys no coin.
     const auto divisor = Keelbase::Decimal::parse(rate);
     if (divisor.isZero()) return "0";

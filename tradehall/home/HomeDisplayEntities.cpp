@@ -97,7 +97,10 @@ void HomeListEntity::setEntityWithDict(const platform::Value::Object& d) {
         }
         rose1 = *x;
     }
-    if (raw.empty()) rose = "--";
+    if (raw.empty() || !Keelbase::isShowableAmount(raw, Keelbase::AmountSign::signedValue)) {
+        rose = "--";
+        backColor = color = medium;
+    }
 
     const platform::CGSize unlimited{std::numeric_limits<double>::max(), 14};
     nameAttrWidth = platform::boundingRectWithSize(*nameAttr(), unlimited, platform::NSStringDrawingUsesLineFragmentOrigin)

@@ -1,5 +1,6 @@
 #include "tradehall/rewards/EXMyRewardsViewController.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -98,16 +99,19 @@ bool EXRewardsHeaderView::withdrawAllowed(const std::optional<EXTaskHomeModel>& 
 
 void EXRewardsHeaderView::updateContent() {
     const std::string pending = withDrawInfo ? withDrawInfo->leftWithdrawPendingUsdt : "0";
+    // What a reply holds is drawn by the figure rule: "--" for a figure that is none.
+    const auto pendingShown = Keelbase::figureAsRead(pending, Keelbase::AmountSign::nonNegative);
     const auto notice = Keelbase::formatWithArguments(LanguageTools::getString("myReward_text4"),
-                                                      {pending, LanguageTools::getString("assets_text_exchange")});
-    desLabel->setAttributedText(Keelbase::attributeString(notice, pending + " USDT",
+                                                      {pendingShown, LanguageTools::getString("assets_text_exchange")});
+    desLabel->setAttributedText(Keelbase::attributeString(notice, pendingShown + " USDT",
                                                           rewardsAttributes(UIFontEx::medium(12), "text1"),
                                                           rewardsAttributes(UIFontEx::regular(12), "text2")));
     const std::string amount = unWithdrawal ? unWithdrawal->usdtAmount : "0";
     // The brand yellow reads too faintly on the page; a positive total stands out in the strongest text colour.
     const bool positive = Swap::greaterThan(amount, "0");
+    const auto amountShown = Keelbase::figureAsRead(amount, Keelbase::AmountSign::nonNegative);
     amountLabel->setAttributedText(Keelbase::attributeString(
-        amount + " USDT", amount, rewardsAttributes(UIFontEx::medium(28), positive ? "text1" : "text2"),
+        amountShown + " USDT", amountShown, rewardsAttributes(UIFontEx::medium(28), positive ? "text1" : "text2"),
         rewardsAttributes(UIFontEx::regular(16), "text1")));
     desLabel->setHidden(true);
     withdrawBtn->setEnabled(withdrawAllowed(taskHome, pending));

@@ -1,5 +1,6 @@
 #include "tradehall/rewards/EXSignSuccessAlertView.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -55,7 +56,8 @@ void EXSignSuccessAlertView::setSignItem(std::optional<EXSignShowInfo> item) {
 
 void EXSignSuccessAlertView::reloadItem() {
     if (!signItem) return;
-    const auto text = signItem->amount + " " + signItem->coin;
+    const auto amount = Keelbase::figureAsRead(signItem->amount, Keelbase::AmountSign::nonNegative);
+    const auto text = amount + " " + signItem->coin;
     platform::NSTextAttributes common;
     common.font = UIFontEx::medium(16);
     common.foregroundColor = Keelbase::UIColorEx().named("text1");
@@ -64,7 +66,7 @@ void EXSignSuccessAlertView::reloadItem() {
     // The reward in the brand colour, in the shade of it that reads on the card.
     special.foregroundColor =
         Keelbase::readableShade(Keelbase::UIColorEx().named("main1"), Keelbase::UIColorEx().named("fill6"), 24);
-    contentLabel->setAttributedText(Keelbase::attributeString(text, signItem->amount, special, common));
+    contentLabel->setAttributedText(Keelbase::attributeString(text, amount, special, common));
     if (!signItem->successDes.empty()) titleLabel->setText(signItem->successDes);
 }
 

@@ -1,5 +1,6 @@
 #include "tradehall/staking/EXPosDetailCells.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -694,10 +695,11 @@ void EXPosTextPairCell::show(const std::string& left, const std::string& right) 
 }
 
 void EXPosIncomeCell::bind(const EXPosRow& row) {
-    show(rowEntry(row, "time"), rowEntry(row, "amount"));
+    show(rowEntry(row, "time"), Keelbase::figureAsRead(rowEntry(row, "amount"), Keelbase::AmountSign::nonNegative));
 }
 
 void EXPosIncomeTitleCell::bind(const UserGainList& gain) {
+    // The list's heading: its words in place of a time and an amount.
     show(gain.gainTime, gain.gainAmount);
 }
 
@@ -706,7 +708,7 @@ void EXPosIncomeTitleCell::bindRow(const EXPosRow& row) {
 }
 
 void EXIncomeCell::bind(const UserGainList& gain) {
-    show(gain.gainTime, gain.gainAmount);
+    show(gain.gainTime, Keelbase::figureAsRead(gain.gainAmount, Keelbase::AmountSign::nonNegative));
 }
 
 }  // namespace Tradehall

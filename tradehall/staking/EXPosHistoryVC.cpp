@@ -1,5 +1,6 @@
 #include "tradehall/staking/EXPosHistoryVC.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -132,9 +133,9 @@ void EXHistoryCell::bindProject(const EXPosHistoryItem& item) {
     timeLabel->setText(historyText("pos_string_lockBeginTime"));
     timeDetail->setText(item.ltime);
     loackNumberTitle->setText(historyText("pos_string_lockNumber"));
-    lockNumber->setText(item.totalAmount);
+    lockNumber->setText(Keelbase::figureAsRead(item.totalAmount, Keelbase::AmountSign::nonNegative));
     willIncomeTitle->setText(historyText("pos_string_interestRate"));
-    gainRate->setText(Keelbase::decimalNumberWithDouble(item.gainRate) + "%");
+    gainRate->setText(Keelbase::withPercentSign(Keelbase::decimalNumberWithDouble(item.gainRate)));
     currentTitle->setText(historyText("pos_string_currentEran"));
     currentIncome->setText(Keelbase::decimalNumberWithDouble(item.totalUserGainAmount));
 }
@@ -147,9 +148,9 @@ void EXHistoryCell::bindPosition(const EXPosPositionHistoryItem& item) {
     timeLabel->setText(historyText("pos_string_dateEran"));
     timeDetail->setText(item.revenueTime);
     loackNumberTitle->setText(historyText("pos_string_principal"));
-    lockNumber->setText(item.baseAmount);
+    lockNumber->setText(Keelbase::figureAsRead(item.baseAmount, Keelbase::AmountSign::nonNegative));
     willIncomeTitle->setText(historyText("pos_string_interestRate"));
-    gainRate->setText(Keelbase::decimalNumberWithDouble(item.gainRate) + "%");
+    gainRate->setText(Keelbase::withPercentSign(Keelbase::decimalNumberWithDouble(item.gainRate)));
     currentTitle->setText(historyText("pos_string_earnNumber"));
     currentIncome->setText(Keelbase::decimalNumberWithDouble(item.gainAmount));
 }

@@ -20,6 +20,7 @@
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/core/EXLanguageTools.hpp"
+#include "tests/journeys/FigureChecks.hpp"
 #include "tests/journeys/ScreenClasses.hpp"
 #include "tests/journeys/ScreenViews.hpp"
 #include "tests/journeys/SecondReader.hpp"
@@ -48,11 +49,8 @@ double processSeconds() {
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// How far the crawl goes: taps from the root, and the clock it may spend.
-constexpr int kMaxDepth = 6;
 // Pages a screen is scrolled on to, after the first.
 constexpr int kMaxPages = 3;
-constexpr double kVirtualBudget = 6000;
 // Choices of one kind a sheet is tried by, when each closes it onto a screen met before.
 constexpr int kSheetChoices = 2;
 // Variants of one screen key a crawl meets anew, each showing content of another kind.
@@ -99,6 +97,10 @@ void ScreenCrawl::enterMode(const RunMode& mode) {
     }
     restoreMode();
     ASSERT_TRUE(inMode()) << "the program did not start in the theme and language chosen";
+    denyLeavingTheMode();
+}
+
+void ScreenCrawl::denyLeavingTheMode() {
     // What a press of a control must never do to the run: leave its account, theme or language.
     for (const char* key :
          {"common_text_logout", "account_destory_text1", "account_destory_text6", "customSetting_action_themeDay",
@@ -528,7 +530,29 @@ void ScreenCrawl::lookOnce() {
     // not the crawl's: it is spent on every state alike.
     const double before = platform::RunLoop::now();
     look();
+    if (mode_.hostile) checkLoads();
     lookingClock_ += platform::RunLoop::now() - before;
+}
+
+void ScreenCrawl::checkLoads() {
+    const auto screen = gatherScreen();
+    auto problems = loadedScreenProblems(screen, mode_.hostile->answered);
+    if (mode_.hostile->answered == LoadsAnswered::withReplies) {
+        const auto texts = shown();
+        for (auto& p : screenFigureProblems(texts)) problems.push_back(std::move(p));
+        for (auto& p : zeroFigureProblems(texts)) problems.push_back(std::move(p));
+    }
+    for (const auto& p : problems) loadProblems_.insert(screen.name + ": " + p);
+}
+
+void ScreenCrawl::enterHostileMode(const HostileReplies& hostile) {
+    tap(*tabs()->itemButtons()[4]);
+    logInMeetingTheLockPrompt();
+    ASSERT_FALSE(HasFatalFailure());
+    denyLeavingTheMode();
+    hostile.turn(exchange());
+    restartProgram(false);
+    settle(1);
 }
 
 std::optional<std::vector<std::string>> ScreenCrawl::comeTo(const Reached& screen) {
@@ -624,7 +648,7 @@ void ScreenCrawl::comeToRest() {
 }
 
 bool ScreenCrawl::outOfTime() const {
-    static const double clock = budget("CRAWL_BUDGET", kVirtualBudget);
+    const double clock = budget("CRAWL_BUDGET", mode_.clock);
     static const double real = budget("CRAWL_REAL_BUDGET", kRealBudget);
     if (platform::RunLoop::now() - startedAt_ - lookingClock_ > clock) return true;
     return std::chrono::steady_clock::now() - realStart_ > std::chrono::duration<double>(real);
@@ -638,6 +662,22 @@ void ScreenCrawl::crawlSuiteRun(const std::string& name) {
 }
 
 void ScreenCrawl::crawl(const RunMode& mode, const std::string& name) {
+    if (mode.hostile) {
+        const double cpuFrom = processSeconds();
+        explore(mode);
+        if (app) look();
+        std::printf("HostileCrawl %s: %d screens met, %zu controls tried, %zu states checked, %.0f s of the clock, "
+                    "%.1f s of the processor; load faults: %zu\n",
+                    name.c_str(), screensMet_, tried_.size(), statesLooked_.size(),
+                    platform::RunLoop::now() - startedAt_ - lookingClock_, processSeconds() - cpuFrom,
+                    loadProblems_.size());
+        if (std::getenv("CRAWL_LOG"))
+            for (const auto& type : reachedTypes_) std::fprintf(stderr, "crawl: reached %s\n", type.c_str());
+        std::fflush(stdout);
+        for (const auto& problem : loadProblems_) ADD_FAILURE() << name << ": " << problem;
+        if (app && toRoot()) settle(1);
+        return;
+    }
     // The second reader reads each screen's first picture whole, for keys in
     // any run and the English left on a Chinese one; the rest of the pictures
     // by hand (JOURNEY_READER, SecondReader.hpp).
@@ -664,9 +704,14 @@ void ScreenCrawl::crawl(const RunMode& mode, const std::string& name) {
 }
 
 void ScreenCrawl::explore(const RunMode& mode) {
-    enterMode(mode);
-    ASSERT_FALSE(HasFatalFailure());
-    lookAtLaunch();
+    if (mode.hostile) {
+        mode_ = mode;
+        enterHostileMode(*mode.hostile);
+    } else {
+        enterMode(mode);
+        ASSERT_FALSE(HasFatalFailure());
+        lookAtLaunch();
+    }
     ASSERT_FALSE(HasFatalFailure());
     startedAt_ = platform::RunLoop::now();
     realStart_ = std::chrono::steady_clock::now();
@@ -766,7 +811,7 @@ void ScreenCrawl::explore(const RunMode& mode) {
             if (sheet && key != here.from && !key.starts_with("EntryKit::")) leadsOn = true;
             if (std::getenv("CRAWL_LOG")) std::fprintf(stderr, "crawl:   landed on %s\n", key.c_str());
             noteReached();
-            static const int depth = static_cast<int>(budget("CRAWL_DEPTH", kMaxDepth));
+            const int depth = static_cast<int>(budget("CRAWL_DEPTH", mode_.depth));
             if (std::count_if(working->begin(), working->end(), [](const auto& s) { return !movesOnly(s); }) < depth) {
                 // A few ways in are kept: one may not hold on the way back.
                 auto way = *working;

@@ -10,15 +10,30 @@
 #include <vector>
 
 #include "tests/journeys/Journey.hpp"
+#include "tests/journeys/LoadChecks.hpp"
 #include "tests/journeys/crawl/CrawlRules.hpp"
 
 namespace journey {
 
-// Who uses the program, in which theme and language.
+// An exchange whose every reply turns hostile once the demo account is in,
+// and what its replies leave the program with.
+struct HostileReplies {
+    std::string name;
+    std::function<void(ExchangeSim::Exchange&)> turn;
+    LoadsAnswered answered = LoadsAnswered::withReplies;
+};
+
+// Who uses the program, in which theme and language; against hostile
+// replies, a crawl of its own bounds that holds every screen it reaches to
+// the load checks.
 struct RunMode {
     bool demo;
     bool night;
     bool chinese;
+    std::optional<HostileReplies> hostile = std::nullopt;
+    // Touches from the root, and seconds of the clock.
+    int depth = 6;
+    double clock = 6000;
 };
 
 namespace crawl {
@@ -53,6 +68,13 @@ protected:
 
 private:
     void explore(const RunMode& mode);
+    // The demo account logged in, then every reply hostile and the program
+    // started again on them: what each screen loads from now on meets them.
+    void enterHostileMode(const HostileReplies& hostile);
+    // The load checks (and under replies, the figure checks) of the screen now.
+    void checkLoads();
+    // What the load checks found, each once, with the screen it was found on.
+    std::set<std::string> loadProblems_;
     // Audits the state a touch left, once for each state: a tab page, a
     // screenful scrolled or swiped to, a form filled, a sheet opened.
     void lookOnce();
@@ -65,6 +87,8 @@ private:
     // Whether the crawl is on that screen, in that variant of its content.
     bool isAt(const Reached& screen) const;
     void enterMode(const RunMode& mode);
+    // The controls no touch of the run may press: a logout, a theme or language switch, another line.
+    void denyLeavingTheMode();
     // The theme and language of the mode again, after a touch changed them.
     void restoreMode();
     bool inMode() const;

@@ -378,8 +378,10 @@ TEST(DecimalTextTest, ExponentExpansionGoesThroughADouble) {
         {"abc", [] { return decimalNumberWithDouble("abc"); }, "abc"},
         {"empty", [] { return decimalNumberWithDouble(""); }, ""},
         {"leading blank", [] { return decimalNumberWithDouble(" 1"); }, " 1"},
-        {"nan", [] { return decimalNumberWithDouble("nan"); }, "NaN"},
-        {"-inf", [] { return decimalNumberWithDouble("-inf"); }, "NaN"},
+        {"nan", [] { return decimalNumberWithDouble("nan"); }, "--"},
+        {"-inf", [] { return decimalNumberWithDouble("-inf"); }, "--"},
+        {"1e400", [] { return decimalNumberWithDouble("1e400"); }, "--"},
+        {"1e300", [] { return decimalNumberWithDouble("1e300"); }, "--"},
     });
     EXPECT_DOUBLE_EQ(StringToFloat("1.5"), 1.5);
     EXPECT_DOUBLE_EQ(stringToFloat("1e2"), 100);

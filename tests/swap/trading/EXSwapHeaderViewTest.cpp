@@ -56,7 +56,7 @@ TEST_F(SwapHeaderViewTest, LaysOutTheStripAndReportsTheRateTitle) {
     auto header = place(Swap::EXSwapHeaderView::create(), {0, 100, 375, 50});
     EXPECT_EQ(header->firstButton->frame(), (platform::CGRect{16, 12, 70, 24}));
     EXPECT_EQ(header->secondButton->frame(), (platform::CGRect{98, 12, 56, 24}));
-    EXPECT_EQ(header->rateLabel->text(), "0");
+    EXPECT_EQ(header->rateLabel->text(), "--");
     EXPECT_EQ(header->secondButton->titleLabel->text(), "1X");
     EXPECT_EQ(header->firstButton->titleLabel->text(), Swap::EXLanguageTools::getString("cp_contract_setting_text1"));
     EXPECT_EQ(header->rateTitleLabel->text(), Swap::EXLanguageTools::getString("cp_overview_text26"));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "platform/foundation/Json.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
@@ -101,7 +102,9 @@ TEST(CardBuyConversion, FollowsTheRateCutTowardZeroAndTrimmed) {
 }
 
 // The conversion reads the rate once; it must answer what the kit's text
-// division behind a zero-rate check answers, over odd texts too.
+// division behind a zero-rate check answers, over odd texts too, but for a
+// rate that is no figure or below zero: that converts to nothing, never to a
+// figure of its own (a receive of "-50" for a rate of "-2").
 TEST(CardBuyConversion, ReadsTheRateOnceAndAnswersAsTheTextDivision) {
     const std::vector<std::string> amounts = {"100", "0", "0.000", "-0", "+5", " 7", "abc", "1e-400", "12.5x",
                                               "-250.75", "1e30", "0.00000001", "99999999999999999999.99",
@@ -114,8 +117,11 @@ TEST(CardBuyConversion, ReadsTheRateOnceAndAnswersAsTheTextDivision) {
         auto vm = cardbuyModel(rate);
         for (const auto& amount : amounts) {
             for (const int decimals : {8, 2, 0}) {
+                const bool figure = Keelbase::isFiniteAmount(rate) &&
+                                    Keelbase::isShowableAmount(rate, Keelbase::AmountSign::nonNegative);
                 const std::string before =
-                    Swap::isZero(rate)
+                    !figure ? ""
+                    : Swap::isZero(rate)
                         ? "0"
                         : cardbuyTrimmedCopy(Swap::bigDiv(amount, rate, static_cast<std::int16_t>(decimals), false));
                 EXPECT_EQ(vm->convertToCoin(amount, decimals), before) << amount << " / " << rate << " at " << decimals;
