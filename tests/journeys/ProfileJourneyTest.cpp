@@ -82,6 +82,19 @@ protected:
         settings = reached<Tradehall::EXSetVC>();
         ASSERT_TRUE(settings) << screen();
     }
+    // From the centre: the help centre, its "Trading" category, then the fees article.
+    void openTradingFeesArticle() {
+        tap("Help center");
+        ASSERT_TRUE(reached<Tradehall::EXHelpVC>()) << screen();
+        ASSERT_TRUE(showsSoon("Trading")) << screen();
+        // A category's header is one button over its name.
+        auto header = onScreen<Tradehall::EXHelpTC>(
+            [](const Tradehall::EXHelpTC& c) { return c.nameLabel->text() == "Trading" && !c.rightV->isHidden(); });
+        ASSERT_TRUE(header);
+        tap(*header->button);
+        ASSERT_TRUE(showsSoon("Trading fees")) << screen();
+        tap("Trading fees");
+    }
     // Taps an option of the sheet on screen and waits for the new root it brings.
     void chooseAndCountRebuilds(const std::string& option, int& rebuilds) {
         auto before = rootNavigation();
@@ -359,16 +372,8 @@ TEST_F(ProfileJourney, MessagesAreReadAndHelpAndAboutOpen) {
     back();
     ASSERT_TRUE(waitUntil([&] { return !dotShown() && exchange().profiles().unreadCount(kDemo) == 0; })) << screen();
 
-    tap("Help center");
-    ASSERT_TRUE(reached<Tradehall::EXHelpVC>()) << screen();
-    ASSERT_TRUE(showsSoon("Trading")) << screen();
-    // A category's header is one button over its name.
-    auto header = onScreen<Tradehall::EXHelpTC>(
-        [](const Tradehall::EXHelpTC& c) { return c.nameLabel->text() == "Trading" && !c.rightV->isHidden(); });
-    ASSERT_TRUE(header);
-    tap(*header->button);
-    ASSERT_TRUE(showsSoon("Trading fees")) << screen();
-    tap("Trading fees");
+    openTradingFeesArticle();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(waitInRealTime([&] {
         auto page = top<Tradehall::EXHelpDetailVC>();
         return page && !page->webView()->isLoading() &&
@@ -414,15 +419,8 @@ TEST_F(ProfileJourney, AtNightTheExchangesPagesAreDrawnDark) {
 
     openTheCentre(false);
     ASSERT_FALSE(HasFatalFailure());
-    tap("Help center");
-    ASSERT_TRUE(reached<Tradehall::EXHelpVC>()) << screen();
-    ASSERT_TRUE(showsSoon("Trading")) << screen();
-    auto header = onScreen<Tradehall::EXHelpTC>(
-        [](const Tradehall::EXHelpTC& c) { return c.nameLabel->text() == "Trading" && !c.rightV->isHidden(); });
-    ASSERT_TRUE(header);
-    tap(*header->button);
-    ASSERT_TRUE(showsSoon("Trading fees")) << screen();
-    tap("Trading fees");
+    openTradingFeesArticle();
+    ASSERT_FALSE(HasFatalFailure());
     expectDark("the help article");
     back();
     settle(1);
