@@ -424,6 +424,7 @@ void COKLineChartView::buildSections(const std::function<void(COSection&, int)>&
 void COKLineChartView::drawSectionStep(COSection& s, int position) {
     auto d = delegate.lock();
     s.options = options;
+    s.titleSurface = surfaceShown();
     s.decimal = d ? d->kLineChartDecimalAt(*this, position).value_or(2) : 2;
     // KDJ, RSI and WR run from 0 to 100 whatever the pair is priced in.
     if (s.showsOnlyOscillators()) s.decimal = 2;
@@ -453,6 +454,15 @@ void COKLineChartView::drawSectionStep(COSection& s, int position) {
         s.drawTitle(selectedIndex);
     }
     s.endTitle();
+}
+
+std::shared_ptr<UIColor> COKLineChartView::surfaceShown() const {
+    for (const platform::UIView* v = this; v; v = v->superview().get()) {
+        const auto& fill = v->backgroundColor();
+        platform::CGFloat r = 0, g = 0, b = 0, a = 0;
+        if (fill && fill->getRed(&r, &g, &b, &a) && a >= 1) return fill;
+    }
+    return nullptr;
 }
 
 void COKLineChartView::drawSection(COSection& s) {
@@ -596,8 +606,11 @@ COKLineChartView::XLabels COKLineChartView::drawYAxis(COSection& s) {
         if (showYAxisLabel != COYAxisShowPosition::none) {
             const std::string text = d ? d->kLineChartLabelOnYAxisForValue(*this, v, position, s) : std::string();
             double width = yAxisLabelWidth, x = labelX;
-            if (options.fittedYAxisLabels) {
-                width = (text.empty() ? 0 : ch_newSizeWithConstrained(text, labelFont, {1e9, 1e9}).width) + 4;
+            const double needed = (text.empty() ? 0 : ch_newSizeWithConstrained(text, labelFont, {1e9, 1e9}).width) + 4;
+            // A figure longer than the axis's room (a price of many decimals)
+            // takes the room it needs, inward, rather than losing its first digits.
+            if (options.fittedYAxisLabels || needed > width) {
+                width = needed;
                 if (showYAxisLabel == COYAxisShowPosition::right) x = f.maxX() - width + (isInnerYAxis ? -3 : 3) - 2;
             }
             double labelY = (isInnerYAxis && hasReference) ? ly - 14 : ly - 7;

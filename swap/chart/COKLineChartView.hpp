@@ -206,6 +206,8 @@ private:
     void resetPoints();
     void drawSectionStep(COSection& section, int position);
     void drawSection(COSection& section);
+    // The first opaque fill at or under the chart: what its see-through panes show.
+    std::shared_ptr<platform::UIColor> surfaceShown() const;
     XLabels drawXLineAxis(COSection& section);
     XLabels drawYAxis(COSection& section);
     void drawYAxisLabel(const XLabels& labels);
