@@ -61,6 +61,7 @@ void COKLineChartView::setShowSelection(bool show) {
                                                                         selectedXAxisLabel_, selectedYAxisLabel_})
         v->setHidden(!show);
     if (!show) sightView_->setHidden(true);
+    hideLabelsUnderSelection();
 }
 
 void COKLineChartView::setStyle(const COKLineChartStylePtr& s) {
@@ -338,6 +339,7 @@ void COKLineChartView::redraw() {
         pendingXLabels_.clear();
         buildSections([this](COSection& section, int position) { drawSectionStep(section, position); });
         if (auto xSection = getSecionWhichShowXAxis()) drawXAxisLabel(*xSection, pendingXLabels_);
+        hideLabelsUnderSelection();
     } else {
         for (const auto& section : sections) {
             section->removeLayerView();
@@ -765,6 +767,23 @@ void COKLineChartView::drawXAxisLabel(COSection& s, const XLabels& labels) {
     }
     chartPlaceSublayers(container, labelsPlaced_);
     placed_.push_back(container);
+}
+
+void COKLineChartView::hideLabelsUnderSelection() {
+    // The selected point's time and value are read over the axes: a label
+    // either would cut is left out while they show (faded, so what hides a
+    // label for good stays as it is).
+    const auto clear = [&](const std::vector<std::shared_ptr<platform::CALayer>>& labels,
+                           const std::shared_ptr<platform::UIView>& tip) {
+        const bool shown = showSelection_ && tip && !tip->isHidden();
+        const CGRect box = shown ? tip->frame() : CGRect{};
+        for (const auto& layer : labels) {
+            const float opacity = shown && layer->frame().intersects(box) ? 0.0f : 1.0f;
+            if (layer->opacity() != opacity) layer->setOpacity(opacity);
+        }
+    };
+    clear(labelsPlaced_, selectedXAxisLabel_);
+    clear(yLabelsPlaced_, selectedYAxisLabel_);
 }
 
 void COKLineChartView::hideYLabelsUnder(const CGRect& tag) {

@@ -32,6 +32,7 @@
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UITextView.hpp"
 #include "platform/ui/UIView.hpp"
+#include "swap/chart/COKLineChartView.hpp"
 #include "swap/core/EXSThemeImage.hpp"
 #include "tests/journeys/InkSeen.hpp"
 #include "tests/journeys/KnownScreenFaults.hpp"
@@ -892,6 +893,10 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         std::string how;
         // Under the page a failed load lays over the content it stands for.
         bool replaced = false;
+        // A chart a person holds shows the readouts of the point under the
+        // finger over its own texts, which it shows again once let go.
+        const auto* chart = dynamic_cast<const Swap::COKLineChartView*>(&view);
+        const bool held = chart && chart->selectedXAxisLabel() && !chart->selectedXAxisLabel()->isHidden();
         for (const InkSeen::Cell& cell : seen.missing) {
             const CGRect part{{cell.x0 / scale, cell.y0 / scale},
                               {(cell.x1 - cell.x0) / scale, (cell.y1 - cell.y0) / scale}};
@@ -903,6 +908,9 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
             // What was typed scrolls inside its field, to the caret, as a person moves through it.
             if (clipped && t.typed) continue;
             if (scrollBringsIntoView(view, t.order, part, screen)) continue;
+            if (held && !clipped && mid.x >= 0 && mid.y >= 0 && mid.x < picture.width / scale &&
+                mid.y < picture.height / scale)
+                continue;
             missing += cell.core;
             if (!how.empty()) continue;
             const bool offScreen =
@@ -926,10 +934,12 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         if (!shown) {
             // All of it missing, not by a scroll: hidden, where nothing modal explains it.
             // A view still moving into place (a drop-down opening) is drawn where
-            // it is on its way, not where it will stand: it is judged at rest.
+            // it is on its way, not where it will stand, and a sheet not opened
+            // yet (no room at all) shows nothing: either is judged at rest.
             bool moving = false;
             for (const UIView* v = &view; v && !moving; v = v->superview().get())
-                moving = !v->layer()->animationKeys().empty();
+                moving = !v->layer()->animationKeys().empty() ||
+                         (v != &view && v->superview() && area(toScreen(*v, v->bounds())) <= 0);
             if (missing >= enough && missing * 2 >= seen.core && !cutMeant && !replaced && !moving &&
                 !hiddenOnPurpose(t))
                 textFault("hidden", t,
@@ -1103,6 +1113,9 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
     for (const Text& t : texts) {
         const UIView& view = *t.view;
         if (t.underModal || t.underToast || !(t.seen.seen > 0) || insideDisabledControl(view)) continue;
+        // A text partly covered is the cut rule's: its colours are judged
+        // where it shows whole, not against what covers it.
+        if (!t.seen.missing.empty() && t.seen.seen * 5 < t.seen.core * 4) continue;
         // A sliver of a line (a row passing under a bar) is no letter to read.
         bool letters = false;
         for (std::size_t i = 0; i < t.lines.size() && !letters; ++i)

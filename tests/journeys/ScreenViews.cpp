@@ -17,6 +17,7 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/services/WKWebView.hpp"
+#include "platform/ui/CALayer.hpp"
 #include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/UIControl.hpp"
 #include "platform/ui/UIImageView.hpp"
@@ -234,8 +235,12 @@ ShownScreen gatherViews(const std::vector<std::shared_ptr<UIView>>& roots,
     // Toasts pass over the screen and take no touch: what they lie over is
     // read once they have gone, their own texts now.
     for (const auto& d : order)
-        if (auto hud = std::dynamic_pointer_cast<progresshud::ProgressHUD>(d.view))
+        if (auto hud = std::dynamic_pointer_cast<progresshud::ProgressHUD>(d.view)) {
+            // Where it will stand, and where the picture shows it on its way (zooming in).
             screen.toasts.push_back(shownFrame(*hud->bezelView()));
+            const platform::CALayer::PresentationScope painted(*hud->layer());
+            screen.toasts.push_back(shownFrame(*hud->bezelView()));
+        }
         else if (passingStrip(*d.view))
             screen.toasts.push_back(d.frame);
     const auto underToast = [&](const Drawn& d) {
