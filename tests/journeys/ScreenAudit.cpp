@@ -896,7 +896,7 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         // A chart a person holds shows the readouts of the point under the
         // finger over its own texts, which it shows again once let go.
         const auto* chart = dynamic_cast<const Swap::COKLineChartView*>(&view);
-        const bool held = chart && chart->selectedXAxisLabel() && !chart->selectedXAxisLabel()->isHidden();
+        const bool held = chart && chart->sightView() && !chart->sightView()->isHidden();
         for (const InkSeen::Cell& cell : seen.missing) {
             const CGRect part{{cell.x0 / scale, cell.y0 / scale},
                               {(cell.x1 - cell.x0) / scale, (cell.y1 - cell.y0) / scale}};
