@@ -179,10 +179,22 @@ MoneyHolds::Hold* MoneyHolds::find(const std::string& key, std::uint64_t id) {
 bool MoneyHolds::replied(const std::string& key, std::uint64_t id, bool carriedOut) {
     const Hold* hold = find(key, id);
     if (!hold || hold->state != MoneyState::inFlight) return false;
-    // The person left the screen meanwhile: what became of it is still told.
-    if (carriedOut && !voice(key) && tell_) tell_(localized("common_tip_outcomeCarriedOut"));
+    // The person left the screen meanwhile: what became of it is still told,
+    // and what it changed read anew, so that the next screen on it shows
+    // the state after, not the one before.
+    if (carriedOut && !voice(key)) {
+        if (tell_) tell_(localized("common_tip_outcomeCarriedOut"));
+        readAnew(key, hold->before);
+    }
     release(key);
     return true;
+}
+
+void MoneyHolds::readAnew(const std::string& key, const std::optional<MoneyMark>& before) {
+    const auto concern = MoneyConcern::ofKey(key);
+    const auto source = concern ? sources_.find(concern->kind()) : sources_.end();
+    if (source == sources_.end() || !before) return;
+    (void)source->second(*before, [](std::optional<MoneyMark>) {});
 }
 
 void MoneyHolds::lost(const std::string& key, std::uint64_t id) {

@@ -158,6 +158,10 @@ private:
     Hold* find(const std::string& key, std::uint64_t id);
     void release(const std::string& key);
     void refresh(const std::string& key);
+    // What a request of `key` changed, read anew by its kind's source (none
+    // for a kind the program cannot read on its own), its answer kept by
+    // the source for the screens that open next.
+    void readAnew(const std::string& key, const std::optional<MoneyMark>& before);
     // A refresh of try `attempt` ended: with the mark it shows, when it came back.
     void answered(const std::string& key, std::uint64_t id, std::uint64_t attempt, bool broughtBack,
                   std::optional<MoneyMark> now, bool fromScreen);
