@@ -6,8 +6,10 @@
 // account sees it. The audit knows each text's ink by the paint's drawing
 // it once more alone: that paint is timed too, with its inks kept from the
 // last paint as a journey keeps them from one look to the next ("warm") and
-// with none kept ("cold"). Aim: the audit and what the recording adds to the
-// paint within 1x the painting. The second reader (an OCR engine over the
+// with none kept ("cold"); the audit itself with what each ink showed kept
+// from the last audit, as a crawl meets most texts again in a screen's next
+// state ("warm"), and with none kept ("cold"). Aim: the audit and what the
+// recording adds to the paint within 1x the painting. The second reader (an OCR engine over the
 // picture alone) is timed apart: a tab read afresh by each model, and read
 // again, which finds every line read before.
 #include <benchmark/benchmark.h>

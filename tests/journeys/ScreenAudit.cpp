@@ -1133,9 +1133,14 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         if (!icon || !icon->image() || icon->image()->isEmpty() || !icon->imageAddress().empty()) continue;
         const CGRect box = shown.frame;
         if (box.size.width > kIconSide || box.size.height > kIconSide || area(box) < 16) continue;
+        // A face inside the icon's subtree or around it is its own: told by their places in drawing order.
+        const auto own = [&](const ShownView& face) {
+            if (!face.end || !shown.end) return related(face.view.get(), icon);
+            return (face.order >= shown.order && face.order < shown.end) ||
+                   (shown.order >= face.order && shown.order < face.end);
+        };
         const bool coveredPart = std::any_of(screen.faces.begin(), screen.faces.end(), [&](const ShownView& face) {
-            return face.order > shown.order && !related(face.view.get(), icon) &&
-                   area(face.frame.intersection(box)) > 0;
+            return face.order > shown.order && area(face.frame.intersection(box)) > 0 && !own(face);
         });
         if (insideDisabledControl(*icon) || coveredPart || !glyphControl(*icon)) continue;
         const double alpha = shownAlpha(*icon);
@@ -1221,6 +1226,18 @@ void ScreenAudit::readAgain(const ShownScreen& screen, const ScreenPicture& pict
     const ReaderReach reach = readerReach_;
     if (reach == ReaderReach::off) return;
     bool whole = reach == ReaderReach::every;
+    if (reach == ReaderReach::every) {
+        // A picture this audit met before (the same state looked at again)
+        // was read then and its faults said: each distinct one is read once.
+        // What is judged depends on the screen's language and its pages too.
+        std::uint64_t hash = 1469598103934665603ull;
+        for (const auto p : picture.pixels) hash = (hash ^ p) * 1099511628211ull;
+        for (const char c : screen.language) hash = (hash ^ std::uint8_t(c)) * 1099511628211ull;
+        for (const ShownPage& page : screen.pages)
+            for (const char c : page.url + (page.loaded ? "+" : "-")) hash = (hash ^ std::uint8_t(c)) * 1099511628211ull;
+        std::lock_guard lock(imagesMutex_);
+        if (!picturesRead_.insert(hash).second) return;
+    }
     if (reach == ReaderReach::screens) {
         std::lock_guard lock(imagesMutex_);
         whole = screensRead_.insert(screen.name + " in " + screen.language).second;

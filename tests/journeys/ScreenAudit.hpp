@@ -164,6 +164,8 @@ private:
     void readAgain(const ShownScreen& screen, const ScreenPicture& picture, std::vector<ScreenFault>& out) const;
     ReaderReach readerReach_ = ReaderReach::every;
     mutable std::set<std::string> screensRead_;
+    // The hashes of the pictures read whole.
+    mutable std::unordered_set<std::uint64_t> picturesRead_;
     // The one colour an image draws its shape in, if it is a glyph; kept per image.
     std::optional<std::uint32_t> glyphColour(const std::shared_ptr<platform::UIImage>& image) const;
     std::uint64_t shapeOf(const std::shared_ptr<platform::UIImage>& image) const;
