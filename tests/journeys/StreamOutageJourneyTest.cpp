@@ -94,30 +94,47 @@ TEST_F(StreamOutageJourney, SpotTradingPricesComeBackWithinSecondsOfTheExchange)
 }
 
 // Outages short and long, one after another on one run under the spot
-// trading screen: every one ends with the prices live within 3 seconds of
-// the exchange's return, however far the retries had gone when it came back.
+// trading screen and under the contract screen: every one ends with the
+// prices live within 3 seconds of the exchange's return, however far the
+// retries had gone when it came back. A fresh exchange's walk reads the same
+// at each return: each comes back with a last price of its own, so a book
+// still showing the last return's is seen frozen.
 TEST_F(StreamOutageJourney, PricesComeBackAfterEveryOutageShortOrLong) {
-    tap("Trade");
-    const auto price = [&] {
-        const auto book = onScreen<Tradehall::TradeDepthArea>();
-        return book ? outageTexts(*book) : std::string();
+    const auto within = [](const auto& view) {
+        return [view] {
+            const auto shown = view();
+            return shown ? outageTexts(*shown) : std::string();
+        };
     };
-    ASSERT_TRUE(waitUntil([&] { return !price().empty(); })) << screen();
-    // A fresh exchange's walk reads the same at each return: each comes back
-    // with a last price of its own, so a book still showing the last return's
-    // is seen frozen.
+    struct Screen {
+        const char* name;
+        std::function<void()> open;
+        std::function<ExchangeSim::StreamLayer&()> stream;
+        std::function<std::string()> price;
+    };
+    const std::vector<Screen> screens{
+        {"spot trading", [&] { tap("Trade"); }, [&]() -> ExchangeSim::StreamLayer& { return exchange().market(); },
+         within([&] { return onScreen<Tradehall::TradeDepthArea>(); })},
+        {"contract", [&] { openContractsTab(); },
+         [&]() -> ExchangeSim::StreamLayer& { return exchange().contractStream(); },
+         within([&] { return onScreen<Swap::EXSwapMarketPriceView>(); })},
+    };
     int outage = 0;
-    for (const double seconds : {0.4, 1.0, 3.0, 20.0, 0.4}) {
-        SCOPED_TRACE(std::to_string(seconds) + " s away");
-        const std::string close = std::to_string(41000 + 111 * ++outage) + ".25";
-        outageOf(
-            seconds, [&]() -> ExchangeSim::StreamLayer& { return exchange().market(); }, price,
-            [&] {
-                exchange().market().setTickerOverlay(
-                    [close](const std::string&, boost::json::object& tick) { tick["close"] = close; });
+    for (const auto& shown : screens) {
+        SCOPED_TRACE(shown.name);
+        shown.open();
+        ASSERT_TRUE(waitUntil([&] { return !shown.price().empty(); })) << screen();
+        for (const double seconds : {0.4, 1.0, 3.0, 20.0, 0.4}) {
+            SCOPED_TRACE(std::to_string(seconds) + " s away");
+            const std::string close = std::to_string(41000 + 111 * ++outage) + ".5";
+            outageOf(seconds, shown.stream, shown.price, [&] {
+                const auto mark = [close](const std::string&, boost::json::object& tick) { tick["close"] = close; };
+                exchange().market().setTickerOverlay(mark);
+                exchange().contractStream().setTickerOverlay(mark);
             });
-        EXPECT_NE(price().find(close), std::string::npos) << price();
-        settle(2);
+            EXPECT_NE(shown.price().find(close), std::string::npos) << shown.price();
+            settle(2);
+        }
     }
 }
 
