@@ -168,21 +168,22 @@ BENCHMARK(BM_ExchangeReturnToFirstLivePriceInTurns)
     ->Unit(benchmark::kSecond);
 
 // Short outages, the argument in milliseconds: over before the quick retries
-// end, or just past them. Every return must come back; the smoke run proves
-// the shortest once.
+// end, or just past them. Every return must come back.
 void BM_ExchangeReturnAfterAShortOutage(benchmark::State& state) {
     auto& p = scene().program;
     const double outage = static_cast<double>(state.range(0)) / 1000;
     std::vector<double> returns, floors;
     for (auto _ : state) {
+        // The smoke run proves the scene and its floor once, in the benchmark
+        // above; the outages are the measured run's.
+        if (benchsupport::smokeRun()) {
+            state.SetIterationTime(0);
+            continue;
+        }
         const double floor = freshConnection(scene());
         if (floor < 0) return state.SkipWithError("a fresh connection showed no price");
         floors.push_back(floor);
         p.pump(2);
-        if (benchsupport::smokeRun() && state.range(0) > 400) {
-            state.SetIterationTime(floor);
-            continue;
-        }
         const double back = scene().outageOf(outage);
         if (back < 0) return state.SkipWithError("no live price came back");
         returns.push_back(back);
