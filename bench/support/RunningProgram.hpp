@@ -2,8 +2,9 @@
 
 // The whole program as `main` starts it (headless) against the whole local
 // exchange in this process, on the real clock, with the host's own loop:
-// due work, then the damage laid out and painted, as the window host does
-// each turn. Benchmarks drive it through the host's touches and keys.
+// due work, then the damage laid out and painted, and the freed pages handed
+// back once it rests after input, as the window host does each turn.
+// Benchmarks drive it through the host's touches and keys.
 
 #include <algorithm>
 #include <chrono>
@@ -24,6 +25,7 @@
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/host/ApplicationHost.hpp"
+#include "platform/host/FreedMemory.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
@@ -164,6 +166,7 @@ public:
             // Waits for posted work (replies, frames) or the next due task.
             platform::RunLoop::runUntil([] { return false; }, 0.004);
             turn();
+            if (freed_.takeDue(now())) platform::FreedMemoryReturn::returnFreePages();
         }
         return true;
     }
@@ -183,10 +186,12 @@ public:
         const CGPoint at{r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
         host_.touch({platform::HostTouch::Phase::Began, at});
         host_.touch({platform::HostTouch::Phase::Ended, at});
+        freed_.input(now());
     }
 
     void type(const std::string& text) {
         for (const char c : text) host_.key({platform::HostKey::Kind::Text, std::string(1, c), 0, {}});
+        freed_.input(now());
     }
 
     // The topmost shown view whose own text (or a field's placeholder) is
@@ -233,6 +238,7 @@ public:
     // Escape: back from the screen in front.
     void back() {
         host_.key({platform::HostKey::Kind::Press, {}, 0, {platform::UIKeyboardHIDUsage::keyboardEscape, 0, {}}});
+        freed_.input(now());
     }
 
     bool tapText(const std::string& text, double wait = 10, std::optional<CGRect> within = {}) {
@@ -280,6 +286,10 @@ public:
     static constexpr std::size_t kContractsSlot = 3;
 
 private:
+    static double now() {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+
     bool overTheWire_ = false;
     std::uint16_t port_ = 0;
     std::unique_ptr<ExchangeSim::Exchange> exchange_;
@@ -292,6 +302,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::size_t pictures_ = 0;
+    platform::FreedMemoryReturn freed_;
 };
 
 }  // namespace benchprogram
