@@ -80,6 +80,7 @@ public:
         }
         options.dataDir = dataDir_;
         options.headless = true;
+        server_ = options.server;
         app_ = std::make_unique<Tradehall::Application>(options);
         app_->start();
         const auto size = platform::UIScreen::mainScreen().bounds().size;
@@ -130,6 +131,25 @@ public:
         if (exchange_->port() != port_) throw std::runtime_error("the exchange did not come back: " + error);
     }
     platform::ApplicationHost& host() { return host_; }
+    const std::string& dataDir() const { return dataDir_; }
+
+    // Closes the program and starts it again on the same data, as a person
+    // reopening it would (the exchange keeps running): the seconds from the
+    // new start to the tab bar's first picture.
+    double restart() {
+        app_->stop();
+        app_.reset();
+        const auto start = std::chrono::steady_clock::now();
+        Tradehall::AppOptions options;
+        options.server = server_;
+        options.dataDir = dataDir_;
+        options.headless = true;
+        app_ = std::make_unique<Tradehall::Application>(options);
+        app_->start();
+        if (!pumpUntil([&] { return tabs() != nullptr; }, 20)) throw std::runtime_error("the root never came up");
+        paintAll();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
 
     // One turn of the window host: due work, then the damage painted.
     // True when it painted a picture.
@@ -298,6 +318,7 @@ private:
     std::unique_ptr<Tradehall::Application> app_;
     platform::ApplicationHost host_;
     std::string dataDir_;
+    std::string server_;
     std::vector<std::uint8_t> pixels_;
     int width_ = 0;
     int height_ = 0;
