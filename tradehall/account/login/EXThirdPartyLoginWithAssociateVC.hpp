@@ -9,7 +9,6 @@
 #include "tradehall/account/login/EXThirdPartyLoginWithAssociateRegisterViewModel.hpp"
 #include "tradehall/base/core/wallet/ExWalletModels.hpp"
 #include "tradehall/base/kit/fields/EXBasicTextField.hpp"
-#include "tradehall/base/kit/fields/EXCommonTextField.hpp"
 #include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/base/kit/views/base/EXView.hpp"
 #include "tradehall/base/kit/views/buttons/EXButton.hpp"
