@@ -8,12 +8,14 @@
 #include <vector>
 #include "swap/models/EXStoreData.hpp"
 
+#include "keelbase/net/MoneyHolds.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
+#include "tests/journeys/steps/ScreenSteps.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/assets/EXAssetsPieChartAlert.hpp"
 #include "tradehall/base/kit/assetpage/EXAssetsInfoView.hpp"
@@ -26,6 +28,7 @@
 #include "tradehall/assets/transfer/EXSwapTransferRecordVc.hpp"
 #include "tradehall/base/kit/screens/NavController.hpp"
 #include "tradehall/base/kit/views/layout/EXTwoByTwoContainer.hpp"
+#include "tradehall/home/page/EXHomeNavBar.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
 
 namespace journey {
@@ -295,6 +298,48 @@ TEST_F(Journey, TheDistributionNamesTheCoinsHeldWithTheirShares) {
     EXPECT_NEAR(shares[1], usdt / (usdt + btc) * 100, 0.1) << screen();
     EXPECT_TRUE(shows("USDT")) << screen();
     EXPECT_FALSE(shows("1INCH")) << screen();
+}
+
+// A transfer whose reply the exchange holds 20 s, left at once by Escape:
+// the window is not the transfer's while it waits (the tab bar and back
+// take their taps at once), and its outcome is not stranded: said when it
+// comes though no screen on it is open, the balance moved shown, sent once.
+TEST_F(Journey, LeavingATransferWhoseReplyIsHeldKeepsTheWindowAndSaysItsOutcome) {
+    tap("Assets");
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("USDT")) << screen();
+    tap("Transfer");
+    ASSERT_TRUE(frontSoon<Tradehall::EXAccountTransferVc>()) << screen();
+    ASSERT_TRUE(showsSoon("Spot account", 3)) << screen();
+    fill("Enter the amount to transfer", "25");
+    ASSERT_TRUE(waitUntil([&] { return !onScreen<progresshud::ProgressHUD>(); }, 15)) << screen();
+    exchange().script({.path = "finance/otc_transfer", .delay = 20});
+    mark();
+    watchMessages();
+    steps::tapLowest(*this, "Transfer");
+    settle(0.5);
+    back();
+    ASSERT_TRUE(waitUntil([&] { return !front<Tradehall::EXAccountTransferVc>(); }, 2))
+        << "back took no tap while the reply was out:\n"
+        << screen();
+    tap("Home");
+    EXPECT_TRUE(waitUntil([&] { return onScreen<Tradehall::EXHomeNavBar>() != nullptr; }, 2))
+        << "the tab bar took no tap while the reply was out:\n"
+        << screen();
+    tap("Assets");
+    EXPECT_TRUE(showsSoon("USDT", 2)) << screen();
+    const std::string carriedOut(kOutcomeCarriedOutText);
+    ASSERT_TRUE(waitUntil([&] { return messagesSeen.contains(carriedOut); }, 40))
+        << "the outcome, come with no screen on it open, was not said:\n"
+        << screen();
+    EXPECT_EQ(received("finance/otc_transfer").size(), 1u) << "the money moved more than once";
+    EXPECT_EQ(received("finance/otc_transfer").front().code, "0");
+    EXPECT_TRUE(Keelbase::MoneyHolds::current().unknown().empty());
+    tap("Transfer");
+    ASSERT_TRUE(frontSoon<Tradehall::EXAccountTransferVc>()) << screen();
+    EXPECT_TRUE(showsSoon("9975", 10, true)) << "the balance the transfer moved:\n" << screen();
 }
 
 }  // namespace journey

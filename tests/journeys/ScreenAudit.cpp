@@ -244,7 +244,30 @@ bool holds(const CGRect& box, const CGPoint& p) {
 // view of another stands beside that edge, where a cut item reads as cut.
 bool scrollBringsIntoView(const UIView& view, std::size_t order, const CGRect& part, const ShownScreen& screen) {
     const CGPoint mid{part.midX(), part.midY()};
+    // Which view lies inside which, by their places in the drawing order (a
+    // subtree is drawn in one run): a walk up the tree for each of the
+    // screen's faces and views costs the most of the whole audit.
+    const auto placeOf = [&](const UIView* v) -> const ViewPlace* {
+        const auto at = screen.places.find(v);
+        return at == screen.places.end() || at->second.end == 0 ? nullptr : &at->second;
+    };
+    const ViewPlace* self = placeOf(&view);
+    const auto within = [](std::size_t at, std::size_t from, std::size_t end) { return at >= from && at < end; };
     for (auto holder = view.superview(); holder; holder = holder->superview()) {
+        const ViewPlace* held = placeOf(holder.get());
+        // `other` inside the holder; the holder inside `other` (or it).
+        const auto inHolder = [&](const ShownView& other) {
+            return held && other.end ? within(other.order, held->order, held->end)
+                                    : other.view->isDescendantOfView(holder.get());
+        };
+        const auto holdsHolder = [&](const ShownView& other) {
+            return held && other.end ? within(held->order, other.order, other.end)
+                                    : holder->isDescendantOfView(other.view.get());
+        };
+        const auto relatedToView = [&](const ShownView& other) {
+            if (!self || !other.end) return related(other.view.get(), &view);
+            return within(other.order, self->order, self->end) || within(self->order, other.order, other.end);
+        };
         // A row swiped aside to show its actions slides back.
         if (const auto* cell = dynamic_cast<const platform::UITableViewCell*>(holder.get());
             cell && cell->contentView() && std::abs(cell->contentView()->frame().origin.x) > 0.5) {
@@ -267,13 +290,12 @@ bool scrollBringsIntoView(const UIView& view, std::size_t order, const CGRect& p
         double left = box.minX(), right = box.maxX(), top = box.minY(), bottom = box.maxY();
         for (const ShownView& face : screen.faces) {
             const UIView* v = face.view.get();
-            if (face.order <= order || v == holder.get() || holder->isDescendantOfView(v) || related(v, &view))
-                continue;
+            if (face.order <= order || v == holder.get() || holdsHolder(face) || relatedToView(face)) continue;
             const CGRect f = face.frame.intersection(box);
             if (f.size.width <= 0 || f.size.height <= 0) continue;
             const bool across = f.size.width >= 0.9 * box.size.width, down = f.size.height >= 0.9 * box.size.height;
             // Inside, only a header pinned to its top: a row that scrolls with the text covers it for good.
-            if (v->isDescendantOfView(holder.get())) {
+            if (inHolder(face)) {
                 const bool row = dynamic_cast<const platform::UITableViewCell*>(v) ||
                                  dynamic_cast<const platform::UICollectionViewCell*>(v);
                 if (!row && across && f.minY() <= box.minY() + 1) top = std::max(top, f.maxY());
@@ -290,7 +312,7 @@ bool scrollBringsIntoView(const UIView& view, std::size_t order, const CGRect& p
         const auto besideEdge = [&](char side) {
             for (const ShownView& other : screen.views) {
                 const UIView* v = other.view.get();
-                if (v == holder.get() || v->isDescendantOfView(holder.get()) || holder->isDescendantOfView(v)) continue;
+                if (v == holder.get() || inHolder(other) || holdsHolder(other)) continue;
                 const CGRect f = other.frame;
                 const bool sameRow = f.minY() < part.maxY() && f.maxY() > part.minY();
                 if (side == 'r' && sameRow && f.minX() >= right - 4 && f.minX() <= right + 12) return true;
@@ -313,9 +335,7 @@ bool scrollBringsIntoView(const UIView& view, std::size_t order, const CGRect& p
         // (the tab bar's raised button), which what scrolls passes beneath.
         if (alongY)
             for (const ShownView& face : screen.faces) {
-                const UIView* v = face.view.get();
-                if (face.order <= order || v->isDescendantOfView(holder.get()) || holder->isDescendantOfView(v))
-                    continue;
+                if (face.order <= order || inHolder(face) || holdsHolder(face)) continue;
                 const CGRect& f = face.frame;
                 if (!holds(f, mid)) continue;
                 if (f.minY() < bottom && f.maxY() >= bottom - 1 && towardsBottom >= part.maxY() - f.minY() - 1)
@@ -1113,9 +1133,14 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         if (!icon || !icon->image() || icon->image()->isEmpty() || !icon->imageAddress().empty()) continue;
         const CGRect box = shown.frame;
         if (box.size.width > kIconSide || box.size.height > kIconSide || area(box) < 16) continue;
+        // A face inside the icon's subtree or around it is its own: told by their places in drawing order.
+        const auto own = [&](const ShownView& face) {
+            if (!face.end || !shown.end) return related(face.view.get(), icon);
+            return (face.order >= shown.order && face.order < shown.end) ||
+                   (shown.order >= face.order && shown.order < face.end);
+        };
         const bool coveredPart = std::any_of(screen.faces.begin(), screen.faces.end(), [&](const ShownView& face) {
-            return face.order > shown.order && !related(face.view.get(), icon) &&
-                   area(face.frame.intersection(box)) > 0;
+            return face.order > shown.order && area(face.frame.intersection(box)) > 0 && !own(face);
         });
         if (insideDisabledControl(*icon) || coveredPart || !glyphControl(*icon)) continue;
         const double alpha = shownAlpha(*icon);
@@ -1201,6 +1226,18 @@ void ScreenAudit::readAgain(const ShownScreen& screen, const ScreenPicture& pict
     const ReaderReach reach = readerReach_;
     if (reach == ReaderReach::off) return;
     bool whole = reach == ReaderReach::every;
+    if (reach == ReaderReach::every) {
+        // A picture this audit met before (the same state looked at again)
+        // was read then and its faults said: each distinct one is read once.
+        // What is judged depends on the screen's language and its pages too.
+        std::uint64_t hash = 1469598103934665603ull;
+        for (const auto p : picture.pixels) hash = (hash ^ p) * 1099511628211ull;
+        for (const char c : screen.language) hash = (hash ^ std::uint8_t(c)) * 1099511628211ull;
+        for (const ShownPage& page : screen.pages)
+            for (const char c : page.url + (page.loaded ? "+" : "-")) hash = (hash ^ std::uint8_t(c)) * 1099511628211ull;
+        std::lock_guard lock(imagesMutex_);
+        if (!picturesRead_.insert(hash).second) return;
+    }
     if (reach == ReaderReach::screens) {
         std::lock_guard lock(imagesMutex_);
         whole = screensRead_.insert(screen.name + " in " + screen.language).second;

@@ -675,6 +675,9 @@ TEST_F(ScreenAuditTest, TheSecondReaderJudgesTheTextThePictureShows) {
         {"a Chinese picture on a Chinese screen", nullptr, "zh-Hans", [&] { picture("充值奖励 USDT"); }},
         {"English inside a picture on an English screen", nullptr, "en", [&] { picture("Deposit bonus"); }},
         {"a chain's name inside a picture", nullptr, "en", [&] { picture("Send over ERC20_USDT"); }},
+        {"a holder's whole name on a Chinese screen", nullptr, "zh-Hans", [&] { picture("户名 Dana Demo"); }},
+        {"a mail address on a Chinese screen", nullptr, "zh-Hans", [&] { picture("visitor@trovane.example"); }},
+        {"a masked mail address on a Chinese screen", nullptr, "zh-Hans", [&] { picture("dem****@trovane.example"); }},
         {"a page drawn by day", nullptr, "en", [&] { page(light, UIColor::whiteColor(), laidOut); }, true},
         {"a page drawn at night", nullptr, "en", [&] { page(dark, dark, laidOut); }, true},
     };
@@ -691,6 +694,41 @@ TEST_F(ScreenAuditTest, TheSecondReaderJudgesTheTextThePictureShows) {
             EXPECT_TRUE(found.empty()) << c.what << ": " << testing::PrintToString(audit(c.language, 0, pages));
         }
     }
+}
+
+// The second reader reads every distinct picture of a screen, not only its
+// first: a state met after the first shows its own English. The same picture
+// looked at again was read, and its faults said, the first time.
+TEST_F(ScreenAuditTest, TheSecondReaderReadsEachDistinctPictureOnce) {
+    rules.setReaderReach(ReaderReach::every);
+    const auto banner = [&](const std::string& text) {
+        for (const auto& view : std::vector(root->subviews())) view->removeFromSuperview();
+        // Drawn as a picture: the views hold no text the language rule would read.
+        platform::NSTextAttributes drawn;
+        drawn.font = platform::UIFont::boldSystemFontOfSize(18);
+        drawn.foregroundColor = UIColor::colorWithWhite(0.15);
+        auto image = platform::UIGraphicsImageRenderer({240, 40}, {.scale = 2}).image([&](platform::CGContext& c) {
+            c.setFillColor(0.93, 0.95, 0.98, 1);
+            c.fill({0, 0, 240, 40});
+            platform::drawAtPoint(text, {12, 8}, drawn);
+        });
+        auto view = platform::UIImageView::create(image);
+        view->setFrame({20, 80, 240, 40});
+        root->addSubview(view);
+    };
+    const auto read = [&] {
+        std::vector<std::string> out;
+        for (const auto& fault : faults("zh-Hans"))
+            if (fault.rule == "language") out.push_back(fault.text);
+        return out;
+    };
+    banner("充值奖励 USDT");
+    EXPECT_TRUE(read().empty()) << "the first state shows no English";
+    banner("Deposit bonus");
+    EXPECT_EQ(read().size(), 1u) << "the screen's second state, another picture, is read too";
+    EXPECT_TRUE(read().empty()) << "the same picture again is not read, nor its fault said, twice";
+    banner("Welcome gift");
+    EXPECT_EQ(read().size(), 1u) << "a third state is read as well";
 }
 
 // A focused field that no shown window holds keeps the keyboard up where

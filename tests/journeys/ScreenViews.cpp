@@ -240,8 +240,8 @@ ShownScreen gatherViews(const std::vector<std::shared_ptr<UIView>>& roots,
     for (std::size_t i = 0; i < order.size(); ++i) {
         const Drawn& d = order[i];
         const bool underModal = i < modalFrom;
-        screen.places[d.view.get()] = {i, underModal};
-        if (d.face && !d.dimming && !underModal) screen.faces.push_back({d.view, d.frame, i});
+        screen.places[d.view.get()] = {i, underModal, subtreeEnd[i]};
+        if (d.face && !d.dimming && !underModal) screen.faces.push_back({d.view, d.frame, i, subtreeEnd[i]});
         const CGRect& f = d.frame;
         if (f.size.width < 1 || f.size.height < 1 || !audited(*d.view) || shownAlpha(*d.view) < 0.05) continue;
         // A view whose containers do not lead to the window is not drawn where it would seem.
@@ -255,7 +255,7 @@ ShownScreen gatherViews(const std::vector<std::shared_ptr<UIView>>& roots,
             if (areaOf(both) > 0) takeAway(left, both);
         }
         if (left.empty()) continue;
-        screen.views.push_back({d.view, f, i});
+        screen.views.push_back({d.view, f, i, subtreeEnd[i]});
     }
     return screen;
 }
