@@ -143,6 +143,8 @@ InkSeen measure(const platform::DrawnText& text, const ScreenPicture& picture) {
     const double fallbackR = (out.background >> 16) & 0xff, fallbackG = (out.background >> 8) & 0xff,
                  fallbackB = out.background & 0xff;
     std::vector<std::uint8_t> shownCells(cells.size(), 0);
+    // Each cell's ink: 1 seen, 2 missing, 3 not told from what lies around it, 0 none.
+    std::vector<std::uint8_t> state(cells.size(), 0);
 
     for (int cy = 0; cy < ch; ++cy)
         for (int cx = 0; cx < cw; ++cx) {
@@ -168,6 +170,7 @@ InkSeen measure(const platform::DrawnText& text, const ScreenPicture& picture) {
                 br = fallbackR, bg = fallbackG, bb = fallbackB;
             } else {
                 out.unknown += inside;
+                state[static_cast<std::size_t>(cy) * cw + cx] = 3;
                 continue;
             }
             // The ink as drawn over that, against the picture there.
@@ -179,19 +182,29 @@ InkSeen measure(const platform::DrawnText& text, const ScreenPicture& picture) {
             const double made = dr * dr + dg * dg + db * db;
             if (made < 24.0 * 24.0) {
                 out.unknown += inside;
+                state[static_cast<std::size_t>(cy) * cw + cx] = 3;
                 continue;
             }
             const double shown = ((sr - br) * dr + (sg - bg) * dg + (sb - bb) * db) / made;
             if (shown >= 0.4) {
                 out.seen += inside;
-                for (int ny = std::max(0, cy - 1); ny <= std::min(ch - 1, cy + 1); ++ny)
-                    for (int nx = std::max(0, cx - 1); nx <= std::min(cw - 1, cx + 1); ++nx)
-                        shownCells[static_cast<std::size_t>(ny) * cw + nx] = 1;
+                state[static_cast<std::size_t>(cy) * cw + cx] = 1;
             } else {
+                state[static_cast<std::size_t>(cy) * cw + cx] = 2;
                 out.missing.push_back({box.x0, box.y0, box.x1, box.y1, inside});
             }
         }
-    if (!out.missing.empty() && out.seen > 0) {
+    // Around the cells seen, but not where the ink is missing or not told:
+    // what covers the rest of the text is not what it is drawn on.
+    for (int cy = 0; cy < ch; ++cy)
+        for (int cx = 0; cx < cw; ++cx) {
+            if (state[static_cast<std::size_t>(cy) * cw + cx] != 1) continue;
+            for (int ny = std::max(0, cy - 1); ny <= std::min(ch - 1, cy + 1); ++ny)
+                for (int nx = std::max(0, cx - 1); nx <= std::min(cw - 1, cx + 1); ++nx)
+                    if (state[static_cast<std::size_t>(ny) * cw + nx] < 2)
+                        shownCells[static_cast<std::size_t>(ny) * cw + nx] = 1;
+        }
+    if ((!out.missing.empty() || out.unknown > 0) && out.seen > 0) {
         const Colours shownAround = countAround(&shownCells);
         if (shownAround.any()) out.background = shownAround.commonest();
     }

@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/lists/EXLoadFailedView.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
@@ -20,6 +21,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UICollectionView.hpp"
 #include "platform/ui/UIControl.hpp"
+#include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
@@ -30,6 +32,7 @@
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UITextView.hpp"
 #include "platform/ui/UIView.hpp"
+#include "swap/chart/COKLineChartView.hpp"
 #include "swap/core/EXSThemeImage.hpp"
 #include "tests/journeys/InkSeen.hpp"
 #include "tests/journeys/KnownScreenFaults.hpp"
@@ -849,7 +852,7 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         t.seen = InkSeen::of(drawn, picture);
         bool inToast = false;
         for (const UIView* v = t.view.get(); v && !inToast; v = v->superview().get())
-            inToast = dynamic_cast<const progresshud::ProgressHUD*>(v) != nullptr;
+            inToast = dynamic_cast<const progresshud::ProgressHUD*>(v) != nullptr || passingStrip(*v);
         t.inToast = inToast;
         t.underToast = !inToast && std::any_of(screen.toasts.begin(), screen.toasts.end(), [&](const CGRect& toast) {
             return std::any_of(t.lines.begin(), t.lines.end(),
@@ -908,6 +911,12 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         }
         int missing = 0;
         std::string how;
+        // Under the page a failed load lays over the content it stands for.
+        bool replaced = false;
+        // A chart a person holds shows the readouts of the point under the
+        // finger over its own texts, which it shows again once let go.
+        const auto* chart = dynamic_cast<const Swap::COKLineChartView*>(&view);
+        const bool held = chart && chart->selectedXAxisLabel() && !chart->selectedXAxisLabel()->isHidden();
         for (const InkSeen::Cell& cell : seen.missing) {
             const CGRect part{{cell.x0 / scale, cell.y0 / scale},
                               {(cell.x1 - cell.x0) / scale, (cell.y1 - cell.y0) / scale}};
@@ -919,6 +928,9 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
             // What was typed scrolls inside its field, to the caret, as a person moves through it.
             if (clipped && t.typed) continue;
             if (scrollBringsIntoView(view, t.order, part, screen)) continue;
+            if (held && !clipped && mid.x >= 0 && mid.y >= 0 && mid.x < picture.width / scale &&
+                mid.y < picture.height / scale)
+                continue;
             missing += cell.core;
             if (!how.empty()) continue;
             const bool offScreen =
@@ -927,8 +939,11 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
                 how = "cut at the screen's edge";
             else if (clipped)
                 how = t.placeholder ? "the placeholder runs past its field" : "cut by the container that clips it";
-            else if (const UIView* cover = coverAt(t, mid))
+            else if (const UIView* cover = coverAt(t, mid)) {
                 how = "cut under " + where(*cover);
+                for (const UIView* v = cover; v && !replaced; v = v->superview().get())
+                    replaced = dynamic_cast<const Keelbase::EXLoadFailedView*>(v) != nullptr;
+            }
             else
                 how = "part of its ink is not in the picture";
         }
@@ -938,7 +953,15 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         std::snprintf(share, sizeof share, "; %d of its %d pixels of ink missing", missing, seen.core);
         if (!shown) {
             // All of it missing, not by a scroll: hidden, where nothing modal explains it.
-            if (missing >= enough && missing * 2 >= seen.core && !cutMeant && !hiddenOnPurpose(t))
+            // A view still moving into place (a drop-down opening) is drawn where
+            // it is on its way, not where it will stand, and a sheet not opened
+            // yet (no room at all) shows nothing: either is judged at rest.
+            bool moving = false;
+            for (const UIView* v = &view; v && !moving; v = v->superview().get())
+                moving = !v->layer()->animationKeys().empty() ||
+                         (v != &view && v->superview() && area(toScreen(*v, v->bounds())) <= 0);
+            if (missing >= enough && missing * 2 >= seen.core && !cutMeant && !replaced && !moving &&
+                !hiddenOnPurpose(t))
                 textFault("hidden", t,
                           (how.starts_with("cut under ") ? "wholly under " + how.substr(10) : how) + share);
             continue;
@@ -1044,6 +1067,18 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
     // A title and its value on one row share a line: a value placed right of
     // its title but a line below it reads as the next row's. A row stacked
     // down its axis says the value goes below.
+    // A label that takes a touch (a tap on it, or a button laid over it) is
+    // an action of the row, never its value.
+    const auto isAction = [&](const Text& label) {
+        const UIView& view = *label.view;
+        if (view.isUserInteractionEnabled() && !view.gestureRecognizers().empty()) return true;
+        const CGRect box = toScreen(view, view.bounds());
+        return std::any_of(screen.views.begin(), screen.views.end(), [&](const ShownView& other) {
+            return dynamic_cast<const platform::UIControl*>(other.view.get()) &&
+                   (other.order > label.order || view.isDescendantOfView(other.view.get())) &&
+                   area(other.frame.intersection(box)) >= 0.8 * area(box);
+        });
+    };
     std::map<const UIView*, std::vector<const Text*>> rows;
     for (const Text& t : texts)
         if (t.label && t.lines.size() == 1 && !t.underModal && t.seen.seen > 0 && t.view->superview())
@@ -1071,7 +1106,7 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
             const CGRect lt = lineOf(title);
             if (lt.maxX() > box.midX() || besideOnItsLine(lt, true, title)) continue;
             for (const Text* value : labels) {
-                if (value == title) continue;
+                if (value == title || isAction(*value)) continue;
                 const CGRect lv = lineOf(value);
                 const bool right = lv.minX() >= lt.maxX() + 8 && lv.maxX() >= box.maxX() - 0.3 * box.width();
                 // Its ink starts where the title's line ends, within the room of a line.
@@ -1098,6 +1133,18 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
     for (const Text& t : texts) {
         const UIView& view = *t.view;
         if (t.underModal || t.underToast || !(t.seen.seen > 0) || insideDisabledControl(view)) continue;
+        // A text partly covered is the cut rule's: its colours are judged
+        // where it shows whole, not against what covers it.
+        if (!t.seen.missing.empty() && t.seen.seen * 5 < t.seen.core * 4) continue;
+        // A sliver of a line (a row passing under a bar) is no letter to read.
+        bool letters = false;
+        for (std::size_t i = 0; i < t.lines.size() && !letters; ++i)
+            for (const CGRect& whole : t.ink)
+                if (area(whole.intersection(t.lines[i])) > 0 && t.lines[i].height() >= 0.4 * whole.height())
+                    letters = true;
+        if (!letters) continue;
+        // A toast fading in or out reads once it stands whole.
+        if (t.inToast && t.drawn->opacity < 0.99) continue;
         // Its colour as the paint drew it.
         const std::uint32_t fg = t.drawn->colour & 0xffffff;
         const double alpha = (t.drawn->colour >> 24) / 255.0;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/lists/EXLoadFailedView.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/CGContext.hpp"
@@ -20,6 +21,7 @@
 #include "platform/text/TextDrawRecorder.hpp"
 #include "platform/ui/CATextLayer.hpp"
 #include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
@@ -534,6 +536,64 @@ TEST_F(ScreenAuditTest, WhatAPersonCanScrollToOrWaitForIsNoFault) {
     auto toast = progresshud::ProgressHUD::showHUDAddedTo(root, false);
     toast->setMode(progresshud::ProgressHUDMode::text);
     toast->label()->setText("Copied");
+    EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
+    // Fading out it has let go of its alpha while the picture still shows it:
+    // it still passes over what lies beneath.
+    toast->hideAnimated(true);
+    EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
+
+    // A strip of the whole program laid over whichever screen is in front (a
+    // network down) passes over it as a toast does; a screen's own covers.
+    for (const auto& view : std::vector(root->subviews())) view->removeFromSuperview();
+    label("BTC-USDT", {10, 10, 200, 20});
+    auto banner = platform::UIView::create({0, 0, 375, 44});
+    banner->setBackgroundColor(UIColor::colorWithRed(0.98, 0.39, 0.45, 1));
+    banner->setWindowWide(true);
+    root->addSubview(banner);
+    EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
+    banner->setWindowWide(false);
+    EXPECT_EQ(audit(), std::vector<std::string>{"hidden: BTC-USDT"});
+
+    // The page a failed load lays over a tab's content stands for that
+    // content: what lies wholly under it is not hidden.
+    for (const auto& view : std::vector(root->subviews())) view->removeFromSuperview();
+    label("Deposit", {10, 60, 200, 20});
+    auto failed = Keelbase::EXLoadFailedView::create([] {});
+    failed->place(*root, {0, 0, 375, 200}, true);
+    EXPECT_FALSE(has(audit(), "hidden: Deposit")) << testing::PrintToString(audit());
+}
+
+// A row's title and its value share a line; what stands right of the title
+// a line below it and takes a touch (a tapped "All", a "Resend" under its
+// button) is an action of the row, not its value.
+TEST_F(ScreenAuditTest, AnActionALineBelowATitleIsNoValue) {
+    auto row = platform::UIView::create({0, 10, 375, 60});
+    root->addSubview(row);
+    auto title = platform::UILabel::create({15, 5, 120, 20});
+    title->setText("Amount");
+    auto other = platform::UILabel::create({200, 27, 160, 20});
+    other->setTextAlignment(platform::NSTextAlignment::right);
+    for (const auto& l : {title, other}) {
+        l->setFont(platform::UIFont::systemFontOfSize(14));
+        row->addSubview(l);
+    }
+    other->setText("1000 USDT");
+    EXPECT_EQ(audit(), std::vector<std::string>{"alignment: 1000 USDT"});
+
+    other->setText("All");
+    other->setUserInteractionEnabled(true);
+    other->addGestureRecognizer(std::make_shared<platform::UITapGestureRecognizer>([](platform::UIGestureRecognizer&) {}));
+    EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
+
+    auto resend = platform::UILabel::create({200, 27, 160, 20});
+    resend->setText("(59s) Resend");
+    resend->setFont(platform::UIFont::systemFontOfSize(14));
+    resend->setTextAlignment(platform::NSTextAlignment::right);
+    other->removeFromSuperview();
+    row->addSubview(resend);
+    EXPECT_EQ(audit(), std::vector<std::string>{"alignment: (59s) Resend"});
+    auto tap = platform::UIButton::create(CGRect{200, 20, 160, 34});
+    row->addSubview(tap);
     EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
 }
 
