@@ -68,10 +68,10 @@ EXTradeBaseVc::~EXTradeBaseVc() {
     if (reportTimer_) reportTimer_->invalidate();
 }
 
-EXTradeOrderHandler& EXTradeBaseVc::orderHandler() {
+EXTradeOrderVm& EXTradeBaseVc::orderHandler() {
     if (!handler_) {
         std::weak_ptr<EXTradeBaseVc> weak = std::static_pointer_cast<EXTradeBaseVc>(shared_from_this());
-        handler_ = EXTradeOrderHandler::create(
+        handler_ = EXTradeOrderVm::create(
             [weak](Keelbase::MoneyAction::Answered answered) {
                 if (auto screen = weak.lock()) return screen->refreshAfterLostReply(std::move(answered));
             },

@@ -12,7 +12,7 @@
 #include "platform/text/NSAttributedString.hpp"
 #include "tradehall/account/login/EXCaptchaMananger.hpp"
 #include "tradehall/account/login/EXLoginWidgets.hpp"
-#include "tradehall/account/login/ExWalletHttpClient.hpp"
+#include "tradehall/account/login/EXWalletBindListVm.hpp"
 #include "tradehall/account/wallet/ExWalletManager.hpp"
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/base/kit/screens/NavCustomView.hpp"
@@ -127,6 +127,11 @@ const std::shared_ptr<platform::UITableView>& EXThirdPartyAccountBindListVC::tab
     return tableView_;
 }
 
+const std::shared_ptr<EXWalletBindListVm>& EXThirdPartyAccountBindListVC::model() {
+    if (!model_) model_ = std::make_shared<EXWalletBindListVm>(ScreenLoadingHud::over(shared_from_this()));
+    return model_;
+}
+
 void EXThirdPartyAccountBindListVC::viewDidLoad() {
     NavCustomVC::viewDidLoad();
     onCreate();
@@ -170,15 +175,14 @@ platform::UITableViewCellPtr EXThirdPartyAccountBindListVC::cellForRowAtIndexPat
 void EXThirdPartyAccountBindListVC::reloadWalletList() {
     std::weak_ptr<EXThirdPartyAccountBindListVC> weak =
         std::static_pointer_cast<EXThirdPartyAccountBindListVC>(shared_from_this());
-    ExWalletHttpClient::shared().fetchBindList(shared_from_this(),
-                                               [weak](std::vector<ExWalletBindListItemModel> items) {
-                                                   auto self = weak.lock();
-                                                   if (!self) return;
-                                                   self->walletList = std::move(items);
-                                                   platform::DispatchQueue::main().async([weak] {
-                                                       if (auto s = weak.lock()) s->tableView()->reloadData();
-                                                   });
-                                               });
+    model()->reload([weak](std::vector<ExWalletBindListItemModel> items) {
+        auto self = weak.lock();
+        if (!self) return;
+        self->walletList = std::move(items);
+        platform::DispatchQueue::main().async([weak] {
+            if (auto s = weak.lock()) s->tableView()->reloadData();
+        });
+    });
 }
 
 void EXThirdPartyAccountBindListVC::updateWalletStatusIfNeededFor(const ExWalletBindListItemModel& item) {
@@ -196,7 +200,6 @@ void EXThirdPartyAccountBindListVC::changeWalletBinding(Web3WalletType walletTyp
             walletListText(bound ? "third_account_verified_unbind_tips" : "third_account_verified_bind_tips"));
         return;
     }
-    std::weak_ptr<platform::UIViewController> weakScreen = shared_from_this();
     std::weak_ptr<EXThirdPartyAccountBindListVC> weak =
         std::static_pointer_cast<EXThirdPartyAccountBindListVC>(shared_from_this());
     const auto reload = [weak] {
@@ -204,9 +207,9 @@ void EXThirdPartyAccountBindListVC::changeWalletBinding(Web3WalletType walletTyp
     };
     if (bound) {
         EXCaptchaMananger::shared().captchaThenLoginSubmit([=](bool passed) {
-            if (!passed || !weakScreen.lock()) return;
-            ExWalletHttpClient::shared().confirmWalletUnbind(authCodeType, operationType, std::nullopt, weakScreen,
-                                                             bindId, reload);
+            auto self = weak.lock();
+            if (!passed || !self) return;
+            self->model()->unbind(authCodeType, operationType, bindId, reload);
         });
         return;
     }
@@ -214,11 +217,11 @@ void EXThirdPartyAccountBindListVC::changeWalletBinding(Web3WalletType walletTyp
     // screen before the wallet answers starts nothing.
     ExWalletManager::shared().walletAccountBlock = [=](const std::string& address,
                                                        const std::optional<std::string>& chainId) {
-        if (!weakScreen.lock()) return;
+        if (!weak.lock()) return;
         EXCaptchaMananger::shared().captchaThenLoginSubmit([=](bool passed) {
-            if (!passed || !weakScreen.lock()) return;
-            ExWalletHttpClient::shared().confirmWalletBind(authCodeType, operationType, std::nullopt, weakScreen,
-                                                           walletType, address, chainId, reload);
+            auto self = weak.lock();
+            if (!passed || !self) return;
+            self->model()->bind(authCodeType, operationType, walletType, address, chainId, reload);
         });
     };
     ExWalletManager::shared().connectWalletApp(walletType == Web3WalletType::tokenPocket,
