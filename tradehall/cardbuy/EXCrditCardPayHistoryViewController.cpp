@@ -5,6 +5,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
+#include "keelbase/ui/lists/PagerPulls.hpp"
 #include "keelbase/ui/base/EXReusableView.hpp"
 #include "keelbase/ui/lists/PagerPulls.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
@@ -126,8 +127,9 @@ void EXCrefitPayhistoryCell::setCriditRecord(std::optional<EXPayRecord> record) 
 class EXCrditCardPayHistoryViewController::Paging : public EXPayHistoryTable {
 public:
     explicit Paging(std::weak_ptr<EXCrditCardPayHistoryViewController> screen) : screen_(std::move(screen)) {}
-    void endHeaderRefreshing() override {
+    void endHeaderRefreshing(bool firstPageLost) override {
         if (auto table = tableOf()) {
+            Keelbase::showFirstPageLoad(*table, firstPageLost);
             if (auto header = refresh::header(*table)) header->endRefreshing();
         }
     }

@@ -12,6 +12,7 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UINavigationController.hpp"
+#include "tradehall/base/core/market/EXMarketCatalogueVm.hpp"
 #include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/core/stores/XUserDefault.hpp"
@@ -197,7 +198,14 @@ void EXFavoritesMarketVC::viewWillDisappear(bool animated) {
 void EXFavoritesMarketVC::updateCollections() {
     const auto favourites = XUserDefault::getCollectionCoinMap();
     remmondView()->setHidden(!favourites.empty());
-    if (favourites.empty()) remmondView()->setItems(EXFavoriteRecommend::getCoinRecommandList());
+    if (favourites.empty()) {
+        // Recommendations come from the catalogue: none while it did not load.
+        const auto markets = EXAppMarketManager::shared();
+        const bool lost = markets->marketFailed.value() && markets->marketVm->marketList.empty();
+        remmondView()->empty->showLoad(lost ? Keelbase::EXListLoad::failed : Keelbase::EXListLoad::answered,
+                                       [] { EXMarketCatalogueVm().reload(); });
+        remmondView()->setItems(EXFavoriteRecommend::getCoinRecommandList());
+    }
     marketCoins = EXAppMarketManager::shared()->coinDetailsForSymbols(favourites);
     reloadRows();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "keelbase/ui/lists/PagerPulls.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/core/network/NetWorkService.hpp"
@@ -44,13 +45,16 @@ void EXOrderPager::load(const std::shared_ptr<View>& view, const AppAPIEndPoint&
                             shown.insert(shown.end(), (reply.*list).begin(), (reply.*list).end());
                             if (page) (*owner).*page = asked + 1;
                             owner->tableView()->reloadData();
+                            if (asked == 1) Keelbase::showFirstPageLoad(*owner->tableView(), false);
                             pager.endRefreshing();
                             if (pager.onPage) pager.onPage((reply.*list).size());
                         },
-                        [weak, ticket, answered](const rx::Error&) {
+                        [weak, ticket, asked, answered](const rx::Error&) {
                             if (answered) answered(false);
                             auto owner = weak.lock();
-                            if (owner && ticket.current()) owner->pager().endRefreshing();
+                            if (!owner || !ticket.current()) return;
+                            if (asked == 1) Keelbase::showFirstPageLoad(*owner->tableView(), true);
+                            owner->pager().endRefreshing();
                         }));
 }
 
