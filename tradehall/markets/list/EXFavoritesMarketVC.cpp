@@ -168,6 +168,12 @@ void EXFavoritesMarketVC::viewDidLoad() {
             if (auto screen = weak.lock()) screen->updateCollections();
         })
         .disposed(disposeBag_);
+    // The offer stands for the catalogue: its failure is said there too.
+    EXAppMarketManager::shared()
+        ->marketFailed.subscribe([weak](bool) {
+            if (auto screen = weak.lock()) screen->updateCollections();
+        })
+        .disposed(disposeBag_);
     // Another store's fetch (the login's) may fill the list while this page shows its offer.
     UserSymbolsVM::deviceListFetched()
         .subscribe([weak](const rx::Unit&) {
@@ -200,9 +206,8 @@ void EXFavoritesMarketVC::updateCollections() {
     remmondView()->setHidden(!favourites.empty());
     if (favourites.empty()) {
         // Recommendations come from the catalogue: none while it did not load.
-        const auto markets = EXAppMarketManager::shared();
-        const bool lost = markets->marketFailed.value() && markets->marketVm->marketList.empty();
-        remmondView()->empty->showLoad(lost ? Keelbase::EXListLoad::failed : Keelbase::EXListLoad::answered,
+        remmondView()->empty->showLoad(
+            EXMarketCatalogueVm().lost() ? Keelbase::EXListLoad::failed : Keelbase::EXListLoad::answered,
                                        [] { EXMarketCatalogueVm().reload(); });
         remmondView()->setItems(EXFavoriteRecommend::getCoinRecommandList());
     }

@@ -26,6 +26,10 @@ bool EXMarketCatalogueVm::loadIfMissing() const {
     return false;
 }
 
+bool EXMarketCatalogueVm::lost() const {
+    return store_->marketFailed.value() && store_->marketVm->marketList.empty();
+}
+
 void EXMarketCatalogueVm::checkDataVersion() {
     EXAppVersionHandler::checkUpdateVersion();
 }

@@ -19,6 +19,9 @@ public:
     void reloadWithConfiguration() const;
     // Asks for it when it has no pairs; true when it has them.
     bool loadIfMissing() const;
+    // Its load failed or was refused and it holds no pair: a list read from
+    // it shows its failed load, never "No records".
+    bool lost() const;
     // Asks whether the exchange's market data changed since the catalogue
     // was saved, and reloads it if so.
     static void checkDataVersion();

@@ -15,6 +15,7 @@
 #include "libs/segmentedtitle/SegmentedTitleDataSource.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/UIImageView.hpp"
+#include "tradehall/base/core/market/EXMarketCatalogueVm.hpp"
 #include "tradehall/base/core/market/EXMarketReqVm.hpp"
 #include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
@@ -310,6 +311,10 @@ void EXDrawerHub::reloadRows() {
             rowDatas.push_back(std::move(row));
         }
     }
+    // The pairs come from the catalogue: none while it did not load.
+    Keelbase::setListLoad(*drawerTable(),
+                          EXMarketCatalogueVm().lost() ? Keelbase::EXListLoad::failed : Keelbase::EXListLoad::answered,
+                          [] { EXMarketCatalogueVm().reload(); });
     drawerTable()->reloadData();
 }
 
