@@ -328,6 +328,7 @@ void EXTradeBaseVc::showOrdersLost() {
 
 void EXTradeBaseVc::applyEntrustEntity(const EXCurrentEntrustArr& reply) {
     ordersLost_ = false;
+    ordersAnswered_ = true;
     shownEntrust_ = reply;
     rowDatas = reply.orderList;
     orderArea()->entrustEntity = reply;
@@ -620,7 +621,11 @@ platform::UITableViewCellPtr EXTradeBaseVc::cellForRowAtIndexPath(platform::UITa
         auto empty = table.dequeueReusableCell(EXTradeEmptyCell::kIdentifier, indexPath);
         if (auto cell = std::dynamic_pointer_cast<EXTradeEmptyCell>(empty)) {
             std::weak_ptr<EXTradeBaseVc> weak = std::static_pointer_cast<EXTradeBaseVc>(shared_from_this());
-            cell->showLoad(ordersLost_ ? Keelbase::EXListLoad::failed : Keelbase::EXListLoad::answered, [weak] {
+            // "No records" only once the exchange answered the orders.
+            const auto load = ordersLost_       ? Keelbase::EXListLoad::failed
+                              : ordersAnswered_ ? Keelbase::EXListLoad::answered
+                                                : Keelbase::EXListLoad::awaited;
+            cell->showLoad(load, [weak] {
                 if (auto screen = weak.lock()) screen->loadCurrentOrders();
             });
         }

@@ -157,8 +157,10 @@ protected:
     void setOrderPricesInBooks(const std::vector<std::string>& prices);
     void setDepthScaleInBooks(int scale);
     rx::DisposeBag bag;
-    // The latest load of the open orders failed.
+    // The latest load of the open orders failed; one was answered (or
+    // there are none to ask for: nobody is logged in).
     bool ordersLost_ = false;
+    bool ordersAnswered_ = false;
 
 private:
     // The pair's book at the chosen step and its tickers, held while the page

@@ -27,7 +27,13 @@ bool EXMarketCatalogueVm::loadIfMissing() const {
 }
 
 bool EXMarketCatalogueVm::lost() const {
-    return store_->marketFailed.value() && store_->marketVm->marketList.empty();
+    // Never published in this run counts as lost too: nothing else will bring it.
+    return store_->marketVm->marketList.empty() &&
+           (store_->marketFailed.value() || !store_->onMarketPublish.value());
+}
+
+bool EXMarketCatalogueVm::latestLoadFailed() const {
+    return store_->marketFailed.value();
 }
 
 void EXMarketCatalogueVm::checkDataVersion() {
