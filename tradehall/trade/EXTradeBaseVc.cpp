@@ -621,10 +621,12 @@ platform::UITableViewCellPtr EXTradeBaseVc::cellForRowAtIndexPath(platform::UITa
         auto empty = table.dequeueReusableCell(EXTradeEmptyCell::kIdentifier, indexPath);
         if (auto cell = std::dynamic_pointer_cast<EXTradeEmptyCell>(empty)) {
             std::weak_ptr<EXTradeBaseVc> weak = std::static_pointer_cast<EXTradeBaseVc>(shared_from_this());
-            // "No records" only once the exchange answered the orders.
-            const auto load = ordersLost_       ? Keelbase::EXListLoad::failed
-                              : ordersAnswered_ ? Keelbase::EXListLoad::answered
-                                                : Keelbase::EXListLoad::awaited;
+            // "No records" only once the exchange answered the orders, or
+            // while nobody is logged in (nobody has any).
+            const bool none = ordersAnswered_ || !savedLoginToken();
+            const auto load = ordersLost_ ? Keelbase::EXListLoad::failed
+                              : none      ? Keelbase::EXListLoad::answered
+                                          : Keelbase::EXListLoad::awaited;
             cell->showLoad(load, [weak] {
                 if (auto screen = weak.lock()) screen->loadCurrentOrders();
             });

@@ -157,8 +157,7 @@ protected:
     void setOrderPricesInBooks(const std::vector<std::string>& prices);
     void setDepthScaleInBooks(int scale);
     rx::DisposeBag bag;
-    // The latest load of the open orders failed; one was answered (or
-    // there are none to ask for: nobody is logged in).
+    // The latest load of the open orders failed; one was answered.
     bool ordersLost_ = false;
     bool ordersAnswered_ = false;
 

@@ -46,7 +46,6 @@ void EXTransactionTradeVC::loadBalanceAndOrders() {
 void EXTransactionTradeVC::loadCurrentOrders(Keelbase::MoneyAction::Answered answered) {
     if (!savedLoginToken()) {
         ordersLost_ = false;
-        ordersAnswered_ = true;
         if (!rowDatas.empty()) {
             rowDatas.clear();
             transactionTable()->reloadData();
