@@ -138,8 +138,7 @@ void EXCoFavoriteVc::loadFavorites() {
         // The offer comes from the contracts' information: while it did not
         // load, the offer says so and asks for it again.
         self->remmondView()->empty->showLoad(
-            EXContractUserVm::contractsKnown() ? Keelbase::EXListLoad::answered : Keelbase::EXListLoad::failed,
-            [weak] {
+            EXContractUserVm::contractsKnown() ? Keelbase::EXListLoad::answered : Keelbase::EXListLoad::failed, [weak] {
                 auto again = weak.lock();
                 if (!again) return;
                 again->vm->fetchContracts([weak] {

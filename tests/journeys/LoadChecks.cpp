@@ -61,8 +61,7 @@ bool insideACell(const UIView& view) {
 
 bool showsText(const UIView& view) {
     if (view.isHidden() || view.alpha() < 0.01) return false;
-    if (const auto* label = dynamic_cast<const platform::UILabel*>(&view); label && !label->text().empty())
-        return true;
+    if (const auto* label = dynamic_cast<const platform::UILabel*>(&view); label && !label->text().empty()) return true;
     for (const auto& sub : view.subviews())
         if (showsText(*sub)) return true;
     return false;

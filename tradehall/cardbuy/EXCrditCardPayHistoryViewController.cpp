@@ -5,7 +5,6 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
-#include "keelbase/ui/lists/PagerPulls.hpp"
 #include "keelbase/ui/base/EXReusableView.hpp"
 #include "keelbase/ui/lists/PagerPulls.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"

@@ -5,8 +5,8 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
-#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
+#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"

@@ -10,8 +10,7 @@
 
 namespace Tradehall {
 
-void EXPushSettingVm::getSettings(std::function<void(const EXPushSettingModel&)> landed,
-                                  std::function<void()> lost) {
+void EXPushSettingVm::getSettings(std::function<void(const EXPushSettingModel&)> landed, std::function<void()> lost) {
     auto reply = NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::userPushSwitch());
     mapModel<EXPushSettingModel>(reply)
         .subscribe(

@@ -73,9 +73,9 @@ EXIDAuthenticModel EXIDAuthenticModel::fromLevel(const EXIDAuthenticLevelModel& 
                                       ? Keelbase::removeTrailingZeros(level.withdrawAmount)
                                       : std::string(Keelbase::kNoAmount);
     auto& rights = card.dataList[EXIDAuthenticType::right];
-    rights.push_back(rightRow("kyc_page_benefits_withdrawal",
-                              hasAmount ? allowance + " " + kycText("kyc_page_benefits_amount")
-                                        : kycText("kyc_page_benefits_state_limit")));
+    rights.push_back(
+        rightRow("kyc_page_benefits_withdrawal", hasAmount ? allowance + " " + kycText("kyc_page_benefits_amount")
+                                                           : kycText("kyc_page_benefits_state_limit")));
     rights.push_back(rightRow("kyc_page_benefits_deposit", limitText(level.depositStatus)));
     rights.push_back(rightRow("kyc_page_benefits_P2P", limitText(level.c2cStatus)));
 

@@ -170,7 +170,8 @@ void EXFavoritesMarketVC::viewDidLoad() {
         .disposed(disposeBag_);
     // The offer stands for the catalogue: its failure is said there too.
     EXAppMarketManager::shared()
-        ->marketFailed.subscribe([weak](bool) {
+        ->marketFailed
+        .subscribe([weak](bool) {
             if (auto screen = weak.lock()) screen->updateCollections();
         })
         .disposed(disposeBag_);
@@ -208,7 +209,7 @@ void EXFavoritesMarketVC::updateCollections() {
         // Recommendations come from the catalogue: none while it did not load.
         remmondView()->empty->showLoad(
             EXMarketCatalogueVm().lost() ? Keelbase::EXListLoad::failed : Keelbase::EXListLoad::answered,
-                                       [] { EXMarketCatalogueVm().reload(); });
+            [] { EXMarketCatalogueVm().reload(); });
         remmondView()->setItems(EXFavoriteRecommend::getCoinRecommandList());
     }
     marketCoins = EXAppMarketManager::shared()->coinDetailsForSymbols(favourites);

@@ -172,10 +172,9 @@ void EXTopSearchResultVC::search() {
     };
     if (currentIdx == 0) {
         const auto& list = controllers[0];
-        Keelbase::setListLoad(*list->searchTable(),
-                              EXMarketCatalogueVm().lost() ? Keelbase::EXListLoad::failed
-                                                           : Keelbase::EXListLoad::answered,
-                              again);
+        Keelbase::setListLoad(
+            *list->searchTable(),
+            EXMarketCatalogueVm().lost() ? Keelbase::EXListLoad::failed : Keelbase::EXListLoad::answered, again);
         list->dataSources = spot;
         list->followResults();
         list->searchTable()->reloadData();

@@ -44,18 +44,20 @@ public:
 // a UID or an account stands) draws "--": a UID is digits, an account a mail
 // address or a phone number, masked or not. One not sent stays empty.
 std::string uidText(const std::string& uid) {
-    const bool digits = std::all_of(uid.begin(), uid.end(), [](unsigned char c) {
-        return std::isdigit(c) || c == '*';
-    });
+    const bool digits =
+        std::all_of(uid.begin(), uid.end(), [](unsigned char c) { return std::isdigit(c) || c == '*'; });
     return digits ? uid : std::string(Keelbase::kNoAmount);
 }
 
 std::string accountText(const std::string& account) {
     if (account.empty() || account.find('@') != std::string::npos) return account;
     const auto digits = std::count_if(account.begin(), account.end(), [](unsigned char c) { return std::isdigit(c); });
-    const bool phone = digits >= 4 && std::all_of(account.begin(), account.end(), [](unsigned char c) {
-        return std::isdigit(c) || c == '+' || c == '*' || c == ' ' || (c == '-');
-    }) && account.front() != '-';
+    const bool phone = digits >= 4 &&
+                       std::all_of(account.begin(), account.end(),
+                                   [](unsigned char c) {
+                                       return std::isdigit(c) || c == '+' || c == '*' || c == ' ' || (c == '-');
+                                   }) &&
+                       account.front() != '-';
     return phone ? account : std::string(Keelbase::kNoAmount);
 }
 
@@ -225,7 +227,8 @@ std::vector<std::string> EXInvitationDetailVC::headerTitles(const platform::UITa
 }
 
 std::vector<std::string> EXInvitationDetailVC::personRow(const EXInvitationPerson& person) {
-    return {uidText(person.levelZeroRegisterUid), accountText(person.accountName()), invitationDay(person.registerTime)};
+    return {uidText(person.levelZeroRegisterUid), accountText(person.accountName()),
+            invitationDay(person.registerTime)};
 }
 
 std::vector<std::string> EXInvitationDetailVC::rewardRow(const EXInvitationRewardDetail& reward) {

@@ -28,8 +28,7 @@ bool EXMarketCatalogueVm::loadIfMissing() const {
 
 bool EXMarketCatalogueVm::lost() const {
     // Never published in this run counts as lost too: nothing else will bring it.
-    return store_->marketVm->marketList.empty() &&
-           (store_->marketFailed.value() || !store_->onMarketPublish.value());
+    return store_->marketVm->marketList.empty() && (store_->marketFailed.value() || !store_->onMarketPublish.value());
 }
 
 bool EXMarketCatalogueVm::latestLoadFailed() const {

@@ -318,11 +318,10 @@ void EXDrawerHub::reloadRows() {
     const EXMarketCatalogueVm catalogue;
     const bool lost = rowDatas.empty() && (catalogue.lost() || catalogue.latestLoadFailed() ||
                                            (currentIdx == 0 && UserSymbolsVM::serverListLost()));
-    Keelbase::setListLoad(*drawerTable(), lost ? Keelbase::EXListLoad::failed : Keelbase::EXListLoad::answered,
-                          [] {
-                              EXMarketCatalogueVm().reload();
-                              UserSymbolsVM::userSymbolsVm()->fetchFavorites();
-                          });
+    Keelbase::setListLoad(*drawerTable(), lost ? Keelbase::EXListLoad::failed : Keelbase::EXListLoad::answered, [] {
+        EXMarketCatalogueVm().reload();
+        UserSymbolsVM::userSymbolsVm()->fetchFavorites();
+    });
     drawerTable()->reloadData();
 }
 
