@@ -18,6 +18,8 @@ namespace {
 // Holds found again at a start or a login are said once the program is up
 // (the launch screen has gone), not over it.
 constexpr double kFoundAgainDelay = 2;
+// Seconds the notice of holds found again has the screen to itself.
+constexpr double kNoticeRead = 3;
 
 const ApiRow* rowOf(const KeptMoneyHold& kept) {
     for (const auto* row : ApiTable::rowsOf(kept.set, kept.name))
@@ -177,10 +179,22 @@ MoneyHolds::Hold* MoneyHolds::find(const std::string& key, std::uint64_t id) {
 bool MoneyHolds::replied(const std::string& key, std::uint64_t id, bool carriedOut) {
     const Hold* hold = find(key, id);
     if (!hold || hold->state != MoneyState::inFlight) return false;
-    // The person left the screen meanwhile: what became of it is still told.
-    if (carriedOut && !voice(key) && tell_) tell_(localized("common_tip_outcomeCarriedOut"));
+    // The person left the screen meanwhile: what became of it is still told,
+    // and what it changed read anew, so that the next screen on it shows
+    // the state after, not the one before.
+    if (carriedOut && !voice(key)) {
+        if (tell_) tell_(localized("common_tip_outcomeCarriedOut"));
+        readAnew(key, hold->before);
+    }
     release(key);
     return true;
+}
+
+void MoneyHolds::readAnew(const std::string& key, const std::optional<MoneyMark>& before) {
+    const auto concern = MoneyConcern::ofKey(key);
+    const auto source = concern ? sources_.find(concern->kind()) : sources_.end();
+    if (source == sources_.end() || !before) return;
+    (void)source->second(*before, [](std::optional<MoneyMark>) {});
 }
 
 void MoneyHolds::lost(const std::string& key, std::uint64_t id) {
@@ -322,11 +336,19 @@ void MoneyHolds::retryLater(const std::string& key, Hold& hold) {
     });
 }
 
+bool MoneyHolds::noticeShowing(const std::string& key) {
+    if (platform::RunLoop::wallTime() >= noticeUntil_) return false;
+    if (const auto hold = holds_.find(key); hold != holds_.end()) hold->second.owed = true;
+    return true;
+}
+
 void MoneyHolds::say(const std::string& key) {
+    if (noticeShowing(key)) return;
     if (auto action = voice(key)) action->sayUnknown();
 }
 
 void MoneyHolds::sayNotYetKnown(const std::string& key) {
+    if (noticeShowing(key)) return;
     if (auto action = voice(key)) action->say(localized("common_tip_outcomeNotYetKnown"));
 }
 
@@ -386,21 +408,24 @@ void MoneyHolds::takeFromDisk() {
     platform::DispatchQueue::main().asyncAfter(kFoundAgainDelay, [weak, found, era = era_] {
         auto self = weak.lock();
         if (!self || self->era_ != era) return;
-        bool unseen = false;
+        bool unknown = false;
         for (const auto& key : found) {
             const auto hold = self->holds_.find(key);
-            // Gone, or refreshed already by a screen opened on it meanwhile.
-            if (hold == self->holds_.end() || hold->second.state != MoneyState::unknown || hold->second.refreshTry > 0)
-                continue;
-            // A screen on it says so itself; one without a screen open is told once for all.
-            if (self->voice(key)) {
-                self->opened(key);
-            } else {
-                unseen = true;
-                self->refresh(key);
-            }
+            if (hold == self->holds_.end() || hold->second.state != MoneyState::unknown) continue;
+            unknown = true;
+            // A screen on it says so once the notice below has gone: the two
+            // would take each other's place.
+            hold->second.owed = true;
+            // Refreshed already by a screen opened on it meanwhile.
+            if (hold->second.refreshTry == 0) self->refresh(key);
         }
-        if (unseen && self->tell_) self->tell_(localized("common_tip_outcomeStillUnknown"));
+        // Told once for all, whatever screen is in front: one on a hold may
+        // be out of sight (a tab not shown). Until it has been read, a
+        // screen's word on its hold waits for it to go.
+        if (unknown && self->tell_) {
+            self->noticeUntil_ = platform::RunLoop::wallTime() + kNoticeRead;
+            self->tell_(localized("common_tip_outcomeStillUnknown"));
+        }
     });
 }
 

@@ -158,10 +158,17 @@ private:
     Hold* find(const std::string& key, std::uint64_t id);
     void release(const std::string& key);
     void refresh(const std::string& key);
+    // What a request of `key` changed, read anew by its kind's source (none
+    // for a kind the program cannot read on its own), its answer kept by
+    // the source for the screens that open next.
+    void readAnew(const std::string& key, const std::optional<MoneyMark>& before);
     // A refresh of try `attempt` ended: with the mark it shows, when it came back.
     void answered(const std::string& key, std::uint64_t id, std::uint64_t attempt, bool broughtBack,
                   std::optional<MoneyMark> now, bool fromScreen);
     void retryLater(const std::string& key, Hold& hold);
+    // The notice of holds found again is still being read: what a screen
+    // would say of `key` is owed until it has gone.
+    bool noticeShowing(const std::string& key);
     void say(const std::string& key);
     void sayNotYetKnown(const std::string& key);
     // The live action that speaks and refreshes for the concern: the one
@@ -184,6 +191,7 @@ private:
     std::uint64_t lastId_ = 0;
     // Bumped at each account change: a refresh or a word of the one before lands nowhere.
     std::uint64_t era_ = 0;
+    double noticeUntil_ = 0;
 };
 
 }  // namespace Keelbase

@@ -43,6 +43,11 @@ inline constexpr std::string_view kOutcomeUnknownText =
 inline constexpr std::string_view kOutcomeNotYetKnownText =
     "The exchange has not shown this request's outcome yet and may still carry it out. Check the records before "
     "sending it again.";
+// What the program says of holds found again at a start or a login with no
+// screen on them open, and of one freed meanwhile by its evidence.
+inline constexpr std::string_view kOutcomeStillUnknownText =
+    "The outcome of an earlier request is still not known. Check its records before sending it again.";
+inline constexpr std::string_view kOutcomeCarriedOutText = "The exchange has carried out your earlier request.";
 // The question a held action's tap asks once the records were shown, and its answers.
 inline constexpr std::string_view kSendAgainTitle = "Send it again?";
 inline constexpr std::string_view kSendAgainAnyway = "Send again anyway";

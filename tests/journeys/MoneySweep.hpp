@@ -56,6 +56,12 @@ struct MoneyRow {
     // own reply): the sweep frees it by the person's explicit choice, once a
     // refresh has shown the records. Empty: its evidence frees it.
     std::string freedByChoice = {};
+    // From the tab bar of a program started again, or logged into again,
+    // nothing of the run before open: the action's screen opened anew as a
+    // person opens it, the form filled as `reach` leaves it, while the
+    // refreshes still fail (one that opens only on its records lets them
+    // answer first). Empty: `reopen` opens it from there.
+    std::function<void(SweepJourney&)> openAnew = {};
 };
 
 // Back from the screen in front, as a person leaves it, and in again by

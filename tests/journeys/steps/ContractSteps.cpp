@@ -48,6 +48,12 @@ void openContractsTab(Journey& j) {
     j.settle(1);
 }
 
+void openContractsTabAgain(Journey& j) {
+    openContractsTab(j);
+    if (::testing::Test::HasFatalFailure()) return;
+    if (j.showsSoon("Open contract account", 2)) openContractAccount(j);
+}
+
 void logInOnTheContractsTab(Journey& j) {
     j.tap("Assets");
     j.logInAsDemo();

@@ -19,6 +19,9 @@ void openContractsTab(Journey& j);
 // From a contract screen asking for one: the agreement, then the success
 // card closed. Fails the test when the screen does not ask.
 void openContractAccount(Journey& j);
+// Logged in before: the contracts tab, its account's terms taken again when
+// a login back asks for them.
+void openContractsTabAgain(Journey& j);
 // Logs in as the demo account from the assets tab, then on the contracts tab
 // opens the contract account: its balance shows, its opening card closed.
 void logInOnTheContractsTab(Journey& j);

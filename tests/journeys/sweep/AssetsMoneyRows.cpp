@@ -75,6 +75,12 @@ MoneyRow transferTo(const std::string& counter, std::vector<std::string> refresh
         .keptTyping = keptTheAmount,
         .again = confirmTransfer,
         .reopen = rootAndIn([counter](Journey& j) { openTheTransferForm(j, counter); }),
+        // The assets tab offers the transfer once its balances have loaded.
+        .openAnew =
+            [counter](Journey& j) {
+                j.exchange().resetFaults();
+                openTheTransferForm(j, counter);
+            },
     };
 }
 
@@ -120,6 +126,13 @@ const MoneyRowsOf kAssetsRows{
          .keptTyping = keptTheAmount,
          .again = confirmTransfer,
          .reopen = backAndIn(openTheTransferOutOfTheContract),
+         .openAnew =
+             [](Journey& j) {
+                 // The menu offers the transfer once the contract account has loaded.
+                 j.exchange().resetFaults();
+                 contract::openContractsTabAgain(j);
+                 openTheTransferOutOfTheContract(j);
+             },
      }},
     {"AppAPIEndPoint.coinToFuturesTransfer",
      transferTo("Futures account", {"finance/v5/account_balance", "position/get_assets_list"})},

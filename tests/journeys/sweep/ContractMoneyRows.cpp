@@ -48,6 +48,24 @@ void withAPosition(Journey& j) {
     openMarketLong(j, "500");
 }
 
+// From the tab bar, logged in: the contracts tab, its lists in sight.
+// (A login back finds the tab as it was left, scrolled or not.)
+void toTheContractLists(Journey& j) {
+    openContractsTabAgain(j);
+    if (!j.onScreen<Swap::EXContractNewSectionHeaderView>()) scrollToTheLists(j);
+}
+
+// From the tab bar, logged in: the contracts tab, the one position's row in
+// sight. The position shows once the contract's assets have loaded.
+void toThePosition(Journey& j) {
+    j.exchange().resetFaults();
+    openContractsTabAgain(j);
+    ASSERT_TRUE(j.showsSoon("Positions (1)")) << j.screen();
+    if (!j.onScreen<Swap::EXContractNewSectionHeaderView>()) scrollToTheLists(j);
+    j.tap("Positions (1)");
+    ASSERT_TRUE(j.waitUntil([&] { return positionRow(j) != nullptr; })) << j.screen();
+}
+
 MoneyRow orderCreate() {
     auto typed = std::make_shared<std::string>();
     return {
@@ -73,6 +91,11 @@ MoneyRow orderCreate() {
             },
         .again = tapLong,
         .stays = "the order form is the contracts tab's, which a person never closes",
+        .openAnew =
+            [typed](Journey& j) {
+                openContractsTabAgain(j);
+                *typed = typeLimitLong(j, 0.95);
+            },
     };
 }
 
@@ -104,6 +127,7 @@ MoneyRow orderCancel() {
                 EXPECT_TRUE(j.showsSoon("Open orders (0)")) << "the exchange cancelled it:\n" << j.screen();
             },
         .stays = "the open orders are the contracts tab's, which a person never closes",
+        .openAnew = toTheContractLists,
     };
 }
 
@@ -135,6 +159,12 @@ MoneyRow ordersCancelAll() {
                                                                                  << j.screen();
             },
         .reopen = backAndIn(openAllOrders),
+        .openAnew =
+            [](Journey& j) {
+                toTheContractLists(j);
+                if (failedFatally()) return;
+                openAllOrders(j);
+            },
     };
 }
 
@@ -161,6 +191,7 @@ MoneyRow speedClose() {
             [](Journey& j) { EXPECT_TRUE(j.showsSoon("Positions (0)")) << "the exchange closed it:\n"
                                                                        << j.screen(); },
         .stays = "the positions are the contracts tab's, which a person never closes",
+        .openAnew = toTheContractLists,
     };
 }
 
@@ -179,6 +210,7 @@ MoneyRow closeAll() {
             [](Journey& j) { EXPECT_TRUE(j.showsSoon("Positions (0)")) << "the exchange closed all:\n"
                                                                        << j.screen(); },
         .stays = "the positions are the contracts tab's, which a person never closes",
+        .openAnew = toTheContractLists,
     };
 }
 
@@ -241,6 +273,12 @@ MoneyRow marginChange() {
                 ASSERT_TRUE(j.waitUntil([&] { return !j.onScreen<Swap::EXChangeMarginAmountSheet>(); }, 5))
                     << j.screen();
                 j.settle(1);
+                openMarginSheet(j);
+            },
+        .openAnew =
+            [](Journey& j) {
+                toThePosition(j);
+                if (failedFatally()) return;
                 openMarginSheet(j);
             },
     };
@@ -310,6 +348,12 @@ MoneyRow stopsCreate() {
                     << j.screen();
             },
         .reopen = backAndIn(openAndTypeStops),
+        .openAnew =
+            [](Journey& j) {
+                toThePosition(j);
+                if (failedFatally()) return;
+                openAndTypeStops(j);
+            },
     };
 }
 
@@ -359,6 +403,12 @@ MoneyRow stopsRevoke() {
                 EXPECT_FALSE(screen->stopLossList.empty()) << "the stop-loss stays:\n" << j.screen();
             },
         .reopen = backAndIn(openStopsWithTheirOrders),
+        .openAnew =
+            [](Journey& j) {
+                toThePosition(j);
+                if (failedFatally()) return;
+                openStopsWithTheirOrders(j);
+            },
     };
 }
 

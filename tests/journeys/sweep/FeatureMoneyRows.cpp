@@ -10,7 +10,9 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tests/journeys/MoneySweep.hpp"
+#include "tests/journeys/steps/AccountPageSteps.hpp"
 #include "tests/journeys/steps/CardBuySteps.hpp"
+#include "tests/journeys/steps/ContractSteps.hpp"
 #include "tests/journeys/steps/QuantSteps.hpp"
 #include "tests/journeys/steps/RedPacketSteps.hpp"
 #include "tests/journeys/steps/RewardSteps.hpp"
@@ -52,6 +54,29 @@ std::string fourDecimals(const Keelbase::Decimal& value) {
     }
     while (text.size() - dot - 1 < 4) text += '0';
     return text.substr(0, dot + 5);
+}
+
+// From the tab bar, logged in: the contracts tab's account page, its `link`
+// followed, and the screen it opens in front.
+template <typename Screen>
+std::shared_ptr<Screen> fromTheAccountPage(SweepJourney& j, const std::string& link) {
+    contract::openContractsTabAgain(j);
+    if (!followAccountPageLink(j, link)) return nullptr;
+    auto screen = j.frontSoon<Screen>();
+    EXPECT_TRUE(screen) << j.screen();
+    return screen;
+}
+
+// From the tab bar, logged in: the trading hub's grid tab, its investment
+// typed when `investment` is given and the field is empty.
+void openTheGridTab(SweepJourney& j, const char* investment) {
+    j.tap("Trade");
+    ASSERT_TRUE(j.showsSoon("Grid")) << j.screen();
+    j.tap("Grid");
+    ASSERT_TRUE(j.showsSoon("AI grid")) << j.screen();
+    j.settle(1);
+    if (auto field = fieldShowing(j, "Investment"); investment && field && field->text().empty())
+        j.fill("Investment", investment);
 }
 
 // --- Red packets ---
@@ -114,6 +139,14 @@ MoneyRow redPacketRow(bool paying, bool olderPayment) {
                 j.settle(1);
                 typeRedPacket(j, "10", "3");
             },
+        .openAnew =
+            [](SweepJourney& j) {
+                j.tap("Home");
+                j.settle(1);
+                tapRedPacketEnvelope(j, false);
+                ASSERT_FALSE(::testing::Test::HasFatalFailure());
+                typeRedPacket(j, "10", "3");
+            },
     };
 }
 
@@ -156,6 +189,13 @@ MoneyRow stakingApplication() {
             j.tap("USDT 30-day lock");
             ASSERT_TRUE(j.frontSoon<Tradehall::EXPosProtocolDetailVC>()) << j.screen();
         }),
+        .openAnew =
+            [](SweepJourney& j) {
+                ASSERT_TRUE(fromTheAccountPage<Tradehall::EXPosHomeVC>(j, "Staking"));
+                ASSERT_TRUE(j.showsSoon("USDT 30-day lock")) << j.screen();
+                j.tap("USDT 30-day lock");
+                ASSERT_TRUE(j.frontSoon<Tradehall::EXPosProtocolDetailVC>()) << j.screen();
+            },
     };
 }
 
@@ -183,6 +223,7 @@ MoneyRow gridBotStart() {
             },
         .again = [](SweepJourney& j) { tapWhenClear(j, "Start the bot"); },
         .stays = "the grid page is the trade tab's, which a person never closes",
+        .openAnew = [](SweepJourney& j) { openTheGridTab(j, "500"); },
     };
 }
 
@@ -216,6 +257,7 @@ MoneyRow gridBotStop() {
                 EXPECT_TRUE(j.showsSoon("Running(0)", 5)) << "the exchange stopped it:\n" << j.screen();
             },
         .stays = "the grid page is the trade tab's, which a person never closes",
+        .openAnew = [](SweepJourney& j) { openTheGridTab(j, nullptr); },
     };
 }
 
@@ -250,6 +292,10 @@ MoneyRow taskRewardCollection() {
             j.tapOnPage("Task centre");
             ASSERT_TRUE(j.frontSoon<Tradehall::EXTaskCenterViewController>()) << j.screen();
         }),
+        .openAnew =
+            [](SweepJourney& j) {
+                ASSERT_TRUE(fromTheAccountPage<Tradehall::EXTaskCenterViewController>(j, "Task centre"));
+            },
     };
 }
 
@@ -283,6 +329,13 @@ MoneyRow rewardWithdrawal() {
             j.tap("My rewards");
             ASSERT_TRUE(j.frontSoon<Tradehall::EXMyRewardsViewController>()) << j.screen();
         }),
+        .openAnew =
+            [](SweepJourney& j) {
+                ASSERT_TRUE(fromTheAccountPage<Tradehall::EXTaskCenterViewController>(j, "Task centre"));
+                j.settle(1);
+                j.tap("My rewards");
+                ASSERT_TRUE(j.frontSoon<Tradehall::EXMyRewardsViewController>()) << j.screen();
+            },
     };
 }
 
@@ -316,6 +369,16 @@ MoneyRow cardPurchase() {
             },
         .again = buyFirstQuote,
         .stays = "the channels open only once their quotes load, and that load is the refresh that ends the hold",
+        // So the quotes answer first.
+        .openAnew =
+            [](SweepJourney& j) {
+                j.exchange().resetFaults();
+                auto quick = fromTheAccountPage<Tradehall::EXQuickBuyCoinViewController>(j, "Buy with card");
+                ASSERT_TRUE(quick);
+                ASSERT_TRUE(j.waitUntil([&] { return quick->vm->rateModel.has_value(); })) << j.screen();
+                j.settle(1);
+                ASSERT_TRUE(toPaymentChannels(j, *quick, "50")) << j.screen();
+            },
     };
 }
 

@@ -102,6 +102,49 @@ MoneyRow cancelOf(std::function<void(SweepJourney&)> seed, std::string entry, bo
             j.tap(entry);
             ASSERT_TRUE(j.showsSoon("Status")) << j.screen();
         }),
+        // The record is reached through its list, once that list answers.
+        .openAnew =
+            [entry, withdrawal](SweepJourney& j) {
+                j.exchange().resetFaults();
+                fiat::openFiatPage(j);
+                if (failedFatally()) return;
+                fiat::openRecord(j, entry, withdrawal);
+            },
+    };
+}
+
+// From the fiat page: a new deposit form of USD, 250 typed.
+void openTheFiatDepositForm(SweepJourney& j) {
+    j.tap("USD");
+    ASSERT_TRUE(j.showsSoon("Deposit")) << j.screen();
+    j.tap("Deposit");
+    ASSERT_TRUE(j.showsFieldSoon("Enter the amount you transferred")) << j.screen();
+    j.fill("Enter the amount you transferred", "250");
+}
+
+// From the fiat page: a new withdrawal form of USD, 1001 typed to the saved account.
+void openTheFiatWithdrawalForm(SweepJourney& j) {
+    j.tap("USD");
+    ASSERT_TRUE(j.showsSoon("Withdraw")) << j.screen();
+    j.tap("Withdraw");
+    // The balance does not come while the refreshes fail.
+    if (!j.showsFieldSoon("Enter the withdrawal amount", 3)) return;
+    if (j.showsSoon("Choose a withdrawal account", 2)) {
+        j.tap("Choose a withdrawal account");
+        if (j.showsSoon("**899", 2)) {
+            j.settle(1);
+            j.tap("**899");
+        }
+    }
+    j.fill("Enter the withdrawal amount", "1001");
+}
+
+// From the tab bar, logged in: the fiat page, then `enter`.
+std::function<void(SweepJourney&)> fromTheFiatPage(std::function<void(SweepJourney&)> enter) {
+    return [enter](SweepJourney& j) {
+        fiat::openFiatPage(j);
+        if (failedFatally()) return;
+        enter(j);
     };
 }
 
@@ -126,13 +169,8 @@ const MoneyRowsOf kFiatRows{
              },
          // A new form of the same currency: held, its submit says so.
          .reopen = backUntilAndIn([](SweepJourney& j) { return j.front<Tradehall::EXBTwoCAssetListVc>() != nullptr; },
-                                  [](SweepJourney& j) {
-                                      j.tap("USD");
-                                      ASSERT_TRUE(j.showsSoon("Deposit")) << j.screen();
-                                      j.tap("Deposit");
-                                      ASSERT_TRUE(j.showsFieldSoon("Enter the amount you transferred")) << j.screen();
-                                      j.fill("Enter the amount you transferred", "250");
-                                  }),
+                                  openTheFiatDepositForm),
+         .openAnew = fromTheFiatPage(openTheFiatDepositForm),
      }},
     {"AppAPIEndPoint.fiatWithdraw",
      {
@@ -160,21 +198,13 @@ const MoneyRowsOf kFiatRows{
          // A new form of the same currency, its balance not yet back: held, its submit says so.
          .reopen = backUntilAndIn(
              [](SweepJourney& j) { return j.front<Tradehall::EXBTwoCAssetListVc>() != nullptr; },
+             openTheFiatWithdrawalForm),
+         // The fiat page lists its currencies once their balances answer.
+         .openAnew =
              [](SweepJourney& j) {
-                 j.tap("USD");
-                 ASSERT_TRUE(j.showsSoon("Withdraw")) << j.screen();
-                 j.tap("Withdraw");
-                 // The balance does not come while the refreshes fail.
-                 if (!j.showsFieldSoon("Enter the withdrawal amount", 3)) return;
-                 if (j.showsSoon("Choose a withdrawal account", 2)) {
-                     j.tap("Choose a withdrawal account");
-                     if (j.showsSoon("**899", 2)) {
-                         j.settle(1);
-                         j.tap("**899");
-                     }
-                 }
-                 j.fill("Enter the withdrawal amount", "1001");
-             }),
+                 j.exchange().resetFaults();
+                 fromTheFiatPage(openTheFiatWithdrawalForm)(j);
+             },
      }},
     {"AppAPIEndPoint.depositCancelWithDraw",
      cancelOf(

@@ -77,6 +77,15 @@ void openTheMarginTransfer(SweepJourney& j) {
     j.fill("Enter the amount to transfer", "25");
 }
 
+// From the margin page: its loan form, 1000 typed once it shows.
+void openTheBorrowForm(SweepJourney& j) {
+    auto panel = margin::dropThePanel(j);
+    ASSERT_TRUE(panel);
+    j.tap(*panel->borrowBtn);
+    if (j.showsSoon("Borrow USDT", 5)) j.tap("Borrow USDT");
+    if (j.showsFieldSoon("Minimum 10.000", 2)) j.fill("Minimum 10.000", "1000");
+}
+
 const MoneyRowsOf kMarginRows{
     {"AppAPIEndPoint.leverFinanceBorrow",
      {
@@ -97,13 +106,13 @@ const MoneyRowsOf kMarginRows{
          .keptTyping = [](SweepJourney& j) { keptTyped(j, "Minimum", "1000"); },
          .again = [](SweepJourney& j) { margin::tapFormButton(j, "Borrow"); },
          // Its figures do not come while the refreshes fail; the form opens held.
-         .reopen = backAndIn([](SweepJourney& j) {
-             auto panel = margin::dropThePanel(j);
-             ASSERT_TRUE(panel);
-             j.tap(*panel->borrowBtn);
-             if (j.showsSoon("Borrow USDT", 5)) j.tap("Borrow USDT");
-             if (j.showsFieldSoon("Minimum 10.000", 2)) j.fill("Minimum 10.000", "1000");
-         }),
+         .reopen = backAndIn(openTheBorrowForm),
+         .openAnew =
+             [](SweepJourney& j) {
+                 margin::openMarginPage(j);
+                 if (failedFatally()) return;
+                 openTheBorrowForm(j);
+             },
      }},
     {"AppAPIEndPoint.leverFinanceReturn",
      {
@@ -141,6 +150,20 @@ const MoneyRowsOf kMarginRows{
                  j.type("500");
              }
          }),
+         .openAnew =
+             [](SweepJourney& j) {
+                 // The loan to repay is listed once the borrowings answer.
+                 j.exchange().resetFaults();
+                 margin::openMarginPage(j);
+                 if (failedFatally()) return;
+                 margin::toTheRepayForm(j);
+                 if (failedFatally()) return;
+                 j.settle(1);
+                 if (const auto amount = fieldWith(j, "Minimum")) {
+                     j.tap(*amount);
+                     j.type("500");
+                 }
+             },
      }},
     {"AppAPIEndPoint.leverFinanceTransfer",
      {
@@ -155,6 +178,12 @@ const MoneyRowsOf kMarginRows{
          .keptTyping = [](SweepJourney& j) { keptTyped(j, "Enter the amount to transfer", "25"); },
          .again = [](SweepJourney& j) { steps::tapLowest(j, "Transfer"); },
          .reopen = backAndIn(openTheMarginTransfer),
+         .openAnew =
+             [](SweepJourney& j) {
+                 margin::openMarginPage(j);
+                 if (failedFatally()) return;
+                 openTheMarginTransfer(j);
+             },
      }},
 };
 

@@ -58,6 +58,27 @@ void openOrderShowing(SweepJourney& j, const std::string& sequence, const char* 
     j.settle(1.1);
 }
 
+// From the tab bar, logged in: the trade hub's P2P home.
+std::shared_ptr<EXOTCHomeContainerVc> p2pHome(SweepJourney& j) {
+    j.tap("Trade");
+    EXPECT_TRUE(j.showsSoon("Open orders")) << j.screen();
+    j.tap("P2P");
+    auto home = j.frontSoon<EXOTCHomeContainerVc>();
+    EXPECT_TRUE(home) << j.screen();
+    return home;
+}
+
+// From the tab bar: the order from "My orders", once that list answers.
+std::function<void(SweepJourney&)> orderAnew(std::shared_ptr<std::string> sequence) {
+    return [sequence](SweepJourney& j) {
+        j.exchange().resetFaults();
+        auto home = p2pHome(j);
+        ASSERT_TRUE(home);
+        ASSERT_TRUE(otc::openFromMyOrders(j, *home, *sequence));
+        j.settle(1.1);
+    };
+}
+
 // Back to "My orders" and the order again, its loads failing still.
 std::function<void(SweepJourney&)> orderAgain(std::shared_ptr<std::string> sequence) {
     return backAndIn([sequence](SweepJourney& j) { ASSERT_TRUE(otc::openFromTheList(j, *sequence, false)); });
@@ -132,6 +153,15 @@ MoneyRow placeOrder(bool sell) {
             otc::typeAmount(j, *order, "100");
             j.settle(1.1);
         }),
+        .openAnew =
+            [sell](SweepJourney& j) {
+                auto home = p2pHome(j);
+                ASSERT_TRUE(home);
+                auto order = otc::openFirstAdvert(j, *home, sell);
+                ASSERT_TRUE(order);
+                otc::typeAmount(j, *order, "100");
+                j.settle(1.1);
+            },
     };
 }
 
@@ -143,6 +173,7 @@ MoneyRow markPaid() {
         .refreshes = {"v4/otc/order_detail"},
         .showsOutcome = [](SweepJourney& j) { orderShows(j, "2", "Waiting for the coin"); },
         .reopen = orderAgain(sequence),
+        .openAnew = orderAnew(sequence),
     };
 }
 
@@ -169,6 +200,7 @@ MoneyRow release() {
         .refreshes = {"v4/otc/order_detail"},
         .showsOutcome = [](SweepJourney& j) { orderShows(j, "3", "Completed"); },
         .reopen = orderAgain(sequence),
+        .openAnew = orderAnew(sequence),
     };
 }
 
@@ -193,14 +225,16 @@ MoneyRow cancelOrder() {
                 EXPECT_TRUE(j.showsSoon("Cancelled by the buyer")) << j.screen();
             },
         .reopen = orderAgain(sequence),
+        .openAnew = orderAnew(sequence),
     };
 }
 
 MoneyRow appeal() {
+    auto sequence = std::make_shared<std::string>();
     return {
         .reach =
-            [](SweepJourney& j) {
-                openOrderShowing(j, paidOrderToAppeal(j), "Appeal");
+            [sequence](SweepJourney& j) {
+                openOrderShowing(j, *sequence = paidOrderToAppeal(j), "Appeal");
                 ASSERT_FALSE(::testing::Test::HasFatalFailure());
                 j.tap("Appeal");
                 auto form = j.frontSoon<EXOTCOrderAppealVc>();
@@ -222,6 +256,7 @@ MoneyRow appeal() {
             j.tap("Appeal");
             ASSERT_TRUE(j.frontSoon<EXOTCOrderAppealVc>()) << j.screen();
         }),
+        .openAnew = orderAnew(sequence),
     };
 }
 
@@ -240,6 +275,7 @@ MoneyRow cancelAppeal() {
         .refreshes = {"v4/otc/order_detail"},
         .showsOutcome = [](SweepJourney& j) { orderShows(j, "2", "Waiting for the coin"); },
         .reopen = orderAgain(sequence),
+        .openAnew = orderAnew(sequence),
     };
 }
 
@@ -287,6 +323,12 @@ MoneyRow publishAdvert() {
                 EXPECT_TRUE(j.showsSoon("Listed")) << j.screen();
             },
         .reopen = backAndIn(typeAnAdvert),
+        .openAnew =
+            [](SweepJourney& j) {
+                ASSERT_TRUE(p2pHome(j));
+                ASSERT_TRUE(otc::openMyAds(j));
+                typeAnAdvert(j);
+            },
     };
 }
 
@@ -329,6 +371,17 @@ MoneyRow closeAdvert() {
             j.tap("View");
             ASSERT_TRUE(j.frontSoon<EXPublishAdvertiseMarkVc>()) << j.screen();
         }),
+        // The advert's row, while the exchange still lists it.
+        .openAnew =
+            [](SweepJourney& j) {
+                ASSERT_TRUE(p2pHome(j));
+                auto manager = otc::openMyAds(j);
+                ASSERT_TRUE(manager);
+                j.settle(2);
+                if (!j.shows("View")) return;
+                j.tap("View");
+                ASSERT_TRUE(j.frontSoon<EXPublishAdvertiseMarkVc>()) << j.screen();
+            },
     };
 }
 

@@ -23,11 +23,8 @@ void retype(SweepJourney& j, const std::string& placeholder, const std::string& 
     j.type(text);
 }
 
-// Logged in as the demo account, on the spot or the margin tab.
-void toTheTradeTab(SweepJourney& j, bool margin) {
-    j.tap("Assets");
-    j.logInAsDemo();
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+// From the tab bar, logged in: the spot or the margin tab.
+void openTheTradeTab(SweepJourney& j, bool margin) {
     j.tap("Trade");
     ASSERT_TRUE(j.showsSoon("Open orders")) << j.screen();
     if (margin) {
@@ -38,10 +35,18 @@ void toTheTradeTab(SweepJourney& j, bool margin) {
     ASSERT_TRUE(j.showsSoon("Buy BTC")) << j.screen();
 }
 
+// Logged in as the demo account, on the spot or the margin tab.
+void toTheTradeTab(SweepJourney& j, bool margin) {
+    j.tap("Assets");
+    j.logInAsDemo();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    openTheTradeTab(j, margin);
+}
+
 // A limit buy of 0.01 BTC at 40000, far below the market, typed in the form.
 void typeRestingBuy(SweepJourney& j) {
     retype(j, "Buy price", "40000");
-    j.fill("Amount(BTC)", "0.01");
+    retype(j, "Amount(BTC)", "0.01");
     // The button takes one tap a second.
     j.settle(1.1);
 }
@@ -82,6 +87,12 @@ MoneyRow orderCreate(bool margin) {
         .keptTyping = keptTheBuy,
         .again = [](SweepJourney& j) { j.tap("Buy BTC"); },
         .stays = "the form is the trade tab's, which a person never closes",
+        .openAnew =
+            [margin](SweepJourney& j) {
+                openTheTradeTab(j, margin);
+                ASSERT_FALSE(::testing::Test::HasFatalFailure());
+                typeRestingBuy(j);
+            },
     };
 }
 
@@ -101,6 +112,7 @@ MoneyRow orderCancel(bool margin) {
                 EXPECT_FALSE(j.shows("40000.00")) << j.screen();
             },
         .stays = "the open orders are the trade tab's, which a person never closes",
+        .openAnew = [margin](SweepJourney& j) { openTheTradeTab(j, margin); },
     };
 }
 

@@ -116,6 +116,37 @@ const Wallet::Withdrawal* lastWithdrawal(SweepJourney& j, std::vector<Wallet::Wi
     return held.empty() ? nullptr : &held.back();
 }
 
+// From the tab bar: a new withdrawal form of USDT, 20 typed to an outside address.
+void openTheWithdrawalForm(SweepJourney& j) {
+    j.tap("Assets");
+    j.settle(1);
+    wallet::openWithdrawalForm(j, "USDT");
+    if (::testing::Test::HasFatalFailure()) return;
+    j.fill("Enter or paste the address", wallet::kOutsideAddress);
+    j.fill("Minimum 1.0000", "20");
+}
+
+// From the withdrawals: the one of 16 that waits.
+void openTheWaitingWithdrawal(SweepJourney& j) {
+    ASSERT_TRUE(j.showsSoon("16", 10, true)) << j.screen();
+    j.settle(1);
+    j.tap("16", true);
+    ASSERT_TRUE(j.showsSoon("Status")) << j.screen();
+}
+
+// From the tab bar: a new internal transfer of 10 USDT to the second user.
+void openTheInternalTransferForm(SweepJourney& j) {
+    j.tap("Assets");
+    j.settle(1);
+    j.tap("USDT");
+    ASSERT_TRUE(j.showsSoon("Internal transfer", 3)) << j.screen();
+    j.tap("Internal transfer");
+    ASSERT_TRUE(j.showsSoon("Recipient UID or account")) << j.screen();
+    j.settle(1);
+    j.fill("Enter the recipient's UID, e-mail or phone", std::string(ExchangeSim::AccountEndpoints::kPayeeEmail));
+    j.fill("Minimum 1.0000", "10");
+}
+
 const MoneyRowsOf kWalletRows{
     {"AppAPIEndPoint.doWithDraw",
      {
@@ -139,14 +170,13 @@ const MoneyRowsOf kWalletRows{
              },
          // The balances are the account's: a new form from the assets tab is
          // held, and its confirm says so rather than asking for codes.
-         .reopen = rootAndIn([](SweepJourney& j) {
-             j.tap("Assets");
-             j.settle(1);
-             wallet::openWithdrawalForm(j, "USDT");
-             if (::testing::Test::HasFatalFailure()) return;
-             j.fill("Enter or paste the address", wallet::kOutsideAddress);
-             j.fill("Minimum 1.0000", "20");
-         }),
+         .reopen = rootAndIn(openTheWithdrawalForm),
+         // The assets tab offers its coins once its balances have loaded.
+         .openAnew =
+             [](SweepJourney& j) {
+                 j.exchange().resetFaults();
+                 openTheWithdrawalForm(j);
+             },
      }},
     // The exchange's seeded history keeps its newest USDT withdrawal, of 16, waiting.
     {"AppAPIEndPoint.cancelWithDraw",
@@ -164,12 +194,17 @@ const MoneyRowsOf kWalletRows{
                  EXPECT_TRUE(j.showsSoon("Cancelled")) << "the exchange cancelled it:\n" << j.screen();
                  EXPECT_FALSE(j.shows("Pending")) << j.screen();
              },
-         .reopen = backAndIn([](SweepJourney& j) {
-             ASSERT_TRUE(j.showsSoon("16", 10, true)) << j.screen();
-             j.settle(1);
-             j.tap("16", true);
-             ASSERT_TRUE(j.showsSoon("Status")) << j.screen();
-         }),
+         .reopen = backAndIn(openTheWaitingWithdrawal),
+         // The record is reached through its list, once that list answers.
+         .openAnew =
+             [](SweepJourney& j) {
+                 j.exchange().resetFaults();
+                 j.tap("Assets");
+                 j.settle(1);
+                 wallet::openWithdrawalForm(j, "USDT");
+                 if (::testing::Test::HasFatalFailure()) return;
+                 wallet::openWithdrawalRecord(j, "16");
+             },
      }},
     {"AppAPIEndPoint.doWithInternalTransfer",
      {
@@ -192,17 +227,12 @@ const MoneyRowsOf kWalletRows{
                  typeTheAuthenticatorCode(j);
                  j.tap("Confirm");
              },
-         .reopen = rootAndIn([](SweepJourney& j) {
-             j.tap("Assets");
-             j.settle(1);
-             j.tap("USDT");
-             ASSERT_TRUE(j.showsSoon("Internal transfer", 3)) << j.screen();
-             j.tap("Internal transfer");
-             ASSERT_TRUE(j.showsSoon("Recipient UID or account")) << j.screen();
-             j.settle(1);
-             j.fill("Enter the recipient's UID, e-mail or phone", std::string(ExchangeSim::AccountEndpoints::kPayeeEmail));
-             j.fill("Minimum 1.0000", "10");
-         }),
+         .reopen = rootAndIn(openTheInternalTransferForm),
+         .openAnew =
+             [](SweepJourney& j) {
+                 j.exchange().resetFaults();
+                 openTheInternalTransferForm(j);
+             },
      }},
     // The check decides whether the withdrawal's money leaves: a passed one
     // lets it go, the last failed one turns it down.
@@ -239,6 +269,14 @@ const MoneyRowsOf kWalletRows{
                   "leaving it goes back to the assets, and no screen opens it again",
          .freedByChoice = "a check, passed or failed, shows only in its own reply: no record or balance the "
                           "program reads moves with it",
+         // Nothing opens the check again: the withdrawal's record is where a person looks.
+         .openAnew =
+             [](SweepJourney& j) {
+                 j.exchange().resetFaults();
+                 j.tap("Assets");
+                 j.settle(1);
+                 wallet::openWithdrawalForm(j, "USDT");
+             },
      }},
 };
 

@@ -1,3 +1,4 @@
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/net/MoneyAction.hpp"
 
 #include <gtest/gtest.h>
@@ -253,6 +254,12 @@ TEST(MoneyHolds, ALogoutSetsTheAccountsHoldsAsideAndALoginBackFindsThem) {
     EXPECT_EQ(holds.unknown(), std::vector<std::string>{"balances"}) << "the login back found no hold";
     EXPECT_EQ(other.action->state(), State::unknown) << "a screen open on it is held again";
     platform::RunLoop::advance(3);
+    ASSERT_EQ(told, std::vector<std::string>{Keelbase::localized("common_tip_outcomeStillUnknown")})
+        << "the login back said nothing of the hold found again";
+    EXPECT_TRUE(other.said.empty()) << "the screen spoke over the notice";
+    // Once the notice has gone, the screen open on it says so too.
+    platform::RunLoop::advance(3);
+    holds.messageGone(told.back());
     EXPECT_FALSE(other.said.empty()) << "the screen open on it did not say so";
     ASSERT_FALSE(other.refreshes.empty()) << "the hold found again was not refreshed";
     // The state from before the send came back with it: the hold ends only on evidence.
