@@ -72,7 +72,8 @@ void ChatFramesAndHistoryParsedAndMeasured(benchmark::State& state) {
         // The history arrives and is merged with them.
         const auto reply = platform::json::parse(history);
         auto rows = reply ? talk->historyRows(*reply) : std::nullopt;
-        auto list = Tradehall::OTCTalkVC::mergedHistory(rows ? std::move(*rows) : decltype(live){}, live);
+        // The screen hands its live rows over, as the program does.
+        auto list = Tradehall::OTCTalkVC::mergedHistory(rows ? std::move(*rows) : decltype(live){}, std::move(live));
         benchmark::DoNotOptimize(list.back().cellHeight);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kFrames * 2));

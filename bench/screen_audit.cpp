@@ -6,8 +6,10 @@
 // account sees it. The audit knows each text's ink by the paint's drawing
 // it once more alone: that paint is timed too, with its inks kept from the
 // last paint as a journey keeps them from one look to the next ("warm") and
-// with none kept ("cold"). Aim: the audit and what the recording adds to the
-// paint within 1x the painting. The second reader (an OCR engine over the
+// with none kept ("cold"); the audit itself with what each ink showed kept
+// from the last audit, as a crawl meets most texts again in a screen's next
+// state ("warm"), and with none kept ("cold"). Aim: the audit and what the
+// recording adds to the paint within 1x the painting. The second reader (an OCR engine over the
 // picture alone) is timed apart: a tab read afresh by each model, and read
 // again, which finds every line read before.
 #include <benchmark/benchmark.h>
@@ -20,6 +22,7 @@
 #include "bench/support/RunningProgram.hpp"
 #include "platform/text/TextDrawRecorder.hpp"
 #include "platform/ui/UIScreen.hpp"
+#include "tests/journeys/InkSeen.hpp"
 #include "tests/journeys/ScreenAudit.hpp"
 #include "tests/journeys/ScreenViews.hpp"
 #include "tests/journeys/SecondReader.hpp"
@@ -104,10 +107,14 @@ void PaintRecordingTexts(benchmark::State& state) {
 }
 BENCHMARK(PaintRecordingTexts)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMillisecond);
 
+// Arguments: the tab, and whether what the inks showed in the last audit is
+// kept (1: a state met again, as a crawl meets most texts of one screen in
+// its next state) or none (0: every text judged afresh).
 void AuditScreen(benchmark::State& state) {
     auto& p = program();
     const auto slot = static_cast<std::size_t>(state.range(0));
-    state.SetLabel(kTabNames[slot]);
+    const bool warm = state.range(1) != 0;
+    state.SetLabel(std::string(kTabNames[slot]) + (warm ? " warm" : " cold"));
     showTab(p, slot);
     // The rules of the views and pixels; the reader is timed below.
     static journey::ScreenAudit rules;
@@ -116,7 +123,9 @@ void AuditScreen(benchmark::State& state) {
     std::vector<platform::DrawnText> drawn;
     const auto picture = paint(p, &texts, &drawn);
     std::size_t faults = 0;
+    journey::InkSeen::forgetAll();
     for (auto _ : state) {
+        if (!warm) journey::InkSeen::forgetAll();
         auto screen = journey::gatherScreen();
         screen.drawn = drawn;
         faults = rules.run(screen, picture).size();
@@ -124,7 +133,7 @@ void AuditScreen(benchmark::State& state) {
     }
     state.counters["faults"] = static_cast<double>(faults);
 }
-BENCHMARK(AuditScreen)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
+BENCHMARK(AuditScreen)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // Arguments: the tab, the model (0 English, 1 Chinese), and whether the lines are read afresh.
 void ReadScreen(benchmark::State& state) {

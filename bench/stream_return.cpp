@@ -7,7 +7,11 @@
 // and its first frame drawn). The program runs as `main` starts it over real
 // sockets to the local exchange, on the real clock. Aim: the return within
 // three seconds of the clock; "return_s" and "floor_s" are the medians.
+// The short outages (0.4, 1 and 3 seconds, the exchange gone while the quick
+// retries run) time the same return beside the same floor.
 #include <benchmark/benchmark.h>
+
+#include <boost/json/object.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -71,6 +75,28 @@ struct ReturnScene {
     }
     static bool bannerShows() { return shownView<Keelbase::EXEmptyNetworkCell>() != nullptr; }
 
+    // A fresh exchange's walk reads the same at every return: each one comes
+    // back with a last price of its own, so only its frames draw the book
+    // the wait takes for live.
+    void markReturn() {
+        const std::string close = std::to_string(41000 + 111 * (++returns_ % 50)) + ".25";
+        program.exchange().market().setTickerOverlay(
+            [close](const std::string&, boost::json::object& tick) { tick["close"] = close; });
+    }
+
+    // Away `outage` seconds of the clock, then back on the same port: the
+    // seconds from its return to the first live price, negative when none
+    // came within a minute.
+    double outageOf(double outage) {
+        const std::string before = book();
+        program.stopExchange();
+        program.pumpUntil([] { return false; }, outage);
+        program.startExchangeAgain();
+        markReturn();
+        program.exchange().market().flood(5);
+        return untilLive(before, 60);
+    }
+
     // Seconds from now until the book shows another picture than `before`
     // with no banner over the screen; a negative number when it never does.
     double untilLive(const std::string& before, double bound) {
@@ -78,25 +104,36 @@ struct ReturnScene {
         if (!program.pumpUntil([&] { return !bannerShows() && book() != before && !book().empty(); }, bound)) return -1;
         return std::chrono::duration<double>(Clock::now() - start).count();
     }
+
+private:
+    int returns_ = 0;
 };
+
+// The floor of one iteration: a fresh connection to the exchange that is
+// there, the market moved as the connection is made; negative when no price came.
+double freshConnection(ReturnScene& scene) {
+    const std::string before = ReturnScene::book();
+    Tradehall::EXMarketService::shared()->reconnectToMarketHost();
+    scene.program.exchange().market().flood(5);
+    return scene.untilLive(before, 15);
+}
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
+ReturnScene& scene() {
+    static ReturnScene* one = new ReturnScene;
+    return *one;
+}
+
 void BM_ExchangeReturnToFirstLivePriceInTurns(benchmark::State& state) {
-    static ReturnScene* scene = new ReturnScene;
-    auto& p = scene->program;
+    auto& p = scene().program;
     const double outage = 20;
     std::vector<double> returns, floors;
     for (auto _ : state) {
-        // The floor: a fresh connection to the exchange that is there, the
-        // market moved as the connection is made.
-        std::string before = ReturnScene::book();
-        Tradehall::EXMarketService::shared()->reconnectToMarketHost();
-        p.exchange().market().flood(5);
-        const double floor = scene->untilLive(before, 15);
+        const double floor = freshConnection(scene());
         if (floor < 0) return state.SkipWithError("a fresh connection showed no price");
         floors.push_back(floor);
         p.pump(2);
@@ -107,14 +144,15 @@ void BM_ExchangeReturnToFirstLivePriceInTurns(benchmark::State& state) {
             continue;
         }
 
-        // The outage: away twenty seconds, back a few rounds on.
-        before = ReturnScene::book();
+        // The outage: away twenty seconds, the banner up, back a few rounds on.
+        const std::string before = ReturnScene::book();
         p.stopExchange();
         p.pumpUntil([] { return false; }, outage);
         if (!ReturnScene::bannerShows()) return state.SkipWithError("the banner never said the prices are not live");
         p.startExchangeAgain();
+        scene().markReturn();
         p.exchange().market().flood(5);
-        const double back = scene->untilLive(before, 60);
+        const double back = scene().untilLive(before, 60);
         if (back < 0) return state.SkipWithError("no live price came back");
         returns.push_back(back);
         state.SetIterationTime(back);
@@ -125,6 +163,40 @@ void BM_ExchangeReturnToFirstLivePriceInTurns(benchmark::State& state) {
     state.counters["ratio"] = median(floors) > 0 ? median(returns) / median(floors) : 0;
 }
 BENCHMARK(BM_ExchangeReturnToFirstLivePriceInTurns)
+    ->Iterations(benchsupport::rounds(3))
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
+
+// Short outages, the argument in milliseconds: over before the quick retries
+// end, or just past them. Every return must come back; the smoke run proves
+// the shortest once.
+void BM_ExchangeReturnAfterAShortOutage(benchmark::State& state) {
+    auto& p = scene().program;
+    const double outage = static_cast<double>(state.range(0)) / 1000;
+    std::vector<double> returns, floors;
+    for (auto _ : state) {
+        const double floor = freshConnection(scene());
+        if (floor < 0) return state.SkipWithError("a fresh connection showed no price");
+        floors.push_back(floor);
+        p.pump(2);
+        if (benchsupport::smokeRun() && state.range(0) > 400) {
+            state.SetIterationTime(floor);
+            continue;
+        }
+        const double back = scene().outageOf(outage);
+        if (back < 0) return state.SkipWithError("no live price came back");
+        returns.push_back(back);
+        state.SetIterationTime(back);
+        p.pump(2);
+    }
+    state.counters["return_s"] = median(returns);
+    state.counters["floor_s"] = median(floors);
+    state.counters["ratio"] = median(floors) > 0 ? median(returns) / median(floors) : 0;
+}
+BENCHMARK(BM_ExchangeReturnAfterAShortOutage)
+    ->Arg(400)
+    ->Arg(1000)
+    ->Arg(3000)
     ->Iterations(benchsupport::rounds(3))
     ->UseManualTime()
     ->Unit(benchmark::kSecond);

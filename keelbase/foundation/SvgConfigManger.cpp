@@ -74,10 +74,11 @@ std::shared_ptr<platform::UIImage> themeImage(std::string_view imageUrl, std::op
     auto key = cacheKey(imageUrl, size, scale);
     auto& cache = manager->svgImageCache;
     if (cache) {
-        if (auto it = manager->memory_.find(key); it != manager->memory_.end()) return it->second;
+        if (auto it = manager->memory_.find(key); it != manager->memory_.end())
+            if (auto image = it->second.get()) return image;
         if (auto entry = cache->entry(key)) {
             if (auto image = platform::UIImage::imageWithData(entry->data, entry->scale)) {
-                manager->memory_[key] = image;
+                manager->memory_[key] = KeptPicture(image);
                 return image;
             }
         }
@@ -127,7 +128,7 @@ std::shared_ptr<platform::UIImage> themeImage(std::string_view imageUrl, std::op
     if (cache) {
         auto png = image->pngData();
         if (!png.empty()) cache->setEntry(key, {std::move(png), image->scale()});
-        manager->memory_[key] = image;
+        manager->memory_[key] = KeptPicture(image);
     }
     return image;
 }

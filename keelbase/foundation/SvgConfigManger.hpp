@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "keelbase/foundation/KeptPicture.hpp"
 #include "platform/graphics/Geometry.hpp"
 
 namespace platform {
@@ -49,8 +50,9 @@ private:
     friend std::shared_ptr<platform::UIImage> themeImage(std::string_view, std::optional<platform::CGSize>,
                                                          std::optional<ImageType>);
     std::string newThemeColor_ = "#0295FD";
-    // Decoded icons of the disk cache, so a warm icon is not decoded again.
-    std::unordered_map<std::string, std::shared_ptr<platform::UIImage>> memory_;
+    // Decoded renderings of the disk cache, so a warm icon is not decoded
+    // again; a large one only while it is shown.
+    std::unordered_map<std::string, KeptPicture> memory_;
 };
 
 // An icon file (a "file://" URL) as an image. PNG files are read as they

@@ -6,6 +6,7 @@
 
 #include "keelbase/foundation/EXBundle.hpp"
 #include "keelbase/foundation/EXThemeManager.hpp"
+#include "keelbase/foundation/KeptPicture.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "platform/core/AppContext.hpp"
 #include "platform/foundation/Bundle.hpp"
@@ -17,14 +18,15 @@ namespace {
 
 using ImagePtr = std::shared_ptr<platform::UIImage>;
 
-// Kept for the run; keys carry the mode, so a theme change just reads other keys.
+// Kept for the run, a large picture only while it is shown; keys carry the
+// mode, so a theme change just reads other keys.
 struct ThemedImageCache {
     std::mutex mutex;
-    std::unordered_map<std::string, ImagePtr> entries;
+    std::unordered_map<std::string, KeptPicture> entries;
     // What each name with its suffix found in a bundle: a name without its
     // themed variant searched the disk for it again on every lookup, as the
     // kit's data source did on every tab switch. Misses are not kept.
-    std::unordered_map<std::string, ImagePtr> looked;
+    std::unordered_map<std::string, KeptPicture> looked;
 };
 
 ThemedImageCache& imageCache() {
@@ -62,7 +64,8 @@ ImagePtr lookup(std::string_view name, std::string_view suffix, const platform::
     auto& cache = imageCache();
     {
         std::lock_guard lock(cache.mutex);
-        if (auto it = cache.looked.find(key); it != cache.looked.end()) return it->second;
+        if (auto it = cache.looked.find(key); it != cache.looked.end())
+            if (auto image = it->second.get()) return image;
     }
     std::string suffixed = bare + std::string(suffix);
     ImagePtr image;
@@ -78,7 +81,7 @@ ImagePtr lookup(std::string_view name, std::string_view suffix, const platform::
         return nullptr;
     }
     std::lock_guard lock(cache.mutex);
-    cache.looked.emplace(std::move(key), image);
+    cache.looked.insert_or_assign(std::move(key), KeptPicture(image));
     return image;
 }
 
@@ -116,12 +119,13 @@ std::shared_ptr<platform::UIImage> EXBundle::image(std::string_view named, UICol
     auto& cache = imageCache();
     {
         std::lock_guard lock(cache.mutex);
-        if (auto it = cache.entries.find(key); it != cache.entries.end()) return it->second;
+        if (auto it = cache.entries.find(key); it != cache.entries.end())
+            if (auto image = it->second.get()) return image;
     }
     auto image = lookup(named, suffix, bundle.get());
     if (image) {
         std::lock_guard lock(cache.mutex);
-        cache.entries.emplace(key, image);
+        cache.entries.insert_or_assign(key, KeptPicture(image));
     }
     return image;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -48,6 +49,10 @@ std::size_t utf8OffsetOfCharacter(const char* text, int chars) {
         while ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
     }
     return i;
+}
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 bool drawsDirectly(const SDL_Surface* s) {
@@ -231,6 +236,7 @@ bool WindowHost::pump(double maxWait) {
     // Read after announcing the sleep: work posted before that is seen here,
     // work posted after it wakes the wait.
     if (auto due = RunLoop::nextDueIn()) wait = std::min(wait, *due);
+    if (auto rested = freed_.dueIn(steadySeconds())) wait = std::min(wait, *rested);
     SDL_Event e;
     // Rounded up, so due work is due when the wait ends.
     bool have = SDL_WaitEventTimeout(&e, static_cast<int>(std::ceil(wait * 1000))) != 0;
@@ -241,8 +247,10 @@ bool WindowHost::pump(double maxWait) {
     // Live frames that come meanwhile wait for the picture an input brings.
     std::optional<PictureHold> framesAfterPicture;
     while (have) {
-        if (e.type != gWakeEventType.load(std::memory_order_relaxed) && handle(&e) && !framesAfterPicture)
-            framesAfterPicture.emplace();
+        if (e.type != gWakeEventType.load(std::memory_order_relaxed) && handle(&e)) {
+            if (!framesAfterPicture) framesAfterPicture.emplace();
+            freed_.input(steadySeconds());
+        }
         have = SDL_PollEvent(&e) != 0;
     }
     RunLoop::runPending();
@@ -259,6 +267,9 @@ bool WindowHost::pump(double maxWait) {
         const HostDamage after = delegate_.takeDamage();
         if (dirty_ || after.full || !after.rect.isEmpty()) repaint(after);
     }
+    // No input for the rest's length: what the screens left goes back, once
+    // the turn's picture is out.
+    if (freed_.takeDue(steadySeconds())) FreedMemoryReturn::returnFreePages();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/graphics/Geometry.hpp"
+#include "platform/host/FreedMemory.hpp"
 #include "platform/ui/UIKey.hpp"
 
 namespace platform {
@@ -109,6 +110,7 @@ private:
     bool closed_ = false;
     bool pressed_ = false;
     std::uint64_t repaints_ = 0;
+    FreedMemoryReturn freed_;
 };
 
 }  // namespace platform

@@ -61,6 +61,7 @@ void COKLineChartView::setShowSelection(bool show) {
                                                                         selectedXAxisLabel_, selectedYAxisLabel_})
         v->setHidden(!show);
     if (!show) sightView_->setHidden(true);
+    hideLabelsUnderSelection();
 }
 
 void COKLineChartView::setStyle(const COKLineChartStylePtr& s) {
@@ -338,6 +339,7 @@ void COKLineChartView::redraw() {
         pendingXLabels_.clear();
         buildSections([this](COSection& section, int position) { drawSectionStep(section, position); });
         if (auto xSection = getSecionWhichShowXAxis()) drawXAxisLabel(*xSection, pendingXLabels_);
+        hideLabelsUnderSelection();
     } else {
         for (const auto& section : sections) {
             section->removeLayerView();
@@ -424,6 +426,7 @@ void COKLineChartView::buildSections(const std::function<void(COSection&, int)>&
 void COKLineChartView::drawSectionStep(COSection& s, int position) {
     auto d = delegate.lock();
     s.options = options;
+    s.titleSurface = surfaceShown();
     s.decimal = d ? d->kLineChartDecimalAt(*this, position).value_or(2) : 2;
     // KDJ, RSI and WR run from 0 to 100 whatever the pair is priced in.
     if (s.showsOnlyOscillators()) s.decimal = 2;
@@ -453,6 +456,15 @@ void COKLineChartView::drawSectionStep(COSection& s, int position) {
         s.drawTitle(selectedIndex);
     }
     s.endTitle();
+}
+
+std::shared_ptr<UIColor> COKLineChartView::surfaceShown() const {
+    for (const platform::UIView* v = this; v; v = v->superview().get()) {
+        const auto& fill = v->backgroundColor();
+        platform::CGFloat r = 0, g = 0, b = 0, a = 0;
+        if (fill && fill->getRed(&r, &g, &b, &a) && a >= 1) return fill;
+    }
+    return nullptr;
 }
 
 void COKLineChartView::drawSection(COSection& s) {
@@ -596,8 +608,11 @@ COKLineChartView::XLabels COKLineChartView::drawYAxis(COSection& s) {
         if (showYAxisLabel != COYAxisShowPosition::none) {
             const std::string text = d ? d->kLineChartLabelOnYAxisForValue(*this, v, position, s) : std::string();
             double width = yAxisLabelWidth, x = labelX;
-            if (options.fittedYAxisLabels) {
-                width = (text.empty() ? 0 : ch_newSizeWithConstrained(text, labelFont, {1e9, 1e9}).width) + 4;
+            const double needed = (text.empty() ? 0 : ch_newSizeWithConstrained(text, labelFont, {1e9, 1e9}).width) + 4;
+            // A figure longer than the axis's room (a price of many decimals)
+            // takes the room it needs, inward, rather than losing its first digits.
+            if (options.fittedYAxisLabels || needed > width) {
+                width = needed;
                 if (showYAxisLabel == COYAxisShowPosition::right) x = f.maxX() - width + (isInnerYAxis ? -3 : 3) - 2;
             }
             double labelY = (isInnerYAxis && hasReference) ? ly - 14 : ly - 7;
@@ -752,6 +767,23 @@ void COKLineChartView::drawXAxisLabel(COSection& s, const XLabels& labels) {
     }
     chartPlaceSublayers(container, labelsPlaced_);
     placed_.push_back(container);
+}
+
+void COKLineChartView::hideLabelsUnderSelection() {
+    // The selected point's time and value are read over the axes: a label
+    // either would cut is left out while they show (faded, so what hides a
+    // label for good stays as it is).
+    const auto clear = [&](const std::vector<std::shared_ptr<platform::CALayer>>& labels,
+                           const std::shared_ptr<platform::UIView>& tip) {
+        const bool shown = showSelection_ && tip && !tip->isHidden();
+        const CGRect box = shown ? tip->frame() : CGRect{};
+        for (const auto& layer : labels) {
+            const float opacity = shown && layer->frame().intersects(box) ? 0.0f : 1.0f;
+            if (layer->opacity() != opacity) layer->setOpacity(opacity);
+        }
+    };
+    clear(labelsPlaced_, selectedXAxisLabel_);
+    clear(yLabelsPlaced_, selectedYAxisLabel_);
 }
 
 void COKLineChartView::hideYLabelsUnder(const CGRect& tag) {

@@ -206,6 +206,8 @@ private:
     void resetPoints();
     void drawSectionStep(COSection& section, int position);
     void drawSection(COSection& section);
+    // The first opaque fill at or under the chart: what its see-through panes show.
+    std::shared_ptr<platform::UIColor> surfaceShown() const;
     XLabels drawXLineAxis(COSection& section);
     XLabels drawYAxis(COSection& section);
     void drawYAxisLabel(const XLabels& labels);
@@ -265,6 +267,9 @@ private:
     // The y axis's labels of the section drawn last, which the price's tag may lie over.
     std::vector<std::shared_ptr<platform::CALayer>> yLabelsPlaced_;
     void hideYLabelsUnder(const platform::CGRect& tag);
+    // The axes' labels the selected point's time and value lie over are left
+    // out while they show; the others are shown.
+    void hideLabelsUnderSelection();
     // The y axis's tick values and which of its labels are kept, taken again by each pass.
     std::vector<double> tickValues_;
     std::vector<char> keptLabels_;

@@ -281,8 +281,13 @@ void COSection::setHeader(const COTitleLine& titles) {
 
 void COSection::showHeader(const COTitleLine& titles, COTitleLine* spare) {
     const auto runFont = options.titleRunsUseLabelFont ? labelFont : chartMinimumRegularFont();
+    // The titles are read on the section's fill, or where that is see-through
+    // on what the chart shows under it.
+    platform::CGFloat r = 0, g = 0, b = 0, fillAlpha = 0;
+    const bool ownFill = backgroundColor && backgroundColor->getRed(&r, &g, &b, &fillAlpha) && fillAlpha >= 1;
+    const auto& surface = ownFill || !titleSurface ? backgroundColor : titleSurface;
     // Most redraws show the same values again.
-    if (!header_ || titles != headerLine_ || runFont != headerFont_) {
+    if (!header_ || titles != headerLine_ || runFont != headerFont_ || surface != headerSurface_) {
         // One text and one run list, not an attributed string per entry.
         platform::NSAttributedStringBuilder text;
         std::size_t bytes = 0;
@@ -294,8 +299,7 @@ void COSection::showHeader(const COTitleLine& titles, COTitleLine* spare) {
         // the nearest shade of it that reads there (the day's yellow is darkened).
         for (const auto& entry : titles) {
             attributes.foregroundColor =
-                entry.color && backgroundColor ? Keelbase::readableShade(entry.color, backgroundColor, runFont->pointSize())
-                                               : entry.color;
+                entry.color && surface ? Keelbase::readableShade(entry.color, surface, runFont->pointSize()) : entry.color;
             text.append(entry.title, attributes);
         }
         header_ = text.take();
@@ -304,6 +308,7 @@ void COSection::showHeader(const COTitleLine& titles, COTitleLine* spare) {
         else
             headerLine_ = titles;
         headerFont_ = runFont;
+        headerSurface_ = surface;
     }
     drawTitleForHeader(header_);
 }

@@ -175,6 +175,9 @@ public:
     COYAxis yAxis;
     COXAxis xAxis;
     std::shared_ptr<platform::UIColor> backgroundColor;
+    // What the titles are read on where the section's own fill lets the
+    // chart's surface show through; set by the chart that draws it.
+    std::shared_ptr<platform::UIColor> titleSurface;
     int index = 0;
     COShapeLayerPtr titleLayer = COShapeLayer::layer();
     COShapeLayerPtr sectionLayer = COShapeLayer::layer();
@@ -239,6 +242,7 @@ private:
     // The line a redraw builds its title in.
     COTitleLine titleLine_;
     std::shared_ptr<platform::UIFont> headerFont_;
+    std::shared_ptr<platform::UIColor> headerSurface_;
 };
 
 using COSectionPtr = std::shared_ptr<COSection>;

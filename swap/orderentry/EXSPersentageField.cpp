@@ -135,6 +135,8 @@ EXSTextFieldPresenter& EXSPersentageField::presenter() {
 void EXSPersentageField::onCreate() {
     setBackgroundColor(Keelbase::ThemeView::bg());
     symbolLabel->setTextColor(Keelbase::ThemeLabel::colorLite());
+    // What is typed reads on the box in either theme.
+    input->setTextColor(Keelbase::ThemeLabel::colorDark());
     titlable->setTextColor(Keelbase::ThemeLabel::colorMedium());
     titlable->setFont(Keelbase::ThemeFont::SecondaryBold());
     titlable->setText(EXLanguageTools::getString("cp_overview_text8"));

@@ -314,10 +314,7 @@ void EXSClosePositionSheet::clickMarketPriceButton(platform::UIButton& sender) {
                                                        : platform::UIColorPtr(Keelbase::ThemeView::seperator()));
     unselectOtherButton(sender);
     changePriceType(sender);
-    const auto& cover = priceInput->marketPriceLabel();
-    cover->setText("   " + sender.titleForState(platform::UIControlStateNormal).value_or(""));
-    cover->setHidden(!sender.isSelected());
-    priceInput->setUserInteractionEnabled(!sender.isSelected());
+    priceInput->showMarketPrice(sender.titleForState(platform::UIControlStateNormal).value_or(""), sender.isSelected());
     updateEstimated();
     updateButtonEnabled();
 }

@@ -169,11 +169,14 @@ void EXSwapMarketPriceView::reloadView() {
 
 void EXSwapMarketPriceView::updateDepthData(std::optional<std::int64_t> instrument_id) {
     if (!itemModel_ || !instrument_id || itemModel_->instrument_id != *instrument_id) return;
-    const std::string max = findMaxVolFromDepthData();
     auto& store = EXSwapPublicInfo::shared();
     const auto n = static_cast<std::size_t>(std::max(0, maximumDataCount));
-    setBuy(store.getBidOrderBooks(n).value_or(std::vector<EXOrderBookModel>{}), max);
-    setSell(store.getAskOrderBooks(n).value_or(std::vector<EXOrderBookModel>{}), max);
+    // Each side read once a frame: reading checks every level it hands over.
+    const auto bids = store.getBidOrderBooks(n).value_or(std::vector<EXOrderBookModel>{});
+    const auto asks = store.getAskOrderBooks(n).value_or(std::vector<EXOrderBookModel>{});
+    const std::string max = maxVolumeOf(bids, asks);
+    setBuy(bids, max);
+    setSell(asks, max);
     // The title counts in the unit the rows were just written in, which a
     // login's start or end may have changed since it was last written.
     updateHeadUnit();
@@ -192,8 +195,13 @@ void EXSwapMarketPriceView::clearDepathData() {
 std::string EXSwapMarketPriceView::findMaxVolFromDepthData() {
     auto& store = EXSwapPublicInfo::shared();
     const auto n = static_cast<std::size_t>(std::max(0, maximumDataCount));
-    const auto bids = store.getBidOrderBooks(n).value_or(std::vector<EXOrderBookModel>{});
-    const auto asks = store.getAskOrderBooks(n).value_or(std::vector<EXOrderBookModel>{});
+    return maxVolumeOf(store.getBidOrderBooks(n).value_or(std::vector<EXOrderBookModel>{}),
+                       store.getAskOrderBooks(n).value_or(std::vector<EXOrderBookModel>{}));
+}
+
+std::string EXSwapMarketPriceView::maxVolumeOf(const std::vector<EXOrderBookModel>& bids,
+                                               const std::vector<EXOrderBookModel>& asks) const {
+    const auto n = static_cast<std::size_t>(std::max(0, maximumDataCount));
     double bid = 0, ask = 0;
     for (std::size_t i = 0; i <= n; ++i) {
         if (i < bids.size()) bid = std::max(bid, scaleOf(bids[i].qty));
@@ -204,23 +212,38 @@ std::string EXSwapMarketPriceView::findMaxVolFromDepthData() {
 
 namespace {
 
-// One level as a row of the side, in the unit on show.
-void fillRow(EXOrderBookModel& row, const EXOrderBookModel& level, const std::string& max, bool coin,
-             const std::optional<EXContractsModel>& contract) {
-    row.px = level.px;
-    if (!coin) {
-        row.qty = exs_decimalString(level.qty, 0);
-        row.max_volume = max;
-        return;
+// What every row of a side shares: the unit, the contract and the bar scale.
+struct SideUnit {
+    bool coin = false;
+    std::optional<EXContractsModel> contract;
+    std::string maxVolume;
+};
+
+SideUnit sideUnit(const std::optional<EXSwapItemModel>& item, const std::string& max) {
+    SideUnit unit;
+    unit.coin = Swap::isCoin();
+    if (!unit.coin) {
+        unit.maxVolume = max;
+        return unit;
     }
-    const EXContractsModel* c = contract ? &*contract : nullptr;
-    row.qty = EXFormula::ticket(level.qty, "", c, true);
-    if (!c)
-        row.max_volume = "0";
+    if (item) unit.contract = item->ex_contractInfo();
+    if (!unit.contract)
+        unit.maxVolume = "0";
     else if (lessThan(max, "0"))
-        row.max_volume = std::string(BTZERO);
+        unit.maxVolume = std::string(BTZERO);
     else
-        row.max_volume = bigMul(max, c->face_value, 12, false);
+        unit.maxVolume = bigMul(max, unit.contract->face_value, 12, false);
+    return unit;
+}
+
+// One level as a row of the side, in the unit on show.
+void fillRow(EXOrderBookModel& row, const EXOrderBookModel& level, const SideUnit& unit) {
+    row.px = level.px;
+    row.max_volume = unit.maxVolume;
+    if (!unit.coin)
+        row.qty = exs_decimalString(level.qty, 0);
+    else
+        row.qty = EXFormula::ticket(level.qty, "", unit.contract ? &*unit.contract : nullptr, true);
 }
 
 }  // namespace
@@ -228,20 +251,19 @@ void fillRow(EXOrderBookModel& row, const EXOrderBookModel& level, const std::st
 void EXSwapMarketPriceView::setBuy(const std::vector<EXOrderBookModel>& levels, const std::string& max) {
     const int rows = maximumDataCount + 1;
     buyTableViewRowDatas.assign(std::max(0, rows), placeholder("1"));
-    const bool coin = Swap::isCoin();
-    const auto contract = coin && itemModel_ ? itemModel_->ex_contractInfo() : std::nullopt;
     const int count = std::min<int>(static_cast<int>(levels.size()), rows);
-    for (int i = 0; i < count; ++i) fillRow(buyTableViewRowDatas[i], levels[i], max, coin, contract);
+    if (count == 0) return;
+    const auto unit = sideUnit(itemModel_, max);
+    for (int i = 0; i < count; ++i) fillRow(buyTableViewRowDatas[i], levels[i], unit);
 }
 
 void EXSwapMarketPriceView::setSell(const std::vector<EXOrderBookModel>& levels, const std::string& max) {
     const int rows = maximumDataCount + 1;
     sellTableViewRowDatas.assign(std::max(0, rows), placeholder("2"));
-    const bool coin = Swap::isCoin();
-    const auto contract = coin && itemModel_ ? itemModel_->ex_contractInfo() : std::nullopt;
     const int count = std::min<int>(static_cast<int>(levels.size()), rows);
-    for (int i = 0; i < count; ++i)
-        fillRow(sellTableViewRowDatas[maximumDataCount - i], levels[i], max, coin, contract);
+    if (count == 0) return;
+    const auto unit = sideUnit(itemModel_, max);
+    for (int i = 0; i < count; ++i) fillRow(sellTableViewRowDatas[maximumDataCount - i], levels[i], unit);
 }
 
 void EXSwapMarketPriceView::updateMiddleTCRowData() {

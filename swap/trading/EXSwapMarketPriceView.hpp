@@ -59,6 +59,8 @@ public:
     const std::shared_ptr<platform::UITableView>& tableView();
 
     std::string findMaxVolFromDepthData();
+    // The bar scale of both sides: their largest volume.
+    std::string maxVolumeOf(const std::vector<EXOrderBookModel>& bids, const std::vector<EXOrderBookModel>& asks) const;
     void updatePercisionBtn(const std::optional<EXSwapItemModel>& item, int idx);
     void clickPrecisionBtn();
     // The footer's mode handler: moves the middle row and rebuilds the rows.

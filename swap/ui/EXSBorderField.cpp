@@ -1,5 +1,6 @@
 #include "swap/ui/EXSBorderField.hpp"
 
+#include <initializer_list>
 #include <vector>
 
 #include "keelbase/foundation/ReadableColor.hpp"
@@ -61,6 +62,15 @@ void registerBorderFieldFile() {
 }
 
 }  // namespace
+
+void EXSBorderField::showMarketPrice(const std::string& title, bool shown) {
+    const auto& cover = marketPriceLabel();
+    cover->setText("   " + title);
+    cover->setHidden(!shown);
+    for (const auto& beneath : std::initializer_list<std::shared_ptr<platform::UIView>>{input, unitLabel})
+        beneath->setAlpha(shown ? 0 : 1);
+    setUserInteractionEnabled(!shown);
+}
 
 std::shared_ptr<EXSBorderField> EXSBorderField::create(const platform::CGRect& frame) {
     registerBorderFieldFile();

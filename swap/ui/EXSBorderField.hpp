@@ -32,6 +32,9 @@ public:
     void setCustomBgColor(platform::UIColorPtr color);
     // Covers the box with the market-price text; hidden until an owner shows it.
     const std::shared_ptr<platform::UILabel>& marketPriceLabel();
+    // Shows the cover with `title` over the box, or takes it away; what it
+    // covers (the price and its unit) is not drawn beneath it meanwhile.
+    void showMarketPrice(const std::string& title, bool shown);
 
     // With the title inside the input, the text goes to the title and the
     // input asks for an entry instead.

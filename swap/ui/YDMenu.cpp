@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "keelbase/foundation/ReadableColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/animation/UIViewAnimation.hpp"
 #include "platform/core/Log.hpp"
@@ -153,7 +154,7 @@ CGFloat YDMenu::columnWidth() const {
 
 platform::CGSize YDMenu::calculateStringSize(const std::string& text) const {
     const auto rect = platform::boundingRectWithSize(text, {280, 0}, platform::NSStringDrawingUsesLineFragmentOrigin,
-                                                     {.font = platform::UIFont::systemFontOfSize(titleFontSize)});
+                                                     {.font = platform::UIFont::boldSystemFontOfSize(titleFontSize)});
     return {std::ceil(rect.width()) + 2, rect.height()};
 }
 
@@ -233,7 +234,9 @@ void YDMenu::layoutTitle(std::size_t column, bool open) {
     } else if (arrow) {
         title.setPosition({arrow->frame().minX() - 5 - c / 2, title.position().y});
     }
-    title.setForegroundColor(open ? selectedTextColor : textColor);
+    // The open column's title in the highlight's shade that reads on the bar.
+    title.setForegroundColor(open ? Keelbase::readableShade(selectedTextColor, Keelbase::ThemeView::bg(), titleFontSize)
+                                  : textColor);
 }
 
 void YDMenu::animateIndicator(std::size_t column, bool open) {

@@ -2,6 +2,7 @@
 #include "tests/journeys/Journey.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,6 +17,8 @@
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "tests/journeys/steps/ScreenSteps.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
+#include "tests/journeys/steps/ProfileSteps.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/assets/EXAssetsPieChartAlert.hpp"
 #include "tradehall/base/kit/assetpage/EXAssetsInfoView.hpp"
@@ -340,6 +343,85 @@ TEST_F(Journey, LeavingATransferWhoseReplyIsHeldKeepsTheWindowAndSaysItsOutcome)
     tap("Transfer");
     ASSERT_TRUE(frontSoon<Tradehall::EXAccountTransferVc>()) << screen();
     EXPECT_TRUE(showsSoon("9975", 10, true)) << "the balance the transfer moved:\n" << screen();
+}
+
+namespace {
+
+// The distribution a person opens from the assets tab, as its legend reads:
+// each coin's name and its share in percent.
+std::vector<std::pair<std::string, double>> openDistribution(Journey& j) {
+    std::vector<std::pair<std::string, double>> legend;
+    j.tap("Assets");
+    EXPECT_TRUE(j.showsSoon("USDT")) << j.screen();
+    j.settle(1);
+    const auto info = j.onScreen<Tradehall::EXAssetsInfoView>(
+        [](const Tradehall::EXAssetsInfoView& v) { return v.pieChartButton && !v.pieChartButton->isHidden(); });
+    EXPECT_TRUE(info) << j.screen();
+    if (!info) return legend;
+    j.tap(*info->pieChartButton);
+    std::shared_ptr<Tradehall::EXAssetsPieChartAlert> chart;
+    EXPECT_TRUE(j.waitUntil([&] { return (chart = j.onScreen<Tradehall::EXAssetsPieChartAlert>()) != nullptr; }, 3))
+        << j.screen();
+    if (!chart) return legend;
+    j.settle(1);
+    j.look();
+    for (const auto& item : chart->actionCollection) {
+        if (!item->mainView || item->mainView->isHidden()) continue;
+        legend.emplace_back(item->leftLabel->text(), std::atof(item->rightLabel->text().c_str()));
+    }
+    j.tap(*chart->closeButton);
+    j.settle(1);
+    return legend;
+}
+
+// Every coin the legend names the account holds at the exchange (the five
+// largest by name, the rest as one "Other"), and the shares add up to the whole.
+void expectDistributionOfHoldings(Journey& j, const std::string& person,
+                                  const std::vector<std::pair<std::string, double>>& legend) {
+    ASSERT_FALSE(legend.empty()) << j.screen();
+    const auto held = j.exchange().spot().holdings(person);
+    const std::string other = Keelbase::localized("appeal_action_reasonOther");
+    double sum = 0;
+    for (const auto& [name, share] : legend) {
+        sum += share;
+        EXPECT_GT(share, 0) << name;
+        if (name == other) continue;
+        const auto it = held.find(name);
+        ASSERT_NE(it, held.end()) << "the distribution names " << name << ", a coin the exchange does not know";
+        const double amount = std::atof(it->second.available.c_str()) + std::atof(it->second.locked.c_str());
+        EXPECT_GT(amount, 0) << "the distribution names " << name << ", which " << person << " does not hold";
+    }
+    // Each share is cut to two decimals.
+    EXPECT_NEAR(sum, 100, 0.01 * static_cast<double>(legend.size()) + 1e-6) << "the shares do not make the whole";
+}
+
+}  // namespace
+
+// Two people in turn on one machine: the first holds many coins, the second
+// only USDT and BTC. Each one's distribution names only what that person
+// holds, its shares making the whole; the second sees nothing of the first's.
+TEST_F(Journey, EachPersonsDistributionNamesOnlyTheCoinsThatPersonHolds) {
+    const std::string second(ExchangeSim::AccountEndpoints::kPayeeEmail);
+    for (const auto& [coin, held] : exchange().spot().holdings(second)) exchange().spot().setBalance(second, coin, "0");
+    exchange().spot().setBalance(second, "USDT", "250");
+    exchange().spot().setBalance(second, "BTC", "0.02");
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto first = openDistribution(*this);
+    expectDistributionOfHoldings(*this, std::string(ExchangeSim::AccountEndpoints::kDemoEmail), first);
+    logOutFromHome(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("Log in")) << screen();
+    logInAs(second);
+    ASSERT_FALSE(HasFatalFailure());
+    const auto legend = openDistribution(*this);
+    expectDistributionOfHoldings(*this, second, legend);
+    std::vector<std::string> names;
+    for (const auto& [name, share] : legend) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"BTC", "USDT"})) << screen();
 }
 
 }  // namespace journey

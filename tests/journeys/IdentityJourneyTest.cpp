@@ -325,6 +325,9 @@ TEST_F(IdentityJourney, ARegisteredGameIsAuthorisedAndAnUnknownOneRefused) {
     EXPECT_FALSE(shows("FreeCoins")) << "only the registered name shows";
     EXPECT_TRUE(shows("13*******78")) << "the number shows masked, a star for each digit hidden: " << screen();
     EXPECT_FALSE(shows("13812345678", true));
+    // The person's nickname is captioned as one, not offered to be set.
+    EXPECT_TRUE(shows("Nickname")) << screen();
+    EXPECT_FALSE(shows("Set nickname")) << screen();
     look();
     tap("Allow sign-in");
     ASSERT_TRUE(waitUntil([&] { return !shows("Allow sign-in"); })) << screen();

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
 
 namespace journey {
 
@@ -13,17 +16,17 @@ namespace {
 // whose rarest ones do not count.
 class Colours {
 public:
-    void add(std::uint32_t rgb) {
+    void add(std::uint32_t rgb, int n = 1) {
         std::size_t i = (rgb * 2654435761u) >> 24;
         for (std::size_t probes = 0; probes < slots_.size(); ++probes, i = (i + 1) & (slots_.size() - 1)) {
             if (slots_[i].n == 0) {
                 if (used_ * 4 >= slots_.size() * 3) return;
-                slots_[i] = {rgb, 1};
+                slots_[i] = {rgb, n};
                 ++used_;
                 return;
             }
             if (slots_[i].rgb == rgb) {
-                ++slots_[i].n;
+                slots_[i].n += n;
                 return;
             }
         }
@@ -45,19 +48,19 @@ private:
     std::size_t used_ = 0;
 };
 
+// Whole sums, faded as drawn once the cell is judged: the same figures as
+// summing faded values, at a fraction of the cost.
 struct Sums {
-    int core = 0;                            // core pixels of the cell
-    int outside = 0;                         // of those, outside the picture
-    double seenR = 0, seenG = 0, seenB = 0;  // the picture at the core pixels inside it
-    double inkR = 0, inkG = 0, inkB = 0;     // the ink there, premultiplied, faded as drawn
-    double inkA = 0;
+    int core = 0;                         // core pixels of the cell
+    int outside = 0;                      // of those, outside the picture
+    int seenR = 0, seenG = 0, seenB = 0;  // the picture at the core pixels inside it
+    int inkR = 0, inkG = 0, inkB = 0;     // the ink there, premultiplied
+    int inkA = 0;
     int back = 0;  // pixels the ink leaves untouched
-    double backR = 0, backG = 0, backB = 0;
+    int backR = 0, backG = 0, backB = 0;
 };
 
-}  // namespace
-
-InkSeen InkSeen::of(const platform::DrawnText& text, const ScreenPicture& picture) {
+InkSeen measure(const platform::DrawnText& text, const ScreenPicture& picture) {
     InkSeen out;
     const auto* ink = text.ink.get();
     if (!ink || ink->width <= 0 || ink->height <= 0) return out;
@@ -95,8 +98,8 @@ InkSeen InkSeen::of(const platform::DrawnText& text, const ScreenPicture& pictur
                 }
                 const std::uint32_t p = row[px];
                 c.seenR += (p >> 16) & 0xff, c.seenG += (p >> 8) & 0xff, c.seenB += p & 0xff;
-                c.inkR += ((v >> 16) & 0xff) * fade, c.inkG += ((v >> 8) & 0xff) * fade, c.inkB += (v & 0xff) * fade;
-                c.inkA += a / 255.0 * fade;
+                c.inkR += (v >> 16) & 0xff, c.inkG += (v >> 8) & 0xff, c.inkB += v & 0xff;
+                c.inkA += a;
             } else if (a == 0 && inside) {
                 const std::uint32_t p = row[px] & 0xffffff;
                 ++c.back;
@@ -114,12 +117,23 @@ InkSeen InkSeen::of(const platform::DrawnText& text, const ScreenPicture& pictur
             if (py < 0 || py >= picture.height) continue;
             const std::uint32_t* inkRow = ink->pixels.data() + static_cast<std::size_t>(y) * w;
             const std::uint32_t* row = picture.pixels.data() + static_cast<std::size_t>(py) * picture.width;
+            // A background is runs of one colour: each run counted at once.
+            std::uint32_t runColour = 0;
+            int run = 0;
             for (int x = 0; x < w; ++x) {
                 const int px = text.inkX + x;
                 if (px < 0 || px >= picture.width || (inkRow[x] >> 24) != 0) continue;
                 if (shownCells && !(*shownCells)[static_cast<std::size_t>(y / side) * cw + x / side]) continue;
-                colours.add(row[px] & 0xffffff);
+                const std::uint32_t rgb = row[px] & 0xffffff;
+                if (run > 0 && rgb == runColour) {
+                    ++run;
+                    continue;
+                }
+                if (run > 0) colours.add(runColour, run);
+                runColour = rgb;
+                run = 1;
             }
+            if (run > 0) colours.add(runColour, run);
         }
         return colours;
     };
@@ -129,13 +143,15 @@ InkSeen InkSeen::of(const platform::DrawnText& text, const ScreenPicture& pictur
     const double fallbackR = (out.background >> 16) & 0xff, fallbackG = (out.background >> 8) & 0xff,
                  fallbackB = out.background & 0xff;
     std::vector<std::uint8_t> shownCells(cells.size(), 0);
+    // Each cell's ink: 1 seen, 2 missing, 3 not told from what lies around it, 0 none.
+    std::vector<std::uint8_t> state(cells.size(), 0);
 
     for (int cy = 0; cy < ch; ++cy)
         for (int cx = 0; cx < cw; ++cx) {
             const Sums& c = cells[static_cast<std::size_t>(cy) * cw + cx];
             if (c.core == 0) continue;
             out.core += c.core;
-            const Cell box{text.inkX + cx * side, text.inkY + cy * side, text.inkX + std::min(w, (cx + 1) * side),
+            const InkSeen::Cell box{text.inkX + cx * side, text.inkY + cy * side, text.inkX + std::min(w, (cx + 1) * side),
                            text.inkY + std::min(h, (cy + 1) * side), c.core};
             const int inside = c.core - c.outside;
             if (c.outside > 0) out.missing.push_back({box.x0, box.y0, box.x1, box.y1, c.outside});
@@ -154,34 +170,120 @@ InkSeen InkSeen::of(const platform::DrawnText& text, const ScreenPicture& pictur
                 br = fallbackR, bg = fallbackG, bb = fallbackB;
             } else {
                 out.unknown += inside;
+                state[static_cast<std::size_t>(cy) * cw + cx] = 3;
                 continue;
             }
             // The ink as drawn over that, against the picture there.
-            const double cover = c.inkA / inside;
-            const double er = c.inkR / inside + (1 - cover) * br, eg = c.inkG / inside + (1 - cover) * bg,
-                         eb = c.inkB / inside + (1 - cover) * bb;
-            const double sr = c.seenR / inside, sg = c.seenG / inside, sb = c.seenB / inside;
+            const double cover = c.inkA * fade / 255.0 / inside;
+            const double er = c.inkR * fade / inside + (1 - cover) * br, eg = c.inkG * fade / inside + (1 - cover) * bg,
+                         eb = c.inkB * fade / inside + (1 - cover) * bb;
+            const double sr = double(c.seenR) / inside, sg = double(c.seenG) / inside, sb = double(c.seenB) / inside;
             const double dr = er - br, dg = eg - bg, db = eb - bb;
             const double made = dr * dr + dg * dg + db * db;
             if (made < 24.0 * 24.0) {
                 out.unknown += inside;
+                state[static_cast<std::size_t>(cy) * cw + cx] = 3;
                 continue;
             }
             const double shown = ((sr - br) * dr + (sg - bg) * dg + (sb - bb) * db) / made;
             if (shown >= 0.4) {
                 out.seen += inside;
-                for (int ny = std::max(0, cy - 1); ny <= std::min(ch - 1, cy + 1); ++ny)
-                    for (int nx = std::max(0, cx - 1); nx <= std::min(cw - 1, cx + 1); ++nx)
-                        shownCells[static_cast<std::size_t>(ny) * cw + nx] = 1;
+                state[static_cast<std::size_t>(cy) * cw + cx] = 1;
             } else {
+                state[static_cast<std::size_t>(cy) * cw + cx] = 2;
                 out.missing.push_back({box.x0, box.y0, box.x1, box.y1, inside});
             }
         }
-    if (!out.missing.empty() && out.seen > 0) {
+    // Around the cells seen, but not where the ink is missing or not told:
+    // what covers the rest of the text is not what it is drawn on.
+    for (int cy = 0; cy < ch; ++cy)
+        for (int cx = 0; cx < cw; ++cx) {
+            if (state[static_cast<std::size_t>(cy) * cw + cx] != 1) continue;
+            for (int ny = std::max(0, cy - 1); ny <= std::min(ch - 1, cy + 1); ++ny)
+                for (int nx = std::max(0, cx - 1); nx <= std::min(cw - 1, cx + 1); ++nx)
+                    if (state[static_cast<std::size_t>(ny) * cw + nx] < 2)
+                        shownCells[static_cast<std::size_t>(ny) * cw + nx] = 1;
+        }
+    if ((!out.missing.empty() || out.unknown > 0) && out.seen > 0) {
         const Colours shownAround = countAround(&shownCells);
         if (shownAround.any()) out.background = shownAround.commonest();
     }
     return out;
+}
+
+// What a text's ink shows depends on that ink, where it lies and the picture
+// under its box alone: a text met again over the same pixels (most texts,
+// from one state of a screen to the next) is judged once.
+struct SeenKey {
+    const platform::TextInk* ink;
+    int x, y, width, height;
+    double scale, fade;
+    std::uint64_t under;
+    bool operator==(const SeenKey&) const = default;
+};
+
+struct SeenKeyHash {
+    std::size_t operator()(const SeenKey& k) const {
+        std::uint64_t h = reinterpret_cast<std::uintptr_t>(k.ink) * 0x9e3779b97f4a7c15ull;
+        for (const std::uint64_t part : {std::uint64_t(std::uint32_t(k.x)), std::uint64_t(std::uint32_t(k.y)),
+                                         std::uint64_t(k.width) << 32 | std::uint32_t(k.height), k.under})
+            h = (h ^ part) * 0x100000001b3ull + (h >> 29);
+        return static_cast<std::size_t>(h);
+    }
+};
+
+struct Seen {
+    // The ink itself kept watch on: another ink at a freed one's address is another key.
+    std::weak_ptr<const platform::TextInk> ink;
+    InkSeen seen;
+};
+
+// Enough for every text of a crawl's few hundred screens; past it the memory starts afresh.
+constexpr std::size_t kSeenKept = 50000;
+
+std::mutex seenMutex;
+std::unordered_map<SeenKey, Seen, SeenKeyHash>& seenKept() {
+    static std::unordered_map<SeenKey, Seen, SeenKeyHash> kept;
+    return kept;
+}
+
+// The pixels of the picture under the ink's box, as one figure.
+std::uint64_t pixelsUnder(const platform::DrawnText& text, const ScreenPicture& picture) {
+    const auto& ink = *text.ink;
+    const int x0 = std::max(0, text.inkX), x1 = std::min(picture.width, text.inkX + ink.width);
+    const int y0 = std::max(0, text.inkY), y1 = std::min(picture.height, text.inkY + ink.height);
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (int y = y0; y < y1; ++y) {
+        const std::uint32_t* row = picture.pixels.data() + static_cast<std::size_t>(y) * picture.width;
+        std::uint64_t r = 0x84222325cbf29ce4ull;
+        for (int x = x0; x < x1; ++x) r = (r ^ row[x]) * 0x100000001b3ull;
+        h = (h ^ r) * 0x9e3779b97f4a7c15ull + std::uint64_t(y);
+    }
+    return h;
+}
+
+}  // namespace
+
+InkSeen InkSeen::of(const platform::DrawnText& text, const ScreenPicture& picture) {
+    if (!text.ink || text.ink->width <= 0 || text.ink->height <= 0) return {};
+    const SeenKey key{text.ink.get(), text.inkX,    text.inkY, picture.width, picture.height,
+                      picture.scale,  text.opacity, pixelsUnder(text, picture)};
+    {
+        std::lock_guard lock(seenMutex);
+        const auto known = seenKept().find(key);
+        if (known != seenKept().end() && known->second.ink.lock().get() == text.ink.get()) return known->second.seen;
+    }
+    InkSeen out = measure(text, picture);
+    std::lock_guard lock(seenMutex);
+    auto& kept = seenKept();
+    if (kept.size() >= kSeenKept) kept.clear();
+    kept.insert_or_assign(key, Seen{text.ink, out});
+    return out;
+}
+
+void InkSeen::forgetAll() {
+    std::lock_guard lock(seenMutex);
+    seenKept().clear();
 }
 
 }  // namespace journey

@@ -29,7 +29,10 @@ struct InkSeen {
     std::uint32_t background = 0;
     bool backgroundKnown = false;
 
+    // Judged once for each ink, place and picture under it, and kept.
     static InkSeen of(const platform::DrawnText& text, const ScreenPicture& picture);
+    // Every judgement kept forgotten, so the next pays afresh (a benchmark's).
+    static void forgetAll();
 };
 
 }  // namespace journey

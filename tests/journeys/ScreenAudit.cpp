@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/lists/EXLoadFailedView.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
@@ -20,6 +21,7 @@
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UICollectionView.hpp"
 #include "platform/ui/UIControl.hpp"
+#include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
@@ -30,6 +32,7 @@
 #include "platform/ui/UITextField.hpp"
 #include "platform/ui/UITextView.hpp"
 #include "platform/ui/UIView.hpp"
+#include "swap/chart/COKLineChartView.hpp"
 #include "swap/core/EXSThemeImage.hpp"
 #include "tests/journeys/InkSeen.hpp"
 #include "tests/journeys/KnownScreenFaults.hpp"
@@ -244,7 +247,30 @@ bool holds(const CGRect& box, const CGPoint& p) {
 // view of another stands beside that edge, where a cut item reads as cut.
 bool scrollBringsIntoView(const UIView& view, std::size_t order, const CGRect& part, const ShownScreen& screen) {
     const CGPoint mid{part.midX(), part.midY()};
+    // Which view lies inside which, by their places in the drawing order (a
+    // subtree is drawn in one run): a walk up the tree for each of the
+    // screen's faces and views costs the most of the whole audit.
+    const auto placeOf = [&](const UIView* v) -> const ViewPlace* {
+        const auto at = screen.places.find(v);
+        return at == screen.places.end() || at->second.end == 0 ? nullptr : &at->second;
+    };
+    const ViewPlace* self = placeOf(&view);
+    const auto within = [](std::size_t at, std::size_t from, std::size_t end) { return at >= from && at < end; };
     for (auto holder = view.superview(); holder; holder = holder->superview()) {
+        const ViewPlace* held = placeOf(holder.get());
+        // `other` inside the holder; the holder inside `other` (or it).
+        const auto inHolder = [&](const ShownView& other) {
+            return held && other.end ? within(other.order, held->order, held->end)
+                                    : other.view->isDescendantOfView(holder.get());
+        };
+        const auto holdsHolder = [&](const ShownView& other) {
+            return held && other.end ? within(held->order, other.order, other.end)
+                                    : holder->isDescendantOfView(other.view.get());
+        };
+        const auto relatedToView = [&](const ShownView& other) {
+            if (!self || !other.end) return related(other.view.get(), &view);
+            return within(other.order, self->order, self->end) || within(self->order, other.order, other.end);
+        };
         // A row swiped aside to show its actions slides back.
         if (const auto* cell = dynamic_cast<const platform::UITableViewCell*>(holder.get());
             cell && cell->contentView() && std::abs(cell->contentView()->frame().origin.x) > 0.5) {
@@ -267,13 +293,12 @@ bool scrollBringsIntoView(const UIView& view, std::size_t order, const CGRect& p
         double left = box.minX(), right = box.maxX(), top = box.minY(), bottom = box.maxY();
         for (const ShownView& face : screen.faces) {
             const UIView* v = face.view.get();
-            if (face.order <= order || v == holder.get() || holder->isDescendantOfView(v) || related(v, &view))
-                continue;
+            if (face.order <= order || v == holder.get() || holdsHolder(face) || relatedToView(face)) continue;
             const CGRect f = face.frame.intersection(box);
             if (f.size.width <= 0 || f.size.height <= 0) continue;
             const bool across = f.size.width >= 0.9 * box.size.width, down = f.size.height >= 0.9 * box.size.height;
             // Inside, only a header pinned to its top: a row that scrolls with the text covers it for good.
-            if (v->isDescendantOfView(holder.get())) {
+            if (inHolder(face)) {
                 const bool row = dynamic_cast<const platform::UITableViewCell*>(v) ||
                                  dynamic_cast<const platform::UICollectionViewCell*>(v);
                 if (!row && across && f.minY() <= box.minY() + 1) top = std::max(top, f.maxY());
@@ -290,7 +315,7 @@ bool scrollBringsIntoView(const UIView& view, std::size_t order, const CGRect& p
         const auto besideEdge = [&](char side) {
             for (const ShownView& other : screen.views) {
                 const UIView* v = other.view.get();
-                if (v == holder.get() || v->isDescendantOfView(holder.get()) || holder->isDescendantOfView(v)) continue;
+                if (v == holder.get() || inHolder(other) || holdsHolder(other)) continue;
                 const CGRect f = other.frame;
                 const bool sameRow = f.minY() < part.maxY() && f.maxY() > part.minY();
                 if (side == 'r' && sameRow && f.minX() >= right - 4 && f.minX() <= right + 12) return true;
@@ -313,9 +338,7 @@ bool scrollBringsIntoView(const UIView& view, std::size_t order, const CGRect& p
         // (the tab bar's raised button), which what scrolls passes beneath.
         if (alongY)
             for (const ShownView& face : screen.faces) {
-                const UIView* v = face.view.get();
-                if (face.order <= order || v->isDescendantOfView(holder.get()) || holder->isDescendantOfView(v))
-                    continue;
+                if (face.order <= order || inHolder(face) || holdsHolder(face)) continue;
                 const CGRect& f = face.frame;
                 if (!holds(f, mid)) continue;
                 if (f.minY() < bottom && f.maxY() >= bottom - 1 && towardsBottom >= part.maxY() - f.minY() - 1)
@@ -829,7 +852,7 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         t.seen = InkSeen::of(drawn, picture);
         bool inToast = false;
         for (const UIView* v = t.view.get(); v && !inToast; v = v->superview().get())
-            inToast = dynamic_cast<const progresshud::ProgressHUD*>(v) != nullptr;
+            inToast = dynamic_cast<const progresshud::ProgressHUD*>(v) != nullptr || passingStrip(*v);
         t.inToast = inToast;
         t.underToast = !inToast && std::any_of(screen.toasts.begin(), screen.toasts.end(), [&](const CGRect& toast) {
             return std::any_of(t.lines.begin(), t.lines.end(),
@@ -888,6 +911,12 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         }
         int missing = 0;
         std::string how;
+        // Under the page a failed load lays over the content it stands for.
+        bool replaced = false;
+        // A chart a person holds shows the readouts of the point under the
+        // finger over its own texts, which it shows again once let go.
+        const auto* chart = dynamic_cast<const Swap::COKLineChartView*>(&view);
+        const bool held = chart && chart->selectedXAxisLabel() && !chart->selectedXAxisLabel()->isHidden();
         for (const InkSeen::Cell& cell : seen.missing) {
             const CGRect part{{cell.x0 / scale, cell.y0 / scale},
                               {(cell.x1 - cell.x0) / scale, (cell.y1 - cell.y0) / scale}};
@@ -899,6 +928,9 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
             // What was typed scrolls inside its field, to the caret, as a person moves through it.
             if (clipped && t.typed) continue;
             if (scrollBringsIntoView(view, t.order, part, screen)) continue;
+            if (held && !clipped && mid.x >= 0 && mid.y >= 0 && mid.x < picture.width / scale &&
+                mid.y < picture.height / scale)
+                continue;
             missing += cell.core;
             if (!how.empty()) continue;
             const bool offScreen =
@@ -907,8 +939,11 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
                 how = "cut at the screen's edge";
             else if (clipped)
                 how = t.placeholder ? "the placeholder runs past its field" : "cut by the container that clips it";
-            else if (const UIView* cover = coverAt(t, mid))
+            else if (const UIView* cover = coverAt(t, mid)) {
                 how = "cut under " + where(*cover);
+                for (const UIView* v = cover; v && !replaced; v = v->superview().get())
+                    replaced = dynamic_cast<const Keelbase::EXLoadFailedView*>(v) != nullptr;
+            }
             else
                 how = "part of its ink is not in the picture";
         }
@@ -918,7 +953,15 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         std::snprintf(share, sizeof share, "; %d of its %d pixels of ink missing", missing, seen.core);
         if (!shown) {
             // All of it missing, not by a scroll: hidden, where nothing modal explains it.
-            if (missing >= enough && missing * 2 >= seen.core && !cutMeant && !hiddenOnPurpose(t))
+            // A view still moving into place (a drop-down opening) is drawn where
+            // it is on its way, not where it will stand, and a sheet not opened
+            // yet (no room at all) shows nothing: either is judged at rest.
+            bool moving = false;
+            for (const UIView* v = &view; v && !moving; v = v->superview().get())
+                moving = !v->layer()->animationKeys().empty() ||
+                         (v != &view && v->superview() && area(toScreen(*v, v->bounds())) <= 0);
+            if (missing >= enough && missing * 2 >= seen.core && !cutMeant && !replaced && !moving &&
+                !hiddenOnPurpose(t))
                 textFault("hidden", t,
                           (how.starts_with("cut under ") ? "wholly under " + how.substr(10) : how) + share);
             continue;
@@ -1024,6 +1067,18 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
     // A title and its value on one row share a line: a value placed right of
     // its title but a line below it reads as the next row's. A row stacked
     // down its axis says the value goes below.
+    // A label that takes a touch (a tap on it, or a button laid over it) is
+    // an action of the row, never its value.
+    const auto isAction = [&](const Text& label) {
+        const UIView& view = *label.view;
+        if (view.isUserInteractionEnabled() && !view.gestureRecognizers().empty()) return true;
+        const CGRect box = toScreen(view, view.bounds());
+        return std::any_of(screen.views.begin(), screen.views.end(), [&](const ShownView& other) {
+            return dynamic_cast<const platform::UIControl*>(other.view.get()) &&
+                   (other.order > label.order || view.isDescendantOfView(other.view.get())) &&
+                   area(other.frame.intersection(box)) >= 0.8 * area(box);
+        });
+    };
     std::map<const UIView*, std::vector<const Text*>> rows;
     for (const Text& t : texts)
         if (t.label && t.lines.size() == 1 && !t.underModal && t.seen.seen > 0 && t.view->superview())
@@ -1051,7 +1106,7 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
             const CGRect lt = lineOf(title);
             if (lt.maxX() > box.midX() || besideOnItsLine(lt, true, title)) continue;
             for (const Text* value : labels) {
-                if (value == title) continue;
+                if (value == title || isAction(*value)) continue;
                 const CGRect lv = lineOf(value);
                 const bool right = lv.minX() >= lt.maxX() + 8 && lv.maxX() >= box.maxX() - 0.3 * box.width();
                 // Its ink starts where the title's line ends, within the room of a line.
@@ -1078,6 +1133,18 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
     for (const Text& t : texts) {
         const UIView& view = *t.view;
         if (t.underModal || t.underToast || !(t.seen.seen > 0) || insideDisabledControl(view)) continue;
+        // A text partly covered is the cut rule's: its colours are judged
+        // where it shows whole, not against what covers it.
+        if (!t.seen.missing.empty() && t.seen.seen * 5 < t.seen.core * 4) continue;
+        // A sliver of a line (a row passing under a bar) is no letter to read.
+        bool letters = false;
+        for (std::size_t i = 0; i < t.lines.size() && !letters; ++i)
+            for (const CGRect& whole : t.ink)
+                if (area(whole.intersection(t.lines[i])) > 0 && t.lines[i].height() >= 0.4 * whole.height())
+                    letters = true;
+        if (!letters) continue;
+        // A toast fading in or out reads once it stands whole.
+        if (t.inToast && t.drawn->opacity < 0.99) continue;
         // Its colour as the paint drew it.
         const std::uint32_t fg = t.drawn->colour & 0xffffff;
         const double alpha = (t.drawn->colour >> 24) / 255.0;
@@ -1113,9 +1180,14 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         if (!icon || !icon->image() || icon->image()->isEmpty() || !icon->imageAddress().empty()) continue;
         const CGRect box = shown.frame;
         if (box.size.width > kIconSide || box.size.height > kIconSide || area(box) < 16) continue;
+        // A face inside the icon's subtree or around it is its own: told by their places in drawing order.
+        const auto own = [&](const ShownView& face) {
+            if (!face.end || !shown.end) return related(face.view.get(), icon);
+            return (face.order >= shown.order && face.order < shown.end) ||
+                   (shown.order >= face.order && shown.order < face.end);
+        };
         const bool coveredPart = std::any_of(screen.faces.begin(), screen.faces.end(), [&](const ShownView& face) {
-            return face.order > shown.order && !related(face.view.get(), icon) &&
-                   area(face.frame.intersection(box)) > 0;
+            return face.order > shown.order && area(face.frame.intersection(box)) > 0 && !own(face);
         });
         if (insideDisabledControl(*icon) || coveredPart || !glyphControl(*icon)) continue;
         const double alpha = shownAlpha(*icon);
@@ -1201,6 +1273,18 @@ void ScreenAudit::readAgain(const ShownScreen& screen, const ScreenPicture& pict
     const ReaderReach reach = readerReach_;
     if (reach == ReaderReach::off) return;
     bool whole = reach == ReaderReach::every;
+    if (reach == ReaderReach::every) {
+        // A picture this audit met before (the same state looked at again)
+        // was read then and its faults said: each distinct one is read once.
+        // What is judged depends on the screen's language and its pages too.
+        std::uint64_t hash = 1469598103934665603ull;
+        for (const auto p : picture.pixels) hash = (hash ^ p) * 1099511628211ull;
+        for (const char c : screen.language) hash = (hash ^ std::uint8_t(c)) * 1099511628211ull;
+        for (const ShownPage& page : screen.pages)
+            for (const char c : page.url + (page.loaded ? "+" : "-")) hash = (hash ^ std::uint8_t(c)) * 1099511628211ull;
+        std::lock_guard lock(imagesMutex_);
+        if (!picturesRead_.insert(hash).second) return;
+    }
     if (reach == ReaderReach::screens) {
         std::lock_guard lock(imagesMutex_);
         whole = screensRead_.insert(screen.name + " in " + screen.language).second;

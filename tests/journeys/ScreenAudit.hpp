@@ -44,6 +44,8 @@ struct ShownView {
     std::shared_ptr<platform::UIView> view;
     platform::CGRect frame;
     std::size_t order = 0;
+    // Where its subtree ends in drawing order: what lies inside it is drawn from `order` up to there.
+    std::size_t end = 0;
 };
 
 // Where a view walked stands in drawing order, and whether something modal
@@ -53,6 +55,7 @@ struct ShownView {
 struct ViewPlace {
     std::size_t order = 0;
     bool underModal = false;
+    std::size_t end = 0;
 };
 
 // A web page on screen as its engine laid it out: its address, whether it
@@ -161,6 +164,8 @@ private:
     void readAgain(const ShownScreen& screen, const ScreenPicture& picture, std::vector<ScreenFault>& out) const;
     ReaderReach readerReach_ = ReaderReach::every;
     mutable std::set<std::string> screensRead_;
+    // The hashes of the pictures read whole.
+    mutable std::unordered_set<std::uint64_t> picturesRead_;
     // The one colour an image draws its shape in, if it is a glyph; kept per image.
     std::optional<std::uint32_t> glyphColour(const std::shared_ptr<platform::UIImage>& image) const;
     std::uint64_t shapeOf(const std::shared_ptr<platform::UIImage>& image) const;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/lists/EXLoadFailedView.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/CGContext.hpp"
@@ -20,6 +21,7 @@
 #include "platform/text/TextDrawRecorder.hpp"
 #include "platform/ui/CATextLayer.hpp"
 #include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
@@ -535,6 +537,64 @@ TEST_F(ScreenAuditTest, WhatAPersonCanScrollToOrWaitForIsNoFault) {
     toast->setMode(progresshud::ProgressHUDMode::text);
     toast->label()->setText("Copied");
     EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
+    // Fading out it has let go of its alpha while the picture still shows it:
+    // it still passes over what lies beneath.
+    toast->hideAnimated(true);
+    EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
+
+    // A strip of the whole program laid over whichever screen is in front (a
+    // network down) passes over it as a toast does; a screen's own covers.
+    for (const auto& view : std::vector(root->subviews())) view->removeFromSuperview();
+    label("BTC-USDT", {10, 10, 200, 20});
+    auto banner = platform::UIView::create({0, 0, 375, 44});
+    banner->setBackgroundColor(UIColor::colorWithRed(0.98, 0.39, 0.45, 1));
+    banner->setWindowWide(true);
+    root->addSubview(banner);
+    EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
+    banner->setWindowWide(false);
+    EXPECT_EQ(audit(), std::vector<std::string>{"hidden: BTC-USDT"});
+
+    // The page a failed load lays over a tab's content stands for that
+    // content: what lies wholly under it is not hidden.
+    for (const auto& view : std::vector(root->subviews())) view->removeFromSuperview();
+    label("Deposit", {10, 60, 200, 20});
+    auto failed = Keelbase::EXLoadFailedView::create([] {});
+    failed->place(*root, {0, 0, 375, 200}, true);
+    EXPECT_FALSE(has(audit(), "hidden: Deposit")) << testing::PrintToString(audit());
+}
+
+// A row's title and its value share a line; what stands right of the title
+// a line below it and takes a touch (a tapped "All", a "Resend" under its
+// button) is an action of the row, not its value.
+TEST_F(ScreenAuditTest, AnActionALineBelowATitleIsNoValue) {
+    auto row = platform::UIView::create({0, 10, 375, 60});
+    root->addSubview(row);
+    auto title = platform::UILabel::create({15, 5, 120, 20});
+    title->setText("Amount");
+    auto other = platform::UILabel::create({200, 27, 160, 20});
+    other->setTextAlignment(platform::NSTextAlignment::right);
+    for (const auto& l : {title, other}) {
+        l->setFont(platform::UIFont::systemFontOfSize(14));
+        row->addSubview(l);
+    }
+    other->setText("1000 USDT");
+    EXPECT_EQ(audit(), std::vector<std::string>{"alignment: 1000 USDT"});
+
+    other->setText("All");
+    other->setUserInteractionEnabled(true);
+    other->addGestureRecognizer(std::make_shared<platform::UITapGestureRecognizer>([](platform::UIGestureRecognizer&) {}));
+    EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
+
+    auto resend = platform::UILabel::create({200, 27, 160, 20});
+    resend->setText("(59s) Resend");
+    resend->setFont(platform::UIFont::systemFontOfSize(14));
+    resend->setTextAlignment(platform::NSTextAlignment::right);
+    other->removeFromSuperview();
+    row->addSubview(resend);
+    EXPECT_EQ(audit(), std::vector<std::string>{"alignment: (59s) Resend"});
+    auto tap = platform::UIButton::create(CGRect{200, 20, 160, 34});
+    row->addSubview(tap);
+    EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
 }
 
 TEST(ScreenAuditRules, OnAChineseScreenOnlyCodesNamesAndAddressesStayInLatinLetters) {
@@ -675,6 +735,9 @@ TEST_F(ScreenAuditTest, TheSecondReaderJudgesTheTextThePictureShows) {
         {"a Chinese picture on a Chinese screen", nullptr, "zh-Hans", [&] { picture("充值奖励 USDT"); }},
         {"English inside a picture on an English screen", nullptr, "en", [&] { picture("Deposit bonus"); }},
         {"a chain's name inside a picture", nullptr, "en", [&] { picture("Send over ERC20_USDT"); }},
+        {"a holder's whole name on a Chinese screen", nullptr, "zh-Hans", [&] { picture("户名 Dana Demo"); }},
+        {"a mail address on a Chinese screen", nullptr, "zh-Hans", [&] { picture("visitor@trovane.example"); }},
+        {"a masked mail address on a Chinese screen", nullptr, "zh-Hans", [&] { picture("dem****@trovane.example"); }},
         {"a page drawn by day", nullptr, "en", [&] { page(light, UIColor::whiteColor(), laidOut); }, true},
         {"a page drawn at night", nullptr, "en", [&] { page(dark, dark, laidOut); }, true},
     };
@@ -691,6 +754,41 @@ TEST_F(ScreenAuditTest, TheSecondReaderJudgesTheTextThePictureShows) {
             EXPECT_TRUE(found.empty()) << c.what << ": " << testing::PrintToString(audit(c.language, 0, pages));
         }
     }
+}
+
+// The second reader reads every distinct picture of a screen, not only its
+// first: a state met after the first shows its own English. The same picture
+// looked at again was read, and its faults said, the first time.
+TEST_F(ScreenAuditTest, TheSecondReaderReadsEachDistinctPictureOnce) {
+    rules.setReaderReach(ReaderReach::every);
+    const auto banner = [&](const std::string& text) {
+        for (const auto& view : std::vector(root->subviews())) view->removeFromSuperview();
+        // Drawn as a picture: the views hold no text the language rule would read.
+        platform::NSTextAttributes drawn;
+        drawn.font = platform::UIFont::boldSystemFontOfSize(18);
+        drawn.foregroundColor = UIColor::colorWithWhite(0.15);
+        auto image = platform::UIGraphicsImageRenderer({240, 40}, {.scale = 2}).image([&](platform::CGContext& c) {
+            c.setFillColor(0.93, 0.95, 0.98, 1);
+            c.fill({0, 0, 240, 40});
+            platform::drawAtPoint(text, {12, 8}, drawn);
+        });
+        auto view = platform::UIImageView::create(image);
+        view->setFrame({20, 80, 240, 40});
+        root->addSubview(view);
+    };
+    const auto read = [&] {
+        std::vector<std::string> out;
+        for (const auto& fault : faults("zh-Hans"))
+            if (fault.rule == "language") out.push_back(fault.text);
+        return out;
+    };
+    banner("充值奖励 USDT");
+    EXPECT_TRUE(read().empty()) << "the first state shows no English";
+    banner("Deposit bonus");
+    EXPECT_EQ(read().size(), 1u) << "the screen's second state, another picture, is read too";
+    EXPECT_TRUE(read().empty()) << "the same picture again is not read, nor its fault said, twice";
+    banner("Welcome gift");
+    EXPECT_EQ(read().size(), 1u) << "a third state is read as well";
 }
 
 // A focused field that no shown window holds keeps the keyboard up where

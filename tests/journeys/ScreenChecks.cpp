@@ -69,7 +69,7 @@ const std::set<std::string>& ScreenChecks::rulesBeingMended() {
     // screens that are being mended one by one: until a rule's last is
     // mended its faults are counted and said, not failed. Each leaves this
     // list, for good, with its last fault.
-    static const std::set<std::string> rules{"alignment", "cut", "faint", "hidden", "invisible", "overlap"};
+    static const std::set<std::string> rules{"cut"};
     return rules;
 }
 

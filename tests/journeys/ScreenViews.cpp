@@ -17,6 +17,7 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/services/WKWebView.hpp"
+#include "platform/ui/CALayer.hpp"
 #include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/UIControl.hpp"
 #include "platform/ui/UIImageView.hpp"
@@ -76,6 +77,14 @@ CGRect shownFrame(const UIView& view) {
 
 bool related(const UIView* a, const UIView* b) {
     return a == b || a->isDescendantOfView(b) || b->isDescendantOfView(a);
+}
+
+bool passingStrip(const UIView& view) {
+    const auto window = view.superview();
+    if (!view.isWindowWide() || !window || window->superview()) return false;
+    if (dynamic_cast<const progresshud::ProgressHUD*>(&view)) return false;
+    const CGRect f = view.frame(), w = window->bounds();
+    return f.size.width * f.size.height <= 0.25 * w.size.width * w.size.height;
 }
 
 std::shared_ptr<UIView> viewTouchedAt(CGPoint screenPoint) {
@@ -191,10 +200,17 @@ ShownScreen gatherViews(const std::vector<std::shared_ptr<UIView>>& roots,
     std::vector<std::size_t> subtreeEnd;
     std::function<void(const std::shared_ptr<UIView>&, const UIView&, double, CGRect, bool)> walk =
         [&](const std::shared_ptr<UIView>& view, const UIView& root, double alpha, CGRect clip, bool inToast) {
-            if (view->isHidden() || view->alpha() < 0.01) return;
-            alpha *= view->alpha();
+            if (view->isHidden()) return;
+            // A toast on its way out has let go of its alpha while the picture
+            // still shows it fading: it passes over the screen till it has gone.
+            const bool toastLeaving = view->alpha() < 0.01 &&
+                                      dynamic_cast<const progresshud::ProgressHUD*>(view.get()) &&
+                                      !view->layer()->animationKeys().empty();
+            if (view->alpha() < 0.01 && !toastLeaving) return;
+            if (!toastLeaving) alpha *= view->alpha();
             const CGRect box = view->convertRectToView(view->bounds(), &root);
-            const bool toast = inToast || dynamic_cast<const progresshud::ProgressHUD*>(view.get());
+            const bool toast = inToast || dynamic_cast<const progresshud::ProgressHUD*>(view.get()) ||
+                               passingStrip(*view);
             const std::size_t at = order.size();
             Drawn d{view, onScreen(root, box.intersection(clip)), false, false, toast, &root};
             // A face hides what lies under it; so does the dimming of a sheet
@@ -219,8 +235,14 @@ ShownScreen gatherViews(const std::vector<std::shared_ptr<UIView>>& roots,
     // Toasts pass over the screen and take no touch: what they lie over is
     // read once they have gone, their own texts now.
     for (const auto& d : order)
-        if (auto hud = std::dynamic_pointer_cast<progresshud::ProgressHUD>(d.view))
+        if (auto hud = std::dynamic_pointer_cast<progresshud::ProgressHUD>(d.view)) {
+            // Where it will stand, and where the picture shows it on its way (zooming in).
             screen.toasts.push_back(shownFrame(*hud->bezelView()));
+            const platform::CALayer::PresentationScope painted(*hud->layer());
+            screen.toasts.push_back(shownFrame(*hud->bezelView()));
+        }
+        else if (passingStrip(*d.view))
+            screen.toasts.push_back(d.frame);
     const auto underToast = [&](const Drawn& d) {
         if (d.toast) return false;
         return std::any_of(screen.toasts.begin(), screen.toasts.end(),
@@ -240,8 +262,8 @@ ShownScreen gatherViews(const std::vector<std::shared_ptr<UIView>>& roots,
     for (std::size_t i = 0; i < order.size(); ++i) {
         const Drawn& d = order[i];
         const bool underModal = i < modalFrom;
-        screen.places[d.view.get()] = {i, underModal};
-        if (d.face && !d.dimming && !underModal) screen.faces.push_back({d.view, d.frame, i});
+        screen.places[d.view.get()] = {i, underModal, subtreeEnd[i]};
+        if (d.face && !d.dimming && !underModal) screen.faces.push_back({d.view, d.frame, i, subtreeEnd[i]});
         const CGRect& f = d.frame;
         if (f.size.width < 1 || f.size.height < 1 || !audited(*d.view) || shownAlpha(*d.view) < 0.05) continue;
         // A view whose containers do not lead to the window is not drawn where it would seem.
@@ -255,7 +277,7 @@ ShownScreen gatherViews(const std::vector<std::shared_ptr<UIView>>& roots,
             if (areaOf(both) > 0) takeAway(left, both);
         }
         if (left.empty()) continue;
-        screen.views.push_back({d.view, f, i});
+        screen.views.push_back({d.view, f, i, subtreeEnd[i]});
     }
     return screen;
 }

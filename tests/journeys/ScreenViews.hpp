@@ -25,6 +25,10 @@ double shownAlpha(const platform::UIView& view);
 platform::CGRect shownFrame(const platform::UIView& view);
 // One view is the other or holds it.
 bool related(const platform::UIView* a, const platform::UIView* b);
+// A strip of the whole program laid on a window over whichever screen is in
+// front (the banner of a network down): it passes over the screen as a toast
+// does, and what it lies over is read once it has gone.
+bool passingStrip(const platform::UIView& view);
 // What a finger at a screen point touches, topmost window first.
 std::shared_ptr<platform::UIView> viewTouchedAt(platform::CGPoint screenPoint);
 // The screen a person is on: the screen in front of the topmost window that

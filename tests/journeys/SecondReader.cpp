@@ -409,8 +409,30 @@ std::vector<InkLine> SecondReader::inkLines(const ScreenPicture& picture, const 
     return out;
 }
 
-std::vector<ReadWord> SecondReader::readLine(const ScreenPicture& picture, const InkLine& line, ReaderModel model) {
-    const LinePicture grey = linePicture(picture, line);
+std::vector<ReadWord> SecondReader::readLine(const ScreenPicture& picture, const InkLine& line, ReaderModel model,
+                                             int enlarge) {
+    LinePicture grey = linePicture(picture, line);
+    if (enlarge > 1) {
+        // Small print read at a larger size: each pixel spread over its square, smoothed.
+        LinePicture big;
+        big.width = grey.width * enlarge;
+        big.height = grey.height * enlarge;
+        big.grey.resize(static_cast<std::size_t>(big.width) * big.height);
+        for (int y = 0; y < big.height; ++y)
+            for (int x = 0; x < big.width; ++x) {
+                const double fx = std::clamp((x + 0.5) / enlarge - 0.5, 0.0, grey.width - 1.0);
+                const double fy = std::clamp((y + 0.5) / enlarge - 0.5, 0.0, grey.height - 1.0);
+                const int x0 = int(fx), y0 = int(fy);
+                const int x1 = std::min(x0 + 1, grey.width - 1), y1 = std::min(y0 + 1, grey.height - 1);
+                const double ax = fx - x0, ay = fy - y0;
+                const auto at = [&](int px, int py) { return double(grey.grey[std::size_t(py) * grey.width + px]); };
+                const double v = (at(x0, y0) * (1 - ax) + at(x1, y0) * ax) * (1 - ay) +
+                                 (at(x0, y1) * (1 - ax) + at(x1, y1) * ax) * ay;
+                big.grey[std::size_t(y) * big.width + x] = std::uint8_t(std::lround(v));
+            }
+        big.hash = (grey.hash ^ std::uint64_t(enlarge)) * 0x100000001b3ull;
+        grey = std::move(big);
+    }
     const std::uint64_t key = grey.hash ^ (model == ReaderModel::english ? 0 : 0x9e3779b97f4a7c15ull);
     auto known = readings_.find(key);
     if (known == readings_.end()) {
@@ -419,7 +441,7 @@ std::vector<ReadWord> SecondReader::readLine(const ScreenPicture& picture, const
         if (e.ready) {
             ++cost_.linesRead;
             e.api.SetImage(grey.grey.data(), grey.width, grey.height, 1, grey.width);
-            e.api.SetSourceResolution(int(72 * picture.scale));
+            e.api.SetSourceResolution(int(72 * picture.scale * enlarge));
             if (e.api.Recognize(nullptr) == 0) {
                 std::unique_ptr<tesseract::ResultIterator> it(e.api.GetIterator());
                 if (it && !it->Empty(tesseract::RIL_WORD)) do {
@@ -440,9 +462,10 @@ std::vector<ReadWord> SecondReader::readLine(const ScreenPicture& picture, const
     const int pad = std::max(2, int(std::lround(2 * picture.scale)));
     const double left = std::max(0, line.x0 - pad), top = std::max(0, line.y0 - pad);
     std::vector<ReadWord> placed = known->second;
+    const double scale = picture.scale * enlarge;
     for (auto& word : placed)
-        word.box = {{(left + word.box.origin.x) / picture.scale, (top + word.box.origin.y) / picture.scale},
-                    {word.box.size.width / picture.scale, word.box.size.height / picture.scale}};
+        word.box = {{left / picture.scale + word.box.origin.x / scale, top / picture.scale + word.box.origin.y / scale},
+                    {word.box.size.width / scale, word.box.size.height / scale}};
     return placed;
 }
 
@@ -495,7 +518,10 @@ void SecondReader::judgeWords(const ShownScreen& screen, const ScreenPicture& pi
         std::string key, english;
         for (std::size_t i = 0; i < cores.size(); ++i) {
             const std::string& word = cores[i];
-            if (line.words[i].confidence < kSure || isAddress(line.words[i].text)) continue;
+            // An address the engine split at its "@" is an address still.
+            const bool splitAddress = (i + 1 < cores.size() && line.words[i + 1].text.starts_with("@")) ||
+                                      line.words[i].text.ends_with("@");
+            if (line.words[i].confidence < kSure || isAddress(line.words[i].text) || splitAddress) continue;
             if (key.empty() && looksLikeKey(word)) key = word;
             // A code in capitals the program shows ("USDT", "KYC") is written so in every language.
             if (foreignScript && english.empty() && !named[i] && word.size() >= 4 && allLetters(word) &&
@@ -509,6 +535,14 @@ void SecondReader::judgeWords(const ShownScreen& screen, const ScreenPicture& pi
         if (!key.empty() && again.find(lower(key)) != std::string::npos)
             out.push_back({"lookup key", screen.name, "read in the picture", text,
                            "\"" + key + "\" is shaped like a lookup key", line.box});
+        // Small print misread (an address whose dot and "@" the engine lost)
+        // is read again at twice its size: the word must still be a word of its own.
+        if (!english.empty() && again.find(lower(english)) != std::string::npos) {
+            bool stands = false;
+            for (const auto& word : readLine(picture, line.pixels, ReaderModel::english, 2))
+                stands = stands || (!isAddress(word.text) && lower(core(word.text)) == lower(english));
+            if (!stands) english.clear();
+        }
         if (!english.empty() && again.find(lower(english)) != std::string::npos)
             out.push_back({"language", screen.name, "read in the picture", text,
                            "\"" + english + "\" is English on a screen in " + screen.language, line.box});

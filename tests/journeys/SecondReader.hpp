@@ -95,8 +95,10 @@ private:
     SecondReader();
     struct Engine;
     Engine& engine(ReaderModel model);
-    // The words of one line of ink, read once for each distinct picture of it.
-    std::vector<ReadWord> readLine(const ScreenPicture& picture, const InkLine& line, ReaderModel model);
+    // The words of one line of ink, read once for each distinct picture of
+    // it, at `enlarge` times its size.
+    std::vector<ReadWord> readLine(const ScreenPicture& picture, const InkLine& line, ReaderModel model,
+                                   int enlarge = 1);
     void judgeWords(const ShownScreen& screen, const ScreenPicture& picture, const std::vector<ReadLine>& lines,
                     std::vector<ScreenFault>& out);
     void judgePages(const ShownScreen& screen, const ScreenPicture& picture, std::vector<ScreenFault>& out);

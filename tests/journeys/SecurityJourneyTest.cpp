@@ -119,6 +119,32 @@ protected:
         dragThrough(through, 0.3);
         settle(0.5);
     }
+    // The night theme a person turns on with the personal centre's switch, the
+    // program running on, then back on the tabs.
+    void turnOnTheNightByTouch() {
+        openPersonalCentre();
+        ASSERT_FALSE(HasFatalFailure());
+        auto centre = frontSoon<Tradehall::EXMEVC>();
+        ASSERT_TRUE(centre) << screen();
+        tap(*centre->dayNightChangebtn());
+        settle(2);
+        ASSERT_TRUE(Keelbase::EXTheme::current() == Keelbase::EXTheme::dark());
+        for (int i = 0; i < 4 && !shows("Assets"); ++i) {
+            back();
+            settle(1);
+        }
+    }
+
+    // The screen in front is drawn at night: its ground, top to bottom, is dark.
+    void expectDrawnAtNight() {
+        const auto shot = picture(1);
+        const auto light = [&](int x, int y) {
+            const auto argb = shot.pixels[static_cast<std::size_t>(y * shot.width + x)];
+            return ((argb >> 16) & 0xff) + ((argb >> 8) & 0xff) + (argb & 0xff) > 3 * 128;
+        };
+        for (const auto& [x, y] : {std::pair{10, 700}, std::pair{187, 120}, std::pair{187, 400}, std::pair{360, 60}})
+            EXPECT_FALSE(light(x, y)) << "the set-up is drawn in the day theme at " << x << "," << y;
+    }
     // From the centre: the gesture switch, the password sheet, the pattern twice.
     void setGestureLock() {
         auto gesture = row("login_text_gesture");
@@ -575,6 +601,43 @@ TEST_F(SecurityJourney, TheLockPromptIsNightAtNightAndNotNowHoldsForLaterLogins)
     logInAsDemo(true);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_FALSE(waitUntil([&] { return lockPromptShown(); }, 3)) << "asked again after \"not now\"";
+}
+
+// Night turned on in the program: the pattern set-up the next login's prompt
+// opens is drawn at night.
+TEST_F(SecurityJourney, ThePromptsPatternSetUpFollowsTheNightTurnedOnInTheProgram) {
+    platform::DeviceStandIns::shared().biometry = platform::LABiometryType::None;
+    turnOnTheNightByTouch();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Assets");
+    logInAsDemo(true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitUntil([&] { return lockPromptShown(); })) << screen();
+    look();
+    tap("Set up now");
+    ASSERT_TRUE(waitUntil([&] { return gestureScreen() != nullptr; })) << screen();
+    settle(1);
+    look();
+    expectDrawnAtNight();
+}
+
+// Night turned on in the program: the security centre's pattern switch
+// opens its set-up drawn at night.
+TEST_F(SecurityJourney, TheCentresPatternSetUpFollowsTheNightTurnedOnInTheProgram) {
+    turnOnTheNightByTouch();
+    ASSERT_FALSE(HasFatalFailure());
+    openSecurityCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    auto gesture = row("login_text_gesture");
+    ASSERT_TRUE(gesture) << screen();
+    tap(*gesture->switchV);
+    ASSERT_TRUE(showsSoon("Security verification")) << screen();
+    fill("Password", kDemoPassword);
+    tap("Confirm");
+    ASSERT_TRUE(waitUntil([&] { return gestureScreen() != nullptr; })) << screen();
+    settle(1);
+    look();
+    expectDrawnAtNight();
 }
 
 }  // namespace journey

@@ -367,6 +367,9 @@ TEST_F(StakingJourney, APositionOpensItsIncomeDescriptionAndAFilteredHistory) {
     settle(1);
     EXPECT_TRUE(shows("ETH")) << screen();
     EXPECT_TRUE(shows("Earning interest")) << screen();
+    // A locked record's amount is one already locked, not one still to lock.
+    EXPECT_TRUE(shows("Lock amount")) << screen();
+    EXPECT_FALSE(shows("Amount to lock")) << screen();
     // A locked project's row opens its income.
     tap("ETH");
     auto rowIncome = frontSoon<EXPosIncomeVC>();

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <boost/json/object.hpp>
 
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
@@ -45,17 +48,22 @@ protected:
     // again to what `subscribes` names, the banner goes and `price` shows
     // another figure than when it stopped, each within 3 seconds of its
     // return, as soon as a retry finds it answering again.
-    // The market moves meanwhile: the exchange comes back a few rounds on.
+    // The market moves meanwhile: the exchange comes back a few rounds on,
+    // after `returned` (given the fresh exchange) made its own changes.
     void outageOf(double seconds, const std::function<ExchangeSim::StreamLayer&()>& stream,
-                  const std::function<std::string()>& price) {
+                  const std::function<std::string()>& price, const std::function<void()>& returned = {}) {
         const std::string frozen = price();
         ASSERT_FALSE(frozen.empty()) << screen();
         stopExchange();
         settle(seconds);
-        EXPECT_TRUE(bannerShows()) << screen();
-        look();
+        // A short outage is bridged by the quick retries, with no banner.
+        if (seconds >= 10) {
+            EXPECT_TRUE(bannerShows()) << screen();
+            look();
+        }
         startExchangeAgain();
         ASSERT_FALSE(HasFatalFailure());
+        if (returned) returned();
         stream().flood(5);
         const double back = platform::RunLoop::now();
         const auto live = [&] {
@@ -83,6 +91,51 @@ TEST_F(StreamOutageJourney, SpotTradingPricesComeBackWithinSecondsOfTheExchange)
     ASSERT_TRUE(waitUntil([&] { return !price().empty(); })) << screen();
     outageOf(
         20, [&]() -> ExchangeSim::StreamLayer& { return exchange().market(); }, price);
+}
+
+// Outages short and long, one after another on one run under the spot
+// trading screen and under the contract screen: every one ends with the
+// prices live within 3 seconds of the exchange's return, however far the
+// retries had gone when it came back. A fresh exchange's walk reads the same
+// at each return: each comes back with a last price of its own, so a book
+// still showing the last return's is seen frozen.
+TEST_F(StreamOutageJourney, PricesComeBackAfterEveryOutageShortOrLong) {
+    const auto within = [](const auto& view) {
+        return [view] {
+            const auto shown = view();
+            return shown ? outageTexts(*shown) : std::string();
+        };
+    };
+    struct Screen {
+        const char* name;
+        std::function<void()> open;
+        std::function<ExchangeSim::StreamLayer&()> stream;
+        std::function<std::string()> price;
+    };
+    const std::vector<Screen> screens{
+        {"spot trading", [&] { tap("Trade"); }, [&]() -> ExchangeSim::StreamLayer& { return exchange().market(); },
+         within([&] { return onScreen<Tradehall::TradeDepthArea>(); })},
+        {"contract", [&] { openContractsTab(); },
+         [&]() -> ExchangeSim::StreamLayer& { return exchange().contractStream(); },
+         within([&] { return onScreen<Swap::EXSwapMarketPriceView>(); })},
+    };
+    int outage = 0;
+    for (const auto& shown : screens) {
+        SCOPED_TRACE(shown.name);
+        shown.open();
+        ASSERT_TRUE(waitUntil([&] { return !shown.price().empty(); })) << screen();
+        for (const double seconds : {0.4, 1.0, 3.0, 20.0, 0.4}) {
+            SCOPED_TRACE(std::to_string(seconds) + " s away");
+            const std::string close = std::to_string(41000 + 111 * ++outage) + ".5";
+            outageOf(seconds, shown.stream, shown.price, [&] {
+                const auto mark = [close](const std::string&, boost::json::object& tick) { tick["close"] = close; };
+                exchange().market().setTickerOverlay(mark);
+                exchange().contractStream().setTickerOverlay(mark);
+            });
+            EXPECT_NE(shown.price().find(close), std::string::npos) << shown.price();
+            settle(2);
+        }
+    }
 }
 
 // The contract stream lives through a long outage, well past its seven

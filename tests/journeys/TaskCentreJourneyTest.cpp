@@ -1,10 +1,14 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "exchange-sim/ledger/Ledger.hpp"
 #include "exchange-sim/rewards/TaskCenter.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
+#include "platform/core/RunLoop.hpp"
+#include "platform/foundation/DateFormatter.hpp"
 #include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIWindow.hpp"
@@ -171,6 +175,58 @@ TEST_F(TaskCentreJourney, WithdrawnRewardsWaitPendingThenReachSpotAndTheRecords)
     settle(1);
     EXPECT_EQ(rewards->rewardCenterVm->userRewardWithdrawalData->list->front().amount, "2.3");
     look();
+}
+
+// A collected novice task tells when it was collected, in the person's
+// time: today's date and the moment, a blank between them as the picture
+// draws them (the widest gap of ink in the line is the blank's), not the end
+// of the exchange's day.
+TEST_F(TaskCentreJourney, ACollectedTaskShowsTheMomentItWasCollected) {
+    auto centre = openTaskCentre();
+    ASSERT_TRUE(centre) << screen();
+    tap("Novice tasks");
+    settle(1);
+    std::shared_ptr<EXNoviceTaskCell> row;
+    ASSERT_TRUE(waitUntil([&] { return (row = taskRow(1)) != nullptr; })) << screen();
+    drag({187, 350}, {187, 60});
+    settle(1);
+    look();
+    EXPECT_EQ(row->timeLabel->text(), "Collected on");
+    const auto held = tasks().tasks(kTaskDemo, std::nullopt);
+    const auto task = std::find_if(held.begin(), held.end(), [](const auto& t) { return t.id == 1; });
+    ASSERT_NE(task, held.end());
+    const double collectedAt = std::stod(task->remindTime) / 1000;
+    EXPECT_LT(std::abs(collectedAt - platform::RunLoop::wallTime()), 3600) << "not the moment it was collected";
+    platform::CurrentDateFormatter moment{"yyyy-MM-dd HH:mm:ss"}, day{"yyyy-MM-dd"};
+    EXPECT_EQ(row->timeValueLabel->text(), moment.string(collectedAt)) << screen();
+    EXPECT_EQ(row->timeValueLabel->text().substr(0, 10), day.string(platform::RunLoop::wallTime()));
+
+    const auto shot = picture(2);
+    const auto frame = frameOnScreen(*row->timeValueLabel);
+    const auto inked = [&](int x) {
+        for (int y = static_cast<int>(frame.minY() * 2); y < static_cast<int>(frame.maxY() * 2); ++y) {
+            const auto argb = shot.at(x, y);
+            if (((argb >> 16) & 0xff) + ((argb >> 8) & 0xff) + (argb & 0xff) < 3 * 128) return true;
+        }
+        return false;
+    };
+    std::vector<int> gaps;
+    int first = -1, last = -1, run = 0;
+    for (int x = static_cast<int>(frame.minX() * 2); x < static_cast<int>(frame.maxX() * 2); ++x) {
+        if (!inked(x)) {
+            ++run;
+            continue;
+        }
+        if (first >= 0 && run > 0) gaps.push_back(run);
+        if (first < 0) first = x;
+        last = x;
+        run = 0;
+    }
+    ASSERT_GT(last, first) << "the time draws no ink";
+    ASSERT_FALSE(gaps.empty());
+    std::sort(gaps.begin(), gaps.end());
+    // The blank is the widest gap, and plainly wider than those inside the date and the time.
+    EXPECT_GE(2 * gaps.back(), 3 * gaps[gaps.size() - 2]) << "the date runs into its time";
 }
 
 }  // namespace journey

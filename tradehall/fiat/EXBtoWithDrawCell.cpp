@@ -152,7 +152,8 @@ std::shared_ptr<EXBtoCWithDrawCoinView> EXBtoCWithDrawCoinView::create() {
         make.top().equalToSuperview().offset(20);
         make.left().equalToSuperview().offset(15);
         make.right().equalToSuperview().offset(-15);
-        make.height().equalTo(74);
+        // The title, the input and the available balance under it.
+        make.height().equalTo(94);
     });
     std::weak_ptr<EXBtoCWithDrawCoinView> weak = v;
     field->textfieldValueChangeBlock = [weak](const std::string& text) {
@@ -191,7 +192,8 @@ std::shared_ptr<EXBtoCPoundageView> EXBtoCPoundageView::create() {
         make.top().equalToSuperview().offset(10);
         make.left().equalToSuperview().offset(15);
         make.right().equalToSuperview().offset(-15);
-        make.height().equalTo(70);
+        // The title, the fee and its coin under it.
+        make.height().equalTo(86);
     });
     std::shared_ptr<platform::UIView> above = v->poundageText;
     platform::CGFloat gap = 8;
@@ -230,7 +232,7 @@ EXBtoWithDrawCell::EXBtoWithDrawCell(const std::string& identifier)
     selectionStyle = platform::UITableViewCellSelectionStyle::none;
     std::shared_ptr<platform::UIView> above;
     const std::pair<std::shared_ptr<platform::UIView>, platform::CGFloat> rows[] = {
-        {chooseCoinView, 44}, {chooseAccountView, 68}, {withDrawCoinView, 94}, {poundageView, 154}};
+        {chooseCoinView, 44}, {chooseAccountView, 68}, {withDrawCoinView, 114}, {poundageView, 170}};
     for (const auto& [row, height] : rows) {
         contentView()->addSubview(row);
         constraints::makeConstraints(row, [&, &height = height](ConstraintMaker& make) {

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
-#include <set>
+#include <functional>
+#include <string_view>
+#include <unordered_set>
 
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/JsonText.hpp"
@@ -38,8 +40,22 @@ std::string talkUserUid() {
     return user ? user->uid : std::string();
 }
 
-std::string messageKey(const OTCTalkEntity& e) {
-    return e.from + '\n' + e.to + '\n' + e.time + '\n' + e.content;
+// A message as the parties and the time it was sent with its text: a live
+// message the history also holds is that one. Views into the rows, so a long
+// history and a burst build no key texts.
+struct MessageKey {
+    std::string_view from, to, time, content;
+    bool operator==(const MessageKey&) const = default;
+};
+struct MessageKeyHash {
+    std::size_t operator()(const MessageKey& k) const {
+        std::size_t h = std::hash<std::string_view>{}(k.content);
+        for (const auto part : {k.from, k.to, k.time}) h = h * 1099511628211ull ^ std::hash<std::string_view>{}(part);
+        return h;
+    }
+};
+MessageKey messageKey(const OTCTalkEntity& e) {
+    return {e.from, e.to, e.time, e.content};
 }
 
 }  // namespace
@@ -280,11 +296,17 @@ bool OTCTalkVC::isOwnMessage(const OTCTalkEntity& entity) const {
 }
 
 std::vector<OTCTalkEntity> OTCTalkVC::mergedHistory(std::vector<OTCTalkEntity> history,
-                                                    const std::vector<OTCTalkEntity>& live) {
-    std::set<std::string> seen;
+                                                    std::vector<OTCTalkEntity> live) {
+    // Reserved first: the keys view rows that then never move.
+    history.reserve(history.size() + live.size());
+    std::unordered_set<MessageKey, MessageKeyHash> seen;
+    seen.reserve(history.size() + live.size());
     for (const auto& e : history) seen.insert(messageKey(e));
-    for (const auto& e : live)
-        if (seen.insert(messageKey(e)).second) history.push_back(e);
+    for (auto& e : live) {
+        if (seen.contains(messageKey(e))) continue;
+        history.push_back(std::move(e));
+        seen.insert(messageKey(history.back()));
+    }
     return history;
 }
 
@@ -322,7 +344,7 @@ void OTCTalkVC::getHistoryTalkRecord() {
         auto history = s ? s->historyRows(reply) : std::nullopt;
         if (!history) return;
         auto& rows = s->talkDetailsView()->tableViewRowDatas;
-        rows = mergedHistory(std::move(*history), rows);
+        rows = mergedHistory(std::move(*history), std::move(rows));
         s->talkDetailsView()->reloadToBottom();
     });
 }
@@ -352,13 +374,14 @@ std::optional<OTCTalkEntity> OTCTalkVC::receivedMessage(const platform::Value::O
 }
 
 platform::Value::Object OTCTalkVC::dealContent(const std::string& text) {
-    const auto value = platform::json::parse(text);
+    auto value = platform::json::parse(text);
     if (!value || !value->object()) {
         platform::Value::Object fallback;
         fallback.set("", platform::Value(""));
         return fallback;
     }
-    return *value->object();
+    // Moved out: a burst of frames copied each whole once more here.
+    return std::move(*value->object());
 }
 
 void OTCTalkVC::websocketDidReceiveMessage(XWebSocketManager&, const std::string& text) {

@@ -81,7 +81,7 @@ public:
     std::optional<std::vector<OTCTalkEntity>> historyRows(const platform::Value& reply) const;
     // The history, with the messages that arrived live and are not in it after it.
     static std::vector<OTCTalkEntity> mergedHistory(std::vector<OTCTalkEntity> history,
-                                                    const std::vector<OTCTalkEntity>& live);
+                                                    std::vector<OTCTalkEntity> live);
 
     std::shared_ptr<EXImagePicker> pickerController = EXImagePicker::create();
 

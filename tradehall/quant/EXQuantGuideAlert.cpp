@@ -89,10 +89,15 @@ std::vector<std::shared_ptr<platform::UIImage>> EXQuantGuideAlert::loadLocalImag
     const std::vector<std::string>& names) const {
     std::vector<std::shared_ptr<platform::UIImage>> out;
     for (const auto& name : names) {
-        auto file = guideImageName(name, true);
-        // The shipped pages are drawn as vector images under the same base name.
-        file = file.substr(0, file.size() - 4);
-        auto image = platform::UIImage::imageNamed(file);
+        // The shipped pages are drawn as vector images under the same base
+        // name, each in the person's language where one is shipped (an
+        // English page read on a screen in another language is English
+        // left on it), else in English.
+        std::shared_ptr<platform::UIImage> image;
+        for (const bool english : {false, true}) {
+            const auto file = guideImageName(name, english);
+            if ((image = platform::UIImage::imageNamed(file.substr(0, file.size() - 4)))) break;
+        }
         out.push_back(image ? image : platform::UIImage::create());
     }
     return out;

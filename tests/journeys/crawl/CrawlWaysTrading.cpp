@@ -152,6 +152,39 @@ void ScreenCrawl::tradingWays() {
         }
     }
 
+    // The grid bots below the grid form, which the tour's clock rarely leaves
+    // it to scroll down to: a running bot's detail (its orders waiting and
+    // done) by its row's button, and the history of those stopped.
+    if (unreached({"Tradehall::EXQuantDetailContainer", "Tradehall::EXQuantPendingVC", "Tradehall::EXQuantDoneVC",
+                   "Tradehall::EXQuantHistoryListVC"})) {
+        const std::string detail = Tradehall::LanguageTools::getString("quant_view_detail");
+        const std::string share = Tradehall::LanguageTools::getString("contract_share_label");
+        walked_.clear();
+        walkSkips_ = [detail, share](const Control& c) {
+            // A bot's poster, shared from its row, leads off the way to its detail.
+            if (c.words == share) return true;
+            if (c.owner != "Tradehall::EXQuantTradeVC") return c.owner == "Tradehall::EXTradeHubController";
+            const bool history = liesIn(*c.view, "EXQuantHeader") && c.kind.ends_with("UIButton");
+            const bool opensDetail = liesIn(*c.view, "EXQuantOrderListCell") && c.words == detail;
+            return !history && !opensDetail;
+        };
+        tradingPhase(
+            [&] {
+                if (!followTourWay("Tradehall::EXTradeHubController|Tradehall::EXQuantTradeVC")) return false;
+                // Scrolled until the list's header and the first bot's buttons are in sight.
+                for (int page = 0; page < 6; ++page) {
+                    const auto controls = controlsNow();
+                    if (std::any_of(controls.begin(), controls.end(), [&](const Control& c) {
+                            return liesIn(*c.view, "EXQuantOrderListCell") && c.words == detail;
+                        }))
+                        return true;
+                    if (!scrollOn()) break;
+                }
+                return true;
+            },
+            3);
+    }
+
     // The futures positions and orders, once the account is open and holds
     // them: the list below the order form, its tabs and rows, and the menu.
     // By night the account was opened on its screen during the tour, after

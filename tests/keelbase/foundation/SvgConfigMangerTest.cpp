@@ -160,3 +160,31 @@ TEST(ImageEnumsTest, RawValuesAreTheFolderAndTypeNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// An icon stays decoded for the run; a large rendering (an alert's picture)
+// only while something shows it, and comes back the same when asked again.
+TEST_F(SvgConfigMangerTest, ALargeRenderingIsKeptOnlyWhileShown) {
+    SvgConfigManger::shared()->updateThemeColor();
+    const auto url = icon("picture", "fill='#0295FD'");
+    std::weak_ptr<platform::UIImage> small, large;
+    {
+        auto shownSmall = themeImage(url, platform::CGSize{24, 24}, ImageType::svg);
+        auto shownLarge = themeImage(url, platform::CGSize{300, 200}, ImageType::svg);
+        ASSERT_NE(shownSmall, nullptr);
+        ASSERT_NE(shownLarge, nullptr);
+        EXPECT_EQ(themeImage(url, platform::CGSize{300, 200}, ImageType::svg), shownLarge)
+            << "a shown rendering is handed out again, not rendered twice";
+        small = shownSmall;
+        large = shownLarge;
+    }
+    EXPECT_FALSE(small.expired()) << "icons stay for the run";
+    EXPECT_TRUE(large.expired()) << "the cache kept a large picture nothing shows";
+    const auto again = themeImage(url, platform::CGSize{300, 200}, ImageType::svg);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->pixelWidth(), 600);
+    EXPECT_EQ(centre(again), kMain);
+}
+
+}  // namespace

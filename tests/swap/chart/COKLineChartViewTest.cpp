@@ -9,6 +9,7 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "swap/chart/COChartLayers.hpp"
 #include "swap/chart/COChartNowMarker.hpp"
 #include "tests/swap/chart/ChartViewFixture.hpp"
 
@@ -274,6 +275,47 @@ TEST_F(COKLineChartViewTest, SelectionHitsThePointWhoseSlotHoldsTheTouch) {
     chart->setSelectedIndexByPoint({100, 499.5});  // below every section
     chart->setSelectedIndexByPoint({0, 0});
     EXPECT_TRUE(host->selected.empty());
+}
+
+// An axis label keeps its first digits however long the figure, and the
+// selected point's time and value, read over the axes, leave out the labels
+// they lie over while they show.
+TEST_F(COKLineChartViewTest, AxisLabelsStayWholeAndGiveWayToTheSelectedPoint) {
+    for (const bool mainProgram : {false, true}) {
+        SCOPED_TRACE(mainProgram ? "room as the host gives it" : "fitted labels");
+        host->yLabelWidth = 20;  // shorter than any figure of the walk
+        makeChart(100, nullptr, mainProgram);
+        int axis = 0;
+        for (const auto& layer : texts()) {
+            if (layer->zPosition() != 101) continue;
+            ++axis;
+            const auto f = layer->frame();
+            const double needed = Swap::ch_newSizeWithConstrained(textOf(*layer), chart->labelFont, {1e9, 1e9}).width;
+            EXPECT_GE(f.width(), needed) << textOf(*layer);
+            // Its letters, from the start of its box, end inside the chart.
+            EXPECT_GE(f.minX(), 0) << textOf(*layer);
+            EXPECT_LE(f.minX() + needed, 375) << textOf(*layer);
+        }
+        EXPECT_GT(axis, 0);
+
+        chart->setSelectedIndexByPoint({180, 200});
+        ASSERT_FALSE(chart->selectedXAxisLabel()->isHidden());
+        const auto tip = chart->selectedXAxisLabel()->frame();
+        const double bandTop = chart->getSecionWhichShowXAxis()->frame.maxY();
+        int underTip = 0;
+        std::vector<std::shared_ptr<platform::CATextLayer>> times;
+        for (const auto& layer : texts())
+            if (layer->frame().minY() == bandTop && textOf(*layer).starts_with("#")) times.push_back(layer);
+        for (const auto& layer : times) {
+            const bool under = layer->frame().intersects(tip);
+            underTip += under;
+            EXPECT_EQ(layer->opacity(), under ? 0.0f : 1.0f) << textOf(*layer);
+        }
+        EXPECT_GT(underTip, 0) << "the selected time lies over a label of the axis";
+        chart->setShowSelection(false);
+        for (const auto& layer : times) EXPECT_EQ(layer->opacity(), 1.0f) << textOf(*layer);
+        chart->removeFromSuperview();
+    }
 }
 
 TEST_F(COKLineChartViewTest, APaneWithALogoGetsAWatermarkLayerOverIt) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -323,6 +324,29 @@ TEST_F(QuantScreens, GuidePagesThroughItsThreePages) {
     EXPECT_EQ(guide->currentIdx, 2);
     EXPECT_TRUE(guide->nextBtn->isHidden());
     EXPECT_FALSE(guide->lastRemoteUrl);
+}
+
+// The pages are shipped in the person's language where one is: an English
+// page on a Chinese screen is English left on it; a language without its own
+// pages shows the English ones.
+TEST_F(QuantScreens, GuideShowsThePagesOfThePersonsLanguage) {
+    const std::string was = Keelbase::LanguageHandler::phoneLanguage();
+    const auto pagesIn = [](const char* language) {
+        Keelbase::LanguageHandler::setPhoneLanguage(language);
+        auto guide = EXQuantGuideAlert::create();
+        guide->configure("Guide");
+        return guide;
+    };
+    const auto english = pagesIn("en_US");
+    const auto chinese = pagesIn("zh_CN");
+    const auto korean = pagesIn("ko_KR");
+    Keelbase::LanguageHandler::setPhoneLanguage(was);
+    ASSERT_EQ(chinese->images.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_GT(chinese->images[i]->size().width, 0) << i;
+        EXPECT_NE(chinese->images[i], english->images[i]) << "page " << i << " is the English one";
+        EXPECT_EQ(korean->images[i], english->images[i]) << "page " << i;
+    }
 }
 
 }  // namespace
