@@ -25,6 +25,16 @@ std::string caseOf(const ApiRow& row) {
 
 }  // namespace
 
+ApiValues inRowOrder(const ApiRow& row, const ApiOrdered& values) {
+    if (values.size() > row.params.size())
+        fault(caseOf(row) + ": " + std::to_string(values.size()) + " values for " +
+              std::to_string(row.params.size()) + " keys");
+    ApiValues keyed;
+    for (std::size_t i = 0; i < values.size() && i < row.params.size(); ++i)
+        keyed.push_back({row.params[i].key, values[i]});
+    return keyed;
+}
+
 platform::ValueObject keyedParams(const ApiRow& row, const ApiValues& values) {
     std::vector<const ApiValue*> byKey(row.params.size(), nullptr);
     for (const auto& entry : values) {

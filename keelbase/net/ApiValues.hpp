@@ -1,7 +1,8 @@
 #pragma once
 
-// A builder of an endpoint hands its values by key, and the keys are held to
-// its row of the API table: a key the row lacks, a value of another form, a
+// A builder of an endpoint hands its values by key, or in the order of its
+// row's keys (the row naming them), and the keys are held to its row of the
+// API table: a key the row lacks, a value of another form, a
 // key given twice or a required key left out is the builder's fault (a debug
 // build throws `std::logic_error`, a release build sends what fits), so two
 // values given the wrong way round cannot pass.
@@ -73,6 +74,13 @@ std::optional<std::decay_t<T>> onlyIf(bool condition, T&& value) {
     if (!condition) return std::nullopt;
     return std::forward<T>(value);
 }
+
+// Values for the row's keys in the row's order, the first so many of them:
+// a builder that reads its keys from its row writes none of them again. A
+// value past the row's last key is the builder's fault.
+using ApiOrdered = std::vector<ApiValue>;
+// The values under the keys the row gives them.
+ApiValues inRowOrder(const ApiRow& row, const ApiOrdered& values);
 
 // The given keys with their values, in the row's order.
 platform::ValueObject keyedParams(const ApiRow& row, const ApiValues& values);

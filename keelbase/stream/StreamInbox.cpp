@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "platform/core/DispatchQueue.hpp"
-#include "platform/core/PictureHold.hpp"
+#include "platform/core/AfterPicture.hpp"
 #include "platform/core/ThreadCheck.hpp"
 #include "platform/foundation/Compression.hpp"
 #include "platform/foundation/Json.hpp"
@@ -506,7 +506,7 @@ void StreamInbox::flush() {
     // The picture an input brings goes first; what comes meanwhile joins the
     // waiting frames (a whole state still replaces the one before it), and
     // no other flush is posted while this one is owed.
-    if (platform::PictureHold::active()) {
+    if (platform::AfterPicture::shared().held(platform::AfterPicture::Lane::frames)) {
         platform::afterPicture([weak = weak_from_this()] {
             if (auto self = weak.lock()) self->flush();
         });

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/core/PictureHold.hpp"
+#include "platform/core/AfterPicture.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/ProgramName.hpp"
 #include "platform/net/Networking.hpp"
@@ -243,12 +243,12 @@ bool WindowHost::pump(double maxWait) {
     gHostSleeping.store(false, std::memory_order_release);
     // What the input and the work due now ask of the network goes once their
     // picture is out.
-    const NetworkSendHold sendsAfterPicture;
+    const AfterPicture::Hold sendsAfterPicture(AfterPicture::Lane::sends);
     // Live frames that come meanwhile wait for the picture an input brings.
-    std::optional<PictureHold> framesAfterPicture;
+    std::optional<AfterPicture::Hold> framesAfterPicture;
     while (have) {
         if (e.type != gWakeEventType.load(std::memory_order_relaxed) && handle(&e)) {
-            if (!framesAfterPicture) framesAfterPicture.emplace();
+            if (!framesAfterPicture) framesAfterPicture.emplace(AfterPicture::Lane::frames);
             freed_.input(steadySeconds());
         }
         have = SDL_PollEvent(&e) != 0;

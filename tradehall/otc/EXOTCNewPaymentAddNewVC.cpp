@@ -242,8 +242,8 @@ void EXPaymentFormFooter::setup() {
 
 // ---- Cells
 
-const std::shared_ptr<EXCommonInputView>& PayMentItemCell::inputV() {
-    if (!inputV_) inputV_ = EXCommonInputView::create();
+const std::shared_ptr<EXTextField>& PayMentItemCell::inputV() {
+    if (!inputV_) inputV_ = EXTextField::titled();
     return inputV_;
 }
 
@@ -257,7 +257,7 @@ void PayMentItemCell::onCreate() {
         make.top().bottom().equalToSuperview();
     });
     std::weak_ptr<PayMentItemCell> weak = std::static_pointer_cast<PayMentItemCell>(shared_from_this());
-    input->input->textfieldValueChangeBlock = [weak](const std::string& value) {
+    input->textfieldValueChangeBlock = [weak](const std::string& value) {
         auto cell = weak.lock();
         if (!cell) return;
         cell->model->value = value;
@@ -271,7 +271,7 @@ void PayMentItemCell::prepareForReuse() {
 }
 
 void PayMentItemCell::update() {
-    const auto& field = inputV()->input;
+    const auto& field = inputV();
     inputV()->setUserInteractionEnabled(model->canEdit);
     field->titleLabel->setText(model->title);
     field->setInputText(model->value);

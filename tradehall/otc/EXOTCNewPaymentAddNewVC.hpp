@@ -22,7 +22,7 @@ class UIImage;
 
 namespace Tradehall {
 
-class EXCommonInputView;
+class EXTextField;
 class EXButton;
 
 // Which request value a form row fills; `image` is the QR row.
@@ -72,7 +72,7 @@ public:
     using EXBaseCell::EXBaseCell;
     PayConfigItemPtr model = std::make_shared<PayConfigItem>();
     std::function<void()> textDidChange;
-    const std::shared_ptr<EXCommonInputView>& inputV();
+    const std::shared_ptr<EXTextField>& inputV();
     void update();
     void prepareForReuse() override;
 
@@ -80,7 +80,7 @@ protected:
     void onCreate() override;
 
 private:
-    std::shared_ptr<EXCommonInputView> inputV_;
+    std::shared_ptr<EXTextField> inputV_;
     rx::DisposeBag bag_;
 };
 

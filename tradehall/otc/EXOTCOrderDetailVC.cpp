@@ -128,10 +128,7 @@ void EXOTCOrderDetailVC::viewDidLoad() {
         .skip(1)
         .subscribe([weak](bool stopped) {
             auto s = weak.lock();
-            if (!s || !stopped) return;
-            if (s->orderDetailModel && s->orderDetailModel->status == "1" && s->orderDetailModel->limitTime == "0")
-                s->reloadedAtExpiry_ = true;
-            s->loadOrder();
+            if (s && stopped) s->vm().countdownEnded();
         })
         .disposed(bag_);
     detailVm_->onOrder = [weak](const EXOTCOrderDetailModel& record) {
@@ -202,28 +199,19 @@ void EXOTCOrderDetailVC::applyRecord(const EXOTCOrderDetailModel& record) {
         countDownFooter->stopCountDown();
         countDownFooter->setHidden(true);
     }
-    const bool expiredUnpaid = record.status == "1" && record.limitTime == "0" && reloadedAtExpiry_;
-    if (EXOTCVm::needsRefresh(record) || expiredUnpaid)
-        startRefresh();
-    else
-        stopRefresh();
-    if (record.status != "1" || record.limitTime != "0") reloadedAtExpiry_ = false;
 }
 
 void EXOTCOrderDetailVC::setupFooter(const EXOTCOrderDetailModel& record) {
     auto& footer = *countDownFooter;
-    if (record.status == "1") {
-        std::int64_t start = 60;
-        if (const auto seconds = platform::NumberText::parseInt64(Keelbase::DecimalString(record.limitTime, 0)))
-            start = *seconds;
-        footer.countTime = footer.countDownSeconds = start;
-        footer.leftTime.accept(start);
+    if (const auto start = detailVm_->countdownFrom()) {
+        footer.countTime = footer.countDownSeconds = *start;
+        footer.leftTime.accept(*start);
     }
     const std::optional<OTCTradeType> side =
         tradeType == OTCTradeType::none ? std::nullopt : std::optional<OTCTradeType>(tradeType);
     EXOTCVm::configOrderFooter(side, record, footer);
-    // Past one reload at expiry the server still says unpaid: the 30-s refresh takes over from a 1-s loop.
-    if (record.status == "1" && record.limitTime == "0" && reloadedAtExpiry_) footer.stopCountDown();
+    // Past one reload at expiry the server still says unpaid: the periodic reload takes over from a 1-s loop.
+    if (detailVm_->pastExpiry()) footer.stopCountDown();
 }
 
 void EXOTCOrderDetailVC::rebuildSections() {
@@ -237,19 +225,6 @@ void EXOTCOrderDetailVC::rebuildSections() {
     if (!rows.empty()) sections.push_back(std::move(rows));
     if (!payments.empty()) sections.push_back(std::move(payments));
     orderDetailTable->reloadData();
-}
-
-void EXOTCOrderDetailVC::startRefresh() {
-    stopRefresh();
-    auto weak = weakSelf();
-    disposable = rx::Observable<std::int64_t>::interval(kRefreshSeconds).subscribe([weak](std::int64_t) {
-        if (auto s = weak.lock()) s->loadOrder();
-    });
-}
-
-void EXOTCOrderDetailVC::stopRefresh() {
-    if (disposable) disposable->dispose();
-    disposable.reset();
 }
 
 int EXOTCOrderDetailVC::numberOfRowsInSection(platform::UITableView&, int section) {

@@ -27,15 +27,15 @@ bool otcAppealAllowed(const std::string& payTime, double nowSeconds);
 // One OTC order from placing to its end: its rows, the payee's details, the
 // message under them and a footer whose buttons and countdown follow the
 // status and the user's side. The server decides every state; the screen
-// reloads after each action, on the countdown's end, on becoming active and
-// every 30 s while the other party is to act. Paying, releasing, cancelling
+// reloads on becoming active, and its model after each action, on the
+// countdown's end and every 30 s while the other party is to act. Paying, releasing, cancelling
 // and cancelling an appeal are one money action on the order: a lost reply
 // holds them all until a reload has brought the order back.
 class EXOTCOrderDetailVC : public NavCustomVC,
                            public platform::UITableViewDataSource,
                            public platform::UITableViewDelegate {
 public:
-    static constexpr double kRefreshSeconds = 30;
+    static constexpr double kRefreshSeconds = EXOTCOrderDetailVm::kRefreshSeconds;
     static constexpr double kAppealAfterSeconds = 300;
 
     static std::shared_ptr<EXOTCOrderDetailVC> create() { return std::make_shared<EXOTCOrderDetailVC>(); }
@@ -43,7 +43,6 @@ public:
     std::shared_ptr<platform::UITableView> orderDetailTable;
     std::shared_ptr<EXCountDownBtnFooter> countDownFooter;
     std::shared_ptr<platform::UIButton> chatBtn;
-    std::optional<rx::Disposable> disposable;
     bool isFromOrderList = false;
     std::optional<std::string> sequenceId;
     std::optional<EXOTCOrderDetailModel> orderDetailModel;
@@ -95,8 +94,6 @@ public:
 
 private:
     std::weak_ptr<EXOTCOrderDetailVC> weakSelf();
-    void startRefresh();
-    void stopRefresh();
     void setupFooter(const EXOTCOrderDetailModel& record);
 
     // The order's loads and actions, for the order `sequenceId` names.
@@ -105,8 +102,6 @@ private:
     rx::DisposeBag bag_;
     platform::ObserverToken activeToken_;
     std::shared_ptr<EXOTCOrderDetailVm> detailVm_ = EXOTCOrderDetailVm::create();
-    // An unpaid order whose time shows 0 reloads once at expiry, then on the 30-s refresh.
-    bool reloadedAtExpiry_ = false;
 };
 
 }  // namespace Tradehall

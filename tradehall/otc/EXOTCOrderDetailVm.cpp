@@ -1,11 +1,15 @@
 #include "tradehall/otc/EXOTCOrderDetailVm.hpp"
 
+#include "keelbase/foundation/NSStringCaculate.hpp"
+#include "libs/rx/Observable.hpp"
 #include "platform/core/DispatchQueue.hpp"
+#include "platform/foundation/NumberText.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/network/EXVoidModel.hpp"
 #include "tradehall/base/core/network/NetWorkService.hpp"
 #include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/kit/views/entry/EXAlert.hpp"
+#include "tradehall/otc/EXOTCVm.hpp"
 #include "tradehall/otc/OTCTradeGate.hpp"
 
 namespace Tradehall {
@@ -62,6 +66,7 @@ void EXOTCOrderDetailVm::load(Keelbase::MoneyAction::Answered answered) {
                 // Only the newest load is applied: an older reply never replaces a newer state.
                 if (!self || !ticket.current()) return;
                 self->shownStatus_ = record.status;
+                self->follow(record);
                 if (self->onOrder) self->onOrder(record);
                 tell(true);
             },
@@ -71,6 +76,42 @@ void EXOTCOrderDetailVm::load(Keelbase::MoneyAction::Answered answered) {
                 tell(false);
             })
         .disposed(bag_);
+}
+
+EXOTCOrderDetailVm::~EXOTCOrderDetailVm() {
+    stopRefresh();
+}
+
+void EXOTCOrderDetailVm::follow(const EXOTCOrderDetailModel& record) {
+    order_ = record;
+    const bool unpaid = record.status == "1";
+    const bool timeShowsOut = unpaid && record.limitTime == "0";
+    pastExpiry_ = timeShowsOut && reloadedAtExpiry_;
+    countdownFrom_.reset();
+    if (unpaid)
+        countdownFrom_ =
+            platform::NumberText::parseInt64(Keelbase::DecimalString(record.limitTime, 0)).value_or(60);
+    if (EXOTCVm::needsRefresh(record) || pastExpiry_) {
+        // Each landed order starts the period again.
+        stopRefresh();
+        std::weak_ptr<EXOTCOrderDetailVm> weak = weak_from_this();
+        refresh_ = rx::Observable<std::int64_t>::interval(kRefreshSeconds).subscribe([weak](std::int64_t) {
+            if (auto self = weak.lock()) self->load();
+        });
+    } else {
+        stopRefresh();
+    }
+    if (!timeShowsOut) reloadedAtExpiry_ = false;
+}
+
+void EXOTCOrderDetailVm::stopRefresh() {
+    if (refresh_) refresh_->dispose();
+    refresh_.reset();
+}
+
+void EXOTCOrderDetailVm::countdownEnded() {
+    if (order_ && order_->status == "1" && order_->limitTime == "0") reloadedAtExpiry_ = true;
+    load();
 }
 
 bool EXOTCOrderDetailVm::markPaid(const std::string& paymentKey) {

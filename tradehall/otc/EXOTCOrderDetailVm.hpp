@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "keelbase/foundation/LatestRequest.hpp"
 #include "keelbase/net/MoneyAction.hpp"
+#include "libs/rx/Disposable.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/base/core/network/OTCAPIEndPoint.hpp"
 #include "tradehall/otc/EXOTCOrderDetailModel.hpp"
@@ -18,7 +20,10 @@ namespace Tradehall {
 // newest lands, and the order's actions (paid, release, cancel, cancel the
 // appeal), which are one money action: a lost reply holds them all until a
 // load has brought the order back. Every action reloads the order once the
-// exchange has answered.
+// exchange has answered. It keeps the order's clock too: an unpaid order
+// counts down from its time left, and an order the other side is to act on,
+// a paid one and an unpaid one still unpaid after the reload at its expiry
+// are reloaded every 30 s.
 class EXOTCOrderDetailVm : public std::enable_shared_from_this<EXOTCOrderDetailVm> {
 public:
     static std::shared_ptr<EXOTCOrderDetailVm> create() { return std::make_shared<EXOTCOrderDetailVm>(); }
@@ -37,6 +42,18 @@ public:
     // An action is out, or its outcome is unknown.
     bool actionHeld() const { return action_->busy(); }
 
+    static constexpr double kRefreshSeconds = 30;
+    // The newest order's countdown, in seconds: its time left (60 when it
+    // gives none readable); none for an order that is not unpaid.
+    std::optional<std::int64_t> countdownFrom() const { return countdownFrom_; }
+    // Unpaid past the one reload at its expiry: its countdown stays stopped
+    // and the periodic reload takes over.
+    bool pastExpiry() const { return pastExpiry_; }
+    bool refreshing() const { return refresh_.has_value(); }
+    // The screen's countdown ran out: the order is reloaded now.
+    void countdownEnded();
+    ~EXOTCOrderDetailVm();
+
     // False when nothing was sent (held, or no order).
     bool markPaid(const std::string& paymentKey);
     // A refusal comes as the exchange's message, shortly after the sheet has closed.
@@ -45,6 +62,9 @@ public:
     bool cancelAppeal();
 
 private:
+    // What a landed order does to the countdown and the periodic reload.
+    void follow(const EXOTCOrderDetailModel& record);
+    void stopRefresh();
     // Sends an action that reloads the order whatever the exchange answered.
     bool sendReloading(const OTCAPIEndPoint& endpoint);
 
@@ -55,6 +75,12 @@ private:
     Keelbase::LatestRequest loads_;
     // Refreshes of the action waiting for the next load to come back.
     std::vector<Keelbase::MoneyAction::Answered> waitingLoads_;
+    std::optional<EXOTCOrderDetailModel> order_;
+    std::optional<std::int64_t> countdownFrom_;
+    bool pastExpiry_ = false;
+    // An unpaid order whose time shows 0 reloads once at expiry, then on the periodic reload.
+    bool reloadedAtExpiry_ = false;
+    std::optional<rx::Disposable> refresh_;
 };
 
 }  // namespace Tradehall

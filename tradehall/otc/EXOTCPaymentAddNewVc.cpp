@@ -38,8 +38,8 @@ std::string bindText(const std::string& key) {
     return LanguageTools::getString(key);
 }
 
-std::string bindFieldText(const std::shared_ptr<EXCommonInputView>& field) {
-    return field->input->input()->text();
+std::string bindFieldText(const std::shared_ptr<EXTextField>& field) {
+    return field->input()->text();
 }
 
 // Holds one field at a fixed height in the form's stack: a stacked view is
@@ -69,10 +69,10 @@ void bindShow(const std::shared_ptr<platform::UIView>& field, bool shown) {
     if (auto row = field->superview()) row->setHidden(!shown);
 }
 
-void bindTitles(const std::shared_ptr<EXCommonInputView>& field, const std::optional<std::string>& title,
+void bindTitles(const std::shared_ptr<EXTextField>& field, const std::optional<std::string>& title,
                 const std::optional<std::string>& placeholder) {
-    if (title) field->input->setTitleText(bindText(*title));
-    if (placeholder) field->input->setPlaceholderText(bindText(*placeholder), 14);
+    if (title) field->setTitleText(bindText(*title));
+    if (placeholder) field->setPlaceholderText(bindText(*placeholder), 14);
 }
 
 }  // namespace
@@ -158,10 +158,10 @@ EXOTCPaymentEntry payBindEntry(const PayBindValues& v) {
 EXOTCPaymentAddNewVc::EXOTCPaymentAddNewVc()
     : EXOTCPaymentFormScreen(platform::UIScrollView::create(), {}),
       baseScroll(body()),
-      nameView(EXCommonInputView::create()),
-      accountView(EXCommonInputView::create()),
-      ifscCodeA(EXCommonInputView::create()),
-      ifscCodeB(EXCommonInputView::create()),
+      nameView(EXTextField::titled()),
+      accountView(EXTextField::titled()),
+      ifscCodeA(EXTextField::titled()),
+      ifscCodeB(EXTextField::titled()),
       footer(EXCoinWithdrawFooter::create()) {
     uploadView = EXPaymentUploadView::create();
 }
@@ -191,7 +191,7 @@ void EXOTCPaymentAddNewVc::buildForm() {
     containers->setAxis(platform::UILayoutConstraintAxis::vertical);
     containers->setAlignment(platform::UIStackViewAlignment::fill);
     // Before the kind names them: the interface file's own texts.
-    nameView->input->setPlaceholderText(bindText("otc_5"), 14);
+    nameView->setPlaceholderText(bindText("otc_5"), 14);
     bindTitles(accountView, "otc_6", "otc_tip_pleaseInputAcount");
     bindTitles(ifscCodeA, "otc_text_IFSC", "otc_tip_plieaseInputIFSC");
     bindTitles(ifscCodeB, "otc_text_IFSC", "otc_tip_plieaseInputIFSC");
@@ -232,23 +232,23 @@ void EXOTCPaymentAddNewVc::setupKindFields() {
         const auto& old = **oldPaymentModel;
         applyEditable(false);
         uploader->rx_imgUrl.accept(old.qrcodeImg);
-        accountView->input->setInputText(old.account);
+        accountView->setInputText(old.account);
         uploadView->photoImg->loadImage(old.qrcodeImg);
         if (payTypeKey == "otc.payment.domestic.bank.transfer" || payTypeKey == "otc.payment.imps") {
-            ifscCodeA->input->setInputText(old.bankName);
-            ifscCodeB->input->setInputText(old.bankOfDeposit);
+            ifscCodeA->setInputText(old.bankName);
+            ifscCodeB->setInputText(old.bankOfDeposit);
         }
         values.iconUrl = old.qrcodeImg;
         offerDelete();
     }
-    nameView->input->setTitleText(bindText("otc_text_payee"));
+    nameView->setTitleText(bindText("otc_text_payee"));
     const auto user = UserInfoEntity::sharedInstance();
     const auto token = savedLoginToken();
     const std::string status = user ? user->userCompanyInfoModel.status : std::string();
     // Only a company-verified login may change the payee's name.
     nameView->setUserInteractionEnabled(token && !token->empty() && (status == "1" || status == "3"));
     values.userRealName = user ? user->realName : std::string();
-    nameView->input->setInputText(values.userRealName);
+    nameView->setInputText(values.userRealName);
     uploadView->titleLabel->setText(bindText("otc_text_paymentQRcode"));
     bindShow(ifscCodeA, fields_.bankFields);
     bindShow(ifscCodeB, fields_.bankFields);
@@ -259,8 +259,8 @@ void EXOTCPaymentAddNewVc::setupKindFields() {
     bindTitles(ifscCodeA, fields_.bankATitle, fields_.bankAPlaceholder);
     bindTitles(ifscCodeB, fields_.bankBTitle, fields_.bankBPlaceholder);
     if (fields_.uploadTitle) uploadView->titleLabel->setText(bindText(*fields_.uploadTitle));
-    accountView->input->forceInputLenth = fields_.accountLimit > 0;
-    if (fields_.accountLimit > 0) accountView->input->maxLenth = fields_.accountLimit;
+    accountView->forceInputLenth = fields_.accountLimit > 0;
+    if (fields_.accountLimit > 0) accountView->maxLenth = fields_.accountLimit;
     containers->setNeedsLayout();
 }
 
@@ -272,10 +272,10 @@ void EXOTCPaymentAddNewVc::setupFooter() {
 
 void EXOTCPaymentAddNewVc::bindFieldValues() {
     std::weak_ptr<EXOTCPaymentAddNewVc> weak = std::static_pointer_cast<EXOTCPaymentAddNewVc>(shared_from_this());
-    const auto follow = [&](const std::shared_ptr<EXCommonInputView>& field,
+    const auto follow = [&](const std::shared_ptr<EXTextField>& field,
                             std::function<void(PayBindValues&, const std::string&)> store) {
         store(values, bindFieldText(field));
-        bag_.insert(rx::Observable<std::string>(rx::ui::text(field->input->input()))
+        bag_.insert(rx::Observable<std::string>(rx::ui::text(field->input()))
                         .distinctUntilChanged()
                         .subscribe([weak, store](const std::string& text) {
                             auto self = weak.lock();

@@ -23,7 +23,7 @@ class UIImage;
 
 namespace Tradehall {
 
-class EXCommonInputView;
+class EXTextField;
 class EXCoinWithdrawFooter;
 
 // What a kind's key makes of the fixed-field binding form: text keys (none
@@ -57,7 +57,7 @@ public:
 
     std::shared_ptr<platform::UIScrollView> baseScroll;
     std::shared_ptr<platform::UIStackView> containers;
-    std::shared_ptr<EXCommonInputView> nameView, accountView, ifscCodeA, ifscCodeB;
+    std::shared_ptr<EXTextField> nameView, accountView, ifscCodeA, ifscCodeB;
     std::shared_ptr<EXCoinWithdrawFooter> footer;
     PayBindValues values;
 

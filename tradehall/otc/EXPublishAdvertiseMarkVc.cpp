@@ -618,23 +618,15 @@ void EXPublishAdvertiseMarkVc::refreshPriceRows(const std::string& code, const s
     YijiaDirectionField->setInputText(jiJiaDirectionArr[isUpReferencePrice ? 0 : 1]);
 
     auto& percent = *YijiaPercentField;
-    if (isMarKet) {
-        percent.setTitleText(tr("otc_outPrice_percent"));
-        percent.setPlaceholderText(tr("otc_outPrice_percent"), 14);
-        percent.leftSymbolLabel->setText("%");
-        percent.setInputText("0.00");
-        percent.decimalType = DecimalType::coin;
-        percent.decimal = "2";
-        percent.maxLenth = 5;
-    } else {
-        percent.setTitleText(tr("otc_userSet_singlePrice"));
-        percent.setPlaceholderText(tr("otc_userSet_singlePrice"), 14);
-        percent.leftSymbolLabel->setText(code);
-        percent.setInputText("");
-        percent.decimalType = DecimalType::cny;
-        percent.decimal = decimals;
-        percent.maxLenth = 32;
-    }
+    const auto row = Rules::priceRow(isMarKet, decimals);
+    const char* title = isMarKet ? "otc_outPrice_percent" : "otc_userSet_singlePrice";
+    percent.setTitleText(tr(title));
+    percent.setPlaceholderText(tr(title), 14);
+    percent.leftSymbolLabel->setText(isMarKet ? std::string("%") : code);
+    percent.setInputText(row.start);
+    percent.decimalType = row.inCurrency ? DecimalType::cny : DecimalType::coin;
+    percent.decimal = row.decimals;
+    percent.maxLenth = static_cast<int>(row.maxLength);
     for (const auto& field : {YijiaPercentField, minLimitField, maxLimitField, payTimeField}) {
         field->amountLabel->setText("");
         field->input()->setKeyboardType(platform::UIKeyboardType::decimalPad);
@@ -683,27 +675,11 @@ void EXPublishAdvertiseMarkVc::updateAmountNote() {
 }
 
 void EXPublishAdvertiseMarkVc::refreshPaymentOptions() {
-    std::vector<EXOTCPaymentListPtr> options;
-    if (isSellSide()) {
-        getMethodLab->setText(tr("otc_getMoney_Method"));
-        std::vector<EXOTCPaymentListPtr> open;
-        for (const auto& account : getMethodArr)
-            if (account && account->isOpen == "1") open.push_back(account);
-        options = Rules::withOneDomesticBank(open);
-        nPayLab->setText(tr("otc_noSetGetMoney_Method"));
-        nPayLab->setHidden(!options.empty());
-    } else {
-        getMethodLab->setText(tr("otc_payMoney_Method"));
-        nPayLab->setHidden(true);
-        for (const auto& kind : OTCPulbicManager::shared()->publicInfo.payments) {
-            auto option = std::make_shared<EXOTCPaymentListModel>();
-            option->payment = kind.key;
-            option->title = kind.title;
-            option->icon = kind.icon;
-            options.push_back(option);
-        }
-        options = Rules::withOneDomesticBank(options);
-    }
+    const bool sell = isSellSide();
+    const auto options = formVm_->paymentOptions(sell);
+    getMethodLab->setText(tr(sell ? "otc_getMoney_Method" : "otc_payMoney_Method"));
+    if (sell) nPayLab->setText(tr("otc_noSetGetMoney_Method"));
+    nPayLab->setHidden(!sell || !options.empty());
     if (auto box = boxOf(nPayLab)) box->setHidden(nPayLab->isHidden());
     modelsArr = options;
     collectionView->setHidden(options.empty());
@@ -759,11 +735,8 @@ void EXPublishAdvertiseMarkVc::bindVm() {
     formVm_->onOtcBalance = [weak](const std::string& normal) {
         if (auto screen = weak.lock()) screen->applyOtcBalance(normal);
     };
-    formVm_->onPaymentAccounts = [weak](std::vector<EXOTCPaymentListPtr> accounts) {
-        auto screen = weak.lock();
-        if (!screen) return;
-        for (auto& account : accounts) screen->getMethodArr.push_back(std::move(account));
-        screen->refreshPaymentOptions();
+    formVm_->onPaymentAccounts = [weak](std::vector<EXOTCPaymentListPtr>) {
+        if (auto screen = weak.lock()) screen->refreshPaymentOptions();
     };
     formVm_->onAdvertDetail = [weak](const EXOTCWantedModel& model) {
         if (auto screen = weak.lock()) screen->fillFromDetail(model);
@@ -931,7 +904,7 @@ void EXPublishAdvertiseMarkVc::resetForSide() {
     writing_ = false;
     isMarKet = true;
     isUpReferencePrice = true;
-    for (const auto& account : getMethodArr) account->isChoose = false;
+    formVm_->forgetChosenAccounts();
 }
 
 void EXPublishAdvertiseMarkVc::applyLook(EXWithDrawAmountField& field, const Rules::Look& look) {
@@ -973,7 +946,7 @@ void EXPublishAdvertiseMarkVc::amountChanged() {
 
 void EXPublishAdvertiseMarkVc::priceChanged() {
     if (advertiseType != AdvertiseType::publisAdvertise) return;
-    if (capRow(*YijiaPercentField, textOf(*YijiaPercentField), isMarKet ? 5 : 32)) return;
+    if (capRow(*YijiaPercentField, textOf(*YijiaPercentField), Rules::priceRow(isMarKet, "").maxLength)) return;
     applyLook(*YijiaPercentField, Rules::percentLook(isMarKet, textOf(*YijiaPercentField)));
     recompute();
 }
@@ -1074,8 +1047,8 @@ void EXPublishAdvertiseMarkVc::mustWrite(EXWithDrawAmountField& field, bool keep
 }
 
 void EXPublishAdvertiseMarkVc::checkAndPublish() {
-    if (isHeld()) return;
-    Rules::Form form;
+    EXAdvertFormTyped typed;
+    auto& form = typed.form;
     form.sell = isSellSide();
     form.isMarket = isMarKet;
     form.amount = textOf(*amountField);
@@ -1084,57 +1057,39 @@ void EXPublishAdvertiseMarkVc::checkAndPublish() {
     form.max = textOf(*maxLimitField);
     form.payTime = textOf(*payTimeField);
     form.trades = textOf(*minPayTimesField);
-    form.total = totalText();
     form.advance = advance;
     form.currency = currency();
-    form.anyPaymentChosen = std::any_of(modelsArr.begin(), modelsArr.end(),
-                                        [](const EXOTCPaymentListPtr& option) { return option && option->isChoose; });
-    if (const auto refusal = Rules::check(form)) {
-        switch (refusal->row) {
-            case Rules::Row::amount:
-                mustWrite(*amountField, form.sell);
-                break;
-            case Rules::Row::percent:
-            case Rules::Row::price:
-                mustWrite(*YijiaPercentField, false);
-                break;
-            case Rules::Row::min:
-                mustWrite(*minLimitField, false);
-                break;
-            case Rules::Row::max:
-                mustWrite(*maxLimitField, false);
-                break;
-            case Rules::Row::payTime:
-                mustWrite(*payTimeField, false);
-                break;
-            case Rules::Row::none:
-                break;
-        }
-        EXAlert::showFail(refusal->toast);
-        return;
+    typed.up = isUpReferencePrice;
+    typed.referencePrice = referencePrice;
+    typed.decimals = EXAppMarketManager::shared()->currencyModel(form.currency).coin_precision;
+    typed.coin = symbol;
+    typed.days = selectValidDay;
+    typed.description = textOf(*leaveWordsField);
+    typed.autoReply = textOf(*autoBackField);
+    typed.options = modelsArr;
+    const auto refusal = formVm_->publishForm(typed);
+    if (!refusal) return;
+    switch (refusal->row) {
+        case Rules::Row::amount:
+            mustWrite(*amountField, form.sell);
+            break;
+        case Rules::Row::percent:
+        case Rules::Row::price:
+            mustWrite(*YijiaPercentField, false);
+            break;
+        case Rules::Row::min:
+            mustWrite(*minLimitField, false);
+            break;
+        case Rules::Row::max:
+            mustWrite(*maxLimitField, false);
+            break;
+        case Rules::Row::payTime:
+            mustWrite(*payTimeField, false);
+            break;
+        case Rules::Row::none:
+            break;
     }
-    const std::string code = currency();
-    const auto priced = Rules::price({isMarKet, isUpReferencePrice, referencePrice, form.percentOrPrice, form.amount,
-                                      EXAppMarketManager::shared()->currencyModel(code).coin_precision});
-    // The unit price the form shows, from the same computation.
-    const std::string price = isMarKet ? priced.unitPrice : form.percentOrPrice;
-    EXAdvertToPublish advert;
-    advert.sell = form.sell;
-    advert.coin = symbol;
-    advert.payCoin = code;
-    advert.volume = form.amount;
-    advert.price = price;
-    advert.priceRate = isMarKet ? form.percentOrPrice : "0";
-    advert.priceRateType = Rules::priceRateType(isMarKet, isUpReferencePrice);
-    advert.minTrade = form.min;
-    advert.maxTrade = form.max;
-    advert.payTime = form.payTime;
-    advert.minTrades = form.trades;
-    advert.days = selectValidDay;
-    advert.description = textOf(*leaveWordsField);
-    advert.autoReply = textOf(*autoBackField);
-    advert.paymentsJson = Rules::paymentsJson(modelsArr);
-    (void)formVm_->publish(advert);
+    EXAlert::showFail(refusal->toast);
 }
 
 void EXPublishAdvertiseMarkVc::publishWentThrough(bool sell) {

@@ -55,7 +55,6 @@ public:
     std::string referencePrice = "0";
     std::vector<EXFilterItemPtr> coinTypeArr;
     EXFilterItemPtr currentCoinTypeModel = EXFilterItem::create();
-    std::vector<EXOTCPaymentListPtr> getMethodArr;
     std::vector<EXOTCPaymentListPtr> modelsArr;
     std::vector<std::string> priceMethodArr;
     std::vector<std::string> jiJiaDirectionArr;

@@ -14,6 +14,7 @@
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/base/kit/views/entry/EXAlert.hpp"
 #include "tradehall/otc/EXOTCManagerEntity.hpp"
+#include "tradehall/otc/OTCPulbicManager.hpp"
 #include "tradehall/otc/OTCTradeGate.hpp"
 
 namespace Tradehall {
@@ -102,6 +103,7 @@ void EXPublishAdvertiseMarkVm::loadPaymentAccounts() {
                         accounts.push_back(
                             std::make_shared<EXOTCPaymentListModel>(EXOTCPaymentListModel::fromDictionary(*object)));
                 }
+                self->accounts_.insert(self->accounts_.end(), accounts.begin(), accounts.end());
                 if (self->onPaymentAccounts) self->onPaymentAccounts(std::move(accounts));
             },
             [](const rx::Error&) {})
@@ -256,6 +258,65 @@ void EXPublishAdvertiseMarkVm::reloadClosedAdvert(Keelbase::MoneyAction::Answere
             },
             [answered](const rx::Error&) { answered(false); })
         .disposed(bag_);
+}
+
+std::vector<EXOTCPaymentListPtr> EXPublishAdvertiseMarkVm::paymentOptions(bool sell) const {
+    std::vector<EXOTCPaymentListPtr> options;
+    if (sell) {
+        for (const auto& account : accounts_)
+            if (account && account->isOpen == "1") options.push_back(account);
+    } else {
+        for (const auto& kind : OTCPulbicManager::shared()->publicInfo.payments) {
+            auto option = std::make_shared<EXOTCPaymentListModel>();
+            option->payment = kind.key;
+            option->title = kind.title;
+            option->icon = kind.icon;
+            options.push_back(option);
+        }
+    }
+    return EXPublishAdvertiseRules::withOneDomesticBank(options);
+}
+
+void EXPublishAdvertiseMarkVm::forgetChosenAccounts() {
+    for (const auto& account : accounts_)
+        if (account) account->isChoose = false;
+}
+
+EXAdvertToPublish EXPublishAdvertiseMarkVm::advertOf(const EXAdvertFormTyped& typed) {
+    const auto& form = typed.form;
+    const auto priced = EXPublishAdvertiseRules::price(
+        {form.isMarket, typed.up, typed.referencePrice, form.percentOrPrice, form.amount, typed.decimals});
+    EXAdvertToPublish advert;
+    advert.sell = form.sell;
+    advert.coin = typed.coin;
+    advert.payCoin = form.currency;
+    advert.volume = form.amount;
+    advert.price = form.isMarket ? priced.unitPrice : form.percentOrPrice;
+    advert.priceRate = form.isMarket ? form.percentOrPrice : "0";
+    advert.priceRateType = EXPublishAdvertiseRules::priceRateType(form.isMarket, typed.up);
+    advert.minTrade = form.min;
+    advert.maxTrade = form.max;
+    advert.payTime = form.payTime;
+    advert.minTrades = form.trades;
+    advert.days = typed.days;
+    advert.description = typed.description;
+    advert.autoReply = typed.autoReply;
+    advert.paymentsJson = EXPublishAdvertiseRules::paymentsJson(typed.options);
+    return advert;
+}
+
+std::optional<EXPublishAdvertiseRules::Refusal> EXPublishAdvertiseMarkVm::publishForm(const EXAdvertFormTyped& typed) {
+    if (isHeld()) return std::nullopt;
+    auto form = typed.form;
+    // The limits are held to the total the price rows compute, not to a label's text.
+    form.total = EXPublishAdvertiseRules::price(
+                     {form.isMarket, typed.up, typed.referencePrice, form.percentOrPrice, form.amount, typed.decimals})
+                     .total;
+    form.anyPaymentChosen = std::any_of(typed.options.begin(), typed.options.end(),
+                                        [](const EXOTCPaymentListPtr& option) { return option && option->isChoose; });
+    if (auto refusal = EXPublishAdvertiseRules::check(form)) return refusal;
+    (void)publish(advertOf(typed));
+    return std::nullopt;
 }
 
 }  // namespace Tradehall

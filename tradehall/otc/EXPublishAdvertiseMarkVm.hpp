@@ -10,6 +10,7 @@
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "tradehall/otc/EXOTCPaymentListModel.hpp"
+#include "tradehall/otc/EXPublishAdvertiseRules.hpp"
 #include "tradehall/otc/EXOTCWantedModel.hpp"
 
 namespace Tradehall {
@@ -19,6 +20,18 @@ struct EXAdvertToPublish {
     bool sell = false;
     std::string coin, payCoin, volume, price, priceRate, priceRateType, minTrade, maxTrade, payTime, minTrades, days,
         description, autoReply, paymentsJson;
+};
+
+// The advert form as the person filled it: its rows, and what its price rows
+// read from besides.
+struct EXAdvertFormTyped {
+    EXPublishAdvertiseRules::Form form;
+    bool up = true;  // a floating price above the reference
+    std::string referencePrice = "0";
+    std::string decimals;  // the currency's precision
+    std::string coin, days, description, autoReply;
+    // The payment options shown; the chosen ones go with the advert.
+    std::vector<EXOTCPaymentListPtr> options;
 };
 
 // The requests of the advert form: the reference price, the OTC balance, the
@@ -69,6 +82,19 @@ public:
 
     // False when nothing was sent.
     bool publish(const EXAdvertToPublish& advert);
+    // Checks the form, then publishes what it makes: the first failing
+    // check, with nothing sent, or none (sent, or held and said so).
+    std::optional<EXPublishAdvertiseRules::Refusal> publishForm(const EXAdvertFormTyped& typed);
+    // The advert the form makes: its unit price from the same computation
+    // the form shows.
+    static EXAdvertToPublish advertOf(const EXAdvertFormTyped& typed);
+
+    // The payment options the form offers: selling, the person's open
+    // accounts as loaded; buying, every kind the exchange lists. Only the
+    // first domestic bank transfer either way.
+    std::vector<EXOTCPaymentListPtr> paymentOptions(bool sell) const;
+    // The side changed: no account stays chosen.
+    void forgetChosenAccounts();
     bool close(const std::string& id);
 
 private:
@@ -91,6 +117,8 @@ private:
     EXAdvertToPublish sent_;
     std::string closing_;
     bool done_ = false;
+    // The person's payment accounts, as loaded.
+    std::vector<EXOTCPaymentListPtr> accounts_;
 };
 
 }  // namespace Tradehall

@@ -159,6 +159,11 @@ EXPublishAdvertiseRules::Look EXPublishAdvertiseRules::payTimeLook(const std::st
     return payTimeValid(text) ? cleared() : marked("otc_payMoney_timeLimit");
 }
 
+EXPublishAdvertiseRules::PriceRow EXPublishAdvertiseRules::priceRow(bool isMarket, const std::string& currencyDecimals) {
+    if (isMarket) return {"0.00", false, "2", 5};
+    return {"", true, currencyDecimals, 32};
+}
+
 std::optional<EXPublishAdvertiseRules::Refusal> EXPublishAdvertiseRules::check(const Form& form) {
     const std::string mustWrite = LanguageTools::getString("otc_mustWrite_tex");
     const std::string nonconformity = LanguageTools::getString("otc_writeContent_nonconformity");

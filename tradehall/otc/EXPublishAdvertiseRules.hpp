@@ -50,6 +50,17 @@ struct EXPublishAdvertiseRules {
     // empty when the text is no number.
     static std::string factor(const std::string& percent, bool up);
 
+    // The price row as a price mode starts it: a floating percentage "0.00"
+    // of at most 5 characters at 2 decimals, or a unit price left empty, at
+    // the currency's decimals, of at most 32.
+    struct PriceRow {
+        std::string start;
+        bool inCurrency = false;
+        std::string decimals;
+        std::size_t maxLength = 0;
+    };
+    static PriceRow priceRow(bool isMarket, const std::string& currencyDecimals);
+
     static bool payTimeValid(const std::string& text);
     static std::string priceRateType(bool isMarket, bool up);
     // "payments" of the publish request: [{"payment": key}, ...] of the chosen

@@ -438,7 +438,7 @@ void EXPosCalculationCell::onCreate() {
 }
 
 void EXPosCalculationCell::configure(const EXPosDetailProtocolEnity& enity,
-                                     const std::shared_ptr<EXPosApplyState>& state) {
+                                     const std::shared_ptr<EXPosApplyVm>& state) {
     limit->setText(Keelbase::joinedText(
         {cellText("pos_string_lockNumber") + ":\n(" + cellText("pos_string_minLimit") + ":",
          stakingFigureText(enity.buyAmountMin, Keelbase::AmountSign::nonNegative), enity.shortName,
@@ -510,7 +510,7 @@ std::string EXPosWllIncomeCell::expectedIncome(double amount) const {
 }
 
 void EXPosWllIncomeCell::configure(const EXPosDetailProtocolEnity& enity,
-                                   const std::shared_ptr<EXPosApplyState>& state) {
+                                   const std::shared_ptr<EXPosApplyVm>& state) {
     cellEnity = enity;
     state_ = state;
     title->setText(std::to_string(enity.lockDay) + cellText("pos_string_twoDaysEarn"));

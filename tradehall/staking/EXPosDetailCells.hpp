@@ -13,21 +13,11 @@
 #include "platform/ui/UIProgressView.hpp"
 #include "platform/ui/UITextField.hpp"
 #include "tradehall/base/kit/views/base/EXBaseCell.hpp"
+#include "tradehall/staking/EXPosApplyVm.hpp"
 #include "tradehall/staking/EXPosDetailModels.hpp"
 #include "tradehall/staking/EXPosProjectDetailVM.hpp"
 
 namespace Tradehall {
-
-// What the lock-amount row, the income row and the apply footer of one
-// project detail share: the amount typed, kept by the screen so that it
-// survives the row's reuse and the detail's reloads, and the application,
-// the screen's money action, which outlives every footer it makes.
-struct EXPosApplyState {
-    std::string amount;
-    std::shared_ptr<Keelbase::MoneyAction> apply;
-    // On its way; held by an unknown outcome, the footer still takes a tap to say so.
-    bool applying() const { return apply && apply->sending(); }
-};
 
 inline constexpr const char* kNeedCaluclation = "needCaluclation";
 
@@ -134,7 +124,7 @@ public:
     std::shared_ptr<platform::UITextField> input;
     const std::string notificationName = kNeedCaluclation;
     // The screen's state keeps the amount: configuring shows it again.
-    void configure(const EXPosDetailProtocolEnity& enity, const std::shared_ptr<EXPosApplyState>& state);
+    void configure(const EXPosDetailProtocolEnity& enity, const std::shared_ptr<EXPosApplyVm>& state);
     void textFieldDidChange();
     void didClickButton();
 
@@ -143,7 +133,7 @@ protected:
 
 private:
     void post(const std::string& text);
-    std::weak_ptr<EXPosApplyState> state_;
+    std::weak_ptr<EXPosApplyVm> state_;
 };
 
 // The income expected for what is locked plus what is typed.
@@ -152,7 +142,7 @@ public:
     using EXBaseCell::EXBaseCell;
     std::shared_ptr<platform::UILabel> title, unit, content;
     EXPosDetailProtocolEnity cellEnity;
-    void configure(const EXPosDetailProtocolEnity& enity, const std::shared_ptr<EXPosApplyState>& state);
+    void configure(const EXPosDetailProtocolEnity& enity, const std::shared_ptr<EXPosApplyVm>& state);
     std::string expectedIncome(double amount) const;
     void onInputValueChanged(const platform::Notification& notification);
 
@@ -160,7 +150,7 @@ protected:
     void onCreate() override;
 
 private:
-    std::weak_ptr<EXPosApplyState> state_;
+    std::weak_ptr<EXPosApplyVm> state_;
 };
 
 // One stage of the step line: a dot in a ring, its title above, its date below.

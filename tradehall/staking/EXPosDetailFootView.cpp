@@ -146,32 +146,21 @@ void EXPosDetailFootView::didClickPosButton() {
         BusinessTools::presentLogin("");
         return;
     }
-    if (!state || !state->apply) return;
+    if (!state || !state->opened()) return;
     // Held, the action says so again.
-    if (state->apply->refuseWhileHeld()) return;
+    if (state->refuseWhileHeld()) return;
     if (!checkApplyAmount()) return;
-    // The screen's state and reload, not this footer's: a reload replaces the footer.
-    std::weak_ptr<EXPosApplyState> weakState = state;
+    // The screen's reload, not this footer's: a reload replaces the footer.
     const auto reload = reloadProject;
-    (void)state->apply->run<CommonStringModel>(EXPosProjectDetailVM::applyRow(),
-                                               EXPosProjectDetailVM::applyProject(state->amount, projectID),
-                                               [weakState, reload](const CommonStringModel&) {
-                                                   auto applied = weakState.lock();
-                                                   if (!applied) return;
-                                                   // The amount went in: the next detail starts empty, and so does its
-                                                   // estimate.
-                                                   applied->amount.clear();
-                                                   EXPosDetailServer::shared().inputValue.reset();
-                                                   platform::NotificationCenter::defaultCenter().post(
-                                                       kNeedCaluclation, nullptr, {{"inputValue", std::string()}});
-                                                   auto alert = EXNormalAlert::create();
-                                                   alert->configAlert(footText("common_text_tip"),
-                                                                      footText("pos_buy_success"),
-                                                                      footText("alert_common_iknow"), 2);
-                                                   Keelbase::KeelbaseAlert::showAlert(alert, 20, false);
-                                                   if (reload) reload();
-                                               },
-                                               {});
+    state->apply([reload] {
+        // The next detail's estimate starts empty too.
+        EXPosDetailServer::shared().inputValue.reset();
+        platform::NotificationCenter::defaultCenter().post(kNeedCaluclation, nullptr, {{"inputValue", std::string()}});
+        auto alert = EXNormalAlert::create();
+        alert->configAlert(footText("common_text_tip"), footText("pos_buy_success"), footText("alert_common_iknow"), 2);
+        Keelbase::KeelbaseAlert::showAlert(alert, 20, false);
+        if (reload) reload();
+    });
     refreshEnabled();
 }
 

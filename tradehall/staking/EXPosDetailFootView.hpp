@@ -31,7 +31,7 @@ public:
 
     // The screen's own project id and the state its amount rows share.
     std::string projectID;
-    std::shared_ptr<EXPosApplyState> state;
+    std::shared_ptr<EXPosApplyVm> state;
     // Has the hosting detail fetch its project again (after a login, an
     // application, or one whose outcome is unknown).
     std::function<void()> reloadProject;

@@ -1,7 +1,5 @@
 #include "tradehall/staking/EXPosProtocolDetailVC.hpp"
 
-#include <cstdio>
-
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/rx/Observable.hpp"
@@ -67,27 +65,16 @@ void EXPosProtocolDetailVC::viewDidLoad() {
     detailView->state = applyState;
     detailView->projectID = projectID;
     std::weak_ptr<EXPosProtocolDetailVC> weak = std::static_pointer_cast<EXPosProtocolDetailVC>(shared_from_this());
-    // An application whose reply is lost may have gone through: the project's
-    // figures say, and until they came back nothing else is applied.
-    applyState->apply = Keelbase::MoneyAction::create(
-        Keelbase::MoneyConcern::of(EXPosProjectDetailVM::applyRow(), projectID),
+    applyState->open(
+        projectID,
         [weak](Keelbase::MoneyAction::Answered answered) {
             if (auto self = weak.lock()) self->loadDetailInfo(std::move(answered));
         },
-        // What the project has raised and what the person has left to put in, as last loaded.
-        [weak](const Keelbase::MoneyMark*) -> std::optional<Keelbase::MoneyMark> {
+        [weak]() -> const EXPosDetailProtocolEnity* {
             auto self = weak.lock();
-            if (!self || !self->enityLoaded) return std::nullopt;
-            const auto figure = [](double value) {
-                char text[32];
-                std::snprintf(text, sizeof text, "%.17g", value);
-                return std::string(text);
-            };
-            return Keelbase::MoneyMark{{"raised", figure(self->enity.raiseAmount)},
-                                       {"balance", figure(self->enity.balance)}};
-        },
-        [](const std::string& text) { NetworkUI::shared().showFail(text); });
-    applyState->apply->onChange = [weak](Keelbase::MoneyAction::State) {
+            return self && self->enityLoaded ? &self->enity : nullptr;
+        });
+    applyState->onChange = [weak] {
         auto self = weak.lock();
         if (self && self->detailView->footer()) self->detailView->footer()->refreshEnabled();
     };

@@ -19,7 +19,7 @@ public:
 
     EXPosDetailProtocolEnity dataEnity;
     // What the footer and the amount rows share; the screen's.
-    std::shared_ptr<EXPosApplyState> state;
+    std::shared_ptr<EXPosApplyVm> state;
     std::string projectID;
     std::function<void()> reloadProject;
 
@@ -48,7 +48,7 @@ public:
     bool enityLoaded = false;
     std::shared_ptr<EXPosDetailProtocolView> detailView = EXPosDetailProtocolView::create();
     // The amount typed and the application, kept across reloads.
-    const std::shared_ptr<EXPosApplyState> applyState = std::make_shared<EXPosApplyState>();
+    const std::shared_ptr<EXPosApplyVm> applyState = std::make_shared<EXPosApplyVm>();
 
     void loadDetailInfo();
     // The same, telling whether the record came back; no loading cover.

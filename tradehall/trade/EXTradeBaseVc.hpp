@@ -13,7 +13,7 @@
 #include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/base/core/models/CoinMapEntity.hpp"
 #include "tradehall/base/core/models/EXCurrentEntrustEntity.hpp"
-#include "tradehall/base/kit/orders/EXTradeOrderHandler.hpp"
+#include "tradehall/base/kit/orders/EXTradeOrderVm.hpp"
 #include "tradehall/base/kit/screens/BaseVC.hpp"
 #include "tradehall/trade/EXTradeEnums.hpp"
 
@@ -61,7 +61,7 @@ public:
     std::vector<EXCurrentEntrustEntity> rowDatas;
     // Places and cancels this screen's orders; made on first use, refreshing
     // through `refreshAfterLostReply`.
-    EXTradeOrderHandler& orderHandler();
+    EXTradeOrderVm& orderHandler();
     std::string currentOrderIds;
     std::optional<double> track_begin;
     std::optional<double> track_end;
@@ -102,6 +102,8 @@ public:
 
     // Called by the accounts' reply handlers.
     void applyEntrustEntity(const EXCurrentEntrustArr& reply);
+    // The open orders did not load: an empty list says so and offers their load again.
+    void showOrdersLost();
     void clearOrderMarkers();
     void refreshOrderAreas();
     // Places the order through the handler; a placed one comes first in the
@@ -155,6 +157,9 @@ protected:
     void setOrderPricesInBooks(const std::vector<std::string>& prices);
     void setDepthScaleInBooks(int scale);
     rx::DisposeBag bag;
+    // The latest load of the open orders failed; one was answered.
+    bool ordersLost_ = false;
+    bool ordersAnswered_ = false;
 
 private:
     // The pair's book at the chosen step and its tickers, held while the page
@@ -164,7 +169,7 @@ private:
     Keelbase::ShownHold depth_;
     Keelbase::ShownHold tickers_;
     bool resignedActive_ = false;
-    std::shared_ptr<EXTradeOrderHandler> handler_;
+    std::shared_ptr<EXTradeOrderVm> handler_;
     // The pair's open orders and balances as last loaded; none before a load of this pair.
     std::optional<EXCurrentEntrustArr> shownEntrust_;
     std::shared_ptr<platform::UITableView> transactionTable_;

@@ -24,6 +24,7 @@ namespace {
 const std::string kAttributesKey = "Keelbase.exemptyAttributeDict";
 const std::string kFromKlineKey = "Keelbase.fromKline";
 const std::string kListLoadKey = "Keelbase.listLoad";
+const std::string kOwnPlaceholderKey = "Keelbase.ownPlaceholder";
 
 struct ListLoadState {
     EXListLoad load = EXListLoad::answered;
@@ -87,6 +88,14 @@ void setFromKline(platform::UIView& view, bool fromKline) {
 
 void setListLoad(UIScrollView& list, EXListLoad load, std::function<void()> retry) {
     list.associatedObject(kListLoadKey) = ListLoadState{load, std::move(retry)};
+    // A list told its load says it even when no screen answers for its
+    // placeholder: the kit's answers, kept on the list, stand in.
+    if (!emptydata::emptyDataSetSource(list)) {
+        auto own = std::make_shared<EXEmptyDataSetable>();
+        emptydata::setEmptyDataSetSource(list, std::static_pointer_cast<emptydata::EmptyDataSetSource>(own));
+        emptydata::setEmptyDataSetDelegate(list, std::static_pointer_cast<emptydata::EmptyDataSetDelegate>(own));
+        list.associatedObject(kOwnPlaceholderKey) = std::shared_ptr<EXEmptyDataSetable>(own);
+    }
     emptydata::reloadEmptyDataSet(list);
 }
 

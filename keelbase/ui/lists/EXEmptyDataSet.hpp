@@ -45,7 +45,8 @@ void setFromKline(platform::UIView& view, bool fromKline);
 // answered.
 enum class EXListLoad { awaited, answered, failed };
 // Sets the list's load and shows its placeholder anew; `retry` runs the load
-// again from the failed placeholder's button.
+// again from the failed placeholder's button. A list no screen answers for
+// is given the kit's own answers.
 void setListLoad(platform::UIScrollView& list, EXListLoad load, std::function<void()> retry = {});
 EXListLoad listLoad(platform::UIScrollView& list);
 // Runs the retry of a list whose load failed; false when it has none.

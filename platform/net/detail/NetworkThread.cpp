@@ -13,33 +13,22 @@
 #include <boost/url/parse.hpp>
 #include <future>
 
+#include "platform/core/AfterPicture.hpp"
 #include "platform/core/NoDestructor.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/core/ThreadCheck.hpp"
 #include "platform/net/Networking.hpp"
 
 namespace platform::net {
 
 namespace asio = boost::asio;
 
-namespace {
-
-struct HeldSends {
-    int depth = 0;
-    std::vector<std::function<void()>> work;
-};
-
-}  // namespace
-
-// Per thread: only the thread holding them waits.
-static HeldSends& heldSends() {
-    thread_local HeldSends held;
-    return held;
-}
-
 void postToNetwork(std::function<void()> work) {
-    HeldSends& held = heldSends();
-    if (held.depth > 0) {
-        held.work.push_back(std::move(work));
+    // Only the main thread's work waits for its picture.
+    if (onMainThread() && AfterPicture::shared().held(AfterPicture::Lane::sends)) {
+        AfterPicture::shared().keep(AfterPicture::Lane::sends, [work = std::move(work)]() mutable {
+            asio::post(NetworkThread::shared().context(), std::move(work));
+        });
         return;
     }
     asio::post(NetworkThread::shared().context(), std::move(work));
@@ -213,18 +202,6 @@ void stopNetworkThread() {
 
 void startNetworkThread() {
     net::NetworkThread::shared().start();
-}
-
-NetworkSendHold::NetworkSendHold() {
-    ++net::heldSends().depth;
-}
-
-NetworkSendHold::~NetworkSendHold() {
-    auto& held = net::heldSends();
-    if (--held.depth > 0) return;
-    auto work = std::move(held.work);
-    held.work.clear();
-    for (auto& w : work) boost::asio::post(net::NetworkThread::shared().context(), std::move(w));
 }
 
 }  // namespace platform

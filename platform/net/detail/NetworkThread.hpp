@@ -62,8 +62,8 @@ private:
     std::mutex running_;
 };
 
-// Posts work to the network thread, or holds it while the calling thread
-// holds a NetworkSendHold.
+// Posts work to the network thread; the main thread's waits while the sends
+// lane of the picture under way is held (`AfterPicture`).
 void postToNetwork(std::function<void()> work);
 
 // Counts an operation under way on the network thread while it lives: made

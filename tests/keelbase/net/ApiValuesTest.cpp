@@ -11,6 +11,7 @@
 using Keelbase::ApiForm;
 using Keelbase::ApiRow;
 using Keelbase::ApiValues;
+using Keelbase::inRowOrder;
 using Keelbase::keyedParams;
 using Keelbase::nonEmpty;
 using Keelbase::onlyIf;
@@ -109,6 +110,20 @@ TEST(ApiValues, ABuildersFaultStopsADebugBuild) {
     // The key of another variant of the case is not this one's.
     EXPECT_THROW(keyedParams("AppAPIEndPoint", "handOpen", 1, {{"quicktoken", "t"}, {"handPwd", "p"}}),
                  std::logic_error);
+}
+
+// Values in the row's order take its first keys; the rules of a keyed
+// builder then hold as they do for one.
+TEST(ApiValues, ValuesInTheRowsOrderTakeItsFirstKeys) {
+    const ApiRow row = sampleRow();
+    EXPECT_EQ(shown(keyedParams(row, inRowOrder(row, {"a", 3, true}))), R"(account="a" count=#3 flag=true)");
+    EXPECT_EQ(shown(keyedParams(row, inRowOrder(row, {"a", 3, false, std::nullopt, "c"}))),
+              R"(account="a" count=#3 flag=false captcha="c")");
+#ifndef NDEBUG
+    EXPECT_THROW(inRowOrder(row, {"a", 3, true, "n", "c", "s", "past the last key"}), std::logic_error);
+    EXPECT_THROW(keyedParams(row, inRowOrder(row, {3, "a", true})), std::logic_error) << "a number for a text";
+    EXPECT_THROW(keyedParams(row, inRowOrder(row, {"a", 3})), std::logic_error) << "a required key left out";
+#endif
 }
 
 TEST(ApiValues, ACaseOfTheTableIsKeyedByItsRow) {

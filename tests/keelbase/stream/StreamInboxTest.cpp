@@ -13,7 +13,7 @@
 
 #include "keelbase/foundation/StreamChannels.hpp"
 #include "platform/core/DispatchQueue.hpp"
-#include "platform/core/PictureHold.hpp"
+#include "platform/core/AfterPicture.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Compression.hpp"
 #include "platform/foundation/Json.hpp"
@@ -102,7 +102,7 @@ TEST(StreamInbox, FramesThatComeWhileAnInputsPictureIsUnderWayWaitForItAndLoseNo
     f.inbox->take(inboxFrame(kInboxDeals, "t1"), false);
     f.decodeAll();
     {
-        const platform::PictureHold hold;
+        const platform::AfterPicture::Hold hold(platform::AfterPicture::Lane::frames);
         RunLoop::runPending();
         EXPECT_TRUE(f.got.empty()) << "nothing before the picture";
         f.inbox->take(inboxFrame(kInboxDepth, "d2"), false);
@@ -119,7 +119,7 @@ TEST(StreamInbox, FramesThatComeWhileAnInputsPictureIsUnderWayWaitForItAndLoseNo
     f.inbox->take(inboxFrame(kInboxDeals, "t3"), false);
     f.decodeAll();
     {
-        const platform::PictureHold hold;
+        const platform::AfterPicture::Hold hold(platform::AfterPicture::Lane::frames);
         RunLoop::runPending();
     }
     EXPECT_EQ(f.deliveries, 1);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/core/DispatchQueue.hpp"
-#include "platform/core/PictureHold.hpp"
+#include "platform/core/AfterPicture.hpp"
 #include "platform/host/WindowHost.hpp"
 
 using namespace platform;

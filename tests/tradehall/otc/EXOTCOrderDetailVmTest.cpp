@@ -114,3 +114,105 @@ TEST_F(OrderDetailVm, ALostReplyHoldsEveryActionUntilTheOrderHasComeBack) {
         exchange.resetFaults();
     }
 }
+
+// The order's clock, on the virtual one against the exchange: what counts
+// down and what is reloaded every 30 s, after each reply the exchange gives
+// and after one it refuses.
+TEST_F(OrderDetailVm, TheCountdownAndThePeriodicReloadFollowTheOrderTheExchangeHolds) {
+    const auto loads = [&] { return sent("v4/otc/order_detail"); };
+    const auto loadNow = [&] {
+        const auto count = landed.size();
+        vm->load();
+        ASSERT_TRUE(waitFor([&] { return landed.size() > count; }));
+    };
+    // The next 30 s: how many loads went.
+    const auto aPeriod = [&] {
+        const auto before = loads();
+        settle(EXOTCOrderDetailVm::kRefreshSeconds + 1);
+        answered();
+        return loads() - before;
+    };
+    struct Case {
+        const char* what;
+        // Brings the exchange's order where the case starts; the order is loaded after.
+        std::function<void(const std::string& sequence)> given;
+        std::function<void()> then;
+    };
+    auto& orders = exchange.otcOrders();
+    const Case cases[] = {
+        {"an unpaid order counts down from its time left, and nothing reloads it meanwhile",
+         {},
+         [&] {
+             ASSERT_TRUE(vm->countdownFrom());
+             EXPECT_GT(*vm->countdownFrom(), 880);
+             EXPECT_LE(*vm->countdownFrom(), 900) << "the 15 minutes of the advert, in seconds";
+             EXPECT_FALSE(vm->refreshing());
+             EXPECT_EQ(aPeriod(), 0u);
+         }},
+        {"a paid order has no countdown and reloads every 30 s until the coin is released",
+         [&](const std::string& sequence) {
+             ASSERT_TRUE(orders.markPaid(demoUid(), sequence, otcvmtest::kBankPayment).ok());
+         },
+         [&] {
+             EXPECT_FALSE(vm->countdownFrom());
+             EXPECT_TRUE(vm->refreshing());
+             EXPECT_EQ(aPeriod(), 1u);
+             EXPECT_EQ(landed.back(), "2");
+             ASSERT_TRUE(orders.release(payeeUid(), sequence).ok());
+             EXPECT_EQ(aPeriod(), 1u);
+             EXPECT_EQ(landed.back(), "3") << "the reload brought the released order";
+             EXPECT_FALSE(vm->refreshing());
+             EXPECT_EQ(aPeriod(), 0u) << "a finished order is not reloaded";
+         }},
+        {"a refused reload keeps the order shown and the period",
+         [&](const std::string& sequence) {
+             ASSERT_TRUE(orders.markPaid(demoUid(), sequence, otcvmtest::kBankPayment).ok());
+         },
+         [&] {
+             const auto shown = landed.size();
+             exchange.script({.path = "v4/otc/order_detail", .code = "110", .msg = "The order is busy"});
+             EXPECT_EQ(aPeriod(), 1u);
+             EXPECT_EQ(landed.size(), shown) << "a refusal lands nothing";
+             EXPECT_TRUE(vm->refreshing());
+             EXPECT_EQ(aPeriod(), 1u) << "the next period asks again";
+             EXPECT_EQ(landed.back(), "2");
+         }},
+        {"an unpaid order whose time shows 0 at its countdown's end reloads once, then every 30 s",
+         [&](const std::string&) {
+             // Under a second left: the exchange still says unpaid, its time left reads 0.
+             orders.moveClock(15 * 60'000 - 900);
+         },
+         [&] {
+             ASSERT_EQ(vm->countdownFrom(), std::optional<std::int64_t>(0));
+             EXPECT_FALSE(vm->pastExpiry());
+             EXPECT_FALSE(vm->refreshing());
+             const auto before = loads();
+             const auto count = landed.size();
+             vm->countdownEnded();
+             ASSERT_TRUE(waitFor([&] { return landed.size() > count; }));
+             EXPECT_EQ(loads() - before, 1u);
+             ASSERT_EQ(landed.back(), "1") << "the exchange has not ended it yet";
+             EXPECT_TRUE(vm->pastExpiry()) << "its countdown stays stopped";
+             EXPECT_TRUE(vm->refreshing());
+             orders.moveClock(1'000);
+             EXPECT_EQ(aPeriod(), 1u);
+             EXPECT_EQ(landed.back(), "4") << "the exchange ended the unpaid order";
+             EXPECT_FALSE(vm->countdownFrom());
+             EXPECT_FALSE(vm->pastExpiry());
+             EXPECT_FALSE(vm->refreshing());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto order = placedBuyOrder();
+        vm->setSequenceId(order);
+        sequence = order;
+        if (c.given) c.given(order);
+        ASSERT_FALSE(HasFatalFailure());
+        loadNow();
+        ASSERT_FALSE(HasFatalFailure());
+        c.then();
+        exchange.resetFaults();
+        (void)orders.cancel(demoUid(), order);
+    }
+}

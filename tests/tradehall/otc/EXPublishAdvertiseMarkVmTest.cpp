@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/tradehall/otc/OtcVmTestSupport.hpp"
+#include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
 
 using namespace Tradehall;
@@ -168,4 +172,102 @@ TEST_F(AdvertFormVm, APriceOrBalanceForASelectionLeftNeverLands) {
     vm->loadReferencePrice("", "CNY");
     answered();
     EXPECT_EQ(sent("otc/consider_price_v4"), 2u) << "no coin: nothing asked";
+}
+
+// The form as filled is checked, then published as it makes the advert: what
+// the exchange then holds, and what the form is told, for each way it goes.
+TEST_F(AdvertFormVm, AFilledFormIsCheckedThenHeldByTheExchangeAsItShows) {
+    using Rules = EXPublishAdvertiseRules;
+    // Buying 100 USDT at 2 % above a reference of 7.00 CNY, 10 to 500 an order, paid by bank transfer.
+    const auto filled = [] {
+        EXAdvertFormTyped typed;
+        auto& form = typed.form;
+        form.sell = false;
+        form.isMarket = true;
+        form.amount = "100";
+        form.percentOrPrice = "2";
+        form.min = "10";
+        form.max = "500";
+        form.payTime = "15";
+        form.trades = "0";
+        form.currency = "CNY";
+        typed.referencePrice = "7.00";
+        typed.decimals = "2";
+        typed.coin = "USDT";
+        typed.days = "30";
+        auto bank = std::make_shared<EXOTCPaymentListModel>();
+        bank->payment = otcvmtest::kBankPayment;
+        bank->isChoose = true;
+        typed.options = {bank};
+        return typed;
+    };
+    const std::string nonconformity = LanguageTools::getString("otc_writeContent_nonconformity");
+    struct Case {
+        const char* what;
+        std::function<void(EXAdvertFormTyped&)> change;
+        std::optional<Rules::Refusal> refused;  // what the form shows, nothing sent
+        const char* exchangeRefuses = nullptr;  // the exchange's code for the first publish
+        const char* heldPrice = nullptr;        // the unit price of the advert the exchange holds after
+    };
+    const Case cases[] = {
+        {"a floating advert goes with the unit price the form shows", {}, std::nullopt, nullptr, "7.14"},
+        {"a fixed price goes as typed",
+         [](EXAdvertFormTyped& t) {
+             t.form.isMarket = false;
+             t.form.percentOrPrice = "6.95";
+         },
+         std::nullopt, nullptr, "6.95"},
+        {"a maximum above the total the price makes is refused",
+         [](EXAdvertFormTyped& t) { t.form.amount = "10"; }, Rules::Refusal{Rules::Row::none, nonconformity}},
+        {"an empty minimum is marked on its row",
+         [](EXAdvertFormTyped& t) { t.form.min.clear(); },
+         Rules::Refusal{Rules::Row::min, LanguageTools::getString("otc_mustWrite_tex")}},
+        {"a pay time past 60 minutes is refused",
+         [](EXAdvertFormTyped& t) { t.form.payTime = "70"; }, Rules::Refusal{Rules::Row::none, nonconformity}},
+        {"no payment chosen is refused with its own message",
+         [](EXAdvertFormTyped& t) { t.options.front()->isChoose = false; },
+         Rules::Refusal{Rules::Row::none, LanguageTools::getString("otc_choose_payMoneyMethod")}},
+        {"a form the exchange refuses is free to go again", {}, std::nullopt, "40011", "7.14"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        vm = EXPublishAdvertiseMarkVm::create();
+        vm->onPublished = [this](bool sell) { published.push_back(sell); };
+        published.clear();
+        const auto held = buyingAdverts();
+        const auto sends = sent("otc/wanted_save");
+        auto typed = filled();
+        if (c.change) c.change(typed);
+        if (c.exchangeRefuses) exchange.script({.path = "otc/wanted_save", .code = c.exchangeRefuses, .msg = "No"});
+        const auto refusal = vm->publishForm(typed);
+        if (c.refused) {
+            ASSERT_TRUE(refusal);
+            EXPECT_EQ(refusal->row, c.refused->row);
+            EXPECT_EQ(refusal->toast, c.refused->toast);
+            answered();
+            EXPECT_EQ(sent("otc/wanted_save"), sends) << "a refused form sends nothing";
+            EXPECT_EQ(buyingAdverts(), held);
+            EXPECT_FALSE(vm->isHeld());
+            continue;
+        }
+        EXPECT_FALSE(refusal);
+        if (c.exchangeRefuses) {
+            ASSERT_TRUE(waitFor([&] { return !vm->isHeld(); }));
+            EXPECT_TRUE(published.empty());
+            EXPECT_EQ(buyingAdverts(), held) << "the exchange holds nothing it refused";
+            EXPECT_FALSE(vm->publishForm(typed));
+        }
+        ASSERT_TRUE(waitFor([&] { return !published.empty(); }));
+        answered();
+        EXPECT_TRUE(vm->isHeld()) << "through: held until the form has left";
+        EXPECT_EQ(sent("otc/wanted_save") - sends, c.exchangeRefuses ? 2u : 1u);
+        const auto page = exchange.otc().personAds(demoUid(), "buy", 1, true);
+        ASSERT_EQ(page.count, held + 1);
+        const auto newest = std::max_element(page.adverts.begin(), page.adverts.end(),
+                                             [](const auto& a, const auto& b) { return a.id < b.id; });
+        EXPECT_EQ(newest->price, c.heldPrice);
+        EXPECT_EQ(newest->volume, "100");
+        EXPECT_EQ(newest->payments, std::vector<std::string>{otcvmtest::kBankPayment});
+        exchange.resetFaults();
+    }
 }

@@ -161,8 +161,8 @@ protected:
         settle(0.5);
         return form;
     }
-    void typeInto(const std::shared_ptr<EXCommonInputView>& field, const std::string& text) {
-        type(*field, field->input->input(), text);
+    void typeInto(const std::shared_ptr<EXTextField>& field, const std::string& text) {
+        type(*field, field->input(), text);
         settle(0.2);
     }
     // The code sheet's outcome, as its Confirm hands it back.
@@ -205,7 +205,7 @@ TEST_F(PaymentBindingScreen, AnAlipayAddWaitsForItsPictureGoesOnceAndLeaves) {
     EXPECT_TRUE(form->ifscCodeB->isHidden());
     EXPECT_FALSE(form->uploadView->isHidden());
     EXPECT_EQ(form->uploadView->titleLabel->text(), LanguageTools::getString("alipay_text_qrcode"));
-    EXPECT_EQ(form->nameView->input->input()->text(), "Dana Demo") << "the name comes from the profile";
+    EXPECT_EQ(form->nameView->input()->text(), "Dana Demo") << "the name comes from the profile";
     EXPECT_FALSE(form->nameView->isUserInteractionEnabled()) << "no company status: the name is locked";
     EXPECT_TRUE(form->navigation()->rightItems().empty()) << "adding has nothing to delete";
 
@@ -314,8 +314,8 @@ TEST_F(PaymentBindingScreen, EditingShowsTheProfileNameAndTheAccountAndPopsTwoSe
     form->deleteCallback = [&](int index) { asked = index; };
     nav->pushViewController(form, false);
     settle(0.5);
-    EXPECT_EQ(form->nameView->input->input()->text(), "Dana Demo") << "the profile's name, not the record's";
-    EXPECT_EQ(form->accountView->input->input()->text(), "Dana, Harbour St") << "the account, not the remittance";
+    EXPECT_EQ(form->nameView->input()->text(), "Dana Demo") << "the profile's name, not the record's";
+    EXPECT_EQ(form->accountView->input()->text(), "Dana, Harbour St") << "the account, not the remittance";
     EXPECT_FALSE(form->footer->isHidden());
     ASSERT_EQ(form->navigation()->rightItems().size(), 1u);
     ASSERT_FALSE(form->navigation()->rightItems()[0]->isHidden());

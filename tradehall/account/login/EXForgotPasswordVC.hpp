@@ -11,7 +11,6 @@
 #include "tradehall/account/login/EXPasswordRuleView.hpp"
 #include "tradehall/account/login/EXAccountPasswordVcViewModel.hpp"
 #include "tradehall/base/kit/fields/EXBasicTextField.hpp"
-#include "tradehall/base/kit/fields/EXCommonTextField.hpp"
 #include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/base/kit/views/buttons/EXButton.hpp"
 

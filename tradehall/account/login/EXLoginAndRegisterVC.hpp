@@ -13,7 +13,6 @@
 #include "tradehall/account/login/EXThirdPartyLoginView.hpp"
 #include "tradehall/base/core/network/EXVoidModel.hpp"
 #include "tradehall/base/kit/fields/EXBasicTextField.hpp"
-#include "tradehall/base/kit/fields/EXCommonTextField.hpp"
 #include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/base/kit/views/buttons/EXButton.hpp"
 

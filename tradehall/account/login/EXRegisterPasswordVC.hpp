@@ -9,7 +9,6 @@
 #include "tradehall/base/core/data/EXLoginModels.hpp"
 #include "tradehall/base/core/network/EXVoidModel.hpp"
 #include "tradehall/base/kit/fields/EXBasicTextField.hpp"
-#include "tradehall/base/kit/fields/EXCommonTextField.hpp"
 #include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/base/kit/views/buttons/EXButton.hpp"
 

@@ -6,13 +6,14 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "tradehall/account/login/EXCaptchaMananger.hpp"
 #include "tradehall/account/login/EXLoginWidgets.hpp"
-#include "tradehall/account/login/ExWalletHttpClient.hpp"
+#include "tradehall/account/login/EXWalletBindListVm.hpp"
 #include "tradehall/account/wallet/ExWalletManager.hpp"
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
 #include "tradehall/base/kit/screens/NavCustomView.hpp"
@@ -127,6 +128,11 @@ const std::shared_ptr<platform::UITableView>& EXThirdPartyAccountBindListVC::tab
     return tableView_;
 }
 
+const std::shared_ptr<EXWalletBindListVm>& EXThirdPartyAccountBindListVC::model() {
+    if (!model_) model_ = std::make_shared<EXWalletBindListVm>(ScreenLoadingHud::over(shared_from_this()));
+    return model_;
+}
+
 void EXThirdPartyAccountBindListVC::viewDidLoad() {
     NavCustomVC::viewDidLoad();
     onCreate();
@@ -170,15 +176,25 @@ platform::UITableViewCellPtr EXThirdPartyAccountBindListVC::cellForRowAtIndexPat
 void EXThirdPartyAccountBindListVC::reloadWalletList() {
     std::weak_ptr<EXThirdPartyAccountBindListVC> weak =
         std::static_pointer_cast<EXThirdPartyAccountBindListVC>(shared_from_this());
-    ExWalletHttpClient::shared().fetchBindList(shared_from_this(),
-                                               [weak](std::vector<ExWalletBindListItemModel> items) {
-                                                   auto self = weak.lock();
-                                                   if (!self) return;
-                                                   self->walletList = std::move(items);
-                                                   platform::DispatchQueue::main().async([weak] {
-                                                       if (auto s = weak.lock()) s->tableView()->reloadData();
-                                                   });
-                                               });
+    model()->reload(
+        [weak](std::vector<ExWalletBindListItemModel> items) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->walletList = std::move(items);
+            platform::DispatchQueue::main().async([weak] {
+                auto s = weak.lock();
+                if (!s) return;
+                Keelbase::setListLoad(*s->tableView(), Keelbase::EXListLoad::answered);
+                s->tableView()->reloadData();
+            });
+        },
+        [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            Keelbase::setListLoad(*self->tableView(), Keelbase::EXListLoad::failed, [weak] {
+                if (auto again = weak.lock()) again->reloadWalletList();
+            });
+        });
 }
 
 void EXThirdPartyAccountBindListVC::updateWalletStatusIfNeededFor(const ExWalletBindListItemModel& item) {
@@ -196,7 +212,6 @@ void EXThirdPartyAccountBindListVC::changeWalletBinding(Web3WalletType walletTyp
             walletListText(bound ? "third_account_verified_unbind_tips" : "third_account_verified_bind_tips"));
         return;
     }
-    std::weak_ptr<platform::UIViewController> weakScreen = shared_from_this();
     std::weak_ptr<EXThirdPartyAccountBindListVC> weak =
         std::static_pointer_cast<EXThirdPartyAccountBindListVC>(shared_from_this());
     const auto reload = [weak] {
@@ -204,9 +219,9 @@ void EXThirdPartyAccountBindListVC::changeWalletBinding(Web3WalletType walletTyp
     };
     if (bound) {
         EXCaptchaMananger::shared().captchaThenLoginSubmit([=](bool passed) {
-            if (!passed || !weakScreen.lock()) return;
-            ExWalletHttpClient::shared().confirmWalletUnbind(authCodeType, operationType, std::nullopt, weakScreen,
-                                                             bindId, reload);
+            auto self = weak.lock();
+            if (!passed || !self) return;
+            self->model()->unbind(authCodeType, operationType, bindId, reload);
         });
         return;
     }
@@ -214,11 +229,11 @@ void EXThirdPartyAccountBindListVC::changeWalletBinding(Web3WalletType walletTyp
     // screen before the wallet answers starts nothing.
     ExWalletManager::shared().walletAccountBlock = [=](const std::string& address,
                                                        const std::optional<std::string>& chainId) {
-        if (!weakScreen.lock()) return;
+        if (!weak.lock()) return;
         EXCaptchaMananger::shared().captchaThenLoginSubmit([=](bool passed) {
-            if (!passed || !weakScreen.lock()) return;
-            ExWalletHttpClient::shared().confirmWalletBind(authCodeType, operationType, std::nullopt, weakScreen,
-                                                           walletType, address, chainId, reload);
+            auto self = weak.lock();
+            if (!passed || !self) return;
+            self->model()->bind(authCodeType, operationType, walletType, address, chainId, reload);
         });
     };
     ExWalletManager::shared().connectWalletApp(walletType == Web3WalletType::tokenPocket,

@@ -18,6 +18,8 @@
 
 namespace Tradehall {
 
+class EXWalletBindListVm;
+
 // One wallet app of the list: whether a wallet of it is bound, and the button
 // that binds or unbinds it.
 class ExWeb3WalletTableViewCell : public EXBaseCell {
@@ -69,7 +71,10 @@ public:
                                                        const platform::NSIndexPath& indexPath) override;
 
 private:
+    const std::shared_ptr<EXWalletBindListVm>& model();
+
     std::shared_ptr<platform::UITableView> tableView_;
+    std::shared_ptr<EXWalletBindListVm> model_;
 };
 
 // A row of the safety alert: a method and the button that leads to binding it.

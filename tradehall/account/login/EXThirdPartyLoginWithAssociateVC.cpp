@@ -13,7 +13,6 @@
 #include "tradehall/account/login/EXLoginFlowUI.hpp"
 #include "tradehall/account/login/EXLoginWidgets.hpp"
 #include "tradehall/account/login/EXSecurityCodeVC.hpp"
-#include "tradehall/account/login/ExWalletHttpClient.hpp"
 #include "tradehall/account/wallet/ExWalletManager.hpp"
 
 namespace Tradehall {
@@ -273,11 +272,7 @@ void EXThirdPartyLoginWithAssociateRegisterView::onBind() {
 void EXThirdPartyLoginWithAssociateRegisterView::registerAccount() {
     auto owner = associateOwner(*this);
     if (!viewModel || !owner) return;
-    std::weak_ptr<EXThirdPartyLoginWithAssociateRegisterViewModel> weak = viewModel;
-    ExWalletHttpClient::shared().registerWallet(viewModel->web3BindCode, owner,
-                                                [weak](const ExWalletRegisterSuccessModel& reply) {
-                                                    EXThirdPartyLoginWithAssociate::finishLogin(reply, weak);
-                                                });
+    viewModel->registerAccount(ScreenLoadingHud::over(owner));
 }
 
 void EXThirdPartyLoginWithAssociateRegisterVC::viewDidLoad() {
@@ -286,18 +281,5 @@ void EXThirdPartyLoginWithAssociateRegisterVC::viewDidLoad() {
     registerView = EXView::create<EXThirdPartyLoginWithAssociateRegisterView>(viewModel);
     associatePin(*this, registerView);
 }
-
-namespace EXThirdPartyLoginWithAssociate {
-
-void finishLogin(const ExWalletRegisterSuccessModel& reply,
-                 const std::weak_ptr<EXThirdPartyLoginWithAssociateRegisterViewModel>& viewModel) {
-    // A reply for a screen that was left logs nobody in.
-    if (!viewModel.lock()) return;
-    // The quick token is the one the exchange issued for it, never a copy of
-    // the session token.
-    completeLogin(reply.token, reply.quicktoken, "");
-}
-
-}  // namespace EXThirdPartyLoginWithAssociate
 
 }  // namespace Tradehall

@@ -6,9 +6,9 @@
 
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "tradehall/account/login/EXThirdPartyLoginWithAssociateRegisterViewModel.hpp"
 #include "tradehall/base/core/wallet/ExWalletModels.hpp"
 #include "tradehall/base/kit/fields/EXBasicTextField.hpp"
-#include "tradehall/base/kit/fields/EXCommonTextField.hpp"
 #include "tradehall/base/kit/screens/NavCustomVC.hpp"
 #include "tradehall/base/kit/views/base/EXView.hpp"
 #include "tradehall/base/kit/views/buttons/EXButton.hpp"
@@ -99,18 +99,6 @@ public:
     void viewDidLoad() override;
 };
 
-// A new account for the wallet, registered with its bind code alone.
-class EXThirdPartyLoginWithAssociateRegisterViewModel {
-public:
-    EXThirdPartyLoginWithAssociateRegisterViewModel(Web3WalletType walletType, std::string walletAddress,
-                                                    std::string web3BindCode)
-        : walletType(walletType), walletAddress(std::move(walletAddress)), web3BindCode(std::move(web3BindCode)) {}
-    Web3WalletType walletType;
-    std::string walletAddress;
-    std::string web3BindCode;
-};
-using EXThirdPartyLoginWithAssociateRegisterViewModelPtr = std::shared_ptr<EXThirdPartyLoginWithAssociateRegisterViewModel>;
-
 class EXThirdPartyLoginWithAssociateRegisterView : public EXView {
 public:
     explicit EXThirdPartyLoginWithAssociateRegisterView(EXThirdPartyLoginWithAssociateRegisterViewModelPtr viewModel)
@@ -137,12 +125,6 @@ public:
     std::shared_ptr<EXThirdPartyLoginWithAssociateRegisterView> registerView;
     void viewDidLoad() override;
 };
-
-namespace EXThirdPartyLoginWithAssociate {
-// Logs in with the new account's session, while the register screen lives.
-void finishLogin(const ExWalletRegisterSuccessModel& reply,
-                 const std::weak_ptr<EXThirdPartyLoginWithAssociateRegisterViewModel>& viewModel);
-}  // namespace EXThirdPartyLoginWithAssociate
 
 // First 6, "****", last 4 of an address longer than 10 characters.
 std::string abbreviatedWalletAddress(const std::string& address);

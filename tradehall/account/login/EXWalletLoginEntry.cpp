@@ -7,6 +7,7 @@
 #include "tradehall/account/login/EXLoginFlowUI.hpp"
 #include "tradehall/account/login/ExWalletHttpClient.hpp"
 #include "tradehall/account/wallet/ExWalletManager.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
 
 namespace Tradehall {
 
@@ -36,6 +37,7 @@ namespace {
 
 void statusArrived(const std::weak_ptr<platform::UIView>& weakView,
                    const std::shared_ptr<platform::UIViewController>& screen,
+                   const std::shared_ptr<LoadingHudHost>& hud,
                    EXThirdPartyLoginWithAssociateAccountType kind, const std::string& address,
                    const ExWalletBindStatusModel& status) {
     if (!weakView.lock()) return;
@@ -44,11 +46,11 @@ void statusArrived(const std::weak_ptr<platform::UIView>& weakView,
         if (tokenPocket && status.token.empty()) return;
         const auto type = decimalInteger(status.type);
         if (!type) return;
-        auto onCode = [weakView, token = status.token, screen](const std::string& code) {
-            if (weakView.lock()) ExWalletHttpClient::shared().login(code, token, screen);
+        auto onCode = [weakView, token = status.token, hud](const std::string& code) {
+            if (weakView.lock()) ExWalletHttpClient::shared().login(code, token, hud);
         };
         ExWalletHttpClient::shared().confirmLoginWithVerification(*type, codeOperationType(*type), status.token,
-                                                                  screen, onCode);
+                                                                  hud, onCode);
         return;
     }
     auto link = EXThirdPartyLoginWithAssociateVC::initAccount(kind, address, status);
@@ -63,15 +65,17 @@ void walletButtonTapped(const std::shared_ptr<platform::UIView>& view,
     if (!view || !screen) return;
     const bool tokenPocket = kind == EXThirdPartyLoginWithAssociateAccountType::tokenPocket;
     std::weak_ptr<platform::UIView> weakView = view;
+    // The indicator over the screen for this attempt, kept as long as the attempt's handler.
+    auto hud = ScreenLoadingHud::over(screen);
     // Each tap replaces the handler of the one before.
-    ExWalletManager::shared().walletAccountBlock = [weakView, screen, kind, tokenPocket](
+    ExWalletManager::shared().walletAccountBlock = [weakView, screen, hud, kind, tokenPocket](
                                                        const std::string& address,
                                                        const std::optional<std::string>& chainId) {
         if (tokenPocket && !weakView.lock()) return;
         ExWalletHttpClient::shared().fetchNonce(
-            screen, address, chainId, tokenPocket ? Web3WalletType::tokenPocket : Web3WalletType::metaMask, false,
-            [weakView, screen, kind, address](const ExWalletBindStatusModel& s) {
-                statusArrived(weakView, screen, kind, address, s);
+            hud, address, chainId, tokenPocket ? Web3WalletType::tokenPocket : Web3WalletType::metaMask, false,
+            [weakView, screen, hud, kind, address](const ExWalletBindStatusModel& s) {
+                statusArrived(weakView, screen, hud, kind, address, s);
             });
     };
     ExWalletManager::shared().connectWalletApp(tokenPocket, [](const std::string& message) {

@@ -13,7 +13,6 @@
 #include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/core/network/Web3APIEndpoint.hpp"
 #include "tradehall/base/core/stores/UserInfoEntity.hpp"
-#include "tradehall/base/kit/screens/BaseVC.hpp"
 #include "tradehall/base/kit/sheets/EXActionSheetView.hpp"
 #include "tradehall/base/kit/sheets/EXInputFieldsSheet.hpp"
 
@@ -21,9 +20,25 @@ namespace Tradehall {
 
 namespace {
 
+// The indicator follows the host weakly: a request out does not keep a
+// model (or its screen) alive, so a continuation can tell it is gone.
 template <typename T>
-rx::Single<T> walletRequest(const Web3APIEndpoint& endpoint, const std::shared_ptr<platform::UIViewController>& host) {
-    return withLoadingHud(mapModel<T>(NetWorkService<Web3APIEndpoint>::shared()->request(endpoint)), host);
+rx::Single<T> walletRequest(const Web3APIEndpoint& endpoint, const ExWalletHttpClient::WeakHost& host) {
+    const auto shown = [host](bool show) {
+        return [host, show] {
+            platform::DispatchQueue::main().async([host, show] {
+                if (auto h = host.lock()) show ? h->showLoadingHud() : h->hideLoadingHud();
+            });
+        };
+    };
+    return mapModel<T>(NetWorkService<Web3APIEndpoint>::shared()->request(endpoint))
+        .doOn(rx::SingleHooks<T>{
+            .onSuccess = [hide = shown(false)](const T&) { hide(); },
+            .onError = [hide = shown(false)](const rx::Error&) { hide(); },
+            .onSubscribe = shown(true),
+            .onSubscribed = {},
+            .onDispose = shown(false),
+        });
 }
 
 void ignoreFailure(const rx::Error&) {}
@@ -34,16 +49,16 @@ ExWalletHttpClient& ExWalletHttpClient::shared() {
     return platform::AppContext::current().get<ExWalletHttpClient>();
 }
 
-void ExWalletHttpClient::fetchNonce(const Screen& controller, const std::string& address,
+void ExWalletHttpClient::fetchNonce(const Host& host, const std::string& address,
                                     const std::optional<std::string>& chainId, Web3WalletType walletType,
                                     bool bindingMode, StatusHandler loginHandler, NonceHandler nonceHandler) {
-    WeakScreen weak = controller;
-    walletRequest<ExWalletNonceModel>(Web3APIEndpoint::wallet_nonce(address), controller)
+    WeakHost weak = host;
+    walletRequest<ExWalletNonceModel>(Web3APIEndpoint::wallet_nonce(address), host)
         .subscribe(
             [weak, address, chainId, walletType, bindingMode, loginHandler, nonceHandler](
                 const ExWalletNonceModel& nonce) {
-                auto screen = weak.lock();
-                if (!screen) return;
+                auto alive = weak.lock();
+                if (!alive) return;
                 if (bindingMode) {
                     if (nonceHandler) nonceHandler(nonce);
                     return;
@@ -56,32 +71,32 @@ void ExWalletHttpClient::fetchNonce(const Screen& controller, const std::string&
             ignoreFailure);
 }
 
-void ExWalletHttpClient::signLoginNonceAfterCaptcha(bool passed, const Screen& controller, const std::string& address,
+void ExWalletHttpClient::signLoginNonceAfterCaptcha(bool passed, const Host& host, const std::string& address,
                                                     const ExWalletNonceModel& nonce, Web3WalletType walletType,
                                                     const std::optional<std::string>& chainId,
                                                     StatusHandler loginHandler) {
-    if (!passed || !controller) return;
-    WeakScreen weak = controller;
+    if (!passed || !host) return;
+    WeakHost weak = host;
     ExWalletManager::shared().requestLoginSignature(
         address, nonce.nonce, [=](const std::optional<std::string>& signature) {
             // A refused or empty signature proves nothing: the login ends here.
             if (!signature) return;
-            if (auto screen = weak.lock())
-                ExWalletHttpClient::shared().loginWithSignature(*signature, address, nonce, walletType, chainId, screen,
+            if (auto alive = weak.lock())
+                ExWalletHttpClient::shared().loginWithSignature(*signature, address, nonce, walletType, chainId, alive,
                                                                 loginHandler);
         });
 }
 
 void ExWalletHttpClient::loginWithSignature(const std::string& signature, const std::string& address,
                                             const ExWalletNonceModel& nonce, Web3WalletType walletType,
-                                            const std::optional<std::string>& chainId, const Screen& controller,
+                                            const std::optional<std::string>& chainId, const Host& host,
                                             StatusHandler loginHandler) {
     if (signature.empty()) return;
     auto step = Web3APIEndpoint::wallet_login_step_one(address, nonce.nonce, signature, walletType, chainId);
     // The captcha's result travels with the step it guards, so the exchange
     // checks it rather than trusting us.
     step.mergesCaptcha = true;
-    walletRequest<ExWalletBindStatusModel>(step, controller)
+    walletRequest<ExWalletBindStatusModel>(step, host)
         .subscribe(
             [loginHandler](const ExWalletBindStatusModel& status) {
                 if (loginHandler) loginHandler(status);
@@ -141,18 +156,18 @@ void ExWalletHttpClient::showSecondFactorSheet(int type, const std::string& oper
 }
 
 void ExWalletHttpClient::confirmLoginWithVerification(int type, const std::string& operationType,
-                                                      const std::string& token, const Screen& controller,
+                                                      const std::string& token, const Host& host,
                                                       CodeAction submit) {
     if (type == 0) {
-        login(std::nullopt, token, controller);
+        login(std::nullopt, token, host);
         return;
     }
     showSecondFactorSheet(type, operationType, token, std::move(submit));
 }
 
 void ExWalletHttpClient::login(const std::optional<std::string>& authCode, const std::string& token,
-                               const Screen& controller, std::function<void(bool)> completion) {
-    walletRequest<ExWalletLoginSuccessModel>(Web3APIEndpoint::wallet_login_step_two(authCode, token), controller)
+                               const Host& host, std::function<void(bool)> completion) {
+    walletRequest<ExWalletLoginSuccessModel>(Web3APIEndpoint::wallet_login_step_two(authCode, token), host)
         .subscribe(
             [completion](const ExWalletLoginSuccessModel& reply) {
                 // The session kept is the one the second factor opened, with
@@ -165,9 +180,9 @@ void ExWalletHttpClient::login(const std::optional<std::string>& authCode, const
             });
 }
 
-void ExWalletHttpClient::registerWallet(const std::string& bindCode, const Screen& controller,
+void ExWalletHttpClient::registerWallet(const std::string& bindCode, const Host& host,
                                         std::function<void(const ExWalletRegisterSuccessModel&)> success) {
-    walletRequest<ExWalletRegisterSuccessModel>(Web3APIEndpoint::wallet_register(bindCode), controller)
+    walletRequest<ExWalletRegisterSuccessModel>(Web3APIEndpoint::wallet_register(bindCode), host)
         .subscribe(
             [success](const ExWalletRegisterSuccessModel& reply) {
                 if (success) success(reply);
@@ -193,62 +208,65 @@ void ExWalletHttpClient::sendVerificationCode(const std::string& rowKey, const s
     }
 }
 
-void ExWalletHttpClient::fetchBindList(const Screen& controller,
-                                       std::function<void(std::vector<ExWalletBindListItemModel>)> handler) {
-    walletRequest<ExWalletBindListModel>(Web3APIEndpoint::wallet_bind_list(), controller)
+void ExWalletHttpClient::fetchBindList(const Host& host,
+                                       std::function<void(std::vector<ExWalletBindListItemModel>)> handler,
+                                       std::function<void()> lost) {
+    walletRequest<ExWalletBindListModel>(Web3APIEndpoint::wallet_bind_list(), host)
         .subscribe(
             [handler](const ExWalletBindListModel& reply) {
                 if (handler) handler(reply.walletList());
             },
-            ignoreFailure);
+            [lost](const rx::Error&) {
+                if (lost) lost();
+            });
 }
 
 void ExWalletHttpClient::confirmWalletBind(int type, const std::string& operationType,
-                                           const std::optional<std::string>& token, const WeakScreen& controller,
+                                           const std::optional<std::string>& token, const WeakHost& host,
                                            Web3WalletType walletType, const std::string& address,
                                            const std::optional<std::string>& chainId, Completion completion) {
     if (type == 0) {
-        startBind(controller, walletType, address, chainId, "", std::move(completion));
+        startBind(host, walletType, address, chainId, "", std::move(completion));
         return;
     }
     showSecondFactorSheet(type, operationType, token, [=](const std::string& code) {
-        ExWalletHttpClient::shared().startBind(controller, walletType, address, chainId, code, completion);
+        ExWalletHttpClient::shared().startBind(host, walletType, address, chainId, code, completion);
     });
 }
 
-void ExWalletHttpClient::startBind(const WeakScreen& controller, Web3WalletType walletType, const std::string& address,
+void ExWalletHttpClient::startBind(const WeakHost& host, Web3WalletType walletType, const std::string& address,
                                    const std::optional<std::string>& chainId, const std::string& authCode,
                                    Completion completion) {
-    auto screen = controller.lock();
-    if (!screen) return;
-    fetchNonce(screen, address, chainId, walletType, true, {},
-               [controller, address, authCode, walletType, completion](const ExWalletNonceModel& nonce) {
-                   if (auto s = controller.lock())
+    auto alive = host.lock();
+    if (!alive) return;
+    fetchNonce(alive, address, chainId, walletType, true, {},
+               [host, address, authCode, walletType, completion](const ExWalletNonceModel& nonce) {
+                   if (auto s = host.lock())
                        ExWalletHttpClient::shared().signBindNonce(nonce, address, authCode, walletType, s, completion);
                });
 }
 
 void ExWalletHttpClient::signBindNonce(const ExWalletNonceModel& nonce, const std::string& address,
                                        const std::string& authCode, Web3WalletType walletType,
-                                       const Screen& controller, Completion completion) {
-    WeakScreen weak = controller;
+                                       const Host& host, Completion completion) {
+    WeakHost weak = host;
     ExWalletManager::shared().requestLoginSignature(
         address, nonce.nonce, [=](const std::optional<std::string>& signature) {
             // Without the wallet's proof no bind goes out.
             if (!signature) return;
-            if (auto screen = weak.lock())
-                ExWalletHttpClient::shared().bindWithSignature(*signature, authCode, address, walletType, nonce, screen,
+            if (auto alive = weak.lock())
+                ExWalletHttpClient::shared().bindWithSignature(*signature, authCode, address, walletType, nonce, alive,
                                                                completion);
         });
 }
 
 void ExWalletHttpClient::bindWithSignature(const std::string& signature, const std::string& authCode,
                                            const std::string& address, Web3WalletType walletType,
-                                           const ExWalletNonceModel& nonce, const Screen& controller,
+                                           const ExWalletNonceModel& nonce, const Host& host,
                                            Completion completion) {
     if (signature.empty() || nonce.nonce.empty()) return;
     walletRequest<EXVoidModel>(Web3APIEndpoint::wallet_bind(authCode, address, walletType, nonce.nonce, signature),
-                               controller)
+                               host)
         .subscribe(
             [completion](const EXVoidModel&) {
                 if (completion) completion();
@@ -257,20 +275,20 @@ void ExWalletHttpClient::bindWithSignature(const std::string& signature, const s
 }
 
 void ExWalletHttpClient::confirmWalletUnbind(int type, const std::string& operationType,
-                                             const std::optional<std::string>& token, const WeakScreen& controller,
+                                             const std::optional<std::string>& token, const WeakHost& host,
                                              const std::string& bindId, Completion completion) {
     if (type == 0) {
-        if (auto screen = controller.lock()) unbindWallet(bindId, "", screen, std::move(completion));
+        if (auto alive = host.lock()) unbindWallet(bindId, "", alive, std::move(completion));
         return;
     }
     showSecondFactorSheet(type, operationType, token, [=](const std::string& code) {
-        if (auto screen = controller.lock()) ExWalletHttpClient::shared().unbindWallet(bindId, code, screen, completion);
+        if (auto alive = host.lock()) ExWalletHttpClient::shared().unbindWallet(bindId, code, alive, completion);
     });
 }
 
 void ExWalletHttpClient::unbindWallet(const std::optional<std::string>& bindId, const std::string& authCode,
-                                      const Screen& controller, Completion completion) {
-    walletRequest<EXVoidModel>(Web3APIEndpoint::wallet_unbind(authCode, bindId.value_or("")), controller)
+                                      const Host& host, Completion completion) {
+    walletRequest<EXVoidModel>(Web3APIEndpoint::wallet_unbind(authCode, bindId.value_or("")), host)
         .subscribe(
             [completion](const EXVoidModel&) {
                 if (completion) completion();

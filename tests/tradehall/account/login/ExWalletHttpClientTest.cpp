@@ -8,6 +8,7 @@
 #include "tests/tradehall/assets/TransferTestSupport.hpp"
 #include "tradehall/account/login/ExWalletHttpClient.hpp"
 #include "tradehall/account/wallet/ExWalletApp.hpp"
+#include "tradehall/base/kit/screens/BaseVC.hpp"
 
 namespace {
 
@@ -27,6 +28,7 @@ protected:
         accounts->setGoogleAuth(demo, true);
         screen = platform::UIViewController::create();
         window->setRootViewController(screen);
+        host = Tradehall::ScreenLoadingHud::over(screen);
     }
 
     ExchangeSim::WalletLinks& links() { return exchange.walletLinks(); }
@@ -38,6 +40,8 @@ protected:
 
     const std::string address = StandInWalletApp::addressOf(StandInWalletApp::keyFromSeed("stand-in wallet"));
     std::shared_ptr<platform::UIViewController> screen;
+    // What the calling model hands in: the indicator over its screen.
+    std::shared_ptr<Tradehall::LoadingHudHost> host;
 };
 
 TEST_F(WalletClient, SendsThroughTheOneServiceAndContinuesOnlyOnWhatTheExchangeAccepted) {
@@ -57,7 +61,7 @@ TEST_F(WalletClient, SendsThroughTheOneServiceAndContinuesOnlyOnWhatTheExchangeA
          [this] { ASSERT_EQ(links().bind(demo, "MetaMask", address), ExchangeSim::WalletLinks::Refusal::none); },
          [this](std::function<void()> done) {
              ExWalletHttpClient::shared().fetchBindList(
-                 screen, [this, done](std::vector<Tradehall::ExWalletBindListItemModel> rows) {
+                 host, [this, done](std::vector<Tradehall::ExWalletBindListItemModel> rows) {
                      bool named = false;
                      for (const auto& row : rows)
                          if (row.walletCategory == "MetaMask")
@@ -72,7 +76,7 @@ TEST_F(WalletClient, SendsThroughTheOneServiceAndContinuesOnlyOnWhatTheExchangeA
         {"an unbind with a wrong code is refused, said, and ends nothing",
          {},
          [this, wrongCode](std::function<void()> done) {
-             ExWalletHttpClient::shared().unbindWallet(bound()->id, wrongCode, screen, done);
+             ExWalletHttpClient::shared().unbindWallet(bound()->id, wrongCode, host, done);
          },
          {"web3/wallet/unbind"},
          false,
@@ -84,7 +88,7 @@ TEST_F(WalletClient, SendsThroughTheOneServiceAndContinuesOnlyOnWhatTheExchangeA
         {"an unbind with the authenticator's code ends the link",
          {},
          [this, code](std::function<void()> done) {
-             ExWalletHttpClient::shared().unbindWallet(bound()->id, code, screen, done);
+             ExWalletHttpClient::shared().unbindWallet(bound()->id, code, host, done);
          },
          {"web3/wallet/unbind"},
          true,
@@ -93,13 +97,13 @@ TEST_F(WalletClient, SendsThroughTheOneServiceAndContinuesOnlyOnWhatTheExchangeA
          {},
          [this, code](std::function<void()> done) {
              ExWalletHttpClient::shared().fetchNonce(
-                 screen, address, std::string("1"), Web3WalletType::metaMask, true, {},
+                 host, address, std::string("1"), Web3WalletType::metaMask, true, {},
                  [this, code, done](const Tradehall::ExWalletNonceModel& nonce) {
                      const auto signature =
                          StandInWalletApp::personalSign(StandInWalletApp::keyFromSeed("stand-in wallet"),
                                                         ExchangeSim::WalletLinks::signedText(nonce.nonce));
                      ExWalletHttpClient::shared().bindWithSignature(signature, code, address, Web3WalletType::metaMask,
-                                                                    nonce, screen, done);
+                                                                    nonce, host, done);
                  });
          },
          {"web3/wallet/getNonce", "web3/wallet/bind"},
@@ -113,16 +117,16 @@ TEST_F(WalletClient, SendsThroughTheOneServiceAndContinuesOnlyOnWhatTheExchangeA
          [this, code](std::function<void()> done) {
              Tradehall::ExWalletNonceModel nonce;
              nonce.nonce = "n1";
-             ExWalletHttpClient::shared().bindWithSignature("", code, address, Web3WalletType::metaMask, nonce, screen,
+             ExWalletHttpClient::shared().bindWithSignature("", code, address, Web3WalletType::metaMask, nonce, host,
                                                             done);
          },
          {},
          false,
          {}},
-        {"a login whose screen is gone stops at the nonce",
+        {"a login whose model is gone stops at the nonce",
          {},
          [this](std::function<void()> done) {
-             auto gone = platform::UIViewController::create();
+             auto gone = Tradehall::ScreenLoadingHud::over(platform::UIViewController::create());
              ExWalletHttpClient::shared().fetchNonce(gone, address, std::string("1"), Web3WalletType::metaMask, false,
                                                      [done](const Tradehall::ExWalletBindStatusModel&) { done(); });
          },

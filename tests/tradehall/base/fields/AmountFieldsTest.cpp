@@ -10,7 +10,6 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/kit/fields/EXCoinTextField.hpp"
 #include "tradehall/base/kit/fields/EXWithDrawAmountField.hpp"
 
 using namespace Tradehall;
@@ -32,48 +31,6 @@ protected:
 };
 
 }  // namespace
-
-TEST_F(AmountFields, AllButtonFillsTheMaximumUnlessTheOwnerAnswersNothing) {
-    struct Row {
-        const char* what;
-        std::optional<std::string> maxValue;
-        bool askOwner;
-        std::optional<std::string> ownerAnswer;
-        std::string expected;
-    };
-    const std::vector<Row> rows = {
-        {"nothing set", std::nullopt, false, std::nullopt, ""},
-        {"maximum", "12.345678", false, std::nullopt, "12.345678"},
-        {"owner's answer wins", "1", true, "0.5", "0.5"},
-        {"owner answers nothing", "1", true, std::nullopt, ""},
-    };
-    for (const auto& row : rows) {
-        auto field = EXCoinTextField::create({0, 0, 343, 60});
-        int events = 0;
-        field->textField()->addTarget([&](platform::UIControl&, const platform::UIEvent*) { ++events; },
-                                      platform::UIControlEventValueChanged);
-        field->maxValue = row.maxValue;
-        if (row.askOwner) field->maxButtonAction = [&](EXCoinTextField&) { return row.ownerAnswer; };
-        field->allButton()->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
-        EXPECT_EQ(field->textField()->text(), row.expected) << row.what;
-        EXPECT_EQ(events, row.expected.empty() ? 0 : 1) << row.what;
-    }
-}
-
-TEST_F(AmountFields, UnitGoesBeforeTheDividerAndTheButtonOnce) {
-    auto field = EXCoinTextField::create({0, 0, 343, 60});
-    EXPECT_EQ(field->textField()->keyboardType(), platform::UIKeyboardType::decimalPad);
-    EXPECT_EQ(field->basicTextField->intrinsicContentSize().height, 44);
-    field->setUnit("BTC");
-    field->setUnit("ETH");
-    const auto& trailing = field->basicTextField->trailingView()->arrangedSubviews();
-    ASSERT_EQ(trailing.size(), 2u);
-    EXPECT_EQ(trailing[0], field->unitLabl());
-    EXPECT_EQ(trailing[1], field->allButton());
-    EXPECT_EQ(field->unit(), "ETH");
-    field->setDecimal("2");
-    EXPECT_EQ(field->basicTextField->decimal, "2");
-}
 
 TEST_F(AmountFields, AmountLineShowsPrefixAmountAndCoinName) {
     auto field = EXWithDrawAmountField::create({0, 0, 343, 100});

@@ -90,10 +90,10 @@ TEST_F(SmallFields, BorderedFieldLightsItsBoxAndShowsErrorsInTheWholeBox) {
     EXPECT_EQ(field->bgView->backgroundColor(), Keelbase::ThemeState::fail());
 }
 
-TEST_F(SmallFields, CommonInputViewShowsItsFieldsTitleSpaceAtOnce) {
-    auto view = EXCommonInputView::create({0, 0, 343, 90});
-    EXPECT_TRUE(view->input->enableTitleModel());
-    EXPECT_EQ(view->input->topMarginConsaint->constant(), EXTextField::topMargin);
+TEST_F(SmallFields, ATitledFieldShowsItsTitleSpaceAtOnce) {
+    auto view = EXTextField::titled({0, 0, 343, 90});
+    EXPECT_TRUE(view->enableTitleModel());
+    EXPECT_EQ(view->topMarginConsaint->constant(), EXTextField::topMargin);
 }
 
 // The kit's clear button stands in the right view of these inputs: shown only

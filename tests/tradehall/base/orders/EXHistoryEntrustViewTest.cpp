@@ -20,7 +20,7 @@ protected:
         OrdersOnline::SetUp();
         for (int i = 0; i < 25; ++i) filled.push_back(place("BUY", "2", "20", "").id);
         const auto resting = place("SELL", "1", "0.01", px(market->lastPrice("btcusdt") * 1.5));
-        auto handler = EXTradeOrderHandler::create([](Keelbase::MoneyAction::Answered answered) { answered(true); },
+        auto handler = EXTradeOrderVm::create([](Keelbase::MoneyAction::Answered answered) { answered(true); },
                                                    [] { return std::nullopt; });
         bool done = false;
         handler->onCancelSuccessCallback = [&](const EXCurrentEntrustEntity&) { done = true; };

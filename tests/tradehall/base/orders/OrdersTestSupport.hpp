@@ -27,7 +27,7 @@
 #include "tradehall/base/core/network/EXNetworkDoctor.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
-#include "tradehall/base/kit/orders/EXTradeOrderHandler.hpp"
+#include "tradehall/base/kit/orders/EXTradeOrderVm.hpp"
 
 namespace orderstest {
 
@@ -36,7 +36,7 @@ namespace orderstest {
 inline Tradehall::EXCurrentEntrustEntity placeOrder(const Tradehall::CoinMapEntity& pair, const std::string& side,
                                                     const std::string& type, const std::string& volume,
                                                     const std::string& price, bool isLever = false) {
-    auto handler = Tradehall::EXTradeOrderHandler::create(
+    auto handler = Tradehall::EXTradeOrderVm::create(
         [](Keelbase::MoneyAction::Answered answered) { answered(true); }, [] { return std::nullopt; });
     std::optional<Tradehall::EXCurrentEntrustEntity> created;
     bool failed = false;

@@ -28,6 +28,10 @@ AppAPIEndPoint AppAPIEndPoint::make(std::string name, const ApiValues& values, b
     return AppAPIEndPoint(declaredCase("AppAPIEndPoint", std::move(name), values, captcha, variant));
 }
 
+AppAPIEndPoint AppAPIEndPoint::build(std::string name, const ApiOrdered& values, bool captcha, std::size_t variant) {
+    return AppAPIEndPoint(orderedCase("AppAPIEndPoint", std::move(name), values, captcha, variant));
+}
+
 void mergeCaptchaParams(RequestParams& params) {
     auto& ui = NetworkUI::shared();
     const std::string choice = ui.verificationType();
@@ -42,12 +46,7 @@ void mergeCaptchaParams(RequestParams& params) {
 
 AppAPIEndPoint AppAPIEndPoint::loginOne(const std::optional<std::string>& countryCode, const std::string& mobileNumber,
                                         const std::string& loginPword, const std::optional<std::string>& web3BindCode) {
-    return make("loginOne",
-                {{"countryCode", countryCode},
-                 {"mobileNumber", mobileNumber},
-                 {"loginPword", loginPword},
-                 {"web3BindCode", web3BindCode}},
-                true);
+    return build("loginOne", {countryCode, mobileNumber, loginPword, web3BindCode}, true);
 }
 
 AppAPIEndPoint AppAPIEndPoint::loginTwo(const std::string& token, const std::string& checkType,
@@ -56,101 +55,69 @@ AppAPIEndPoint AppAPIEndPoint::loginTwo(const std::string& token, const std::str
                                         const std::optional<std::string>& emailCode,
                                         const std::optional<std::string>& idCardCode,
                                         const std::optional<std::string>& web3BindCode) {
-    return make("loginTwo",
-                {{"token", token},
-                 {"checkType", checkType},
-                 {"authCode", authCode},
-                 {"googleCode", googleCode},
-                 {"smsCode", smsCode},
-                 {"emailCode", emailCode},
-                 {"idCardCode", idCardCode},
-                 {"web3BindCode", web3BindCode}},
-                false);
+    return build("loginTwo", {token, checkType, authCode, googleCode, smsCode, emailCode, idCardCode, web3BindCode},
+                 false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::quickLogin(const std::string& quickToken) {
-    return make("quickLogin", {{"quicktoken", quickToken}}, false);
+    return build("quickLogin", {quickToken}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::handLogin(const std::string& quickToken, const std::string& handPwd) {
-    return make("handLogin", {{"quicktoken", quickToken}, {"handPwd", handPwd}}, false);
+    return build("handLogin", {quickToken, handPwd}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getsmsValidCode(const std::string& token, const std::string& operationType,
                                                const std::string& countryCode, const std::string& mobile) {
-    return make("getsmsValidCode",
-                {{"token", nonEmpty(token)},
-                 {"countryCode", nonEmpty(countryCode)},
-                 {"mobile", nonEmpty(mobile)},
-                 {"operationType", operationType}},
-                false);
+    return build("getsmsValidCode", {nonEmpty(token), nonEmpty(countryCode), nonEmpty(mobile), operationType}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getemailVallidCode(const std::string& email, const std::string& operationType,
                                                   const std::string& token) {
-    return make("getemailVallidCode",
-                {{"email", nonEmpty(email)}, {"operationType", operationType}, {"token", nonEmpty(token)}}, false);
+    return build("getemailVallidCode", {nonEmpty(email), operationType, nonEmpty(token)}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::registGetsmsValidCode(const std::string& token, const std::string& operationType,
                                                      const std::string& countryCode, const std::string& mobile) {
-    return make("registGetsmsValidCode",
-                {{"token", nonEmpty(token)},
-                 {"countryCode", nonEmpty(countryCode)},
-                 {"mobile", nonEmpty(mobile)},
-                 {"operationType", operationType}},
-                false);
+    return build("registGetsmsValidCode", {nonEmpty(token), nonEmpty(countryCode), nonEmpty(mobile), operationType},
+                 false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::registGetemailVallidCode(const std::string& email, const std::string& operationType,
                                                         const std::string& token) {
-    return make("registGetemailVallidCode",
-                {{"email", nonEmpty(email)}, {"operationType", operationType}, {"token", nonEmpty(token)}}, false);
+    return build("registGetemailVallidCode", {nonEmpty(email), operationType, nonEmpty(token)}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::registerOne(const std::string& email, const std::string& mobile,
                                            const std::string& country, const std::optional<std::string>& web3BindCode) {
-    return make("registerOne",
-                {{"email", nonEmpty(email)},
-                 {"mobile", nonEmpty(mobile)},
-                 {"country", nonEmpty(country)},
-                 {"web3BindCode", nonEmpty(web3BindCode)}},
-                true);
+    return build("registerOne", {nonEmpty(email), nonEmpty(mobile), nonEmpty(country), nonEmpty(web3BindCode)}, true);
 }
 
 AppAPIEndPoint AppAPIEndPoint::registerTwo(const std::string& registerCode, const std::string& numberCode) {
-    return make("registerTwo", {{"registerCode", registerCode}, {"numberCode", numberCode}}, false);
+    return build("registerTwo", {registerCode, numberCode}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::registerThree(const std::string& registerCode, const std::string& loginPword,
                                              const std::string& newPassword, const std::string& invitedCode) {
-    return make("registerThree",
-                {{"registerCode", registerCode},
-                 {"loginPword", loginPword},
-                 {"newPassword", newPassword},
-                 {"invitedCode", invitedCode}},
-                false);
+    return build("registerThree", {registerCode, loginPword, newPassword, invitedCode}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::forgetPwOne(const std::string& registerCode) {
-    return make("forgetPwOne", {{"registerCode", registerCode}}, true);
+    return build("forgetPwOne", {registerCode}, true);
 }
 
 AppAPIEndPoint AppAPIEndPoint::forgetPwTwo(const std::string& token, const std::string& numberCode) {
-    return make("forgetPwTwo", {{"token", token}, {"numberCode", numberCode}}, false);
+    return build("forgetPwTwo", {token, numberCode}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::forgetPwThree(const std::string& token, const std::string& certifcateNumber,
                                              const std::string& googleCode) {
-    return make(
-        "forgetPwThree",
-        {{"token", token}, {"certifcateNumber", nonEmpty(certifcateNumber)}, {"googleCode", nonEmpty(googleCode)}},
-        false);
+    return build("forgetPwThree", {token, nonEmpty(certifcateNumber), nonEmpty(googleCode)}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::forgetPwFour(const std::string& token, const std::string& loginPword,
                                             const std::string& newPassword) {
-    return make("forgetPwFour", {{"token", token}, {"loginPword", loginPword}, {"newPassword", newPassword}}, false);
+    return build("forgetPwFour", {token, loginPword, newPassword}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::logOut() {
@@ -180,71 +147,44 @@ AppAPIEndPoint AppAPIEndPoint::confirmPCLogin(const std::string& qrid) {
 AppAPIEndPoint AppAPIEndPoint::changepassword(const std::string& loginPword, const std::string& newLoginPword,
                                               const std::string& smsAuthCode, const std::string& googleCode,
                                               const std::string& IdentificationNumber) {
-    return make("changepassword",
-                {{"loginPword", loginPword},
-                 {"newLoginPword", newLoginPword},
-                 {"smsAuthCode", smsAuthCode},
-                 {"googleCode", googleCode},
-                 {"IdentificationNumber", nonEmpty(IdentificationNumber)}},
-                false);
+    return build("changepassword", {loginPword, newLoginPword, smsAuthCode, googleCode, nonEmpty(IdentificationNumber)},
+                 false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::openGoogle(const std::string& loginPwd, const std::string& googleCode,
                                           const std::string& googleKey) {
-    return make("openGoogle", {{"loginPwd", loginPwd}, {"googleCode", googleCode}, {"googleKey", googleKey}}, false);
+    return build("openGoogle", {loginPwd, googleCode, googleKey}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::closeGoogle(const std::string& smsValidCode, const std::string& googleCode) {
-    return make("closeGoogle", {{"smsValidCode", smsValidCode}, {"googleCode", googleCode}}, false);
+    return build("closeGoogle", {smsValidCode, googleCode}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::closeMoblie(const std::string& smsValidCode, const std::string& googleCode) {
-    return make("closeMoblie", {{"smsValidCode", smsValidCode}, {"googleCode", googleCode}}, false);
+    return build("closeMoblie", {smsValidCode, googleCode}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::bindEmail(const std::string& smsValidCode, const std::string& googleCode,
                                          const std::string& emailValidCode, const std::string& email) {
-    return make("bindEmail",
-                {{"smsValidCode", smsValidCode},
-                 {"googleCode", googleCode},
-                 {"emailValidCode", emailValidCode},
-                 {"email", email}},
-                false);
+    return build("bindEmail", {smsValidCode, googleCode, emailValidCode, email}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::updateEmail(const std::string& emailOldValidCode, const std::string& emailNewValidCode,
                                            const std::string& smsValidCode, const std::string& googleCode,
                                            const std::string& emailValidCode, const std::string& email) {
-    return make("updateEmail",
-                {{"emailOldValidCode", emailOldValidCode},
-                 {"emailNewValidCode", emailNewValidCode},
-                 {"smsValidCode", smsValidCode},
-                 {"googleCode", googleCode},
-                 {"emailValidCode", emailValidCode},
-                 {"email", email}},
-                false);
+    return build("updateEmail", {emailOldValidCode, emailNewValidCode, smsValidCode, googleCode, emailValidCode, email},
+                 false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::bindPhone(const std::string& googleCode, const std::string& countryCode,
                                          const std::string& mobileNumber, const std::string& smsAuthCode) {
-    return make("bindPhone",
-                {{"googleCode", nonEmpty(googleCode)},
-                 {"countryCode", countryCode},
-                 {"mobileNumber", mobileNumber},
-                 {"smsAuthCode", smsAuthCode}},
-                false);
+    return build("bindPhone", {nonEmpty(googleCode), countryCode, mobileNumber, smsAuthCode}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::updatePhone(const std::string& authenticationCode, const std::string& googleCode,
                                            const std::string& countryCode, const std::string& mobileNumber,
                                            const std::string& smsAuthCode) {
-    return make("updatePhone",
-                {{"googleCode", googleCode},
-                 {"countryCode", countryCode},
-                 {"mobileNumber", mobileNumber},
-                 {"smsAuthCode", smsAuthCode},
-                 {"authenticationCode", authenticationCode}},
-                false);
+    return build("updatePhone", {googleCode, countryCode, mobileNumber, smsAuthCode, authenticationCode}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::openGesture(const std::string& loginPwd, const std::string& smsValidCode,
@@ -260,8 +200,7 @@ AppAPIEndPoint AppAPIEndPoint::openGesture(const std::string& loginPwd, const st
 
 AppAPIEndPoint AppAPIEndPoint::closeGesture(const std::string& loginPwd, const std::string& smsValidCode,
                                             const std::string& googleCode) {
-    return make("closeGesture", {{"loginPwd", loginPwd}, {"smsValidCode", smsValidCode}, {"googleCode", googleCode}},
-                false);
+    return build("closeGesture", {loginPwd, smsValidCode, googleCode}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::openQuick(const std::string& loginPwd, const std::string& smsValidCode,
@@ -284,13 +223,12 @@ AppAPIEndPoint AppAPIEndPoint::openMoblieValidation() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::updatePcTradeFeeStatus(const std::string& status) {
-    return make("updatePcTradeFeeStatus", {{"status", status}}, false);
+    return build("updatePcTradeFeeStatus", {status}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::securityAuthCheck(const std::string& idNumber, const std::string& userName,
                                                  const std::string& withdrawId) {
-    return make("securityAuthCheck", {{"idNumber", idNumber}, {"userName", userName}, {"withdrawId", withdrawId}},
-                false);
+    return build("securityAuthCheck", {idNumber, userName, withdrawId}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::securityFaceToken() {
@@ -304,8 +242,7 @@ AppAPIEndPoint AppAPIEndPoint::securityAuthInfo() {
 AppAPIEndPoint AppAPIEndPoint::deleteAccount(const std::optional<std::string>& smsAuthCode,
                                              const std::optional<std::string>& emailAuthCode,
                                              const std::optional<std::string>& googleCode) {
-    return make("deleteAccount",
-                {{"smsAuthCode", smsAuthCode}, {"emailAuthCode", emailAuthCode}, {"googleCode", googleCode}}, false);
+    return build("deleteAccount", {smsAuthCode, emailAuthCode, googleCode}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::cancellationVerification() {
@@ -321,20 +258,20 @@ AppAPIEndPoint AppAPIEndPoint::userInfo() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::updateNickname(const std::string& nickname) {
-    return make("updateNickname", {{"nickname", nickname}}, false);
+    return build("updateNickname", {nickname}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getAppMail(const std::string& messageType, const std::string& pageSize,
                                           const std::string& page) {
-    return make("getAppMail", {{"messageType", messageType}, {"pageSize", pageSize}, {"page", page}}, false);
+    return build("getAppMail", {messageType, pageSize, page}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getmessageType(const std::string& messageType) {
-    return make("getmessageType", {{"messageType", messageType}}, false);
+    return build("getmessageType", {messageType}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::messageUpdateStatus(const std::string& id) {
-    return make("messageUpdateStatus", {{"id", id}}, false);
+    return build("messageUpdateStatus", {id}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getNoReadMessageCount() {
@@ -342,20 +279,14 @@ AppAPIEndPoint AppAPIEndPoint::getNoReadMessageCount() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::getNotice(const std::string& page, const std::string& pagesize) {
-    return make("getNotice", {{"page", page}, {"pagesize", pagesize}}, false);
+    return build("getNotice", {page, pagesize}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::createProblem(const std::string& rqType, const std::string& rqDescribe,
                                              const std::optional<std::string>& imageDataStr,
                                              const std::optional<std::string>& rqUnreleased,
                                              const std::optional<std::string>& rqUnpaid) {
-    return make("createProblem",
-                {{"rqType", rqType},
-                 {"rqDescribe", rqDescribe},
-                 {"imageDataStr", imageDataStr},
-                 {"rqUnreleased", rqUnreleased},
-                 {"rqUnpaid", rqUnpaid}},
-                false);
+    return build("createProblem", {rqType, rqDescribe, imageDataStr, rqUnreleased, rqUnpaid}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getHelp() {
@@ -371,11 +302,11 @@ AppAPIEndPoint AppAPIEndPoint::getUpdateVersion() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::saveAppPushDeveice(const std::string& cid) {
-    return make("saveAppPushDeveice", {{"cid", cid}}, false);
+    return build("saveAppPushDeveice", {cid}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::saveAppPushUser(const std::string& type) {
-    return make("saveAppPushUser", {{"type", type}}, false);
+    return build("saveAppPushUser", {type}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::userPushSwitch() {
@@ -391,13 +322,11 @@ AppAPIEndPoint AppAPIEndPoint::networkUpload(const std::string& oldLine, const s
 AppAPIEndPoint AppAPIEndPoint::saveInterfaceData(const std::string& line, const std::string& duration,
                                                  const std::string& page, const std::string& action,
                                                  const std::string& errorType) {
-    return make("saveInterfaceData",
-                {{"line", line}, {"duration", duration}, {"page", page}, {"action", action}, {"errorType", errorType}},
-                false);
+    return build("saveInterfaceData", {line, duration, page, action, errorType}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getKycRightInfo(const std::optional<std::string>& symbol) {
-    return make("getKycRightInfo", {{"symbol", symbol}}, false);
+    return build("getKycRightInfo", {symbol}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::authRealname(const std::string& countryCode, const std::string& certificateType,
@@ -405,18 +334,10 @@ AppAPIEndPoint AppAPIEndPoint::authRealname(const std::string& countryCode, cons
                                             const std::string& firstPhoto, const std::string& secondPhoto,
                                             const std::string& thirdPhoto, const std::string& familyName,
                                             const std::string& name, const std::string& numberCode) {
-    return make("authRealname",
-                {{"countryCode", countryCode},
-                 {"certificateType", certificateType},
-                 {"userName", nonEmpty(userName)},
-                 {"familyName", nonEmpty(familyName)},
-                 {"name", nonEmpty(name)},
-                 {"certificateNumber", certificateNumber},
-                 {"firstPhoto", firstPhoto},
-                 {"secondPhoto", secondPhoto},
-                 {"thirdPhoto", thirdPhoto},
-                 {"numberCode", numberCode}},
-                false);
+    return build("authRealname",
+                 {countryCode, certificateType, nonEmpty(userName), nonEmpty(familyName), nonEmpty(name),
+                  certificateNumber, firstPhoto, secondPhoto, thirdPhoto, numberCode},
+                 false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getkycList() {
@@ -472,23 +393,23 @@ AppAPIEndPoint AppAPIEndPoint::recommendSearchSymbol() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::publicRate(const std::string& fiat) {
-    return make("publicRate", {{"fiat", nonEmpty(fiat)}}, false);
+    return build("publicRate", {nonEmpty(fiat)}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getRateDiscout(const std::optional<std::string>& userId) {
-    return make("getRateDiscout", {{"userId", userId}}, false);
+    return build("getRateDiscout", {userId}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::coinIntroduce(const std::string& coinSymbol) {
-    return make("coinIntroduce", {{"coinSymbol", coinSymbol}}, false);
+    return build("coinIntroduce", {coinSymbol}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::depthChart(const std::string& symbol) {
-    return make("depthChart", {{"symbol", symbol}}, false);
+    return build("depthChart", {symbol}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::tradeListV4(const std::string& type) {
-    return make("tradeListV4", {{"type", type}}, false);
+    return build("tradeListV4", {type}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::listSymbal() {
@@ -496,11 +417,11 @@ AppAPIEndPoint AppAPIEndPoint::listSymbal() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::update_symbol(const std::string& operationType, const std::string& symbols) {
-    return make("update_symbol", {{"operationType", operationType}, {"symbols", symbols}}, false);
+    return build("update_symbol", {operationType, symbols}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::updateAllSymbol(const std::string& symbols) {
-    return make("updateAllSymbol", {{"symbols", symbols}}, false);
+    return build("updateAllSymbol", {symbols}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getInvitationImgs() {
@@ -508,24 +429,22 @@ AppAPIEndPoint AppAPIEndPoint::getInvitationImgs() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::tradeLimitInfo(const std::string& symbol) {
-    return make("tradeLimitInfo", {{"symbol", symbol}}, false);
+    return build("tradeLimitInfo", {symbol}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::createOrder(const std::string& side, const std::string& type, const std::string& volume,
                                            const std::string& price, const std::string& symbol) {
-    return make("createOrder",
-                {{"side", side}, {"type", type}, {"volume", volume}, {"price", price}, {"symbol", symbol}}, false);
+    return build("createOrder", {side, type, volume, price, symbol}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::cancelOrder(const std::string& orderId, const std::string& symbol) {
-    return make("cancelOrder", {{"orderId", orderId}, {"symbol", symbol}}, false);
+    return build("cancelOrder", {orderId, symbol}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getNewEntrustList(const std::string& symbol, const std::string& pageSize,
                                                  const std::string& page, const std::optional<std::string>& side,
                                                  const std::optional<std::string>& type) {
-    return make("getNewEntrustList",
-                {{"symbol", symbol}, {"pageSize", pageSize}, {"page", page}, {"side", side}, {"type", type}}, false);
+    return build("getNewEntrustList", {symbol, pageSize, page, side, type}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getHistoryEntrustList(const std::string& symbol, const std::string& pageSize,
@@ -533,35 +452,25 @@ AppAPIEndPoint AppAPIEndPoint::getHistoryEntrustList(const std::string& symbol, 
                                                      const std::string& side, const std::string& type,
                                                      const std::string& startTime, const std::string& endTime,
                                                      const std::optional<std::string>& status) {
-    return make("getHistoryEntrustList",
-                {{"symbol", symbol},
-                 {"pageSize", pageSize},
-                 {"page", page},
-                 {"isShowCanceled", isShowCanceled},
-                 {"side", side},
-                 {"type", type},
-                 {"startTime", startTime},
-                 {"endTime", endTime},
-                 {"status", status}},
-                false);
+    return build("getHistoryEntrustList",
+                 {symbol, pageSize, page, isShowCanceled, side, type, startTime, endTime, status}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getTradeListByOrder(const std::string& order_id, const std::string& symbol,
                                                    const std::string& pageSize, const std::string& page) {
-    return make("getTradeListByOrder",
-                {{"order_id", order_id}, {"symbol", symbol}, {"pageSize", pageSize}, {"page", page}}, false);
+    return build("getTradeListByOrder", {order_id, symbol, pageSize, page}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::create_overcharge_onekey(const std::string& symbol) {
-    return make("create_overcharge_onekey", {{"symbol", symbol}}, false);
+    return build("create_overcharge_onekey", {symbol}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getCost(const std::string& symbol) {
-    return make("getCost", {{"symbol", symbol}}, false);
+    return build("getCost", {symbol}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::accountBalance(const std::optional<std::string>& coinSymbols) {
-    return make("accountBalance", {{"coinSymbols", coinSymbols}}, false);
+    return build("accountBalance", {coinSymbols}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::totalAccountBalance() {
@@ -585,11 +494,11 @@ AppAPIEndPoint AppAPIEndPoint::transferScene() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::getChargeAddress(const std::string& symbol) {
-    return make("getChargeAddress", {{"symbol", symbol}}, false);
+    return build("getChargeAddress", {symbol}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::addressList(const std::string& coinSymbol) {
-    return make("addressList", {{"coinSymbol", coinSymbol}}, false);
+    return build("addressList", {coinSymbol}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::validateWithDrawAddr(const std::string& address, const std::string& symbol) {
@@ -617,7 +526,7 @@ AppAPIEndPoint AppAPIEndPoint::doWithDraw(const std::string& address, std::optio
 }
 
 AppAPIEndPoint AppAPIEndPoint::cancelWithDraw(const std::string& withDrawId) {
-    return make("cancelWithDraw", {{"withdrawId", withDrawId}}, false);
+    return build("cancelWithDraw", {withDrawId}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::deleteWithDrawAddr(const std::string& ids, const std::optional<std::string>& googleCode,
@@ -627,10 +536,7 @@ AppAPIEndPoint AppAPIEndPoint::deleteWithDrawAddr(const std::string& ids, const 
 
 AppAPIEndPoint AppAPIEndPoint::financeOtcTransfer(const std::string& fromAccount, const std::string& toAccount,
                                                   const std::string& amount, const std::string& coinSymbol) {
-    return make(
-        "financeOtcTransfer",
-        {{"fromAccount", fromAccount}, {"toAccount", toAccount}, {"amount", amount}, {"coinSymbol", coinSymbol}},
-        false);
+    return build("financeOtcTransfer", {fromAccount, toAccount, amount, coinSymbol}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::swapTransfer(const std::string& type, const std::string& amount,
@@ -649,102 +555,70 @@ AppAPIEndPoint AppAPIEndPoint::validateWithInternalTransfer(const std::string& t
 }
 
 AppAPIEndPoint AppAPIEndPoint::b2cBalance(const std::string& symbol) {
-    return make("b2cBalance", {{"symbol", nonEmpty(symbol)}}, false);
+    return build("b2cBalance", {nonEmpty(symbol)}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getUserBankList(const std::string& symbol, const std::string& page,
                                                const std::string& pageSize) {
-    return make("getUserBankList", {{"symbol", symbol}, {"page", page}, {"pageSize", pageSize}}, false);
+    return build("getUserBankList", {symbol, page, pageSize}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getFiatWithdrawList(const std::string& symbol, const std::string& page,
                                                    const std::string& pageSize,
                                                    const std::optional<std::string>& startTime,
                                                    const std::optional<std::string>& endTime) {
-    return make("getFiatWithdrawList",
-                {{"symbol", symbol},
-                 {"page", page},
-                 {"pageSize", pageSize},
-                 {"startTime", nonEmpty(startTime)},
-                 {"endTime", nonEmpty(endTime)}},
-                false);
+    return build("getFiatWithdrawList", {symbol, page, pageSize, nonEmpty(startTime), nonEmpty(endTime)}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getFiatDepoistList(const std::string& symbol, const std::string& page,
                                                   const std::string& pageSize,
                                                   const std::optional<std::string>& startTime,
                                                   const std::optional<std::string>& endTime) {
-    return make("getFiatDepoistList",
-                {{"symbol", symbol},
-                 {"page", page},
-                 {"pageSize", pageSize},
-                 {"startTime", nonEmpty(startTime)},
-                 {"endTime", nonEmpty(endTime)}},
-                false);
+    return build("getFiatDepoistList", {symbol, page, pageSize, nonEmpty(startTime), nonEmpty(endTime)}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::fiatDeposit(const std::string& symbol, const std::string& transferVoucher,
                                            const std::string& amount) {
-    return make("fiatDeposit", {{"symbol", symbol}, {"transferVoucher", transferVoucher}, {"amount", amount}}, false);
+    return build("fiatDeposit", {symbol, transferVoucher, amount}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getAllBank(const std::string& symbol) {
-    return make("getAllBank", {{"symbol", symbol}}, false);
+    return build("getAllBank", {symbol}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getUserBank(const std::string& id) {
-    return make("getUserBank", {{"id", id}}, false);
+    return build("getUserBank", {id}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::fiatWithdraw(const std::string& symbol, const std::string& userWithdrawBankId,
                                             const std::string& amount, const std::string& smsAuthCode,
                                             const std::string& googleCode) {
-    return make("fiatWithdraw",
-                {{"symbol", symbol},
-                 {"userWithdrawBankId", userWithdrawBankId},
-                 {"amount", amount},
-                 {"smsAuthCode", nonEmpty(smsAuthCode)},
-                 {"googleCode", nonEmpty(googleCode)}},
-                false);
+    return build("fiatWithdraw", {symbol, userWithdrawBankId, amount, nonEmpty(smsAuthCode), nonEmpty(googleCode)},
+                 false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getCompanyBankInfo(const std::string& symbol) {
-    return make("getCompanyBankInfo", {{"symbol", symbol}}, false);
+    return build("getCompanyBankInfo", {symbol}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::addUserBank(const std::string& bankId, const std::string& bankSub,
                                            const std::string& cardNo, const std::string& name,
                                            const std::string& symbol, const std::string& smsAuthCode,
                                            const std::string& googleCode) {
-    return make("addUserBank",
-                {{"bankId", bankId},
-                 {"bankSub", bankSub},
-                 {"cardNo", cardNo},
-                 {"name", name},
-                 {"symbol", symbol},
-                 {"smsAuthCode", nonEmpty(smsAuthCode)},
-                 {"googleCode", nonEmpty(googleCode)}},
-                false);
+    return build("addUserBank", {bankId, bankSub, cardNo, name, symbol, nonEmpty(smsAuthCode), nonEmpty(googleCode)},
+                 false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::editUserBank(const std::string& id, const std::string& bankId,
                                             const std::string& bankSub, const std::string& cardNo,
                                             const std::string& name, const std::string& symbol,
                                             const std::string& smsAuthCode, const std::string& googleCode) {
-    return make("editUserBank",
-                {{"id", id},
-                 {"bankId", bankId},
-                 {"bankSub", bankSub},
-                 {"cardNo", cardNo},
-                 {"name", name},
-                 {"symbol", symbol},
-                 {"smsAuthCode", nonEmpty(smsAuthCode)},
-                 {"googleCode", nonEmpty(googleCode)}},
-                false);
+    return build("editUserBank",
+                 {id, bankId, bankSub, cardNo, name, symbol, nonEmpty(smsAuthCode), nonEmpty(googleCode)}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::deleteUserBank(const std::string& id) {
-    return make("deleteUserBank", {{"id", id}}, false);
+    return build("deleteUserBank", {id}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::depositCancelWithDraw(const std::string& withDrawId) {
@@ -760,80 +634,60 @@ AppAPIEndPoint AppAPIEndPoint::leverageBalance() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::getLeverBalance(const std::string& symbol) {
-    return make("getLeverBalance", {{"symbol", symbol}}, false);
+    return build("getLeverBalance", {symbol}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::leverFinanceSymbolInfo(const std::string& symbol) {
-    return make("leverFinanceSymbolInfo", {{"symbol", symbol}}, false);
+    return build("leverFinanceSymbolInfo", {symbol}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::leverFinanceBorrow(const std::string& symbol, const std::string& coin,
                                                   const std::string& amount) {
-    return make("leverFinanceBorrow", {{"symbol", symbol}, {"coin", coin}, {"amount", amount}}, false);
+    return build("leverFinanceBorrow", {symbol, coin, amount}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::leverFinanceReturn(const std::string& id, const std::string& amount) {
-    return make("leverFinanceReturn", {{"id", id}, {"amount", amount}}, false);
+    return build("leverFinanceReturn", {id, amount}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::leverReturnInfo(const std::string& id, const std::string& page,
                                                const std::optional<std::string>& pageSize) {
-    return make("leverReturnInfo", {{"id", id}, {"page", page}, {"pageSize", pageSize}}, false);
+    return build("leverReturnInfo", {id, page, pageSize}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::leverTransferRecord(const std::string& symbol, const std::string& coinSymbol,
                                                    const std::string& transactionType, const std::string& page,
                                                    const std::optional<std::string>& pageSize) {
-    return make("leverTransferRecord",
-                {{"symbol", symbol},
-                 {"coinSymbol", coinSymbol},
-                 {"transactionType", transactionType},
-                 {"page", page},
-                 {"pageSize", pageSize}},
-                false);
+    return build("leverTransferRecord", {symbol, coinSymbol, transactionType, page, pageSize}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::leverFinanceTransfer(const std::string& fromAccount, const std::string& toAccount,
                                                     const std::string& amount, const std::string& coinSymbol,
                                                     const std::string& symbol) {
-    return make("leverFinanceTransfer",
-                {{"fromAccount", fromAccount},
-                 {"toAccount", toAccount},
-                 {"amount", amount},
-                 {"coinSymbol", coinSymbol},
-                 {"symbol", symbol}},
-                false);
+    return build("leverFinanceTransfer", {fromAccount, toAccount, amount, coinSymbol, symbol}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::creatLeverOrder(const std::string& side, const std::string& type,
                                                const std::string& volume, const std::string& price,
                                                const std::string& symbol) {
-    return make("creatLeverOrder",
-                {{"side", side}, {"type", type}, {"volume", volume}, {"price", price}, {"symbol", symbol}}, false);
+    return build("creatLeverOrder", {side, type, volume, price, symbol}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::cancelLeverOrder(const std::string& orderId, const std::string& symbol) {
-    return make("cancelLeverOrder", {{"orderId", orderId}, {"symbol", symbol}}, false);
+    return build("cancelLeverOrder", {orderId, symbol}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getLeverOrderCurrent(const std::string& symbol, const std::string& pageSize,
                                                     const std::string& page) {
-    return make("getLeverOrderCurrent", {{"page", page}, {"pageSize", pageSize}, {"symbol", symbol}}, false);
+    return build("getLeverOrderCurrent", {page, pageSize, symbol}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getLeverOrderHistory(const std::string& page, const std::string& pageSize,
                                                     const std::string& symbol, const std::string& isShowCanceled,
                                                     const std::string& side, const std::string& type,
                                                     const std::string& status) {
-    return make("getLeverOrderHistory",
-                {{"page", page},
-                 {"pageSize", pageSize},
-                 {"symbol", symbol},
-                 {"isShowCanceled", nonEmpty(isShowCanceled)},
-                 {"side", nonEmpty(side)},
-                 {"type", nonEmpty(type)},
-                 {"status", status}},
-                false);
+    return build("getLeverOrderHistory",
+                 {page, pageSize, symbol, nonEmpty(isShowCanceled), nonEmpty(side), nonEmpty(type), status}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getEntrustHistorySearch(const std::string& page, const std::string& pageSize,
@@ -841,54 +695,35 @@ AppAPIEndPoint AppAPIEndPoint::getEntrustHistorySearch(const std::string& page, 
                                                        const std::string& symbol, const std::string& orderType,
                                                        const std::string& status, const std::string& isShowCanceled,
                                                        const std::string& quote, const std::string& type) {
-    return make("getEntrustHistorySearch",
-                {{"page", page},
-                 {"pageSize", pageSize},
-                 {"entrust", entrust},
-                 {"orderType", orderType},
-                 {"side", nonEmpty(side)},
-                 {"symbol", nonEmpty(symbol)},
-                 {"status", nonEmpty(status)},
-                 {"isShowCanceled", nonEmpty(isShowCanceled)},
-                 {"quote", nonEmpty(quote)},
-                 {"type", nonEmpty(type)}},
-                false);
+    return build("getEntrustHistorySearch",
+                 {page, pageSize, entrust, orderType, nonEmpty(side), nonEmpty(symbol), nonEmpty(status),
+                  nonEmpty(isShowCanceled), nonEmpty(quote), nonEmpty(type)},
+                 false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getLeverTradeListByOrder(const std::string& order_id, const std::string& symbol,
                                                         const std::string& pageSize, const std::string& page) {
-    return make("getLeverTradeListByOrder",
-                {{"order_id", order_id}, {"symbol", symbol}, {"pageSize", pageSize}, {"page", page}}, false);
+    return build("getLeverTradeListByOrder", {order_id, symbol, pageSize, page}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::credit_card_payList(const std::string& page, const std::string& pageSize) {
-    return make("credit_card_payList", {{"page", page}, {"pageSize", pageSize}}, false);
+    return build("credit_card_payList", {page, pageSize}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::pay_submit(const std::string& quote_id, const std::string& name, const std::string& coin,
                                           const std::string& num, const std::string& base_amount,
                                           const std::string& total_amount, const std::string& amount,
                                           const std::string& fiat, const std::string& rate) {
-    return make("pay_submit",
-                {{"quote_id", quote_id},
-                 {"name", name},
-                 {"coin", coin},
-                 {"num", num},
-                 {"base_amount", base_amount},
-                 {"total_amount", total_amount},
-                 {"amount", amount},
-                 {"fiat", fiat},
-                 {"rate", rate}},
-                false);
+    return build("pay_submit", {quote_id, name, coin, num, base_amount, total_amount, amount, fiat, rate}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::get_paycard_rate_list(const std::string& fiat, const std::string& coin) {
-    return make("get_paycard_rate_list", {{"fiat", fiat}, {"coin", coin}}, false);
+    return build("get_paycard_rate_list", {fiat, coin}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::get_paycard_num(const std::string& fiat, const std::string& coin, const std::string& num,
                                                const std::string& name) {
-    return make("get_paycard_num", {{"fiat", fiat}, {"coin", coin}, {"num", num}, {"name", name}}, false);
+    return build("get_paycard_num", {fiat, coin, num, name}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::get_third_support_fiat() {
@@ -896,11 +731,11 @@ AppAPIEndPoint AppAPIEndPoint::get_third_support_fiat() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::etfNetValue(const std::string& base, const std::string& quote) {
-    return make("etfNetValue", {{"base", base}, {"quote", quote}}, false);
+    return build("etfNetValue", {base, quote}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::etfActRecord(const std::string& symbol, long long pageSize, long long page) {
-    return make("etfActRecord", {{"symbol", symbol}, {"pageSize", pageSize}, {"page", page}}, false);
+    return build("etfActRecord", {symbol, pageSize, page}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::etfFaqInfo() {
@@ -916,7 +751,7 @@ AppAPIEndPoint AppAPIEndPoint::readStatusEtfWarn() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::contract_agent_role(long long uid) {
-    return make("contract_agent_role", {{"uid", uid}}, false);
+    return build("contract_agent_role", {uid}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::inviteConfig() {
@@ -944,11 +779,11 @@ AppAPIEndPoint AppAPIEndPoint::spotAgentIndex() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::myInvitationRewards(const std::string& page, const std::string& pageSize) {
-    return make("myInvitationRewards", {{"pageSize", pageSize}, {"page", page}}, false);
+    return build("myInvitationRewards", {pageSize, page}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::myInvitationPersons(const std::string& page, const std::string& pageSize) {
-    return make("myInvitationPersons", {{"pageSize", pageSize}, {"page", page}}, false);
+    return build("myInvitationPersons", {pageSize, page}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::follow_set(const std::string& trade_currency_id, const std::string& total,
@@ -957,35 +792,26 @@ AppAPIEndPoint AppAPIEndPoint::follow_set(const std::string& trade_currency_id, 
                                           const std::string& symbol, const std::string& follow_immediately,
                                           const std::string& currency, const std::string& timestamp,
                                           const std::string& trade_currency) {
-    return make("follow_set",
-                {{"trade_currency_id", trade_currency_id},
-                 {"total", total},
-                 {"is_stop_deficit", is_stop_deficit},
-                 {"stop_deficit", stop_deficit},
-                 {"is_stop_profit", is_stop_profit},
-                 {"stop_profit", stop_profit},
-                 {"symbol", symbol},
-                 {"follow_immediately", follow_immediately},
-                 {"currency", currency},
-                 {"timestamp", timestamp},
-                 {"trade_currency", trade_currency}},
-                false);
+    return build("follow_set",
+                 {trade_currency_id, total, is_stop_deficit, stop_deficit, is_stop_profit, stop_profit, symbol,
+                  follow_immediately, currency, timestamp, trade_currency},
+                 false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::follow_stop(const std::string& follow_id, const std::string& timestamp) {
-    return make("follow_stop", {{"follow_id", follow_id}, {"timestamp", timestamp}}, false);
+    return build("follow_stop", {follow_id, timestamp}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::followliveInfo(const std::string& uid) {
-    return make("followliveInfo", {{"uid", uid}}, false);
+    return build("followliveInfo", {uid}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::gameOpenUrl(const std::string& gameId, const std::string& token) {
-    return make("gameOpenUrl", {{"gameId", gameId}, {"token", token}}, false);
+    return build("gameOpenUrl", {gameId, token}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::gameInfo(const std::string& gameId) {
-    return make("gameInfo", {{"gameId", gameId}}, false);
+    return build("gameInfo", {gameId}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::quantCalBaseAmount(const std::string& symbol, const std::string& lowP,
@@ -1006,21 +832,20 @@ AppAPIEndPoint AppAPIEndPoint::quantCalBaseAmount(const std::string& symbol, con
 }
 
 AppAPIEndPoint AppAPIEndPoint::quantGetAIStrategyInfo(const std::string& symbol) {
-    return make("quantGetAIStrategyInfo", {{"symbol", symbol}}, false);
+    return build("quantGetAIStrategyInfo", {symbol}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::quantGetStrategyList(const std::string& symbol, const std::string& page,
                                                     const std::string& status, const std::string& pageSize) {
-    return make("quantGetStrategyList",
-                {{"symbol", symbol}, {"page", page}, {"pageSize", pageSize}, {"status", status}}, false);
+    return build("quantGetStrategyList", {symbol, page, pageSize, status}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::quantStopStrategy(const std::string& strategyId) {
-    return make("quantStopStrategy", {{"strategyId", strategyId}}, false);
+    return build("quantStopStrategy", {strategyId}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::quantGetOrderingGridList(const std::string& strategyId) {
-    return make("quantGetOrderingGridList", {{"strategyId", strategyId}}, false);
+    return build("quantGetOrderingGridList", {strategyId}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::quantGetFinishGridList(const std::string& strategyId, const std::string& page) {
@@ -1032,7 +857,7 @@ AppAPIEndPoint AppAPIEndPoint::freeStaking_index() {
 }
 
 AppAPIEndPoint AppAPIEndPoint::freeStaking_projectlist(const std::string& configType, const std::string& status) {
-    return make("freeStaking_projectlist", {{"configType", configType}, {"status", status}}, false);
+    return build("freeStaking_projectlist", {configType, status}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::freeStaking_projectInfo(const std::string& pojectId) {
@@ -1042,18 +867,11 @@ AppAPIEndPoint AppAPIEndPoint::freeStaking_projectInfo(const std::string& poject
 AppAPIEndPoint AppAPIEndPoint::freeStaking_myPos(const std::string& page, const std::string& pageSize,
                                                  const std::string& projectType, const std::string& baseCoin,
                                                  const std::string& strTime, const std::string& entTime) {
-    return make("freeStaking_myPos",
-                {{"page", page},
-                 {"pageSize", pageSize},
-                 {"projectType", projectType},
-                 {"baseCoin", baseCoin},
-                 {"strTime", strTime},
-                 {"entTime", entTime}},
-                false);
+    return build("freeStaking_myPos", {page, pageSize, projectType, baseCoin, strTime, entTime}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::freeStaking_incrementapply(const std::string& amount, const std::string& projectId) {
-    return make("freeStaking_incrementapply", {{"amount", amount}, {"projectId", projectId}}, false);
+    return build("freeStaking_incrementapply", {amount, projectId}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::handOpen(const std::string& quickToken, const std::string& handPwd, bool afterLogin) {
@@ -1098,7 +916,7 @@ AppAPIEndPoint AppAPIEndPoint::userResetPasswordStepThree(const EXAccountContext
 }
 
 AppAPIEndPoint AppAPIEndPoint::userUpdatePhoneOrEmail(const std::string& keyWord, bool isPhone) {
-    return make("userUpdatePhoneOrEmail", {{"keyWord", keyWord}, {"isPhone", isPhone ? "1" : "0"}}, false);
+    return build("userUpdatePhoneOrEmail", {keyWord, isPhone ? "1" : "0"}, false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::getHome() {
@@ -1157,15 +975,11 @@ AppAPIEndPoint AppAPIEndPoint::doWithInternalTransfer(const std::string& targetA
 namespace {
 
 // The two borrow lists ask alike; a period goes only whole.
-ApiValues leverHistoryValues(const std::string& symbol, const std::optional<std::string>& startTime,
-                             const std::optional<std::string>& endTime, const std::string& page,
-                             const std::optional<std::string>& pageSize) {
+ApiOrdered leverHistoryValues(const std::string& symbol, const std::optional<std::string>& startTime,
+                              const std::optional<std::string>& endTime, const std::string& page,
+                              const std::optional<std::string>& pageSize) {
     const bool period = startTime && !startTime->empty() && endTime && !endTime->empty();
-    return {{"symbol", symbol},
-            {"page", page},
-            {"startTime", period ? startTime : std::nullopt},
-            {"endTime", period ? endTime : std::nullopt},
-            {"pageSize", pageSize.value_or("20")}};
+    return {symbol, page, period ? startTime : std::nullopt, period ? endTime : std::nullopt, pageSize.value_or("20")};
 }
 
 }  // namespace
@@ -1174,14 +988,14 @@ AppAPIEndPoint AppAPIEndPoint::leverBorrowHistory(const std::string& symbol,
                                                   const std::optional<std::string>& startTime,
                                                   const std::optional<std::string>& endTime, const std::string& page,
                                                   const std::optional<std::string>& pageSize) {
-    return make("leverBorrowHistory", leverHistoryValues(symbol, startTime, endTime, page, pageSize), false);
+    return build("leverBorrowHistory", leverHistoryValues(symbol, startTime, endTime, page, pageSize), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::leverCurrentBorrow(const std::string& symbol,
                                                   const std::optional<std::string>& startTime,
                                                   const std::optional<std::string>& endTime, const std::string& page,
                                                   const std::optional<std::string>& pageSize) {
-    return make("leverCurrentBorrow", leverHistoryValues(symbol, startTime, endTime, page, pageSize), false);
+    return build("leverCurrentBorrow", leverHistoryValues(symbol, startTime, endTime, page, pageSize), false);
 }
 
 AppAPIEndPoint AppAPIEndPoint::otcOrderHistory(const std::string& page, const std::optional<std::string>& type,
@@ -1212,20 +1026,11 @@ AppAPIEndPoint AppAPIEndPoint::quantSaveStrategy(const std::string& symbol, cons
                                                  const std::string& stopHighPrice, const std::string& stopLowPrice,
                                                  const std::string& totalQuoteAmount, const std::string& useOwnBase,
                                                  const std::string& fee, const std::string& totalBaseAmount) {
-    return make("quantSaveStrategy",
-                {{"symbol", symbol},
-                 {"quantType", quantType},
-                 {"gridLineType", gridLineType},
-                 {"gridNumber", gridNumber},
-                 {"lowestPrice", lowestPrice},
-                 {"highestPrice", highestPrice},
-                 {"totalQuoteAmount", totalQuoteAmount},
-                 {"useOwnBase", useOwnBase},
-                 {"fee", fee},
-                 {"totalBaseAmount", totalBaseAmount},
-                 {"stopHighPrice", stopHighPrice.empty() ? "0" : stopHighPrice},
-                 {"stopLowPrice", stopLowPrice.empty() ? "0" : stopLowPrice}},
-                false);
+    return build(
+        "quantSaveStrategy",
+        {symbol, quantType, gridLineType, gridNumber, lowestPrice, highestPrice, totalQuoteAmount, useOwnBase, fee,
+         totalBaseAmount, stopHighPrice.empty() ? "0" : stopHighPrice, stopLowPrice.empty() ? "0" : stopLowPrice},
+        false);
 }
 
 }  // namespace Tradehall

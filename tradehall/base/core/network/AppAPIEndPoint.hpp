@@ -356,6 +356,8 @@ public:
 private:
     explicit AppAPIEndPoint(EndpointCase c) : EndpointCase(std::move(c)) {}
     static AppAPIEndPoint make(std::string name, const ApiValues& values, bool captcha, std::size_t variant = 0);
+    // The values in the order of the row's keys, which name them.
+    static AppAPIEndPoint build(std::string name, const ApiOrdered& values, bool captcha, std::size_t variant = 0);
 };
 
 // Adds the captcha choice and result fields of the server's captcha configuration.

@@ -14,6 +14,14 @@ EndpointCase declaredCase(std::string_view set, std::string name, const ApiValue
     return declaredCaseWithMap(set, std::move(name), std::move(params), mergesCaptcha, variant);
 }
 
+EndpointCase orderedCase(std::string_view set, std::string name, const ApiOrdered& values, bool mergesCaptcha,
+                         std::size_t variant) {
+    const auto* row = Keelbase::ApiTable::row(set, name, variant);
+    // A case missing from the table is named by the keyed path's own fault.
+    const ApiValues keyed = row ? Keelbase::inRowOrder(*row, values) : ApiValues{};
+    return declaredCase(set, std::move(name), keyed, mergesCaptcha, variant);
+}
+
 EndpointCase declaredCaseWithMap(std::string_view set, std::string name, RequestParams params, bool mergesCaptcha,
                                  std::size_t variant) {
     EndpointCase c;

@@ -55,7 +55,9 @@ struct EndpointCase {
     bool operator==(const EndpointCase&) const = default;
 };
 
-// Builders hand values by key, held to their row (keelbase/net/ApiValues.hpp).
+// Builders hand values by key or in their row's order, held to their row
+// (keelbase/net/ApiValues.hpp).
+using Keelbase::ApiOrdered;
 using Keelbase::ApiValues;
 using Keelbase::nonEmpty;
 using Keelbase::onlyIf;
@@ -65,6 +67,9 @@ using Keelbase::onlyIf;
 // parameters the builder's values under the row's keys.
 EndpointCase declaredCase(std::string_view set, std::string name, const ApiValues& values, bool mergesCaptcha,
                           std::size_t variant = 0);
+// The same with the values in the order of the row's keys.
+EndpointCase orderedCase(std::string_view set, std::string name, const ApiOrdered& values, bool mergesCaptcha,
+                         std::size_t variant = 0);
 // The same with a map the caller wrote itself, passed through as it is.
 EndpointCase declaredCaseWithMap(std::string_view set, std::string name, RequestParams params, bool mergesCaptcha,
                                  std::size_t variant = 0);

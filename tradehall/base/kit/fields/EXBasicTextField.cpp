@@ -4,8 +4,10 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/foundation/UIViewTheme.hpp"
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
+#include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/foundation/TextUnits.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "tradehall/base/kit/fields/EXInputRule.hpp"
@@ -107,6 +109,41 @@ void EXBasicTextField::inputDidBeginEditing() {
 
 void EXBasicTextField::inputDidEndEditing() {
     if (textfieldDidEndBlock) textfieldDidEndBlock();
+}
+
+std::shared_ptr<EXSecureTextField> EXSecureTextField::create(const platform::CGRect& frame) {
+    auto field = makeField<EXSecureTextField>(frame);
+    field->setUpSecure();
+    return field;
+}
+
+EXSecureTextField::EXSecureTextField(const platform::CGRect& frame)
+    : EXBasicTextField(frame),
+      secureOffImage(Keelbase::UIImageTheme::themeImageNamed("login_eyeoff")),
+      secureOnImage(Keelbase::UIImageTheme::themeImageNamed("login_eyeon")),
+      secureButton_(platform::UIButton::create()) {}
+
+void EXSecureTextField::setUpSecure() {
+    contentView()->setSpacing(13);
+    setContentInset({12, 16, 12, 16});
+    secureButton_->setImage(secureOffImage, platform::UIControlStateNormal);
+    secureButton_->setImage(secureOffImage, platform::UIControlStateHighlighted);
+    secureButton_->setImage(secureOnImage, platform::UIControlStateSelected);
+    secureButton_->setImage(secureOnImage, platform::UIControlStateSelected | platform::UIControlStateHighlighted);
+    constraints::makeConstraints(secureButton_, [](constraints::ConstraintMaker& make) {
+        make.size().equalTo(platform::CGSize{20, 20});
+    });
+    std::weak_ptr<EXSecureTextField> weakSelf = std::static_pointer_cast<EXSecureTextField>(shared_from_this());
+    secureButton_->addTarget(
+        [weakSelf](platform::UIControl&, const platform::UIEvent*) {
+            auto field = weakSelf.lock();
+            if (!field) return;
+            field->secureButton_->setSelected(!field->secureButton_->isSelected());
+            field->textField()->setSecureTextEntry(!field->textField()->isSecureTextEntry());
+        },
+        platform::UIControlEventTouchUpInside);
+    trailingView()->addArrangedSubview(secureButton_);
+    textField()->setSecureTextEntry(true);
 }
 
 }  // namespace Tradehall

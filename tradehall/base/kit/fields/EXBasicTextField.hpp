@@ -7,6 +7,7 @@
 #include <string>
 
 #include "keelbase/ui/base/EXBasicBoxedView.hpp"
+#include "platform/ui/UIButton.hpp"
 #include "tradehall/base/kit/fields/EXTextFieldPresenter.hpp"
 #include "tradehall/base/kit/fields/EXTextFieldProtocol.hpp"
 
@@ -77,5 +78,24 @@ private:
 };
 
 using EXBasicTextFieldPtr = std::shared_ptr<EXBasicTextField>;
+
+// A basic field for passwords: an eye button shows or hides the text, and at
+// most 32 characters are taken whatever a caller sets.
+class EXSecureTextField : public EXBasicTextField {
+public:
+    static std::shared_ptr<EXSecureTextField> create(const platform::CGRect& frame = platform::CGRect{});
+    explicit EXSecureTextField(const platform::CGRect& frame = platform::CGRect{});
+
+    const platform::UIImagePtr secureOffImage;
+    const platform::UIImagePtr secureOnImage;
+    const std::shared_ptr<platform::UIButton>& secureButton() const { return secureButton_; }
+
+    std::int64_t maxLength() const override { return 32; }
+    void setMaxLength(std::int64_t) override {}
+
+private:
+    void setUpSecure();
+    std::shared_ptr<platform::UIButton> secureButton_;
+};
 
 }  // namespace Tradehall

@@ -140,21 +140,4 @@ EXBorderField::EXBorderField(std::shared_ptr<platform::UILabel> unit, const plat
 
 // --- Common input view ---
 
-std::shared_ptr<EXCommonInputView> EXCommonInputView::create(const platform::CGRect& frame) {
-    auto view = std::make_shared<EXCommonInputView>(frame);
-    view->input = EXTextField::create();
-    view->input->setTranslatesAutoresizingMaskIntoConstraints(false);
-    view->addSubview(view->input);
-    constraints::makeConstraints(view->input, [&](constraints::ConstraintMaker& make) { make.edges().equalTo(view); });
-    view->onCreate();
-    return view;
-}
-
-EXCommonInputView::EXCommonInputView(const platform::CGRect& frame) : platform::UIView(frame) {}
-
-void EXCommonInputView::onCreate() {
-    input->setEnableTitleModel(true);
-    input->topMarginConsaint->setConstant(EXTextField::topMargin);
-}
-
 }  // namespace Tradehall

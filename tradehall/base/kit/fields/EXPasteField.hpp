@@ -62,17 +62,5 @@ private:
     EXBorderField(std::shared_ptr<platform::UILabel> unit, const platform::CGRect& frame);
 };
 
-class EXTextField;
-
-// A container of one titled text field with its title switched on.
-class EXCommonInputView : public platform::UIView {
-public:
-    static std::shared_ptr<EXCommonInputView> create(const platform::CGRect& frame = platform::CGRect{});
-    explicit EXCommonInputView(const platform::CGRect& frame = platform::CGRect{});
-
-    std::shared_ptr<EXTextField> input;
-
-    void onCreate();
-};
 
 }  // namespace Tradehall

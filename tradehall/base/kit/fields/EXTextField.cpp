@@ -14,6 +14,13 @@ std::shared_ptr<EXTextField> EXTextField::create(const platform::CGRect& frame) 
     return make<EXTextField>(frame);
 }
 
+std::shared_ptr<EXTextField> EXTextField::titled(const platform::CGRect& frame) {
+    auto field = create(frame);
+    field->setEnableTitleModel(true);
+    field->topMarginConsaint->setConstant(topMargin);
+    return field;
+}
+
 EXTextField::EXTextField(const platform::CGRect& frame)
     : EXInputField({.layout = EXInputFieldConfig::Layout::own}, frame),
       privacyBtn(platform::UIButton::create()),

@@ -16,6 +16,8 @@ namespace Tradehall {
 class EXTextField : public EXInputField {
 public:
     static std::shared_ptr<EXTextField> create(const platform::CGRect& frame = platform::CGRect{});
+    // One with its title shown from the start, the input `topMargin` down.
+    static std::shared_ptr<EXTextField> titled(const platform::CGRect& frame = platform::CGRect{});
     explicit EXTextField(const platform::CGRect& frame = platform::CGRect{});
 
     static constexpr platform::CGFloat rightMargin = 25;

@@ -6,6 +6,7 @@
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/extensions/UITableViewEx.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
+#include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
@@ -58,7 +59,22 @@ EXTradeEmptyCell::EXTradeEmptyCell(platform::UITableViewCellStyle style, const s
         std::make_shared<platform::UITapGestureRecognizer>([this](platform::UIGestureRecognizer&) { clickLabel(); }));
 }
 
+void EXTradeEmptyCell::showLoad(Keelbase::EXListLoad load, std::function<void()> retry) {
+    const bool failed = load == Keelbase::EXListLoad::failed;
+    retry_ = failed ? std::move(retry) : std::function<void()>{};
+    label->setText(Keelbase::localized(failed ? "common_tip_loadFailed" : "common_tip_nodata"));
+    imgV->setImage(failed ? Keelbase::EXUIDatasource::shared().netFailImage
+                          : svgIconImage("public_nocontentyet", true));
+    imgV->setHidden(load == Keelbase::EXListLoad::awaited);
+    label->setHidden(load == Keelbase::EXListLoad::awaited);
+}
+
 void EXTradeEmptyCell::clickLabel() {
+    if (retry_) {
+        const auto retry = retry_;
+        retry();
+        return;
+    }
     EXMarketCatalogueVm::checkDataVersion();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/base/core/models/CoinMapEntity.hpp"
 #include "tradehall/base/core/models/EXCurrentEntrustEntity.hpp"
+#include "tradehall/base/kit/orders/EXOrderPagesVm.hpp"
 #include "tradehall/base/kit/orders/EXOrderPager.hpp"
 
 namespace platform {
@@ -19,7 +20,7 @@ class UIViewController;
 namespace Tradehall {
 
 class EXEntrustFooterView;
-class EXTradeOrderHandler;
+class EXTradeOrderVm;
 
 // The open orders of one account kind (`EXSpotOrderKind`, `EXLeverOrderKind`):
 // of one pair, or of every pair, one list of up to 100 with pull-to-refresh,
@@ -61,10 +62,11 @@ protected:
 private:
     std::shared_ptr<platform::UITableView> tableView_;
     std::shared_ptr<EXEntrustFooterView> footerView_;
-    std::shared_ptr<EXTradeOrderHandler> orderHandler_;
+    std::shared_ptr<EXTradeOrderVm> orderHandler_;
     // Only the latest load's reply is shown: an earlier one answers for a
     // pair or filter no longer chosen.
     EXOrderPager pager_;
+    EXOrderPagesVm pages_;
 };
 
 // The finished orders of one account kind and one pair, twenty a page, with
@@ -115,6 +117,7 @@ private:
     std::shared_ptr<EXEntrustFooterView> footerView_;
     // Each load carries its page and filter; only the latest one's reply is taken.
     EXOrderPager pager_;
+    EXOrderPagesVm pages_;
 };
 
 }  // namespace Tradehall

@@ -12,8 +12,9 @@
 #include "tradehall/base/kit/orders/EXOrderListViews.hpp"
 #include "tradehall/base/kit/orders/EXOrderLists.hpp"
 #include "tradehall/base/kit/orders/EXOrderNames.hpp"
+#include "tradehall/base/kit/orders/EXOrderPagesVm.hpp"
 #include "tradehall/base/kit/orders/EXOrderPaging.hpp"
-#include "tradehall/base/kit/orders/EXTradeOrderHandler.hpp"
+#include "tradehall/base/kit/orders/EXTradeOrderVm.hpp"
 
 namespace Tradehall {
 
@@ -35,7 +36,7 @@ void EXOrderCurrentList<Kind>::build() {
     addSubview(footerView_);
     updateFooter(0);
     // A cancel whose reply never came is held until the list comes back.
-    orderHandler_ = EXTradeOrderHandler::create(
+    orderHandler_ = EXTradeOrderVm::create(
         [weak](Keelbase::MoneyAction::Answered answered) {
             if (auto view = weak.lock()) view->loadData(std::move(answered));
         },
@@ -85,9 +86,10 @@ void EXOrderCurrentList<Kind>::loadData(std::function<void(bool)> answered) {
     symbol = orderLower(symbol);
     if (auto it = filterData.find("symbol"); it != filterData.end()) symbol = it->second;
     symbol = orderRequestSymbol(symbol);
-    pager_.load(std::static_pointer_cast<EXOrderCurrentList>(shared_from_this()),
-                Kind::currentOrders(symbol, filterData), 1, &EXOrderCurrentList::tableViewRowDatas,
-                &Kind::CurrentReply::orderList, nullptr, std::move(answered));
+    const auto self = std::static_pointer_cast<EXOrderCurrentList>(shared_from_this());
+    pages_.load(Kind::currentOrders(symbol, filterData), &Kind::CurrentReply::orderList,
+                EXOrderPager::shows(self, &EXOrderCurrentList::tableViewRowDatas, 1), EXOrderPager::ends(self),
+                std::move(answered));
 }
 
 template <typename Kind>
@@ -179,7 +181,7 @@ void EXOrderHistoryList<Kind>::loadData() {
         // Nothing is asked without a pair. The rows shown, and any reply still
         // on its way, belong to the pair chosen before: neither may stand
         // under "all pairs".
-        pager_.dropPending();
+        pages_.dropPending();
         page = 1;
         if (!tableViewRowDatas.empty()) {
             tableViewRowDatas.clear();
@@ -192,9 +194,10 @@ void EXOrderHistoryList<Kind>::loadData() {
     if (auto it = filterData.find("isShowCanceled"); it != filterData.end())
         isShowCanceled = it->second == "1" ? "0" : "1";
     symbol = orderRequestSymbol(symbol);
-    pager_.load(std::static_pointer_cast<EXOrderHistoryList>(shared_from_this()),
-                Kind::historyOrders(symbol, page, isShowCanceled, filterData), page,
-                &EXOrderHistoryList::tableViewRowDatas, &Kind::HistoryReply::orderList, &EXOrderHistoryList::page);
+    const auto self = std::static_pointer_cast<EXOrderHistoryList>(shared_from_this());
+    pages_.load(Kind::historyOrders(symbol, page, isShowCanceled, filterData), &Kind::HistoryReply::orderList,
+                EXOrderPager::shows(self, &EXOrderHistoryList::tableViewRowDatas, page, &EXOrderHistoryList::page),
+                EXOrderPager::ends(self, page));
 }
 
 template <typename Kind>

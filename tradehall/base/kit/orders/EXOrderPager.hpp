@@ -6,9 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "keelbase/foundation/LatestRequest.hpp"
-#include "libs/rx/DisposeBag.hpp"
-
 namespace platform {
 class UITableView;
 }  // namespace platform
@@ -19,13 +16,10 @@ class RefreshHeader;
 
 namespace Tradehall {
 
-class AppAPIEndPoint;
-
-// The requests of one order list. Pages count from 1: a success on the
-// first page replaces the rows, every success appends its rows and asks for
-// the next page next time, a failure keeps both. Each request carries the
-// page and filter of its moment, and only the latest request's reply is
-// taken: an older one answers for a pair, filter or page no longer shown.
+// The pulls of one order list: pull-to-refresh, load-more, and the pages its
+// model brings shown on the list. Pages count from 1: page 1 replaces the
+// rows, every page appends its rows and asks for the next one next time, a
+// failure keeps both.
 class EXOrderPager {
 public:
     // Pull-to-refresh always; load-more only when `onLoadMore` is given.
@@ -35,22 +29,22 @@ public:
     void endWithNoMoreData();
     // Told of each page taken, with its row count.
     std::function<void(std::size_t rows)> onPage;
-    // Replies to the requests sent so far are dropped.
-    void dropPending() { latest_.drop(); }
 
-    // Asks for page `asked`; `page`, when given, is moved past it on success.
-    // The view answers `pager()` and `tableView()`. `answered`, when given,
-    // is told whether the page came.
-    template <typename Reply, typename View, typename Row>
-    void load(const std::shared_ptr<View>& view, const AppAPIEndPoint& endpoint, int asked,
-              std::vector<Row> View::*rows, std::vector<Row> Reply::*list, std::type_identity_t<int View::*> page = nullptr,
-              std::function<void(bool)> answered = {});
+    // What shows page `asked` on the list: the view's `rows` (and its
+    // `page`, moved past it), its table reloaded, the pulls ended. The view
+    // answers `pager()` and `tableView()`; nothing once it is gone.
+    template <typename View, typename Row>
+    static std::function<void(const std::vector<Row>&)> shows(const std::shared_ptr<View>& view,
+                                                              std::vector<Row> View::*rows, int asked,
+                                                              std::type_identity_t<int View::*> page = nullptr);
+    // What ends the pulls of a page that did not come; a lost first page
+    // shows the failed load with its retry.
+    template <typename View>
+    static std::function<void()> ends(const std::shared_ptr<View>& view, int asked = 1);
 
 private:
     std::shared_ptr<refresh::RefreshHeader> header_;
     std::shared_ptr<refresh::RefreshFooter> footer_;
-    Keelbase::LatestRequest latest_;
-    rx::DisposeBag bag_;
 };
 
 }  // namespace Tradehall

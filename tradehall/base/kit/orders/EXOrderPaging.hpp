@@ -4,10 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "keelbase/ui/lists/PagerPulls.hpp"
 #include "platform/ui/UITableView.hpp"
-#include "tradehall/base/core/network/AppAPIEndPoint.hpp"
-#include "tradehall/base/core/network/NetWorkService.hpp"
-#include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/kit/orders/EXOrderPager.hpp"
 
 namespace Tradehall {
@@ -26,32 +24,35 @@ std::shared_ptr<platform::UITableView> makeOrderTable(const std::shared_ptr<View
     return table;
 }
 
-template <typename Reply, typename View, typename Row>
-void EXOrderPager::load(const std::shared_ptr<View>& view, const AppAPIEndPoint& endpoint, int asked,
-                        std::vector<Row> View::*rows, std::vector<Row> Reply::*list, std::type_identity_t<int View::*> page,
-                        std::function<void(bool)> answered) {
-    const auto ticket = latest_.begin();
+template <typename View, typename Row>
+std::function<void(const std::vector<Row>&)> EXOrderPager::shows(const std::shared_ptr<View>& view,
+                                                                 std::vector<Row> View::*rows, int asked,
+                                                                 std::type_identity_t<int View::*> page) {
     std::weak_ptr<View> weak = view;
-    bag_.insert(mapModel<Reply>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint))
-                    .subscribe(
-                        [weak, ticket, asked, rows, list, page, answered](const Reply& reply) {
-                            if (answered) answered(true);
-                            auto owner = weak.lock();
-                            if (!owner || !ticket.current()) return;
-                            auto& pager = owner->pager();
-                            auto& shown = (*owner).*rows;
-                            if (asked == 1) shown.clear();
-                            shown.insert(shown.end(), (reply.*list).begin(), (reply.*list).end());
-                            if (page) (*owner).*page = asked + 1;
-                            owner->tableView()->reloadData();
-                            pager.endRefreshing();
-                            if (pager.onPage) pager.onPage((reply.*list).size());
-                        },
-                        [weak, ticket, answered](const rx::Error&) {
-                            if (answered) answered(false);
-                            auto owner = weak.lock();
-                            if (owner && ticket.current()) owner->pager().endRefreshing();
-                        }));
+    return [weak, rows, asked, page](const std::vector<Row>& taken) {
+        auto owner = weak.lock();
+        if (!owner) return;
+        auto& pager = owner->pager();
+        auto& shown = (*owner).*rows;
+        if (asked == 1) shown.clear();
+        shown.insert(shown.end(), taken.begin(), taken.end());
+        if (page) (*owner).*page = asked + 1;
+        owner->tableView()->reloadData();
+        if (asked == 1) Keelbase::showFirstPageLoad(*owner->tableView(), false);
+        pager.endRefreshing();
+        if (pager.onPage) pager.onPage(taken.size());
+    };
+}
+
+template <typename View>
+std::function<void()> EXOrderPager::ends(const std::shared_ptr<View>& view, int asked) {
+    std::weak_ptr<View> weak = view;
+    return [weak, asked] {
+        auto owner = weak.lock();
+        if (!owner) return;
+        if (asked == 1) Keelbase::showFirstPageLoad(*owner->tableView(), true);
+        owner->pager().endRefreshing();
+    };
 }
 
 }  // namespace Tradehall

@@ -4,6 +4,7 @@
 
 #include "keelbase/ui/screens/ScreenBase.hpp"
 #include "libs/rx/Single.hpp"
+#include "tradehall/base/core/network/EXVoidModel.hpp"
 
 namespace platform {
 class UIImpactFeedbackGenerator;
@@ -74,6 +75,22 @@ rx::Single<T> withLoadingHud(rx::Single<T> request, const std::shared_ptr<platfo
         .onDispose = [weak] { detail::loadingHudOnMain(weak, false); },
     });
 }
+
+// The loading indicator over a screen, handed to a model that shows it while
+// its requests run: it keeps the screen only weakly, so a model that outlives
+// its screen shows nothing.
+class ScreenLoadingHud : public LoadingHudHost {
+public:
+    explicit ScreenLoadingHud(const std::shared_ptr<platform::UIViewController>& screen) : screen_(screen) {}
+    static std::shared_ptr<LoadingHudHost> over(const std::shared_ptr<platform::UIViewController>& screen) {
+        return std::make_shared<ScreenLoadingHud>(screen);
+    }
+    void showLoadingHud() override { detail::loadingHudOnMain(screen_, true); }
+    void hideLoadingHud() override { detail::loadingHudOnMain(screen_, false); }
+
+private:
+    std::weak_ptr<platform::UIViewController> screen_;
+};
 
 // The request with `button` in its loading state while it runs: no taps and a
 // spinner until success, failure or disposal.

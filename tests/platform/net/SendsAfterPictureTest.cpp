@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exchange-sim/Server.hpp"
+#include "platform/core/AfterPicture.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/net/HTTPClient.hpp"
 #include "platform/net/Networking.hpp"
@@ -15,7 +16,7 @@
 
 namespace {
 
-using platform::NetworkSendHold;
+using platform::AfterPicture;
 using platform::net::NetworkThread;
 using platform::net::postToNetwork;
 
@@ -42,12 +43,12 @@ struct Ran {
 
 }  // namespace
 
-TEST(NetworkSendHold, WorkAskedForWhileHeldGoesInOrderOnceTheLastHoldEnds) {
+TEST(SendsAfterPicture, WorkAskedForWhileHeldGoesInOrderOnceTheLastHoldEnds) {
     Ran ran;
     {
-        const NetworkSendHold outer;
+        const AfterPicture::Hold outer(AfterPicture::Lane::sends);
         {
-            const NetworkSendHold inner;
+            const AfterPicture::Hold inner(AfterPicture::Lane::sends);
             postToNetwork(ran.note(1));
             postToNetwork(ran.note(2));
             EXPECT_TRUE(ran.afterAllPosted().empty());
@@ -64,14 +65,14 @@ TEST(NetworkSendHold, WorkAskedForWhileHeldGoesInOrderOnceTheLastHoldEnds) {
     EXPECT_EQ(ran.afterAllPosted(), (std::vector<int>{4, 1, 2, 3, 5}));
 }
 
-TEST(NetworkSendHold, HeldRequestsAreAnsweredAndOneCancelledWhileHeldNeverIs) {
+TEST(SendsAfterPicture, HeldRequestsAreAnsweredAndOneCancelledWhileHeldNeverIs) {
     ExchangeSim::Server server;
     server.registerEndpoint("/echo", [](const ExchangeSim::Request&) { return ExchangeSim::success(); });
     ASSERT_TRUE(server.start());
     auto client = platform::HTTPClient::create();
     bool answered = false, cancelledRan = false;
     {
-        const NetworkSendHold hold;
+        const AfterPicture::Hold hold(AfterPicture::Lane::sends);
         client->send(platform::HTTPRequest::get(server.httpUrl("/echo")),
                      [&](const platform::HTTPResult& r) { answered = r.ok(); });
         auto cancelled = client->send(platform::HTTPRequest::get(server.httpUrl("/echo")),

@@ -27,7 +27,7 @@ using CoinMapEntity = Swap::EXSCoinMapEntity;
 // the order: the screen's refresh of its orders and balances runs, and the
 // action stays held until that refresh has brought them back. Replies after
 // the handler is gone do nothing.
-class EXTradeOrderHandler : public std::enable_shared_from_this<EXTradeOrderHandler> {
+class EXTradeOrderVm : public std::enable_shared_from_this<EXTradeOrderVm> {
 public:
     // The pair shown ("btcusdt") with its open orders and balances as the
     // screen last loaded them; none before a load.
@@ -35,7 +35,7 @@ public:
 
     // `refresh` reloads what an order concerns (open orders, balances) and
     // tells whether it came back; `shown` reads what it loaded.
-    static std::shared_ptr<EXTradeOrderHandler> create(Keelbase::MoneyAction::Refresh refresh, ShownOrders shown);
+    static std::shared_ptr<EXTradeOrderVm> create(Keelbase::MoneyAction::Refresh refresh, ShownOrders shown);
 
     rx::DisposeBag disposeBag;
     std::function<void(const EXCurrentEntrustEntity&)> onCreateSuccessCallback;
@@ -54,7 +54,7 @@ public:
                                                      const CoinMapEntity& entity);
     bool isCancelling(const std::string& orderId) const;
 
-    EXTradeOrderHandler(Keelbase::MoneyAction::Refresh refresh, ShownOrders shown);
+    EXTradeOrderVm(Keelbase::MoneyAction::Refresh refresh, ShownOrders shown);
 
 private:
     // An order placed shows as a new id among the pair's; a cancel as its id gone from them.

@@ -5,37 +5,9 @@
 
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIWindow.hpp"
-#include "tradehall/base/kit/fields/EXCommonTextField.hpp"
+#include "tradehall/base/kit/fields/EXBasicTextField.hpp"
 
 using namespace Tradehall;
-
-TEST(CommonTextField, CaptionAndNoteAreAddedOnceOnFirstRead) {
-    auto field = EXCommonTextField::create({0, 0, 300, 100});
-    ASSERT_EQ(field->contentView()->arrangedSubviews().size(), 1u);
-    auto bottom = field->bottomLabel();
-    auto top = field->topLabel();
-    field->topLabel();
-    field->bottomLabel();
-    const auto& rows = field->contentView()->arrangedSubviews();
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0], top);
-    EXPECT_EQ(rows[1], field->basicTextField);
-    EXPECT_EQ(rows[2], bottom);
-}
-
-TEST(CommonTextField, InsetsMoveTheStackAndTextGoesToTheInnerField) {
-    auto window = platform::UIWindow::create({0, 0, 375, 812});
-    window->makeKeyAndVisible();
-    auto field = EXCommonTextField::create({0, 0, 300, 100});
-    window->addSubview(field);
-    field->setContentInset({10, 10, 10, 10});
-    window->layoutIfNeeded();
-    EXPECT_EQ(field->contentView()->frame(), (platform::CGRect{10, 10, 280, 80}));
-
-    field->setText("hello");
-    EXPECT_EQ(field->basicTextField->textField()->text(), "hello");
-    EXPECT_TRUE(field->hasText());
-}
 
 TEST(SecureTextField, HidesTextTakesAtMostThirtyTwoAndTheEyeToggles) {
     auto window = platform::UIWindow::create({0, 0, 375, 812});

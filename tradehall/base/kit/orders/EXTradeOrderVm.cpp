@@ -1,4 +1,4 @@
-#include "tradehall/base/kit/orders/EXTradeOrderHandler.hpp"
+#include "tradehall/base/kit/orders/EXTradeOrderVm.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -32,19 +32,19 @@ std::string orderSymbolOf(const EXCurrentEntrustEntity& order) {
 
 }  // namespace
 
-std::shared_ptr<EXTradeOrderHandler> EXTradeOrderHandler::create(Keelbase::MoneyAction::Refresh refresh,
+std::shared_ptr<EXTradeOrderVm> EXTradeOrderVm::create(Keelbase::MoneyAction::Refresh refresh,
                                                                  ShownOrders shown) {
-    return std::make_shared<EXTradeOrderHandler>(std::move(refresh), std::move(shown));
+    return std::make_shared<EXTradeOrderVm>(std::move(refresh), std::move(shown));
 }
 
-EXTradeOrderHandler::EXTradeOrderHandler(Keelbase::MoneyAction::Refresh refresh, ShownOrders shown)
+EXTradeOrderVm::EXTradeOrderVm(Keelbase::MoneyAction::Refresh refresh, ShownOrders shown)
     // The pair's orders, named at each order.
     : refresh_(std::move(refresh)),
       shown_(std::move(shown)),
       create_(newAction(Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "createOrder")),
                         std::nullopt)) {}
 
-std::shared_ptr<Keelbase::MoneyAction> EXTradeOrderHandler::newAction(Keelbase::MoneyConcern concern,
+std::shared_ptr<Keelbase::MoneyAction> EXTradeOrderVm::newAction(Keelbase::MoneyConcern concern,
                                                                      std::optional<std::string> order) const {
     return Keelbase::MoneyAction::create(
         std::move(concern), refresh_,
@@ -73,12 +73,12 @@ std::shared_ptr<Keelbase::MoneyAction> EXTradeOrderHandler::newAction(Keelbase::
         [](const std::string& text) { NetworkUI::shared().showFail(text); });
 }
 
-bool EXTradeOrderHandler::isCancelling(const std::string& orderId) const {
+bool EXTradeOrderVm::isCancelling(const std::string& orderId) const {
     const auto found = cancels_.find(orderId);
     return found != cancels_.end() && found->second->busy();
 }
 
-std::optional<std::string> EXTradeOrderHandler::minimumFailure(const std::string& side, const std::string& type,
+std::optional<std::string> EXTradeOrderVm::minimumFailure(const std::string& side, const std::string& type,
                                                                const std::string& volume, const std::string& price,
                                                                const CoinMapEntity& entity) {
     const auto message = [](const char* key, const std::string& minimum) {
@@ -103,7 +103,7 @@ std::optional<std::string> EXTradeOrderHandler::minimumFailure(const std::string
     return side == "BUY" ? priceFailure(volume) : volumeFailure();
 }
 
-void EXTradeOrderHandler::createOrder(const std::string& side, const std::string& type, const std::string& volume,
+void EXTradeOrderVm::createOrder(const std::string& side, const std::string& type, const std::string& volume,
                                       const std::string& price, const CoinMapEntity& entity, bool isLever) {
     if (auto failed = minimumFailure(side, type, volume, price, entity)) {
         NetworkUI::shared().showFail(*failed);
@@ -113,7 +113,7 @@ void EXTradeOrderHandler::createOrder(const std::string& side, const std::string
     const auto endpoint = isLever ? AppAPIEndPoint::creatLeverOrder(side, type, volume, price, entity.symbol)
                                   : AppAPIEndPoint::createOrder(side, type, volume, price, entity.symbol);
     create_->setConcern(Keelbase::MoneyConcern::of(endpoint.row(), entity.symbol));
-    std::weak_ptr<EXTradeOrderHandler> weak = weak_from_this();
+    std::weak_ptr<EXTradeOrderVm> weak = weak_from_this();
     const bool sent = create_->run<EXCurrentEntrustEntity>(
         endpoint.row(), mapModel<EXCurrentEntrustEntity>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
         [weak](const EXCurrentEntrustEntity& order) {
@@ -132,7 +132,7 @@ void EXTradeOrderHandler::createOrder(const std::string& side, const std::string
         {{"side", side}, {"type", type}, {"volume", volume}, {"price", price}, {"symbol", entity.symbol}});
 }
 
-void EXTradeOrderHandler::cancelOrder(const EXCurrentEntrustEntity& order, bool isLever) {
+void EXTradeOrderVm::cancelOrder(const EXCurrentEntrustEntity& order, bool isLever) {
     if (!order.isCancellable()) return;
     const std::string symbol = orderSymbolOf(order);
     const auto endpoint =
@@ -140,7 +140,7 @@ void EXTradeOrderHandler::cancelOrder(const EXCurrentEntrustEntity& order, bool 
     auto& action = cancels_[order.id];
     // The order's cancel, held with any other screen's cancel of it.
     if (!action) action = newAction(Keelbase::MoneyConcern::of(endpoint.row(), order.id), order.id);
-    std::weak_ptr<EXTradeOrderHandler> weak = weak_from_this();
+    std::weak_ptr<EXTradeOrderVm> weak = weak_from_this();
     const bool sent = action->run<EXVoidModel>(
         endpoint.row(), mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),
         [weak, order](const EXVoidModel&) {

@@ -20,7 +20,7 @@
 #include "tradehall/base/core/models/CoinMapEntity.hpp"
 #include "tradehall/base/core/network/EXNetworkDoctor.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
-#include "tradehall/base/kit/orders/EXTradeOrderHandler.hpp"
+#include "tradehall/base/kit/orders/EXTradeOrderVm.hpp"
 
 using namespace Tradehall;
 
@@ -59,13 +59,13 @@ TEST(TradeOrderMinimums, EachOrderIsHeldToItsMinimumWithTheMinimumTrimmed) {
         {"empty minimums count as zero", "BUY", "1", "", "", "", "", std::nullopt},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(EXTradeOrderHandler::minimumFailure(c.side, c.type, c.volume, c.price,
+        EXPECT_EQ(EXTradeOrderVm::minimumFailure(c.side, c.type, c.volume, c.price,
                                                       orderTestPair(c.priceMin, c.volumeMin)),
                   c.failure)
             << c.what;
     }
     // Below the minimum nothing is sent, nor counted, nor held.
-    auto handler = EXTradeOrderHandler::create([](Keelbase::MoneyAction::Answered answered) { answered(true); },
+    auto handler = EXTradeOrderVm::create([](Keelbase::MoneyAction::Answered answered) { answered(true); },
                                                [] { return std::nullopt; });
     handler->createOrder("BUY", "1", "1", "0.009", orderTestPair("0.01", "0.1"), false);
     EXPECT_EQ(ui.toasts, (std::vector<std::string>{price + " 0.01"}));
@@ -117,7 +117,7 @@ protected:
         before.baseCoinBalance = "10000";
         return before;
     }();
-    std::shared_ptr<EXTradeOrderHandler> handler = EXTradeOrderHandler::create(
+    std::shared_ptr<EXTradeOrderVm> handler = EXTradeOrderVm::create(
         [this](Keelbase::MoneyAction::Answered answered) { refreshes.push_back(std::move(answered)); },
         [this] { return std::optional(std::pair{std::string("btcusdt"), shown}); });
     std::optional<EXCurrentEntrustEntity> created;

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/core/DispatchQueue.hpp"
+
+namespace platform {
+
+// What waits for the picture under way, one queue of the application
+// context. While a hold of a lane lives on the main thread, what is handed
+// to that lane waits, and is let go in the order it came once the lane's
+// last hold ends. A window holds the frames lane from an input it handles to
+// the picture that input brings (work that may come a frame later, as live
+// prices, then does not delay the picture a person waits for), and the sends
+// lane over each turn of its loop (on one processor the exchange answering
+// and the network thread would otherwise run inside that picture). Other
+// threads' work is never held.
+class AfterPicture {
+public:
+    enum class Lane { frames, sends };
+
+    // The current application context's queue.
+    static AfterPicture& shared();
+
+    class Hold {
+    public:
+        explicit Hold(Lane lane);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        // The queue it was taken on, whichever context is current when it ends.
+        std::shared_ptr<AfterPicture> queue_;
+        Lane lane_;
+    };
+
+    // Main thread: true while a hold of `lane` lives.
+    bool held(Lane lane) const;
+    // Main thread: keeps `release` for when the lane's last hold ends and
+    // answers true; false, keeping nothing, when the lane is not held.
+    bool keep(Lane lane, std::function<void()> release);
+
+private:
+    struct Queue {
+        int depth = 0;
+        std::vector<std::function<void()>> kept;
+    };
+    std::array<Queue, 2> lanes_;
+};
+
+// Main thread: `task` waits for the picture under way, or is posted to the
+// main queue now when none is.
+void afterPicture(DispatchQueue::Task task);
+
+}  // namespace platform
