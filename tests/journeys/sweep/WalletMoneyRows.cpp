@@ -65,8 +65,9 @@ void toTheInternalTransferCodes(SweepJourney& j) {
     openTheInternalTransferCodes(j);
 }
 
-// From the assets tab, logged in.
-void openTheInternalTransferCodes(SweepJourney& j) {
+// From the assets tab, logged in: the USDT row's internal transfer, 10 USDT
+// to the second user typed in.
+void fillTheInternalTransfer(SweepJourney& j) {
     j.tap("USDT");
     ASSERT_TRUE(j.showsSoon("Internal transfer", 3)) << j.screen();
     j.tap("Internal transfer");
@@ -74,6 +75,12 @@ void openTheInternalTransferCodes(SweepJourney& j) {
     j.settle(1);
     j.fill("Enter the recipient's UID, e-mail or phone", std::string(ExchangeSim::AccountEndpoints::kPayeeEmail));
     j.fill("Minimum 1.0000", "10");
+}
+
+// From the assets tab, logged in.
+void openTheInternalTransferCodes(SweepJourney& j) {
+    fillTheInternalTransfer(j);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_TRUE(j.showsSoon("9.5 USDT")) << "what arrives, the fee taken:\n" << j.screen();
     j.tap("Confirm");
     typeTheAuthenticatorCode(j);
@@ -138,13 +145,7 @@ void openTheWaitingWithdrawal(SweepJourney& j) {
 void openTheInternalTransferForm(SweepJourney& j) {
     j.tap("Assets");
     j.settle(1);
-    j.tap("USDT");
-    ASSERT_TRUE(j.showsSoon("Internal transfer", 3)) << j.screen();
-    j.tap("Internal transfer");
-    ASSERT_TRUE(j.showsSoon("Recipient UID or account")) << j.screen();
-    j.settle(1);
-    j.fill("Enter the recipient's UID, e-mail or phone", std::string(ExchangeSim::AccountEndpoints::kPayeeEmail));
-    j.fill("Minimum 1.0000", "10");
+    fillTheInternalTransfer(j);
 }
 
 const MoneyRowsOf kWalletRows{
