@@ -60,14 +60,8 @@ protected:
         return std::dynamic_pointer_cast<Swap::EXSwapKLineDetailVC>(delegate->navController->viewControllers().back());
     }
     void openDetailFromMarkets(const std::string& name) {
-        tap("Markets");
-        settle(1);
-        for (int hints = 0; hints < 5 && showsSoon("Got it", 1); ++hints) tap("Got it");
-        auto found = find("Futures");
-        ASSERT_FALSE(found.empty()) << screen();
-        std::sort(found.begin(), found.end(),
-                  [](const Shown& a, const Shown& b) { return a.frame.origin.y < b.frame.origin.y; });
-        tap(*found.front().view);
+        contract::openContractMarkets(*this);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(showsSoon(name)) << screen();
         settle(1);
         auto row =
@@ -423,14 +417,8 @@ TEST_F(ContractDetailJourney, TheTradingBookShowsOnlyLevelsThatHoldSomethingInTh
 // detail, whose book draws only levels that hold something under a title row
 // with its depth view.
 TEST_F(ContractDetailJourney, AContractsVolumeAgreesBetweenItsRowAndItsDetailWhoseBookHoldsNoEmptyLevel) {
-    tap("Markets");
-    settle(1);
-    for (int hints = 0; hints < 5 && showsSoon("Got it", 1); ++hints) tap("Got it");
-    auto found = find("Futures");
-    ASSERT_FALSE(found.empty()) << screen();
-    std::sort(found.begin(), found.end(),
-              [](const Shown& a, const Shown& b) { return a.frame.origin.y < b.frame.origin.y; });
-    tap(*found.front().view);
+    contract::openContractMarkets(*this);
+    ASSERT_FALSE(HasFatalFailure());
     std::shared_ptr<Swap::EXSHomePageTC> row;
     ASSERT_TRUE(waitUntil(
         [&] {

@@ -1,5 +1,6 @@
 #include "tests/journeys/steps/ContractSteps.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -81,6 +82,17 @@ void openContractAccount(Journey& j) {
     ASSERT_TRUE(j.showsSoon("Contract account opened")) << j.screen();
     j.tap("Cancel");
     j.settle(1);
+}
+
+void openContractMarkets(Journey& j) {
+    j.tap("Markets");
+    j.settle(1);
+    for (int hints = 0; hints < 5 && j.showsSoon("Got it", 1); ++hints) j.tap("Got it");
+    auto found = j.find("Futures");
+    ASSERT_FALSE(found.empty()) << j.screen();
+    std::sort(found.begin(), found.end(),
+              [](const Shown& a, const Shown& b) { return a.frame.origin.y < b.frame.origin.y; });
+    j.tap(*found.front().view);
 }
 
 void logInAndOpenTheFoldOutChart(Journey& j, std::shared_ptr<Swap::EXKlineFolderView>& folder) {

@@ -35,6 +35,9 @@ void tapTransferInTheMenu(Journey& j);
 // Taps the row of a contract menu or sheet whose title is `title`.
 void tapMenuRow(Journey& j, const std::string& title);
 
+// The markets tab's contract list: the upper of its two "Futures" titles,
+// once its first-visit hints are passed.
+void openContractMarkets(Journey& j);
 // With the trading screen's chart folded out and on top (as a person left
 // it), logs in on the contracts tab and opens the fold-out's candles: its
 // first page drawn.

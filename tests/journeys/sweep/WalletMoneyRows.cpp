@@ -123,11 +123,16 @@ const Wallet::Withdrawal* lastWithdrawal(SweepJourney& j, std::vector<Wallet::Wi
     return held.empty() ? nullptr : &held.back();
 }
 
-// From the tab bar: a new withdrawal form of USDT, 20 typed to an outside address.
-void openTheWithdrawalForm(SweepJourney& j) {
+// From the tab bar: a new withdrawal form of USDT, nothing typed yet.
+void openTheUsdtWithdrawal(SweepJourney& j) {
     j.tap("Assets");
     j.settle(1);
     wallet::openWithdrawalForm(j, "USDT");
+}
+
+// From the tab bar: a new withdrawal form of USDT, 20 typed to an outside address.
+void openTheWithdrawalForm(SweepJourney& j) {
+    openTheUsdtWithdrawal(j);
     if (::testing::Test::HasFatalFailure()) return;
     j.fill("Enter or paste the address", wallet::kOutsideAddress);
     j.fill("Minimum 1.0000", "20");
@@ -200,9 +205,7 @@ const MoneyRowsOf kWalletRows{
          .openAnew =
              [](SweepJourney& j) {
                  j.exchange().resetFaults();
-                 j.tap("Assets");
-                 j.settle(1);
-                 wallet::openWithdrawalForm(j, "USDT");
+                 openTheUsdtWithdrawal(j);
                  if (::testing::Test::HasFatalFailure()) return;
                  wallet::openWithdrawalRecord(j, "16");
              },
@@ -274,9 +277,7 @@ const MoneyRowsOf kWalletRows{
          .openAnew =
              [](SweepJourney& j) {
                  j.exchange().resetFaults();
-                 j.tap("Assets");
-                 j.settle(1);
-                 wallet::openWithdrawalForm(j, "USDT");
+                 openTheUsdtWithdrawal(j);
              },
      }},
 };
