@@ -129,19 +129,26 @@ ReturnScene& scene() {
     return *one;
 }
 
+// What a round of the smoke run does: the floor alone, or nothing.
+enum class SmokeRound { floorAlone, none };
+
 // Rounds in turns of the floor and an outage of `outage` seconds (in the
-// smoke run the floor alone where `floorAloneInSmoke`); the medians of the
-// returns and of their floors, and their ratio, reported. `bannerAsked`: the
-// banner must say the prices are not live by the end of the outage.
-void returnsInTurns(benchmark::State& state, double outage, bool floorAloneInSmoke, bool bannerAsked) {
+// smoke run as `smoke` says); the medians of the returns and of their
+// floors, and their ratio, reported. `bannerAsked`: the banner must say the
+// prices are not live by the end of the outage.
+void returnsInTurns(benchmark::State& state, double outage, SmokeRound smoke, bool bannerAsked) {
     auto& p = scene().program;
     std::vector<double> returns, floors;
     for (auto _ : state) {
+        if (benchsupport::smokeRun() && smoke == SmokeRound::none) {
+            state.SetIterationTime(0);
+            continue;
+        }
         const double floor = freshConnection(scene());
         if (floor < 0) return state.SkipWithError("a fresh connection showed no price");
         floors.push_back(floor);
         p.pump(2);
-        if (benchsupport::smokeRun() && floorAloneInSmoke) {
+        if (benchsupport::smokeRun()) {
             state.SetIterationTime(floor);
             continue;
         }
@@ -161,7 +168,7 @@ void returnsInTurns(benchmark::State& state, double outage, bool floorAloneInSmo
 // Away twenty seconds of the clock, the banner up, back a few rounds on. The
 // smoke run proves the scene and its floor; the outage is the measured run's.
 void BM_ExchangeReturnToFirstLivePriceInTurns(benchmark::State& state) {
-    returnsInTurns(state, 20, true, true);
+    returnsInTurns(state, 20, SmokeRound::floorAlone, true);
 }
 BENCHMARK(BM_ExchangeReturnToFirstLivePriceInTurns)
     ->Iterations(benchsupport::rounds(3))
@@ -169,10 +176,11 @@ BENCHMARK(BM_ExchangeReturnToFirstLivePriceInTurns)
     ->Unit(benchmark::kSecond);
 
 // Short outages, the argument in milliseconds: over before the quick retries
-// end, or just past them. Every return must come back; the smoke run proves
-// the shortest once.
+// end, or just past them. Every return must come back.
 void BM_ExchangeReturnAfterAShortOutage(benchmark::State& state) {
-    returnsInTurns(state, static_cast<double>(state.range(0)) / 1000, state.range(0) > 400, false);
+    // The smoke run proves the scene and its floor once, in the benchmark
+    // above; the outages are the measured run's.
+    returnsInTurns(state, static_cast<double>(state.range(0)) / 1000, SmokeRound::none, false);
 }
 BENCHMARK(BM_ExchangeReturnAfterAShortOutage)
     ->Arg(400)

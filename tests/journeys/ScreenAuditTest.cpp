@@ -33,6 +33,7 @@
 #include "tests/journeys/ScreenAudit.hpp"
 #include "tests/journeys/ScreenViews.hpp"
 #include "tests/journeys/SecondReader.hpp"
+#include "tests/swap/chart/ChartViewFixture.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace journey {
@@ -611,6 +612,33 @@ TEST_F(ScreenAuditTest, AnActionALineBelowATitleIsNoValue) {
     auto tap = platform::UIButton::create(CGRect{200, 20, 160, 34});
     row->addSubview(tap);
     EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
+}
+
+// A chart a person holds shows the readouts of the point under the finger
+// over its own texts (a box of the point's figures over the axis): covered
+// while held, they are read once it is let go, and a cover is a cover then.
+TEST_F(ScreenAuditTest, AHeldChartsReadoutsLieOverItsOwnTextsUntilItIsLetGo) {
+    auto host = std::make_shared<charttest::RecordingChartHost>();
+    host->items = charttest::makeWalk(60);
+    auto chart = Swap::COKLineChartView::create({0, 0, 375, 200});
+    chart->delegate = host;
+    chart->setStyle(Swap::COKLineChartStyle::darkPreset());
+    root->addSubview(chart);
+    chart->reloadData(Swap::COChartViewScrollPosition::end, true);
+    auto readout = platform::UIView::create({300, 0, 75, 200});
+    readout->setBackgroundColor(UIColor::colorWithWhite(0.95, 1));
+    root->addSubview(readout);
+    const auto coveredAxis = [&] {
+        int covered = 0;
+        for (const auto& fault : faults())
+            if ((fault.rule == "cut" || fault.rule == "hidden") && fault.view.starts_with("Swap::COKLineChartView"))
+                ++covered;
+        return covered;
+    };
+    EXPECT_GT(coveredAxis(), 0) << "a box laid over the axis of a chart nobody holds covers its figures";
+    chart->setSelectedIndexByPoint({150, 100});
+    ASSERT_FALSE(chart->sightView()->isHidden());
+    EXPECT_EQ(coveredAxis(), 0) << testing::PrintToString(audit());
 }
 
 TEST(ScreenAuditRules, OnAChineseScreenOnlyCodesNamesAndAddressesStayInLatinLetters) {
