@@ -77,6 +77,22 @@ protected:
         return l;
     }
 
+    // A picture holding `text`, as a banner or a poster the program shows:
+    // drawn, so the views hold no text the language rule would read.
+    void textPicture(const std::string& text, const CGRect& frame) {
+        platform::NSTextAttributes drawn;
+        drawn.font = platform::UIFont::boldSystemFontOfSize(18);
+        drawn.foregroundColor = UIColor::colorWithWhite(0.15);
+        auto image = platform::UIGraphicsImageRenderer({240, 40}, {.scale = 2}).image([&](platform::CGContext& c) {
+            c.setFillColor(0.93, 0.95, 0.98, 1);
+            c.fill({0, 0, 240, 40});
+            platform::drawAtPoint(text, {12, 8}, drawn);
+        });
+        auto view = platform::UIImageView::create(image);
+        view->setFrame(frame);
+        root->addSubview(view);
+    }
+
     // The rules' findings on the strip as it paints now, as "rule: text".
     std::vector<std::string> audit(const std::string& language = "en", double now = 0,
                                    std::vector<ShownPage> pages = {}) {
@@ -707,20 +723,7 @@ TEST_F(ScreenAuditTest, TheSecondReaderJudgesTheTextThePictureShows) {
     rules.setReaderReach(ReaderReach::every);
     const auto dark = UIColor::colorWithRed(0x11 / 255.0, 0x15 / 255.0, 0x1c / 255.0, 1);
     const auto light = UIColor::colorWithWhite(0.9);
-    // A picture holding a text, as a banner or a poster the program shows.
-    const auto picture = [&](const std::string& text) {
-        platform::NSTextAttributes drawn;
-        drawn.font = platform::UIFont::boldSystemFontOfSize(18);
-        drawn.foregroundColor = UIColor::colorWithWhite(0.15);
-        auto image = platform::UIGraphicsImageRenderer({240, 40}, {.scale = 2}).image([&](platform::CGContext& c) {
-            c.setFillColor(0.93, 0.95, 0.98, 1);
-            c.fill({0, 0, 240, 40});
-            platform::drawAtPoint(text, {12, 8}, drawn);
-        });
-        auto view = platform::UIImageView::create(image);
-        view->setFrame({20, 20, 240, 40});
-        root->addSubview(view);
-    };
+    const auto picture = [&](const std::string& text) { textPicture(text, {20, 20, 240, 40}); };
     // A web page's view, its texts laid out by its engine and those it drew.
     std::shared_ptr<platform::UIView> pageView;
     const auto page = [&](const std::shared_ptr<UIColor>& bar, const std::shared_ptr<UIColor>& background,
@@ -791,18 +794,7 @@ TEST_F(ScreenAuditTest, TheSecondReaderReadsEachDistinctPictureOnce) {
     rules.setReaderReach(ReaderReach::every);
     const auto banner = [&](const std::string& text) {
         for (const auto& view : std::vector(root->subviews())) view->removeFromSuperview();
-        // Drawn as a picture: the views hold no text the language rule would read.
-        platform::NSTextAttributes drawn;
-        drawn.font = platform::UIFont::boldSystemFontOfSize(18);
-        drawn.foregroundColor = UIColor::colorWithWhite(0.15);
-        auto image = platform::UIGraphicsImageRenderer({240, 40}, {.scale = 2}).image([&](platform::CGContext& c) {
-            c.setFillColor(0.93, 0.95, 0.98, 1);
-            c.fill({0, 0, 240, 40});
-            platform::drawAtPoint(text, {12, 8}, drawn);
-        });
-        auto view = platform::UIImageView::create(image);
-        view->setFrame({20, 80, 240, 40});
-        root->addSubview(view);
+        textPicture(text, {20, 80, 240, 40});
     };
     const auto read = [&] {
         std::vector<std::string> out;

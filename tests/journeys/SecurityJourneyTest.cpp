@@ -145,8 +145,9 @@ protected:
         for (const auto& [x, y] : {std::pair{10, 700}, std::pair{187, 120}, std::pair{187, 400}, std::pair{360, 60}})
             EXPECT_FALSE(light(x, y)) << "the set-up is drawn in the day theme at " << x << "," << y;
     }
-    // From the centre: the gesture switch, the password sheet, the pattern twice.
-    void setGestureLock() {
+    // From the centre: the gesture switch and the password sheet, to the
+    // pattern's set-up, looked at.
+    void openGestureSetUp() {
         auto gesture = row("login_text_gesture");
         ASSERT_TRUE(gesture) << screen();
         tap(*gesture->switchV);
@@ -156,6 +157,11 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return gestureScreen() != nullptr; })) << screen();
         settle(1);
         look();
+    }
+    // From the centre: the pattern's set-up, then the pattern twice.
+    void setGestureLock() {
+        openGestureSetUp();
+        ASSERT_FALSE(HasFatalFailure());
         draw(kPattern);
         ASSERT_TRUE(waitUntil([&] {
             auto s = gestureScreen();
@@ -628,15 +634,8 @@ TEST_F(SecurityJourney, TheCentresPatternSetUpFollowsTheNightTurnedOnInTheProgra
     ASSERT_FALSE(HasFatalFailure());
     openSecurityCentre();
     ASSERT_FALSE(HasFatalFailure());
-    auto gesture = row("login_text_gesture");
-    ASSERT_TRUE(gesture) << screen();
-    tap(*gesture->switchV);
-    ASSERT_TRUE(showsSoon("Security verification")) << screen();
-    fill("Password", kDemoPassword);
-    tap("Confirm");
-    ASSERT_TRUE(waitUntil([&] { return gestureScreen() != nullptr; })) << screen();
-    settle(1);
-    look();
+    openGestureSetUp();
+    ASSERT_FALSE(HasFatalFailure());
     expectDrawnAtNight();
 }
 
