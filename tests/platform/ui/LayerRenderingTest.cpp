@@ -235,19 +235,32 @@ TEST(LayerRendering, AFadedOrShadowedLayerKeepsAllItDrawsOutsideItsBounds) {
 TEST(LayerRendering, AFadedHolderShowsItsOwnDrawingBorderAndSubviewsWhateverItDrawsItself) {
     // A holder that draws nothing of its own is faded over what its subviews
     // cover; one that draws, or has a border, over its bounds as well.
+    enum class Own { nothing, drawing, shapeLayer, border };
     struct Row {
         const char* what;
-        bool draws;
-        bool border;
+        Own own;
     };
-    for (const Row& row : {Row{"plain holder", false, false}, Row{"holder that draws", true, false},
-                           Row{"holder with a border", false, true}}) {
+    for (const Row& row : {Row{"plain holder", Own::nothing}, Row{"holder that draws", Own::drawing},
+                           Row{"plain view on a shape layer", Own::shapeLayer},
+                           Row{"holder with a border", Own::border}}) {
         SCOPED_TRACE(row.what);
         auto root = UIView::create({0, 0, 80, 80});
         const CGRect frame{0, 0, 80, 80};
-        auto holder = row.draws ? std::make_shared<Cross>(frame) : UIView::create(frame);
+        std::shared_ptr<UIView> holder;
+        if (row.own == Own::drawing) {
+            holder = std::make_shared<Cross>(frame);
+        } else if (row.own == Own::shapeLayer) {
+            auto shape = CAShapeLayer::layer();
+            CGPath path;
+            path.addRect({36, 56, 8, 8});
+            shape->setPath(path);
+            shape->setFillColor(UIColor::greenColor());
+            holder = std::make_shared<UIView>(frame, shape);
+        } else {
+            holder = UIView::create(frame);
+        }
         holder->setAlpha(0.5);
-        if (row.border) {
+        if (row.own == Own::border) {
             holder->layer()->setBorderColor(UIColor::redColor());
             holder->layer()->setBorderWidth(4);
         }
@@ -265,10 +278,10 @@ TEST(LayerRendering, AFadedHolderShowsItsOwnDrawingBorderAndSubviewsWhateverItDr
             EXPECT_GT(r.at(x, y).b, 100) << "a subview at " << x << "," << y;
             EXPECT_LT(r.at(x, y).a, 200) << "faded at " << x << "," << y;
         }
-        if (row.draws) {
+        if (row.own == Own::drawing || row.own == Own::shapeLayer) {
             EXPECT_GT(r.at(40, 60).g, 100) << "the holder's own drawing";
             EXPECT_LT(r.at(40, 60).a, 200);
-        } else if (row.border) {
+        } else if (row.own == Own::border) {
             EXPECT_GT(r.at(40, 1).r, 100) << "the holder's border";
             EXPECT_LT(r.at(40, 1).a, 200);
         } else {
