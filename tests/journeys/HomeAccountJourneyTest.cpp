@@ -17,7 +17,6 @@
 #include "tradehall/app/Application.hpp"
 #include "tradehall/assets/RADovuVearchListVc.hpp"
 #include "tradehall/base/kit/screens/NavController.hpp"
-#include "tradehall/profile/EXMEVC.hpp"
 #include "tradehall/base/kit/views/buttons/EXButton.hpp"
 #include "tradehall/home/sections/EXHomeBanners.hpp"
 #include "tradehall/home/sections/EXHomeFuncCC.hpp"
@@ -60,16 +59,8 @@ protected:
     // The theme switched with the personal centre's button while the program
     // runs, then back on the home tab.
     void switchTheThemeByTouchAndGoHome() {
-        openPersonalCentre();
+        switchTheThemeByTouch();
         ASSERT_FALSE(HasFatalFailure());
-        auto centre = frontSoon<Tradehall::EXMEVC>();
-        ASSERT_TRUE(centre) << screen();
-        tap(*centre->dayNightChangebtn());
-        settle(2);
-        for (int i = 0; i < 4 && !shows("Assets"); ++i) {
-            back();
-            settle(1);
-        }
         auto bar = tabs();
         ASSERT_TRUE(bar && !bar->itemButtons().empty()) << screen();
         tap(*bar->itemButtons().front());

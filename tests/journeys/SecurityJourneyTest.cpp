@@ -122,17 +122,9 @@ protected:
     // The night theme a person turns on with the personal centre's switch, the
     // program running on, then back on the tabs.
     void turnOnTheNightByTouch() {
-        openPersonalCentre();
+        switchTheThemeByTouch();
         ASSERT_FALSE(HasFatalFailure());
-        auto centre = frontSoon<Tradehall::EXMEVC>();
-        ASSERT_TRUE(centre) << screen();
-        tap(*centre->dayNightChangebtn());
-        settle(2);
         ASSERT_TRUE(Keelbase::EXTheme::current() == Keelbase::EXTheme::dark());
-        for (int i = 0; i < 4 && !shows("Assets"); ++i) {
-            back();
-            settle(1);
-        }
     }
 
     // The screen in front is drawn at night: its ground, top to bottom, is dark.
