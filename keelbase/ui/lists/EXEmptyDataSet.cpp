@@ -11,6 +11,8 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UIViewController.hpp"
 
@@ -111,6 +113,15 @@ bool retryListLoad(UIScrollView& list) {
     const auto retry = state->retry;
     retry();
     return true;
+}
+
+void showPlaceholderLoad(platform::UIImageView& image, platform::UILabel& words, EXListLoad load,
+                         std::shared_ptr<platform::UIImage> emptyImage, const std::string& emptyWords) {
+    const bool failed = load == EXListLoad::failed;
+    image.setImage(failed ? EXUIDatasource::shared().netFailImage : std::move(emptyImage));
+    words.setText(failed ? localized("common_tip_loadFailed") : emptyWords);
+    image.setHidden(load == EXListLoad::awaited);
+    words.setHidden(load == EXListLoad::awaited);
 }
 
 void EXEmptyDataSetable::exEmptyDataSet(UIScrollView& scrollView, AttributeBlock attributeBlock) {

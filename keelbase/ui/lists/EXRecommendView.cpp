@@ -1,7 +1,6 @@
 #include "keelbase/ui/lists/EXRecommendView.hpp"
 
 #include "keelbase/foundation/EXThemeManager.hpp"
-#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
@@ -73,12 +72,8 @@ void EXComEmptyView::showLoad(EXListLoad load, std::function<void()> retry) {
     load_ = load;
     retry_ = std::move(retry);
     const auto& texts = EXUIDatasource::shared();
-    const bool failed = load == EXListLoad::failed;
-    imgV->setImage(failed ? texts.netFailImage : texts.emptyImage);
-    label->setText(failed ? localized("common_tip_loadFailed") : texts.no_data);
-    imgV->setHidden(load == EXListLoad::awaited);
-    label->setHidden(load == EXListLoad::awaited);
-    retryBtn->setHidden(!failed || !retry_);
+    showPlaceholderLoad(*imgV, *label, load, texts.emptyImage, texts.no_data);
+    retryBtn->setHidden(load != EXListLoad::failed || !retry_);
 }
 
 // --- Card ---

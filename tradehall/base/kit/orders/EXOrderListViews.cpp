@@ -60,13 +60,9 @@ EXTradeEmptyCell::EXTradeEmptyCell(platform::UITableViewCellStyle style, const s
 }
 
 void EXTradeEmptyCell::showLoad(Keelbase::EXListLoad load, std::function<void()> retry) {
-    const bool failed = load == Keelbase::EXListLoad::failed;
-    retry_ = failed ? std::move(retry) : std::function<void()>{};
-    label->setText(Keelbase::localized(failed ? "common_tip_loadFailed" : "common_tip_nodata"));
-    imgV->setImage(failed ? Keelbase::EXUIDatasource::shared().netFailImage
-                          : svgIconImage("public_nocontentyet", true));
-    imgV->setHidden(load == Keelbase::EXListLoad::awaited);
-    label->setHidden(load == Keelbase::EXListLoad::awaited);
+    retry_ = load == Keelbase::EXListLoad::failed ? std::move(retry) : std::function<void()>{};
+    Keelbase::showPlaceholderLoad(*imgV, *label, load, svgIconImage("public_nocontentyet", true),
+                                  Keelbase::localized("common_tip_nodata"));
 }
 
 void EXTradeEmptyCell::clickLabel() {
