@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/base/FloatingOverList.hpp"
 #include "keelbase/ui/lists/EXLoadFailedView.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/graphics/UIColor.hpp"
@@ -345,6 +346,34 @@ bool scrollBringsIntoView(const UIView& view, std::size_t order, const CGRect& p
                     return true;
                 if (f.maxY() > top && f.minY() <= top + 1 && towardsTop >= f.maxY() - part.minY() - 1) return true;
             }
+    }
+    return false;
+}
+
+// A control declared to float over the page's lists covers a row only for as
+// long as the row stays under it: no cut where a list the row scrolls in
+// moves up and down and has room at its end from the control's top to the
+// list's bottom, so that every row it covers, the last one too, scrolls
+// clear above it. Over a list with less room, or over a text that does not
+// scroll, it cuts.
+bool scrollsClearOfFloating(const UIView& view, std::size_t order, const CGPoint& mid,
+                            const std::vector<std::pair<const UIView*, std::size_t>>& floatingViews) {
+    for (const auto& [shown, drawnAt] : floatingViews) {
+        if (drawnAt <= order) continue;
+        const UIView& floating = *shown;
+        const CGRect cover = toScreen(floating, floating.bounds());
+        if (!holds(cover, mid) || view.isDescendantOfView(&floating)) continue;
+        for (auto holder = view.superview(); holder; holder = holder->superview()) {
+            const auto* scroll = dynamic_cast<const platform::UIScrollView*>(holder.get());
+            if (!scroll || !scroll->isScrollEnabled()) continue;
+            const auto in = scroll->adjustedContentInset();
+            const bool alongY =
+                scroll->contentSize().height + in.top + in.bottom > scroll->bounds().size.height + 0.5;
+            const CGRect list = toScreen(*scroll, scroll->bounds());
+            if (alongY && list.minY() < cover.minY() &&
+                in.bottom + 0.5 >= Keelbase::FloatingOverList::roomNeeded(list, cover))
+                return true;
+        }
     }
     return false;
 }
@@ -892,6 +921,11 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         }
         return false;
     };
+    // The controls declared to float over the page's lists, in drawing order.
+    std::vector<std::pair<const UIView*, std::size_t>> floatingViews;
+    for (const auto& [v, place] : screen.places)
+        if (!place.underModal && dynamic_cast<const Keelbase::FloatingOverList*>(v))
+            floatingViews.emplace_back(v, place.order);
     TextsRead counts;
     for (Text& t : texts) {
         const UIView& view = *t.view;
@@ -928,6 +962,7 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
             // What was typed scrolls inside its field, to the caret, as a person moves through it.
             if (clipped && t.typed) continue;
             if (scrollBringsIntoView(view, t.order, part, screen)) continue;
+            if (scrollsClearOfFloating(view, t.order, mid, floatingViews)) continue;
             if (held && !clipped && mid.x >= 0 && mid.y >= 0 && mid.x < picture.width / scale &&
                 mid.y < picture.height / scale)
                 continue;

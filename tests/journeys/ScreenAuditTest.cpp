@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/base/FloatingOverList.hpp"
 #include "keelbase/ui/lists/EXLoadFailedView.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -463,6 +464,83 @@ TEST_F(ScreenAuditTest, EachInjectedFaultIsCaughtByItsRule) {
         if (!found.empty()) report += "      " + found[0].line() + "\n";
     }
     std::printf("%s", report.c_str());
+}
+
+// A small entry floating over a page's list covers a row a person can
+// accept only where the list scrolls that row, its last too, clear of it.
+TEST_F(ScreenAuditTest, AFloatingEntryCutsWhatCannotScrollClearOfIt) {
+    auto list = platform::UIScrollView::create(CGRect{0, 0, 375, 180});
+    list->setContentSize({375, 600});
+    root->addSubview(list);
+    auto row = platform::UILabel::create({10, 130, 200, 20});
+    row->setText("Available balance");
+    row->setFont(platform::UIFont::systemFontOfSize(14));
+    list->addSubview(row);
+    // Over the row, 20 above the list's bottom; the room is the list's as the case sets it.
+    struct RoomAsSet : Keelbase::FloatingOverList {
+        using FloatingOverList::FloatingOverList;
+        void layoutSubviews() override {}
+    };
+    auto entry = std::make_shared<RoomAsSet>(CGRect{60, 120, 64, 40});
+    auto face = platform::UIView::create({0, 0, 64, 40});
+    face->setBackgroundColor(UIColor::colorWithRed(0.9, 0.2, 0.2, 1));
+    entry->addSubview(face);
+    root->addSubview(entry);
+    struct Room {
+        const char* what;
+        double bottom;
+        bool scrolls;
+        std::vector<std::string> found;
+    };
+    // It reaches 60 from its top to the list's bottom.
+    const std::vector<Room> rooms = {
+        {"no room at the list's end: the last rows stay under it", 0, true, {"cut: Available balance"}},
+        {"room short of its reach", 59, true, {"cut: Available balance"}},
+        {"room past its reach", 60, true, {}},
+        {"a list that does not scroll, room or not", 60, false, {"cut: Available balance"}},
+    };
+    for (const auto& r : rooms) {
+        list->setContentInset({0, 0, r.bottom, 0});
+        list->setScrollEnabled(r.scrolls);
+        EXPECT_EQ(audit(), r.found) << r.what;
+    }
+    // Over a text that does not scroll it cuts whatever room a list beside it has.
+    list->setScrollEnabled(true);
+    label("Funding rate", {230, 160, 120, 20});
+    entry->setFrame({250, 150, 64, 40});
+    root->bringSubviewToFront(entry);
+    EXPECT_EQ(audit(), std::vector<std::string>{"cut: Funding rate"});
+}
+
+// Laid on a page, the entry gives the lists under it the room that lets
+// every row scroll clear of it while it shows, and gives it back once closed.
+TEST_F(ScreenAuditTest, AFloatingEntryGivesTheListUnderItRoomWhileItShows) {
+    auto list = platform::UIScrollView::create(CGRect{0, 0, 375, 180});
+    list->setContentSize({375, 600});
+    list->setContentInset({0, 0, 10, 0});
+    root->addSubview(list);
+    auto row = platform::UILabel::create({10, 130, 200, 20});
+    row->setText("Available balance");
+    row->setFont(platform::UIFont::systemFontOfSize(14));
+    list->addSubview(row);
+    // A strip of tabs beside each other under it gets no room: it scrolls across.
+    auto strip = platform::UIScrollView::create(CGRect{0, 150, 375, 30});
+    strip->setContentSize({700, 30});
+    root->addSubview(strip);
+    auto entry = std::make_shared<Keelbase::FloatingOverList>(CGRect{60, 120, 64, 40});
+    auto face = platform::UIView::create({0, 0, 64, 40});
+    face->setBackgroundColor(UIColor::colorWithRed(0.9, 0.2, 0.2, 1));
+    entry->addSubview(face);
+    root->addSubview(entry);
+    EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
+    EXPECT_EQ(list->contentInset().bottom, 60);
+    EXPECT_EQ(strip->contentInset().bottom, 0);
+    entry->setShownOverLists(false);
+    EXPECT_EQ(list->contentInset().bottom, 10) << "its own room back once the entry is closed";
+    entry->setShownOverLists(true);
+    EXPECT_EQ(list->contentInset().bottom, 60);
+    entry->removeFromSuperview();
+    EXPECT_EQ(list->contentInset().bottom, 10) << "and once the entry leaves the page";
 }
 
 // What looks like a fault and is none: a row a list scrolls into view, a
