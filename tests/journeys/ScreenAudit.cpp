@@ -350,6 +350,26 @@ bool scrollBringsIntoView(const UIView& view, std::size_t order, const CGRect& p
     return false;
 }
 
+// A cell of ink across the edge of what clips its text misses the ink past
+// that edge: the part beyond it, where a scroll may bring it into view.
+CGRect pastClip(const CGRect& part, const CGRect& clip) {
+    const CGRect inside = part.intersection(clip);
+    if (area(inside) <= 0 || area(inside) >= area(part) - 1e-9) return part;
+    CGRect past = part;
+    if (part.maxY() > clip.maxY()) {
+        past.origin.y = clip.maxY();
+        past.size.height = part.maxY() - clip.maxY();
+    } else if (part.minY() < clip.minY()) {
+        past.size.height = clip.minY() - part.minY();
+    } else if (part.maxX() > clip.maxX()) {
+        past.origin.x = clip.maxX();
+        past.size.width = part.maxX() - clip.maxX();
+    } else if (part.minX() < clip.minX()) {
+        past.size.width = clip.minX() - part.minX();
+    }
+    return past;
+}
+
 // A control declared to float over the page's lists covers a row only for as
 // long as the row stays under it: no cut where a list the row scrolls in
 // moves up and down and has room at its end from the control's top to the
@@ -952,8 +972,9 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         const auto* chart = dynamic_cast<const Swap::COKLineChartView*>(&view);
         const bool held = chart && chart->sightView() && !chart->sightView()->isHidden();
         for (const InkSeen::Cell& cell : seen.missing) {
-            const CGRect part{{cell.x0 / scale, cell.y0 / scale},
-                              {(cell.x1 - cell.x0) / scale, (cell.y1 - cell.y0) / scale}};
+            const CGRect part = pastClip({{cell.x0 / scale, cell.y0 / scale},
+                                          {(cell.x1 - cell.x0) / scale, (cell.y1 - cell.y0) / scale}},
+                                         clip);
             const CGPoint mid{part.midX(), part.midY()};
             if (std::any_of(screen.toasts.begin(), screen.toasts.end(),
                             [&](const CGRect& toast) { return holds(toast, mid); }))

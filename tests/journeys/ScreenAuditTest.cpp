@@ -576,20 +576,22 @@ TEST_F(ScreenAuditTest, WhatAPersonCanScrollToOrWaitForIsNoFault) {
     secret->setSecureTextEntry(false);
     EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
 
-    // A list running to the screen's bottom shows its next row cut there,
-    // wherever the edge falls in the row's ink; the same row fixed is cut.
-    for (const double top : {86.0, 87.5, 88.25, 89.5, 90.75, 91.0, 91.25, 91.75}) {
+    // A list running to the screen's bottom, or ending above it, shows its
+    // next row cut at its end, wherever that falls in the row's ink; the same
+    // row in a list that does not scroll is cut.
+    for (const double listTop : {100.0, 60.0})
+    for (const double top : {86.0, 87.5, 88.25, 89.5, 90.75, 91.25, 91.75, 91.875}) {
         for (const auto& view : std::vector(root->subviews())) view->removeFromSuperview();
-        auto tall = platform::UIScrollView::create(CGRect{0, 100, 375, 100});
+        auto tall = platform::UIScrollView::create(CGRect{0, listTop, 375, 100});
         tall->setContentSize({375, 400});
         root->addSubview(tall);
         auto next = platform::UILabel::create({10, top, 200, 20});
         next->setText("Funding rate history");
         next->setFont(platform::UIFont::systemFontOfSize(14));
         tall->addSubview(next);
-        EXPECT_TRUE(audit().empty()) << top << ": " << testing::PrintToString(audit());
+        EXPECT_TRUE(audit().empty()) << listTop << ", " << top << ": " << testing::PrintToString(audit());
         tall->setScrollEnabled(false);
-        EXPECT_EQ(audit(), std::vector<std::string>{"cut: Funding rate history"}) << top;
+        EXPECT_EQ(audit(), std::vector<std::string>{"cut: Funding rate history"}) << listTop << ", " << top;
     }
 
     // A strip that scrolls on shows its next title cut at its edge, where no
