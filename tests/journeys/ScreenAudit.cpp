@@ -972,12 +972,13 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         const auto* chart = dynamic_cast<const Swap::COKLineChartView*>(&view);
         const bool held = chart && chart->sightView() && !chart->sightView()->isHidden();
         for (const InkSeen::Cell& cell : seen.missing) {
-            const CGRect part = pastClip({{cell.x0 / scale, cell.y0 / scale},
-                                          {(cell.x1 - cell.x0) / scale, (cell.y1 - cell.y0) / scale}},
-                                         clip);
+            const CGRect whole{{cell.x0 / scale, cell.y0 / scale},
+                               {(cell.x1 - cell.x0) / scale, (cell.y1 - cell.y0) / scale}};
+            const CGRect part = pastClip(whole, clip);
             const CGPoint mid{part.midX(), part.midY()};
+            // A toast passes over whatever it touches, to its edge.
             if (std::any_of(screen.toasts.begin(), screen.toasts.end(),
-                            [&](const CGRect& toast) { return holds(toast, mid); }))
+                            [&](const CGRect& toast) { return area(toast.intersection(whole)) > 0; }))
                 continue;
             const bool clipped = !holds(clip, mid);
             // What was typed scrolls inside its field, to the caret, as a person moves through it.
