@@ -45,33 +45,39 @@ void FloatingOverList::giveRoom() {
     if (!page || isHidden()) return;
     const platform::CGRect cover = frame();
     if (cover.size.width <= 0 || cover.size.height <= 0) return;
-    // The outermost lists under the control: a list inside one of them scrolls clear with it.
-    std::vector<std::shared_ptr<platform::UIView>> walk(page->subviews().rbegin(), page->subviews().rend());
+    // The outermost lists under the control, and the lists inside them that
+    // scroll on their own (a pinned page's list): one that grows with its rows
+    // scrolls clear with the list around it.
+    std::vector<std::pair<std::shared_ptr<platform::UIView>, bool>> walk;
+    for (auto it = page->subviews().rbegin(); it != page->subviews().rend(); ++it) walk.emplace_back(*it, false);
     while (!walk.empty()) {
-        auto view = std::move(walk.back());
+        auto [view, inList] = std::move(walk.back());
         walk.pop_back();
         if (view.get() == this || view->isHidden()) continue;
         const platform::CGRect box = view->convertRectToView(view->bounds(), page.get());
-        if (box.intersection(cover).size.height <= 0 || box.intersection(cover).size.width <= 0) continue;
+        const platform::CGRect both = box.intersection(cover);
+        if (both.size.height <= 0 || both.size.width <= 0) continue;
         auto scroll = std::dynamic_pointer_cast<platform::UIScrollView>(view);
-        if (!scroll || !scrollsDown(*scroll)) {
-            const auto& subs = view->subviews();
-            walk.insert(walk.end(), subs.rbegin(), subs.rend());
-            continue;
-        }
-        const double room = std::ceil(roomNeeded(box, cover));
-        auto inset = scroll->contentInset();
-        auto at = std::find_if(given_.begin(), given_.end(), [&](const Given& g) { return g.list.lock() == scroll; });
-        // Room the page set since (a refreshed layout of its own) counts as its own.
-        if (at != given_.end() && std::abs(inset.bottom - at->given) > 0.5) at->own = inset.bottom;
-        const double own = at != given_.end() ? at->own : inset.bottom;
-        const double wanted = std::max(own, room);
-        if (at == given_.end()) at = given_.insert(given_.end(), Given{scroll, own, wanted});
-        at->given = wanted;
-        if (std::abs(inset.bottom - wanted) > 0.5) {
-            inset.bottom = wanted;
-            scroll->setContentInset(inset);
-        }
+        const bool list = scroll && scrollsDown(*scroll) &&
+                          (!inList || scroll->contentSize().height > scroll->bounds().size.height + 0.5);
+        const auto& subs = view->subviews();
+        for (auto it = subs.rbegin(); it != subs.rend(); ++it) walk.emplace_back(*it, inList || list);
+        if (list) giveRoomTo(scroll, std::ceil(roomNeeded(box, cover)));
+    }
+}
+
+void FloatingOverList::giveRoomTo(const std::shared_ptr<platform::UIScrollView>& scroll, double room) {
+    auto inset = scroll->contentInset();
+    auto at = std::find_if(given_.begin(), given_.end(), [&](const Given& g) { return g.list.lock() == scroll; });
+    // Room the page set since (a refreshed layout of its own) counts as its own.
+    if (at != given_.end() && std::abs(inset.bottom - at->given) > 0.5) at->own = inset.bottom;
+    const double own = at != given_.end() ? at->own : inset.bottom;
+    const double wanted = std::max(own, room);
+    if (at == given_.end()) at = given_.insert(given_.end(), Given{scroll, own, wanted});
+    at->given = wanted;
+    if (std::abs(inset.bottom - wanted) > 0.5) {
+        inset.bottom = wanted;
+        scroll->setContentInset(inset);
     }
 }
 

@@ -35,6 +35,7 @@ public:
 
 private:
     void giveRoom();
+    void giveRoomTo(const std::shared_ptr<platform::UIScrollView>& list, double room);
     void takeRoomBack();
     // Each list given room, with the room it had of its own and the room given.
     struct Given {
