@@ -86,7 +86,7 @@ const std::string& historyPage(std::size_t turn) {
 // The list's side of the paging, reloading the screen's table.
 struct BenchHistoryTable : EXPayHistoryTable {
     std::shared_ptr<platform::UITableView> table;
-    void endHeaderRefreshing() override {}
+    void endHeaderRefreshing(bool) override {}
     void endFooterRefreshing(bool) override {}
     void reloadData() override { table->reloadData(); }
 };

@@ -9,16 +9,12 @@
 // floor.
 #include <benchmark/benchmark.h>
 
-#include <functional>
 #include <memory>
-#include <stdexcept>
-#include <string>
 
+#include "bench/support/PositionsInSight.hpp"
 #include "bench/support/RunningProgram.hpp"
 #include "bench/support/Smoke.hpp"
 #include "bench/support/TapToPicture.hpp"
-#include "exchange-sim/contract/ContractUserState.hpp"
-#include "platform/ui/UIWindow.hpp"
 #include "swap/models/EXStoreData.hpp"
 #include "swap/orders/EXStopProfitLossVc.hpp"
 #include "swap/positions/EXSwapPositionCell.hpp"
@@ -31,40 +27,14 @@ struct StopsScene {
     RunningProgram program;
 
     StopsScene() {
-        program.logInAsTrader();
-        const auto token = Tradehall::savedLoginToken();
-        if (!token || !program.exchange().contractUsers().openAtMarket(*token, 1, true, "500"))
-            throw std::runtime_error("no position was opened");
         // Its first explanation is shown once on a device: taken already.
         Swap::EXStoreData::setStoreObjectAndKey(platform::Value(true), Swap::EXStopProfitLossVc::kFirstTipKey);
-        program.pump(4);
-        // Up to the lists under the form, as a finger scrolls there.
-        auto& host = program.host();
-        host.touch({platform::HostTouch::Phase::Began, {300, 650}});
-        for (int step = 1; step <= 10; ++step) {
-            host.touch({platform::HostTouch::Phase::Moved, {300, 650 - step * 40.0}});
-            program.pump(0.03);
-        }
-        host.touch({platform::HostTouch::Phase::Ended, {300, 250}});
-        program.pump(1.5);
-        if (!program.tapText("Positions (1)")) throw std::runtime_error("the positions tab is not in sight");
-        if (!program.pumpUntil([&] { return position() != nullptr; }, 10))
-            throw std::runtime_error("the position never showed");
-        program.pump(1);
+        benchprogram::showOpenPositions(program, 1);
     }
 
-    std::shared_ptr<Swap::EXSwapPositionCell> position() const {
-        std::shared_ptr<Swap::EXSwapPositionCell> found;
-        for (const auto& window : platform::UIApplication::shared().windows()) {
-            std::function<void(const std::shared_ptr<platform::UIView>&)> walk =
-                [&](const std::shared_ptr<platform::UIView>& view) {
-                    if (found || view->isHidden()) return;
-                    if (auto cell = std::dynamic_pointer_cast<Swap::EXSwapPositionCell>(view)) found = cell;
-                    for (const auto& sub : view->subviews()) walk(sub);
-                };
-            walk(window);
-        }
-        return found;
+    static std::shared_ptr<Swap::EXSwapPositionCell> position() {
+        const auto cards = benchprogram::positionCards();
+        return cards.empty() ? nullptr : cards.front();
     }
 
     std::shared_ptr<Swap::EXStopProfitLossVc> front() const {

@@ -1,10 +1,10 @@
 // Opening a screen whose money action's concern has no hold: the assets
 // tab's transfer screen, from the tap on "Transfer" to its first picture
-// (the host's next turn), while the account's holds are full: 60 other
-// screens' actions alive on other concerns, 20 of them held by a request
-// out and 20 by an outcome unknown. Beside the floor of the same tap while
-// no other action lives and nothing is held (`floor_ms`, taken in turn with
-// the path). The program runs as `main`
+// (the host's next turn), while the account's holds are full: 600 other
+// screens' actions alive on other concerns, 200 of them held by a request
+// out and 200 by an outcome unknown, their holds kept on disk. Beside the
+// floor of the same tap while no other action lives and nothing is held
+// (`floor_ms`, taken in turn with the path). The program runs as `main`
 // starts it, logged in, against the whole local exchange in this process.
 // Aim: within 1.1x of the floor.
 #include <benchmark/benchmark.h>
@@ -25,7 +25,7 @@ namespace {
 using benchprogram::RunningProgram;
 
 constexpr double kSettle = 0.8;
-constexpr int kOthers = 60;
+constexpr int kOthers = 600;
 
 RunningProgram& program() {
     static RunningProgram* running = [] {
@@ -38,22 +38,31 @@ RunningProgram& program() {
     return *running;
 }
 
-// Other screens' actions, on concerns of their own: a third held by a
-// request out, a third by an outcome unknown.
+// Other screens' actions, on concerns of their own (an order's cancel
+// each): a third held by a request out, a third by an outcome unknown, all
+// of them kept on disk for the account. Gone, it answers what is out and
+// shows each unknown one's order gone, so that no hold outlives the round
+// and the floor meets none.
 struct Crowd {
     std::vector<std::shared_ptr<Keelbase::MoneyAction>> actions;
     std::vector<rx::SingleObserver<int>> out;
+    std::vector<Keelbase::MoneyAction::Answered> refreshes;
+    std::shared_ptr<bool> cancelled = std::make_shared<bool>(false);
 
     Crowd() {
+        const auto& row = Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "cancelOrder");
         for (int i = 0; i < kOthers; ++i) {
+            const std::string order = "bench-" + std::to_string(i);
             auto action = Keelbase::MoneyAction::create(
-                Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "cancelOrder"),
-                                           "bench-" + std::to_string(i)),
-                [](Keelbase::MoneyAction::Answered) {}, [](const Keelbase::MoneyMark*) { return std::nullopt; },
+                Keelbase::MoneyConcern::of(row, order),
+                [this](Keelbase::MoneyAction::Answered answered) { refreshes.push_back(std::move(answered)); },
+                [cancelled = cancelled, order](const Keelbase::MoneyMark*) -> std::optional<Keelbase::MoneyMark> {
+                    if (*cancelled) return Keelbase::MoneyMark{};
+                    return Keelbase::MoneyMark{{"order:" + order, "open"}};
+                },
                 [](const std::string&) {});
             if (i % 3 != 2) {
-                (void)action->run<int>(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "cancelOrder"),
-                                       rx::Single<int>::create([this](const rx::SingleObserver<int>& o) {
+                (void)action->run<int>(row, rx::Single<int>::create([this](const rx::SingleObserver<int>& o) {
                                            out.push_back(o);
                                            return rx::Disposable();
                                        }),
@@ -65,6 +74,12 @@ struct Crowd {
                                                         platform::NetworkErrorCode::NetworkConnectionLost, "lost", "")
                               .wrapped();
         for (std::size_t i = 0; i < out.size(); i += 2) out[i].onFailure(lost);
+    }
+
+    ~Crowd() {
+        for (std::size_t i = 1; i < out.size(); i += 2) out[i].onSuccess(0);
+        *cancelled = true;
+        for (auto& answered : refreshes) answered(true);
     }
 };
 

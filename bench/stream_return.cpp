@@ -86,11 +86,12 @@ struct ReturnScene {
 
     // Away `outage` seconds of the clock, then back on the same port: the
     // seconds from its return to the first live price, negative when none
-    // came within a minute.
-    double outageOf(double outage) {
+    // came within a minute. `bannerShown`: whether the banner was up as it came back.
+    double outageOf(double outage, bool* bannerShown = nullptr) {
         const std::string before = book();
         program.stopExchange();
         program.pumpUntil([] { return false; }, outage);
+        if (bannerShown) *bannerShown = bannerShows();
         program.startExchangeAgain();
         markReturn();
         program.exchange().market().flood(5);
@@ -128,31 +129,32 @@ ReturnScene& scene() {
     return *one;
 }
 
-void BM_ExchangeReturnToFirstLivePriceInTurns(benchmark::State& state) {
+// What a round of the smoke run does: the floor alone, or nothing.
+enum class SmokeRound { floorAlone, none };
+
+// Rounds in turns of the floor and an outage of `outage` seconds (in the
+// smoke run as `smoke` says); the medians of the returns and of their
+// floors, and their ratio, reported. `bannerAsked`: the banner must say the
+// prices are not live by the end of the outage.
+void returnsInTurns(benchmark::State& state, double outage, SmokeRound smoke, bool bannerAsked) {
     auto& p = scene().program;
-    const double outage = 20;
     std::vector<double> returns, floors;
     for (auto _ : state) {
+        if (benchsupport::smokeRun() && smoke == SmokeRound::none) {
+            state.SetIterationTime(0);
+            continue;
+        }
         const double floor = freshConnection(scene());
         if (floor < 0) return state.SkipWithError("a fresh connection showed no price");
         floors.push_back(floor);
         p.pump(2);
-        // The smoke run proves the scene and its floor; the outage is the
-        // measured run's, twenty seconds of the clock.
         if (benchsupport::smokeRun()) {
             state.SetIterationTime(floor);
             continue;
         }
-
-        // The outage: away twenty seconds, the banner up, back a few rounds on.
-        const std::string before = ReturnScene::book();
-        p.stopExchange();
-        p.pumpUntil([] { return false; }, outage);
-        if (!ReturnScene::bannerShows()) return state.SkipWithError("the banner never said the prices are not live");
-        p.startExchangeAgain();
-        scene().markReturn();
-        p.exchange().market().flood(5);
-        const double back = scene().untilLive(before, 60);
+        bool banner = false;
+        const double back = scene().outageOf(outage, &banner);
+        if (bannerAsked && !banner) return state.SkipWithError("the banner never said the prices are not live");
         if (back < 0) return state.SkipWithError("no live price came back");
         returns.push_back(back);
         state.SetIterationTime(back);
@@ -162,36 +164,23 @@ void BM_ExchangeReturnToFirstLivePriceInTurns(benchmark::State& state) {
     state.counters["floor_s"] = median(floors);
     state.counters["ratio"] = median(floors) > 0 ? median(returns) / median(floors) : 0;
 }
+
+// Away twenty seconds of the clock, the banner up, back a few rounds on. The
+// smoke run proves the scene and its floor; the outage is the measured run's.
+void BM_ExchangeReturnToFirstLivePriceInTurns(benchmark::State& state) {
+    returnsInTurns(state, 20, SmokeRound::floorAlone, true);
+}
 BENCHMARK(BM_ExchangeReturnToFirstLivePriceInTurns)
     ->Iterations(benchsupport::rounds(3))
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
 
 // Short outages, the argument in milliseconds: over before the quick retries
-// end, or just past them. Every return must come back; the smoke run proves
-// the shortest once.
+// end, or just past them. Every return must come back.
 void BM_ExchangeReturnAfterAShortOutage(benchmark::State& state) {
-    auto& p = scene().program;
-    const double outage = static_cast<double>(state.range(0)) / 1000;
-    std::vector<double> returns, floors;
-    for (auto _ : state) {
-        const double floor = freshConnection(scene());
-        if (floor < 0) return state.SkipWithError("a fresh connection showed no price");
-        floors.push_back(floor);
-        p.pump(2);
-        if (benchsupport::smokeRun() && state.range(0) > 400) {
-            state.SetIterationTime(floor);
-            continue;
-        }
-        const double back = scene().outageOf(outage);
-        if (back < 0) return state.SkipWithError("no live price came back");
-        returns.push_back(back);
-        state.SetIterationTime(back);
-        p.pump(2);
-    }
-    state.counters["return_s"] = median(returns);
-    state.counters["floor_s"] = median(floors);
-    state.counters["ratio"] = median(floors) > 0 ? median(returns) / median(floors) : 0;
+    // The smoke run proves the scene and its floor once, in the benchmark
+    // above; the outages are the measured run's.
+    returnsInTurns(state, static_cast<double>(state.range(0)) / 1000, SmokeRound::none, false);
 }
 BENCHMARK(BM_ExchangeReturnAfterAShortOutage)
     ->Arg(400)

@@ -2,8 +2,9 @@
 
 // The whole program as `main` starts it (headless) against the whole local
 // exchange in this process, on the real clock, with the host's own loop:
-// due work, then the damage laid out and painted, as the window host does
-// each turn. Benchmarks drive it through the host's touches and keys.
+// due work, then the damage laid out and painted, and the freed pages handed
+// back once it rests after input, as the window host does each turn.
+// Benchmarks drive it through the host's touches and keys.
 
 #include <algorithm>
 #include <chrono>
@@ -24,6 +25,7 @@
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/host/ApplicationHost.hpp"
+#include "platform/host/FreedMemory.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
@@ -78,6 +80,7 @@ public:
         }
         options.dataDir = dataDir_;
         options.headless = true;
+        server_ = options.server;
         app_ = std::make_unique<Tradehall::Application>(options);
         app_->start();
         const auto size = platform::UIScreen::mainScreen().bounds().size;
@@ -128,6 +131,25 @@ public:
         if (exchange_->port() != port_) throw std::runtime_error("the exchange did not come back: " + error);
     }
     platform::ApplicationHost& host() { return host_; }
+    const std::string& dataDir() const { return dataDir_; }
+
+    // Closes the program and starts it again on the same data, as a person
+    // reopening it would (the exchange keeps running): the seconds from the
+    // new start to the tab bar's first picture.
+    double restart() {
+        app_->stop();
+        app_.reset();
+        const auto start = std::chrono::steady_clock::now();
+        Tradehall::AppOptions options;
+        options.server = server_;
+        options.dataDir = dataDir_;
+        options.headless = true;
+        app_ = std::make_unique<Tradehall::Application>(options);
+        app_->start();
+        if (!pumpUntil([&] { return tabs() != nullptr; }, 20)) throw std::runtime_error("the root never came up");
+        paintAll();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
 
     // One turn of the window host: due work, then the damage painted.
     // True when it painted a picture.
@@ -164,6 +186,7 @@ public:
             // Waits for posted work (replies, frames) or the next due task.
             platform::RunLoop::runUntil([] { return false; }, 0.004);
             turn();
+            if (freed_.takeDue(now())) platform::FreedMemoryReturn::returnFreePages();
         }
         return true;
     }
@@ -183,10 +206,12 @@ public:
         const CGPoint at{r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
         host_.touch({platform::HostTouch::Phase::Began, at});
         host_.touch({platform::HostTouch::Phase::Ended, at});
+        freed_.input(now());
     }
 
     void type(const std::string& text) {
         for (const char c : text) host_.key({platform::HostKey::Kind::Text, std::string(1, c), 0, {}});
+        freed_.input(now());
     }
 
     // The topmost shown view whose own text (or a field's placeholder) is
@@ -233,6 +258,7 @@ public:
     // Escape: back from the screen in front.
     void back() {
         host_.key({platform::HostKey::Kind::Press, {}, 0, {platform::UIKeyboardHIDUsage::keyboardEscape, 0, {}}});
+        freed_.input(now());
     }
 
     bool tapText(const std::string& text, double wait = 10, std::optional<CGRect> within = {}) {
@@ -280,6 +306,10 @@ public:
     static constexpr std::size_t kContractsSlot = 3;
 
 private:
+    static double now() {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+
     bool overTheWire_ = false;
     std::uint16_t port_ = 0;
     std::unique_ptr<ExchangeSim::Exchange> exchange_;
@@ -288,10 +318,12 @@ private:
     std::unique_ptr<Tradehall::Application> app_;
     platform::ApplicationHost host_;
     std::string dataDir_;
+    std::string server_;
     std::vector<std::uint8_t> pixels_;
     int width_ = 0;
     int height_ = 0;
     std::size_t pictures_ = 0;
+    platform::FreedMemoryReturn freed_;
 };
 
 }  // namespace benchprogram

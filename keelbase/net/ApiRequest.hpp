@@ -48,6 +48,15 @@ struct ApiReply {
     std::string body;
     std::string url;  // of the request that was sent
     std::string method;
+    // The "exchange-token" the request carried, "" for none; unset for a
+    // reply made elsewhere. Only the session a request was sent with can be
+    // ended by its reply.
+    std::optional<std::string> sessionToken;
+    // Whether an expired-login answer here ends the login `held` now: not
+    // for a request sent without one, nor with one ended or replaced since.
+    bool speaksOfLogin(const std::optional<std::string>& held) const {
+        return !sessionToken || (!sessionToken->empty() && held == *sessionToken);
+    }
     // The body read as JSON by the request core, its lists cut to the rows
     // the request may take; null when the body is no JSON. Only meaningful
     // once `decoded`: replies made elsewhere are read from `body`. A large

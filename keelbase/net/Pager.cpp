@@ -22,7 +22,10 @@ bool Pager::take(const Ticket& ticket, std::size_t rows) {
     loading_ = false;
     shown_ = ticket.page;
     lastPageKnown_ = rows < static_cast<std::size_t>(pageSize_);
-    if (isFirst(ticket)) empty_ = rows == 0;
+    if (isFirst(ticket)) {
+        empty_ = rows == 0;
+        firstPageLost_ = false;
+    }
     return true;
 }
 
@@ -30,6 +33,7 @@ bool Pager::lose(const Ticket& ticket) {
     if (!current(ticket)) return false;
     latest_.drop();
     loading_ = false;
+    if (isFirst(ticket)) firstPageLost_ = true;
     return true;
 }
 

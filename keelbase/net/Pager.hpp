@@ -46,6 +46,9 @@ public:
     bool lastPageKnown() const { return lastPageKnown_; }
     // The first page came, and came empty.
     bool listsNothing() const { return lastPageKnown_ && empty_; }
+    // The first page was lost since a first page last came: the list shows
+    // nothing the exchange said, or only what it said before.
+    bool firstPageLost() const { return firstPageLost_; }
     int pageSize() const { return pageSize_; }
     int firstPage() const { return firstPage_; }
     // The page "more" asks for next.
@@ -89,6 +92,7 @@ private:
     bool loading_ = false;
     bool lastPageKnown_ = false;
     bool empty_ = false;
+    bool firstPageLost_ = false;
 };
 
 // A pager with the rows it has shown.

@@ -136,6 +136,7 @@ rx::Single<ApiReply> RequestCore::send(Prepare prepare) const {
                     reply->body = std::move(r.response->body);
                     reply->url = request->url;
                     reply->method = request->methodText();
+                    reply->sessionToken = platform::findHeader(request->headers, "exchange-token").value_or("");
                     const ReplyRowCap cap = replyRowCap(*request);
                     auto deliver = [flight, request, logged, observer](std::shared_ptr<ApiReply> reply) {
                         // Disposed while its body was read.

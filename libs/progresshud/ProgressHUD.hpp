@@ -83,6 +83,8 @@ public:
 
     explicit ProgressHUD(const CGRect& frame);
     ~ProgressHUD() override;
+    // The overlay itself is clear: its bezel draws.
+    bool drawsOwnContent() const override { return false; }
 
     // --- Showing and hiding ---
     // Shows the overlay, after the grace time when one is set. Cancels a

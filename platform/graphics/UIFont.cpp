@@ -4,6 +4,8 @@
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <fontconfig/fontconfig.h>
@@ -430,6 +432,17 @@ std::string UIFont::descriptionString() const {
 void UIFont::loadMetrics() const {
     std::lock_guard lock(detail::textMutex());
     PangoFontDescription* d = detail::newFontDescription(*this);
+    // Screens make their fonts afresh, each asking Pango for the same few
+    // faces and sizes: read once per face, size and set of fonts registered.
+    static std::map<std::pair<std::string, unsigned>, Metrics> known;
+    char* name = pango_font_description_to_string(d);
+    std::pair<std::string, unsigned> key{name, fontGeneration.load(std::memory_order_relaxed)};
+    g_free(name);
+    if (const auto it = known.find(key); it != known.end()) {
+        metrics_ = it->second;
+        pango_font_description_free(d);
+        return;
+    }
     PangoContext* ctx = detail::layoutContext();
     PangoFontMetrics* m = pango_context_get_metrics(ctx, d, pango_language_from_string("en"));
     if (m) {
@@ -454,6 +467,9 @@ void UIFont::loadMetrics() const {
     }
     g_object_unref(layout);
     pango_font_description_free(d);
+    // A few dozen faces and sizes in use; a registration makes the old ones stale.
+    if (known.size() >= 256) known.clear();
+    known.emplace(std::move(key), metrics_);
 }
 
 const UIFont::Metrics& UIFont::metrics() const {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <mutex>
 #include <numbers>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 
@@ -948,7 +949,12 @@ void CALayer::renderContent(const std::shared_ptr<CGContext>& context) {
 }
 
 CGRect CALayer::renderedBounds() const {
-    CGRect area = masksToBounds_ ? bounds_ : drawingBounds();
+    // A view's layer that fills, strokes and draws nothing of its own covers
+    // only what its sublayers do: a faded full-screen holder of a small
+    // bezel costs a bezel-sized group.
+    const bool ownInk = backgroundColor_ || (borderWidth_ > 0 && borderColor_) || !view_ ||
+                        typeid(*this) != typeid(CALayer) || view_->drawsOwnContent();
+    CGRect area = masksToBounds_ ? bounds_ : ownInk ? drawingBounds() : CGRect{};
     if (!masksToBounds_) {
         for (const auto& sub : sublayers_)
             if (!sub->hidden_ && sub->opacity_ > 0)

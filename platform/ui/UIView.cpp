@@ -353,6 +353,10 @@ CGRect UIView::convertRectFromView(const CGRect& rect, const UIView* view) const
 
 void UIView::draw(const CGRect& /*rect*/) {}
 
+bool UIView::drawsOwnContent() const {
+    return typeid(*this) != typeid(UIView);
+}
+
 UIResponder* UIView::nextResponder() const {
     if (auto vc = controller_.lock()) return vc.get();
     return superview_.lock().get();

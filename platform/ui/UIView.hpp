@@ -167,6 +167,10 @@ public:
     // --- Drawing ---
     // Draws the view's own content in bounds coordinates; the default draws nothing.
     virtual void draw(const CGRect& rect);
+    // False for a view whose `draw` leaves nothing: what a fade or a shadow
+    // of it covers is then its layer's background and its subviews alone.
+    // A plain view draws nothing; a subclass that draws nothing says so.
+    virtual bool drawsOwnContent() const;
     void drawRect(const CGRect& rect) { draw(rect); }
     void setNeedsDisplay() { layer_->setNeedsDisplay(); }
     void setNeedsDisplayInRect(const CGRect&) { layer_->setNeedsDisplay(); }

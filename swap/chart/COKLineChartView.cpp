@@ -795,6 +795,12 @@ void COKLineChartView::hideYLabelsUnder(const CGRect& tag) {
 void COKLineChartView::drawNow(COSection& s) {
     const int n = rangeTo - rangeFrom;
     if (n <= 0) return;
+    // No price taken yet, or none above zero: no marker reads "0.00000000".
+    if (!std::isfinite(nowValue) || nowValue <= 0) {
+        nowValueLabel()->setHidden(true);
+        if (nowLineView_) nowLineView_->setHidden(true);
+        return;
+    }
     const CGRect f = s.frame;
     const auto& q = s.padding;
     double y = s.getLocalY(nowValue);

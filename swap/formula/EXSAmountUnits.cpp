@@ -105,6 +105,10 @@ std::string volumeDecial(const EXContractsModel& contract) {
     return isCoin() ? contract.qty_unit : "0";
 }
 
+int volumePlaces(const EXContractsModel& contract) {
+    return to_Precision(volumeDecial(contract));
+}
+
 bool isVolumeDecialOne(const EXContractsModel& contract) {
     return volumeDecial(contract).find('.') == std::string::npos;
 }
@@ -187,7 +191,7 @@ std::string dealVolumeAmountformat(std::string_view amount, const EXContractsMod
     int places = deci;
     std::string value(amount);
     if (!isKine && model) {
-        places = to_Precision(volumeDecial(*model));
+        places = volumePlaces(*model);
         if (isCoin()) value = lessThan(value, BTZERO) ? std::string(BTZERO) : mul12(value, model->face_value);
     }
     return abbreviate(value, [&] {
@@ -197,7 +201,7 @@ std::string dealVolumeAmountformat(std::string_view amount, const EXContractsMod
 }
 
 std::string dealValueAmountformat(std::string_view amount, const EXContractsModel* model) {
-    const int places = model ? to_Precision(volumeDecial(*model)) : 2;
+    const int places = model ? volumePlaces(*model) : 2;
     return abbreviate(amount, [&] { return exs_decimalString(amount, places); });
 }
 

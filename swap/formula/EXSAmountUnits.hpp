@@ -22,6 +22,8 @@ bool isCoin();
 std::string volumeUnit(const EXContractsModel& contract);
 // The quantity step: `qty_unit` in coins, "0" (whole contracts) otherwise.
 std::string volumeDecial(const EXContractsModel& contract);
+// How many places a quantity shows at in the current unit: those of the step.
+int volumePlaces(const EXContractsModel& contract);
 bool isVolumeDecialOne(const EXContractsModel& contract);
 // Contracts shown in the current unit, and a typed quantity back into contracts.
 std::string volumeDisplay(const EXContractsModel& contract, std::string_view vol);

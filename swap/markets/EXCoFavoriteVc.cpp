@@ -135,6 +135,16 @@ void EXCoFavoriteVc::loadFavorites() {
             return;
         }
         if (rows) self->showRows({});
+        // The offer comes from the contracts' information: while it did not
+        // load, the offer says so and asks for it again.
+        self->remmondView()->empty->showLoad(
+            EXContractUserVm::contractsKnown() ? Keelbase::EXListLoad::answered : Keelbase::EXListLoad::failed, [weak] {
+                auto again = weak.lock();
+                if (!again) return;
+                again->vm->fetchContracts([weak] {
+                    if (auto page = weak.lock()) page->loadFavorites();
+                });
+            });
         self->remmondView()->setItems(EXContractsModel::getSwapRecommandList());
         self->remmondView()->setHidden(false);
         // The recommendations take the empty list's place: its placeholder is not left under them.

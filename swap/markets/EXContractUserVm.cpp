@@ -5,6 +5,7 @@
 #include "platform/core/Log.hpp"
 #include "platform/foundation/UserDefaults.hpp"
 #include "swap/core/EXContractApiEndPoint.hpp"
+#include "swap/core/EXContractNetwork.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/core/EXSNetWorkService.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"
@@ -50,6 +51,18 @@ struct EXSCommonStringModel {
 };
 
 }  // namespace
+
+bool EXContractUserVm::contractsKnown() {
+    return EXSwapPublicInfo::shared().getAllSwapInfo().has_value();
+}
+
+void EXContractUserVm::fetchContracts(std::function<void()> landed) {
+    disposBag.insert(EXContractNetwork::queryPublicInfo(
+        [landed = std::move(landed)](const EXPublicInfoModel&) {
+            if (landed) landed();
+        },
+        {}, false));
+}
 
 std::string exsJoinIds(const std::vector<std::string>& ids) {
     std::string joined;

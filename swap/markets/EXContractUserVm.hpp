@@ -36,6 +36,11 @@ public:
     // server in synced mode. None for an empty local list.
     void getFavoriteList(ListCallback callback);
     std::optional<std::vector<EXSwapItemModel>> getLocalFavoriteList() const;
+    // Whether the contracts' information (what the offer of contracts is
+    // made from) is there; `fetchContracts` asks for it again, `landed` told
+    // once it came.
+    static bool contractsKnown();
+    void fetchContracts(std::function<void()> landed);
     void updateLocalFavorite(const std::vector<std::string>& itemIds);
     // One id added or removed, or the whole list replaced, and mirrored in
     // synced mode. The callback gets false when the server refused; the local

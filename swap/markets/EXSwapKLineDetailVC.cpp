@@ -69,8 +69,7 @@ void EXSwapKLineDetailVC::setItemModel(const std::optional<EXSwapItemModel>& ite
     entity.symbol = contract->wsSymbol();
     entity.name = contract->showName();
     entity.price = contract->coinResultVo.symbolPricePrecision;
-    const std::string unitDecimals = volumeDecial(*contract);
-    entity.volume = std::to_string(decimalsText(unitDecimals).value_or(0));
+    entity.volume = std::to_string(volumePlaces(*contract));
     entity.etfOpen = "1";
     entity.isSwap = true;
     // The day's volume is shown in the base coin (`handlePrice`), whatever

@@ -203,7 +203,7 @@ void EXKlineFolderView::upateEntity() {
     if (!open || !info || !klineView) return;
     klineView->contactM = *info;
     klineView->setPriceDecimal(info->coinResultVo.symbolPricePrecision);
-    klineView->setVolumeDecimal(std::to_string(decimalsText(volumeDecial(*info)).value_or(0)));
+    klineView->setVolumeDecimal(std::to_string(volumePlaces(*info)));
     vm->subscribeKline();
 }
 

@@ -255,14 +255,21 @@ TEST_F(ContractJourney, TransferFromSpotToContractAndSeeItInItsRecords) {
 
 namespace journey {
 
+namespace {
+
+// The exchange opens every coin with a balance: `person` keeps only `kept`.
+void holdsOnly(Journey& j, const std::string& person, const std::vector<std::pair<std::string, std::string>>& kept) {
+    for (const auto& [coin, held] : j.exchange().spot().holdings(person)) j.exchange().spot().setBalance(person, coin, "0");
+    for (const auto& [coin, amount] : kept) j.exchange().spot().setBalance(person, coin, amount);
+}
+
+}  // namespace
+
 // The distribution of an account holding USDT and BTC names those two coins,
 // each with its share of the account's value as the exchange values it.
 TEST_F(Journey, TheDistributionNamesTheCoinsHeldWithTheirShares) {
     const std::string person(ExchangeSim::AccountEndpoints::kPayeeEmail);
-    // The exchange opens every coin with a balance; this account keeps two.
-    for (const auto& [coin, held] : exchange().spot().holdings(person)) exchange().spot().setBalance(person, coin, "0");
-    exchange().spot().setBalance(person, "USDT", "1000");
-    exchange().spot().setBalance(person, "BTC", "0.1");
+    holdsOnly(*this, person, {{"USDT", "1000"}, {"BTC", "0.1"}});
     tap("Assets");
     ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
     logInAs(person);
@@ -402,9 +409,7 @@ void expectDistributionOfHoldings(Journey& j, const std::string& person,
 // holds, its shares making the whole; the second sees nothing of the first's.
 TEST_F(Journey, EachPersonsDistributionNamesOnlyTheCoinsThatPersonHolds) {
     const std::string second(ExchangeSim::AccountEndpoints::kPayeeEmail);
-    for (const auto& [coin, held] : exchange().spot().holdings(second)) exchange().spot().setBalance(second, coin, "0");
-    exchange().spot().setBalance(second, "USDT", "250");
-    exchange().spot().setBalance(second, "BTC", "0.02");
+    holdsOnly(*this, second, {{"USDT", "250"}, {"BTC", "0.02"}});
     tap("Assets");
     ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
     logInAsDemo();

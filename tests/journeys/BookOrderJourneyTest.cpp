@@ -8,6 +8,7 @@
 #include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "swap/trading/EXSwapMarketPriceCells.hpp"
 #include "tests/journeys/ContractJourney.hpp"
+#include "tests/journeys/steps/ContractSteps.hpp"
 #include "tests/support/BookOrder.hpp"
 #include "tradehall/base/kit/navigation/EXTradeHeaderView.hpp"
 #include "tradehall/trade/EXOrderNowCell.hpp"
@@ -122,14 +123,8 @@ TEST_F(BookOrderJourney, TheContractBooksPutTheBestPricesAgainstTheSpread) {
     openContractsTab();
     expectBestAgainstSpread([&] { return contractTradeBook(); }, 5, "the contract trading book");
 
-    tap("Markets");
-    settle(1);
-    for (int hints = 0; hints < 5 && showsSoon("Got it", 1); ++hints) tap("Got it");
-    auto futures = find("Futures");
-    ASSERT_FALSE(futures.empty()) << screen();
-    std::sort(futures.begin(), futures.end(),
-              [](const Shown& a, const Shown& b) { return a.frame.origin.y < b.frame.origin.y; });
-    tap(*futures.front().view);
+    contract::openContractMarkets(*this);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(showsSoon("BTC-USDT")) << screen();
     settle(1);
     auto row =

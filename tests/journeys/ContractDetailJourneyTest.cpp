@@ -25,7 +25,6 @@
 #include "swap/markets/EXSHomePageTC.hpp"
 #include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "swap/markets/EXSwapMarketDetailHolzontalVc.hpp"
-#include "swap/models/EXStoreData.hpp"
 #include "swap/tradescreen/EXKlineFolderView.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "swap/trading/EXContractHomeViewModel.hpp"
@@ -34,6 +33,7 @@
 #include "swap/ui/EXSNaviDrawerView.hpp"
 #include "swap/ui/SLSwapDetailViews.hpp"
 #include "tests/journeys/ContractJourney.hpp"
+#include "tests/journeys/steps/ContractSteps.hpp"
 #include "tests/journeys/steps/ProfileSteps.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/base/kit/screens/NavController.hpp"
@@ -60,14 +60,8 @@ protected:
         return std::dynamic_pointer_cast<Swap::EXSwapKLineDetailVC>(delegate->navController->viewControllers().back());
     }
     void openDetailFromMarkets(const std::string& name) {
-        tap("Markets");
-        settle(1);
-        for (int hints = 0; hints < 5 && showsSoon("Got it", 1); ++hints) tap("Got it");
-        auto found = find("Futures");
-        ASSERT_FALSE(found.empty()) << screen();
-        std::sort(found.begin(), found.end(),
-                  [](const Shown& a, const Shown& b) { return a.frame.origin.y < b.frame.origin.y; });
-        tap(*found.front().view);
+        contract::openContractMarkets(*this);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(showsSoon(name)) << screen();
         settle(1);
         auto row =
@@ -172,17 +166,9 @@ TEST_F(ContractDetailJourney, ARowOpensTheLiveDetailWhoseIntervalDealsAndBuyReac
 // button opens the detail, whose depth chart polls again after leaving and
 // coming back.
 TEST_F(ContractDetailJourney, TheFoldOutDrawsCandlesAndTheDetailButtonOpensALiveDetail) {
-    Swap::EXStoreData::setStoreObjectAndKey(platform::Value(true), "contract_chart_open");
-    Swap::EXStoreData::setStoreObjectAndKey(platform::Value(true), "contract_chart_top");
-    logInOnTheContractsTab();
+    std::shared_ptr<Swap::EXKlineFolderView> folder;
+    contract::logInAndOpenTheFoldOutChart(*this, folder);
     ASSERT_FALSE(HasFatalFailure());
-    auto folder = onScreen<Swap::EXKlineFolderView>(
-        [](const Swap::EXKlineFolderView& view) { return !view.isHidden() && view.frame().height() > 0; });
-    ASSERT_TRUE(folder) << screen();
-    tap(*folder->rightArrow);
-    ASSERT_TRUE(waitUntil([&] { return folder->klineView->kLineDatas.size() >= 300; }, 10))
-        << "the fold-out draws no candles:\n"
-        << screen();
     EXPECT_FALSE(folder->klineView->isHidden());
     EXPECT_EQ(folder->trackedPageViews, 1);
     EXPECT_EQ(folder->selectedIndex(), 3) << "15min with nothing stored";
@@ -191,12 +177,9 @@ TEST_F(ContractDetailJourney, TheFoldOutDrawsCandlesAndTheDetailButtonOpensALive
     settle(0.5);
     EXPECT_TRUE(folder->klineView->isHidden());
 
-    auto trading = std::dynamic_pointer_cast<Swap::EXNewContractVc>(tabs()->selectedViewController());
-    ASSERT_TRUE(trading);
-    tap(*trading->detailBtn());
-    ASSERT_TRUE(waitUntil([&] { return detail() != nullptr; })) << screen();
-    auto shown = detail();
-    ASSERT_TRUE(waitUntil([&] { return shown->klineView->kLineDatas.size() >= 300; }, 10)) << screen();
+    std::shared_ptr<Swap::EXSwapKLineDetailVC> shown;
+    contract::openTheDetail(*this, shown);
+    ASSERT_FALSE(HasFatalFailure());
     // Leaving and coming back: the depth chart keeps polling.
     auto& api = exchange().contractApi();
     platform::NotificationCenter::defaultCenter().post(platform::kApplicationWillResignActiveNotification);
@@ -255,12 +238,9 @@ TEST_F(ContractDetailJourney, TheFoldOutDrawsCandlesAndTheDetailButtonOpensALive
 TEST_F(ContractDetailJourney, TheChartPagesToTheStartTheLandscapeHandsBackAndBuyLandsOnThatContract) {
     logInOnTheContractsTab();
     ASSERT_FALSE(HasFatalFailure());
-    auto trading = std::dynamic_pointer_cast<Swap::EXNewContractVc>(tabs()->selectedViewController());
-    ASSERT_TRUE(trading);
-    tap(*trading->detailBtn());
-    ASSERT_TRUE(waitUntil([&] { return detail() != nullptr; })) << screen();
-    auto shown = detail();
-    ASSERT_TRUE(waitUntil([&] { return shown->klineView->kLineDatas.size() >= 300; }, 10)) << screen();
+    std::shared_ptr<Swap::EXSwapKLineDetailVC> shown;
+    contract::openTheDetail(*this, shown);
+    ASSERT_FALSE(HasFatalFailure());
 
     // Flung back towards the oldest bars until the exchange has no older page.
     const auto chartFrame = frameOnScreen(*shown->klineView->chartsView);
@@ -304,15 +284,9 @@ TEST_F(ContractDetailJourney, TheChartPagesToTheStartTheLandscapeHandsBackAndBuy
     settle(0.5);
 
     // Landscape, from the strip's full-screen button: another interval and indicator there.
-    tap(*shown->tableHeader->menuBar->scaleBtn());
     std::shared_ptr<Swap::EXSwapMarketDetailHolzontalVc> landscape;
-    ASSERT_TRUE(waitUntil([&] {
-        auto delegate = app->delegate();
-        landscape = std::dynamic_pointer_cast<Swap::EXSwapMarketDetailHolzontalVc>(
-            delegate->navController->topViewController());
-        return landscape && platform::UIScreen::mainScreen().isLandscape();
-    })) << screen();
-    ASSERT_TRUE(waitUntil([&] { return landscape->klineView->kLineDatas.size() >= 300; }, 10)) << screen();
+    contract::openTheLandscapeChart(*this, *shown, landscape);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(landscape->indexFooterView->items()[3]->scaleBtn->isSelected()) << "not on the stored 15min";
     settle(1);
     look();
@@ -349,6 +323,8 @@ TEST_F(ContractDetailJourney, TheChartPagesToTheStartTheLandscapeHandsBackAndBuy
     const std::int64_t chosen = shown->itemModel()->instrument_id;
     tap(*shown->buyBtn);
     ASSERT_TRUE(waitUntil([&] { return detail() == nullptr && tabs()->selectedIndex() == 3; })) << screen();
+    const auto trading = std::dynamic_pointer_cast<Swap::EXNewContractVc>(tabs()->selectedViewController());
+    ASSERT_TRUE(trading) << screen();
     ASSERT_TRUE(waitUntil([&] {
         const auto& item = trading->vm->currentItemModel();
         return item && item->instrument_id == chosen;
@@ -441,14 +417,8 @@ TEST_F(ContractDetailJourney, TheTradingBookShowsOnlyLevelsThatHoldSomethingInTh
 // detail, whose book draws only levels that hold something under a title row
 // with its depth view.
 TEST_F(ContractDetailJourney, AContractsVolumeAgreesBetweenItsRowAndItsDetailWhoseBookHoldsNoEmptyLevel) {
-    tap("Markets");
-    settle(1);
-    for (int hints = 0; hints < 5 && showsSoon("Got it", 1); ++hints) tap("Got it");
-    auto found = find("Futures");
-    ASSERT_FALSE(found.empty()) << screen();
-    std::sort(found.begin(), found.end(),
-              [](const Shown& a, const Shown& b) { return a.frame.origin.y < b.frame.origin.y; });
-    tap(*found.front().view);
+    contract::openContractMarkets(*this);
+    ASSERT_FALSE(HasFatalFailure());
     std::shared_ptr<Swap::EXSHomePageTC> row;
     ASSERT_TRUE(waitUntil(
         [&] {

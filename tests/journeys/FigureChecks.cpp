@@ -1,8 +1,10 @@
 #include "tests/journeys/FigureChecks.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <regex>
+#include <string_view>
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -168,6 +170,14 @@ std::vector<std::string> figureProblems(const std::vector<Shown>& shown, const S
     return problems;
 }
 
+// Rows whose figures the market streams bring, over what a reply brought.
+constexpr std::string_view kStreamFed[] = {
+    "Tradehall::HomePageTC",
+    "Tradehall::EXReferralCoinPagerViewCell",
+    "Tradehall::EXHomeRankNewCell",
+    "Swap::EXSwapMarketPriceTC",
+};
+
 std::vector<std::string> zeroFigureProblems(const std::vector<Shown>& shown) {
     // An approximation sign, a currency sign, the zero, a unit or a percent.
     static const std::regex zero(R"(^(≈|~)?\s*[$¥€£]?\s*[-+]?0+([.,]0+)?\s*(%|[A-Z]{2,6})?$)");
@@ -179,6 +189,7 @@ std::vector<std::string> zeroFigureProblems(const std::vector<Shown>& shown) {
         for (auto* v = s.view.get(); v && !inField; v = v->superview().get())
             inField = dynamic_cast<const platform::UITextField*>(v) != nullptr;
         if (inField || !(std::regex_match(s.text, zero) || std::regex_search(s.text, zeroAfterWords))) continue;
+        if (std::find(std::begin(kStreamFed), std::end(kStreamFed), placeOf(*s.view)) != std::end(kStreamFed)) continue;
         problems.push_back("\"" + s.text + "\" is a zero read from a figure that was none (" + placeOf(*s.view) + ")");
     }
     return problems;

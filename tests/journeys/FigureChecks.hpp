@@ -28,7 +28,9 @@ std::vector<std::string> tradeOfferProblems(const std::vector<Shown>& shown,
 // Figures drawn as zero ("0", "0.00000000", "≈$0.00", "0 USDT", "0.00%"),
 // alone or after words ("Available 0 USDT"), outside text fields: against an
 // exchange whose every figure is no number, a zero on screen was read from a
-// field that held none. One line each.
+// field that held none. One line each. The views whose figures come from the
+// market streams, which no proxy rewrites, are passed over: a pair that did
+// not move reads "0.00%" there.
 std::vector<std::string> zeroFigureProblems(const std::vector<Shown>& shown);
 
 // A caption that names a unit in brackets ("24h Vol(BTC)") over a figure

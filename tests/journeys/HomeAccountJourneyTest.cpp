@@ -9,6 +9,7 @@
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/shell/Shell.hpp"
 #include "keelbase/foundation/Decimal.hpp"
+#include "keelbase/foundation/EXTheme.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "swap/assets/EXContractAssetsDetailVC.hpp"
@@ -18,6 +19,7 @@
 #include "tradehall/base/kit/screens/NavController.hpp"
 #include "tradehall/base/kit/views/buttons/EXButton.hpp"
 #include "tradehall/home/sections/EXHomeBanners.hpp"
+#include "tradehall/home/sections/EXHomeFuncCC.hpp"
 #include "tradehall/home/sections/EXHomeOnLineCell.hpp"
 #include "tradehall/home/sections/EXHomeSudokuCell.hpp"
 #include "tradehall/shell/startup/AppDelegate.hpp"
@@ -53,6 +55,39 @@ protected:
                   [](const Shown& a, const Shown& b) { return a.frame.origin.y < b.frame.origin.y; });
         tap(*found.front().view);
         settle(1);
+    }
+    // The theme switched with the personal centre's button while the program
+    // runs, then back on the home tab.
+    void switchTheThemeByTouchAndGoHome() {
+        switchTheThemeByTouch();
+        ASSERT_FALSE(HasFatalFailure());
+        auto bar = tabs();
+        ASSERT_TRUE(bar && !bar->itemButtons().empty()) << screen();
+        tap(*bar->itemButtons().front());
+        ASSERT_TRUE(showsSoon("Help")) << screen();
+        settle(8);
+        tap("Markets");
+        settle(2);
+        tap("Home");
+        settle(3);
+    }
+    // How much of the entry's picture is drawn light, as a person sees it.
+    double lightShareOf(const platform::UIView& view) const {
+        const auto shot = picture(1);
+        const auto frame = frameOnScreen(view);
+        long light = 0, all = 0;
+        for (int y = std::max(0, int(frame.origin.y)); y < std::min(shot.height, int(frame.maxY())); ++y)
+            for (int x = std::max(0, int(frame.origin.x)); x < std::min(shot.width, int(frame.maxX())); ++x) {
+                const auto p = shot.at(x, y);
+                const int grey = int(((p >> 16) & 0xff) * 299 + ((p >> 8) & 0xff) * 587 + (p & 0xff) * 114) / 1000;
+                light += grey > 160;
+                ++all;
+            }
+        return all ? double(light) / double(all) : 1;
+    }
+    std::shared_ptr<Tradehall::EXHomeFuncCC> entry(const std::string& title) const {
+        return onScreen<Tradehall::EXHomeFuncCC>(
+            [&](const Tradehall::EXHomeFuncCC& cell) { return cell.nameLabel->text() == title; });
     }
 };
 
@@ -177,6 +212,33 @@ TEST_F(HomeAccountJourney, TheShortcutRowOpensItsEntries) {
     EXPECT_TRUE(onPage("Answers about accounts, deposits and trading.")) << screen();
     EXPECT_FALSE(onPage("Not declared")) << "the help page refused its own link";
     look();
+}
+
+// The night turned on in the personal centre while the program runs reaches
+// the home's entries too, and turned off again so does the day.
+TEST_F(HomeAccountJourney, TheHomeEntriesFollowTheThemeSwitchedInTheProgram) {
+    logInOnTheContractsTab();
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Home");
+    ASSERT_TRUE(showsSoon("Help")) << screen();
+    auto help = entry("Help");
+    ASSERT_TRUE(help) << screen();
+    EXPECT_GT(lightShareOf(*help), 0.5) << "the entries are drawn dark by day";
+
+    switchTheThemeByTouchAndGoHome();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Keelbase::EXTheme::current() == Keelbase::EXTheme::dark());
+    look();
+    help = entry("Help");
+    ASSERT_TRUE(help) << screen();
+    EXPECT_LT(lightShareOf(*help), 0.2) << "the entries stay in the day theme at night";
+
+    switchTheThemeByTouchAndGoHome();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Keelbase::EXTheme::current() == Keelbase::EXTheme::light());
+    help = entry("Help");
+    ASSERT_TRUE(help) << screen();
+    EXPECT_GT(lightShareOf(*help), 0.5) << "the entries stay in the night theme by day";
 }
 
 // Logged in, the personal centre's banner reply puts its pictures in the

@@ -11,10 +11,11 @@
 // meets the exchange first, and a crawl of each mode at full depth would
 // cost the suite minutes.
 //
-// Run by hand, not by the suite, until every screen it reaches passes it:
-//   journey_tests --gtest_filter='Bodies/HostileCrawl.*'
-// (CRAWL_DEPTH=1 for the screens one touch from the tabs). Each failure
-// names the screen and the view that showed it.
+// The suite runs each spoiled mode (about ten seconds of the processor
+// apiece); the poisoned one by hand until the screen audit passes its
+// screens: journey_tests --gtest_filter='Bodies/HostileCrawl.*' (CRAWL_DEPTH=1
+// for the screens one touch from the tabs). Each failure names the screen
+// and the view that showed it.
 namespace journey {
 namespace {
 

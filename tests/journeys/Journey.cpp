@@ -795,6 +795,19 @@ void Journey::openPersonalCentre() {
     ASSERT_TRUE(frontSoon<Tradehall::EXMEVC>()) << screen();
 }
 
+void Journey::switchTheThemeByTouch() {
+    openPersonalCentre();
+    ASSERT_FALSE(HasFatalFailure());
+    auto centre = frontSoon<Tradehall::EXMEVC>();
+    ASSERT_TRUE(centre) << screen();
+    tap(*centre->dayNightChangebtn());
+    settle(2);
+    for (int i = 0; i < 4 && !shows("Assets"); ++i) {
+        back();
+        settle(1);
+    }
+}
+
 void Journey::passLockPrompt() {
     // A login without a quick-unlock method brings its prompt; most journeys pass it by.
     if (!waitUntil([&] { return lockPromptShown(); }, 3)) return;

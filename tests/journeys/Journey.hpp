@@ -240,6 +240,9 @@ public:
     // From any tab: the home tab's avatar, which opens the personal centre.
     // Fails the test when the centre does not come up.
     void openPersonalCentre();
+    // The personal centre's day/night button, the program running on, then
+    // back on the tabs.
+    void switchTheThemeByTouch();
 
     std::unique_ptr<Tradehall::Application> app;
     ScreenChecks checks;

@@ -59,11 +59,24 @@ bool insideACell(const UIView& view) {
     return false;
 }
 
-// Rows a list holds, over its sections; none for a view that is no list.
+bool showsText(const UIView& view) {
+    if (view.isHidden() || view.alpha() < 0.01) return false;
+    if (const auto* label = dynamic_cast<const platform::UILabel*>(&view); label && !label->text().empty()) return true;
+    for (const auto& sub : view.subviews())
+        if (showsText(*sub)) return true;
+    return false;
+}
+
+// Rows a list holds, over its sections; none for a view that is no list. A
+// section's header a person reads counts as one (a category whose rows are
+// folded away).
 std::optional<int> listRowsOf(UIView& view) {
     if (auto* table = dynamic_cast<platform::UITableView*>(&view)) {
         int rows = 0;
-        for (int s = 0; s < table->numberOfSections(); ++s) rows += table->numberOfRowsInSection(s);
+        for (int s = 0; s < table->numberOfSections(); ++s) {
+            rows += table->numberOfRowsInSection(s);
+            if (const auto header = table->headerViewForSection(s); header && showsText(*header)) ++rows;
+        }
         return rows;
     }
     if (auto* grid = dynamic_cast<platform::UICollectionView*>(&view)) {

@@ -553,6 +553,18 @@ protected:
         std::cout << "[  LEFT    ] " << found->second << std::endl;
         return true;
     }
+
+    // Reached and sent with its reply lost, while no refresh answers until
+    // the hold has been found again, nor the balances the program reads of
+    // its own.
+    void heldWithNothingAnswering(const MoneyRow& row) {
+        row.reach(*this);
+        ASSERT_FALSE(HasFatalFailure());
+        for (const auto& refresh : row.refreshes)
+            exchange().script({.path = refresh, .count = kEveryRequest, .dropReply = true});
+        exchange().script({.path = kBalances, .count = kEveryRequest, .dropReply = true});
+        actWithTheReplyLost(row);
+    }
 };
 
 // The program closed while the action was held, and started again on the
@@ -562,14 +574,7 @@ TEST_P(MoneyHoldsAcrossRuns, ARestartWhileHeldSaysItAgainAndSendsNothing) {
     if (left(kLeftAcrossARestart)) GTEST_SKIP();
     const MoneyRow* row = rowOrSkip();
     if (!row) return;
-    row->reach(*this);
-    ASSERT_FALSE(HasFatalFailure());
-    // No refresh answers until the hold has been found again, nor the
-    // balances the program reads of its own.
-    for (const auto& refresh : row->refreshes)
-        exchange().script({.path = refresh, .count = kEveryRequest, .dropReply = true});
-    exchange().script({.path = kBalances, .count = kEveryRequest, .dropReply = true});
-    actWithTheReplyLost(*row);
+    heldWithNothingAnswering(*row);
     ASSERT_FALSE(HasFatalFailure());
     keptOnDisk("before the restart");
     watchMessages();
@@ -586,14 +591,7 @@ TEST_P(MoneyHoldsAcrossRuns, ALogoutAndALoginBackFindTheHoldAgain) {
     if (left(kLeftAcrossALogin)) GTEST_SKIP();
     const MoneyRow* row = rowOrSkip();
     if (!row) return;
-    row->reach(*this);
-    ASSERT_FALSE(HasFatalFailure());
-    // No refresh answers until the hold has been found again, nor the
-    // balances the program reads of its own.
-    for (const auto& refresh : row->refreshes)
-        exchange().script({.path = refresh, .count = kEveryRequest, .dropReply = true});
-    exchange().script({.path = kBalances, .count = kEveryRequest, .dropReply = true});
-    actWithTheReplyLost(*row);
+    heldWithNothingAnswering(*row);
     ASSERT_FALSE(HasFatalFailure());
     logOutFromHome(*this);
     ASSERT_FALSE(HasFatalFailure());

@@ -17,14 +17,12 @@
 #include "swap/chart/COKLineChartView.hpp"
 #include "swap/marketdetail/EXCOKLineView.hpp"
 #include "swap/marketdetail/EXCOKlineDetailTableHeader.hpp"
-#include "swap/marketdetail/EXCOKlineFilterMenu.hpp"
 #include "swap/markets/EXSwapKLineDetailVC.hpp"
 #include "swap/markets/EXSwapMarketDetailHolzontalVc.hpp"
-#include "swap/models/EXStoreData.hpp"
 #include "swap/tradescreen/EXKlineFolderView.hpp"
-#include "swap/tradescreen/EXNewContractVc.hpp"
 #include "tests/journeys/ContractJourney.hpp"
 #include "tests/journeys/FigureChecks.hpp"
+#include "tests/journeys/steps/ContractSteps.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/base/kit/screens/NavController.hpp"
 #include "tradehall/markets/detail/EXKLineView.hpp"
@@ -136,35 +134,21 @@ TEST_F(NowPriceJourney, ASpotPairsDetailAndItsLandscapeChartKeepTheirLastPrice) 
 }
 
 TEST_F(NowPriceJourney, TheContractFoldOutItsDetailAndItsLandscapeChartKeepTheirLastPrice) {
-    Swap::EXStoreData::setStoreObjectAndKey(platform::Value(true), "contract_chart_open");
-    Swap::EXStoreData::setStoreObjectAndKey(platform::Value(true), "contract_chart_top");
-    logInOnTheContractsTab();
+    std::shared_ptr<Swap::EXKlineFolderView> folder;
+    contract::logInAndOpenTheFoldOutChart(*this, folder);
     ASSERT_FALSE(HasFatalFailure());
-    auto folder = onScreen<Swap::EXKlineFolderView>(
-        [](const Swap::EXKlineFolderView& view) { return !view.isHidden() && view.frame().height() > 0; });
-    ASSERT_TRUE(folder) << screen();
-    tap(*folder->rightArrow);
-    ASSERT_TRUE(waitUntil([&] { return !folder->klineView->kLineDatas.empty(); }, 10)) << screen();
     keepsItsPriceThroughHostileCloses("contract fold-out", [&] { return folder->klineView->chartsView; });
     ASSERT_FALSE(HasFatalFailure());
 
-    auto trading = std::dynamic_pointer_cast<Swap::EXNewContractVc>(tabs()->selectedViewController());
-    ASSERT_TRUE(trading);
-    tap(*trading->detailBtn());
     std::shared_ptr<Swap::EXSwapKLineDetailVC> detail;
-    ASSERT_TRUE(waitUntil([&] {
-        detail = std::dynamic_pointer_cast<Swap::EXSwapKLineDetailVC>(topScreen());
-        return detail && !detail->klineView->kLineDatas.empty();
-    }, 10)) << screen();
+    contract::openTheDetail(*this, detail);
+    ASSERT_FALSE(HasFatalFailure());
     keepsItsPriceThroughHostileCloses("contract detail", [&] { return detail->tableHeader->klineView->chartsView; });
     ASSERT_FALSE(HasFatalFailure());
 
-    tap(*detail->tableHeader->menuBar->scaleBtn());
     std::shared_ptr<Swap::EXSwapMarketDetailHolzontalVc> landscape;
-    ASSERT_TRUE(waitUntil([&] {
-        landscape = std::dynamic_pointer_cast<Swap::EXSwapMarketDetailHolzontalVc>(topScreen());
-        return landscape && platform::UIScreen::mainScreen().isLandscape() && !landscape->klineView->kLineDatas.empty();
-    }, 10)) << screen();
+    contract::openTheLandscapeChart(*this, *detail, landscape);
+    ASSERT_FALSE(HasFatalFailure());
     keepsItsPriceThroughHostileCloses("contract landscape", [&] { return landscape->klineView->chartsView; });
     tap(*landscape->closeBtn);
     ASSERT_TRUE(waitUntil([&] { return !platform::UIScreen::mainScreen().isLandscape(); })) << screen();

@@ -89,16 +89,20 @@ void makeDemoAMerchant(SweepJourney& j) {
     makeDemoASeller(j);
 }
 
-std::shared_ptr<EXOTCHomeContainerVc> openP2P(SweepJourney& j, std::string_view mail) {
-    j.tap("Assets");
-    EXPECT_TRUE(j.showsSoon("Welcome back👋")) << j.screen();
-    j.logInAs(std::string(mail));
+std::shared_ptr<EXOTCHomeContainerVc> p2pHome(SweepJourney& j) {
     j.tap("Trade");
     EXPECT_TRUE(j.showsSoon("Open orders")) << j.screen();
     j.tap("P2P");
     auto home = j.frontSoon<EXOTCHomeContainerVc>();
     EXPECT_TRUE(home) << j.screen();
     return home;
+}
+
+std::shared_ptr<EXOTCHomeContainerVc> openP2P(SweepJourney& j, std::string_view mail) {
+    j.tap("Assets");
+    EXPECT_TRUE(j.showsSoon("Welcome back👋")) << j.screen();
+    j.logInAs(std::string(mail));
+    return p2pHome(j);
 }
 
 std::shared_ptr<EXOTCCreateOrderVC> openFirstAdvert(SweepJourney& j, EXOTCHomeContainerVc& home, bool sell) {

@@ -49,6 +49,9 @@ void makeDemoASeller(SweepJourney& j);
 // The demo account is a merchant who may sell: its home shows "My ads".
 void makeDemoAMerchant(SweepJourney& j);
 
+// From the tab bar, logged in: the trade hub's P2P home.
+std::shared_ptr<Tradehall::EXOTCHomeContainerVc> p2pHome(SweepJourney& j);
+
 // From the root: logged in as the account, the trade hub's P2P home.
 std::shared_ptr<Tradehall::EXOTCHomeContainerVc> openP2P(SweepJourney& j,
                                                          std::string_view mail = "demo@trovane.example");

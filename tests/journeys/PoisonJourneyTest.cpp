@@ -89,20 +89,8 @@ protected:
     void check(const std::string& where, double seconds = 3) {
         FiguresJourney::check(where, seconds);
         if (!poisoned) return;
-        for (const auto& problem : zeroFigureProblems(shown())) {
-            const bool exempt = std::any_of(std::begin(kZeroExempt), std::end(kZeroExempt), [&](const char* view) {
-                return problem.find(std::string("(") + view + ")") != std::string::npos;
-            });
-            if (!exempt) ADD_FAILURE() << where << ": " << problem;
-        }
+        for (const auto& problem : zeroFigureProblems(shown())) ADD_FAILURE() << where << ": " << problem;
     }
-    // Views whose zeros the check passes over, each for its reason.
-    static constexpr const char* kZeroExempt[] = {
-        // Their figures come from the market streams, which no proxy rewrites here.
-        "Tradehall::HomePageTC",
-        "Tradehall::EXReferralCoinPagerViewCell",
-        "Swap::EXSwapMarketPriceTC",
-    };
     // Whether every reply is poisoned now (the market stream's frames aside).
     bool poisoned = false;
 

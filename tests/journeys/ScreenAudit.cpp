@@ -916,7 +916,7 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         // A chart a person holds shows the readouts of the point under the
         // finger over its own texts, which it shows again once let go.
         const auto* chart = dynamic_cast<const Swap::COKLineChartView*>(&view);
-        const bool held = chart && chart->selectedXAxisLabel() && !chart->selectedXAxisLabel()->isHidden();
+        const bool held = chart && chart->sightView() && !chart->sightView()->isHidden();
         for (const InkSeen::Cell& cell : seen.missing) {
             const CGRect part{{cell.x0 / scale, cell.y0 / scale},
                               {(cell.x1 - cell.x0) / scale, (cell.y1 - cell.y0) / scale}};
@@ -1136,11 +1136,13 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         // A text partly covered is the cut rule's: its colours are judged
         // where it shows whole, not against what covers it.
         if (!t.seen.missing.empty() && t.seen.seen * 5 < t.seen.core * 4) continue;
-        // A sliver of a line (a row passing under a bar) is no letter to read.
+        // A sliver of a line (a row passing under a bar, a figure at the
+        // chart's edge) is no letter to read.
         bool letters = false;
         for (std::size_t i = 0; i < t.lines.size() && !letters; ++i)
             for (const CGRect& whole : t.ink)
-                if (area(whole.intersection(t.lines[i])) > 0 && t.lines[i].height() >= 0.4 * whole.height())
+                if (area(whole.intersection(t.lines[i])) > 0 && t.lines[i].height() >= 0.4 * whole.height() &&
+                    t.lines[i].width() >= std::min(whole.width(), 0.5 * t.pointSize))
                     letters = true;
         if (!letters) continue;
         // A toast fading in or out reads once it stands whole.

@@ -33,6 +33,7 @@
 #include "tests/journeys/ScreenAudit.hpp"
 #include "tests/journeys/ScreenViews.hpp"
 #include "tests/journeys/SecondReader.hpp"
+#include "tests/swap/chart/ChartViewFixture.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace journey {
@@ -74,6 +75,22 @@ protected:
         l->setTextColor(std::move(colour));
         root->addSubview(l);
         return l;
+    }
+
+    // A picture holding `text`, as a banner or a poster the program shows:
+    // drawn, so the views hold no text the language rule would read.
+    void textPicture(const std::string& text, const CGRect& frame) {
+        platform::NSTextAttributes drawn;
+        drawn.font = platform::UIFont::boldSystemFontOfSize(18);
+        drawn.foregroundColor = UIColor::colorWithWhite(0.15);
+        auto image = platform::UIGraphicsImageRenderer({240, 40}, {.scale = 2}).image([&](platform::CGContext& c) {
+            c.setFillColor(0.93, 0.95, 0.98, 1);
+            c.fill({0, 0, 240, 40});
+            platform::drawAtPoint(text, {12, 8}, drawn);
+        });
+        auto view = platform::UIImageView::create(image);
+        view->setFrame(frame);
+        root->addSubview(view);
     }
 
     // The rules' findings on the strip as it paints now, as "rule: text".
@@ -597,6 +614,33 @@ TEST_F(ScreenAuditTest, AnActionALineBelowATitleIsNoValue) {
     EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
 }
 
+// A chart a person holds shows the readouts of the point under the finger
+// over its own texts (a box of the point's figures over the axis): covered
+// while held, they are read once it is let go, and a cover is a cover then.
+TEST_F(ScreenAuditTest, AHeldChartsReadoutsLieOverItsOwnTextsUntilItIsLetGo) {
+    auto host = std::make_shared<charttest::RecordingChartHost>();
+    host->items = charttest::makeWalk(60);
+    auto chart = Swap::COKLineChartView::create({0, 0, 375, 200});
+    chart->delegate = host;
+    chart->setStyle(Swap::COKLineChartStyle::darkPreset());
+    root->addSubview(chart);
+    chart->reloadData(Swap::COChartViewScrollPosition::end, true);
+    auto readout = platform::UIView::create({300, 0, 75, 200});
+    readout->setBackgroundColor(UIColor::colorWithWhite(0.95, 1));
+    root->addSubview(readout);
+    const auto coveredAxis = [&] {
+        int covered = 0;
+        for (const auto& fault : faults())
+            if ((fault.rule == "cut" || fault.rule == "hidden") && fault.view.starts_with("Swap::COKLineChartView"))
+                ++covered;
+        return covered;
+    };
+    EXPECT_GT(coveredAxis(), 0) << "a box laid over the axis of a chart nobody holds covers its figures";
+    chart->setSelectedIndexByPoint({150, 100});
+    ASSERT_FALSE(chart->sightView()->isHidden());
+    EXPECT_EQ(coveredAxis(), 0) << testing::PrintToString(audit());
+}
+
 TEST(ScreenAuditRules, OnAChineseScreenOnlyCodesNamesAndAddressesStayInLatinLetters) {
     struct Case {
         const char* text;
@@ -679,20 +723,7 @@ TEST_F(ScreenAuditTest, TheSecondReaderJudgesTheTextThePictureShows) {
     rules.setReaderReach(ReaderReach::every);
     const auto dark = UIColor::colorWithRed(0x11 / 255.0, 0x15 / 255.0, 0x1c / 255.0, 1);
     const auto light = UIColor::colorWithWhite(0.9);
-    // A picture holding a text, as a banner or a poster the program shows.
-    const auto picture = [&](const std::string& text) {
-        platform::NSTextAttributes drawn;
-        drawn.font = platform::UIFont::boldSystemFontOfSize(18);
-        drawn.foregroundColor = UIColor::colorWithWhite(0.15);
-        auto image = platform::UIGraphicsImageRenderer({240, 40}, {.scale = 2}).image([&](platform::CGContext& c) {
-            c.setFillColor(0.93, 0.95, 0.98, 1);
-            c.fill({0, 0, 240, 40});
-            platform::drawAtPoint(text, {12, 8}, drawn);
-        });
-        auto view = platform::UIImageView::create(image);
-        view->setFrame({20, 20, 240, 40});
-        root->addSubview(view);
-    };
+    const auto picture = [&](const std::string& text) { textPicture(text, {20, 20, 240, 40}); };
     // A web page's view, its texts laid out by its engine and those it drew.
     std::shared_ptr<platform::UIView> pageView;
     const auto page = [&](const std::shared_ptr<UIColor>& bar, const std::shared_ptr<UIColor>& background,
@@ -763,18 +794,7 @@ TEST_F(ScreenAuditTest, TheSecondReaderReadsEachDistinctPictureOnce) {
     rules.setReaderReach(ReaderReach::every);
     const auto banner = [&](const std::string& text) {
         for (const auto& view : std::vector(root->subviews())) view->removeFromSuperview();
-        // Drawn as a picture: the views hold no text the language rule would read.
-        platform::NSTextAttributes drawn;
-        drawn.font = platform::UIFont::boldSystemFontOfSize(18);
-        drawn.foregroundColor = UIColor::colorWithWhite(0.15);
-        auto image = platform::UIGraphicsImageRenderer({240, 40}, {.scale = 2}).image([&](platform::CGContext& c) {
-            c.setFillColor(0.93, 0.95, 0.98, 1);
-            c.fill({0, 0, 240, 40});
-            platform::drawAtPoint(text, {12, 8}, drawn);
-        });
-        auto view = platform::UIImageView::create(image);
-        view->setFrame({20, 80, 240, 40});
-        root->addSubview(view);
+        textPicture(text, {20, 80, 240, 40});
     };
     const auto read = [&] {
         std::vector<std::string> out;

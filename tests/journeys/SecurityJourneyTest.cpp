@@ -122,17 +122,9 @@ protected:
     // The night theme a person turns on with the personal centre's switch, the
     // program running on, then back on the tabs.
     void turnOnTheNightByTouch() {
-        openPersonalCentre();
+        switchTheThemeByTouch();
         ASSERT_FALSE(HasFatalFailure());
-        auto centre = frontSoon<Tradehall::EXMEVC>();
-        ASSERT_TRUE(centre) << screen();
-        tap(*centre->dayNightChangebtn());
-        settle(2);
         ASSERT_TRUE(Keelbase::EXTheme::current() == Keelbase::EXTheme::dark());
-        for (int i = 0; i < 4 && !shows("Assets"); ++i) {
-            back();
-            settle(1);
-        }
     }
 
     // The screen in front is drawn at night: its ground, top to bottom, is dark.
@@ -145,8 +137,9 @@ protected:
         for (const auto& [x, y] : {std::pair{10, 700}, std::pair{187, 120}, std::pair{187, 400}, std::pair{360, 60}})
             EXPECT_FALSE(light(x, y)) << "the set-up is drawn in the day theme at " << x << "," << y;
     }
-    // From the centre: the gesture switch, the password sheet, the pattern twice.
-    void setGestureLock() {
+    // From the centre: the gesture switch and the password sheet, to the
+    // pattern's set-up, looked at.
+    void openGestureSetUp() {
         auto gesture = row("login_text_gesture");
         ASSERT_TRUE(gesture) << screen();
         tap(*gesture->switchV);
@@ -156,6 +149,11 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return gestureScreen() != nullptr; })) << screen();
         settle(1);
         look();
+    }
+    // From the centre: the pattern's set-up, then the pattern twice.
+    void setGestureLock() {
+        openGestureSetUp();
+        ASSERT_FALSE(HasFatalFailure());
         draw(kPattern);
         ASSERT_TRUE(waitUntil([&] {
             auto s = gestureScreen();
@@ -628,15 +626,8 @@ TEST_F(SecurityJourney, TheCentresPatternSetUpFollowsTheNightTurnedOnInTheProgra
     ASSERT_FALSE(HasFatalFailure());
     openSecurityCentre();
     ASSERT_FALSE(HasFatalFailure());
-    auto gesture = row("login_text_gesture");
-    ASSERT_TRUE(gesture) << screen();
-    tap(*gesture->switchV);
-    ASSERT_TRUE(showsSoon("Security verification")) << screen();
-    fill("Password", kDemoPassword);
-    tap("Confirm");
-    ASSERT_TRUE(waitUntil([&] { return gestureScreen() != nullptr; })) << screen();
-    settle(1);
-    look();
+    openGestureSetUp();
+    ASSERT_FALSE(HasFatalFailure());
     expectDrawnAtNight();
 }
 

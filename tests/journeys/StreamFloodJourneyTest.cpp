@@ -72,7 +72,9 @@ TEST_F(StreamFloodJourney, SpotTradingScreenKeepsUpWithAFloodOfFrames) {
     // inbox there was a task per frame.
     EXPECT_LE(platform::RunLoop::pendingCount(), backlog + 3) << "a bounded backlog for all the frames";
     EXPECT_LE(waiting.frames, 1024u);
-    EXPECT_EQ(waiting.rawFrames, 0u);
+    // The exchange's own live push goes on after the flood: one of its frames
+    // may be on its way through the decoder when the count is read.
+    EXPECT_LE(waiting.rawFrames, 1u) << "the decoder keeps up with the flood";
     EXPECT_GE(waiting.replaced, static_cast<std::size_t>(kFloodRounds) - 1) << "books and tickers stood in for";
 
     const std::string latest = "9" + std::to_string(1000000 + round->load()) + ".00";

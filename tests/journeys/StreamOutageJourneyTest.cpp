@@ -49,9 +49,13 @@ protected:
     // another figure than when it stopped, each within 3 seconds of its
     // return, as soon as a retry finds it answering again.
     // The market moves meanwhile: the exchange comes back a few rounds on,
-    // after `returned` (given the fresh exchange) made its own changes.
+    // after `returned` (given the fresh exchange) made its own changes, and
+    // `price` then shows `expected` too where one is given. The book's and
+    // the ticker's first frames come apart: a book already moved says
+    // nothing of the ticker shown beside it.
     void outageOf(double seconds, const std::function<ExchangeSim::StreamLayer&()>& stream,
-                  const std::function<std::string()>& price, const std::function<void()>& returned = {}) {
+                  const std::function<std::string()>& price, const std::function<void()>& returned = {},
+                  const std::string& expected = {}) {
         const std::string frozen = price();
         ASSERT_FALSE(frozen.empty()) << screen();
         stopExchange();
@@ -69,7 +73,8 @@ protected:
         const auto live = [&] {
             const auto texts = stream().receivedTexts();
             return outageSubscribes(texts, "_depth_step") && outageSubscribes(texts, "_ticker") && !bannerShows() &&
-                   price() != frozen && !price().empty();
+                   price() != frozen && !price().empty() &&
+                   (expected.empty() || price().find(expected) != std::string::npos);
         };
         EXPECT_TRUE(waitUntil(live, 3)) << "still frozen at " << price() << " " << platform::RunLoop::now() - back
                                         << " s after the exchange came back:\n"
@@ -131,7 +136,7 @@ TEST_F(StreamOutageJourney, PricesComeBackAfterEveryOutageShortOrLong) {
                 const auto mark = [close](const std::string&, boost::json::object& tick) { tick["close"] = close; };
                 exchange().market().setTickerOverlay(mark);
                 exchange().contractStream().setTickerOverlay(mark);
-            });
+            }, close);
             EXPECT_NE(shown.price().find(close), std::string::npos) << shown.price();
             settle(2);
         }

@@ -13,6 +13,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "swap/markets/EXSHomePageTC.hpp"
 #include "swap/markets/EXSwapKLineDetailVC.hpp"
+#include "tests/journeys/steps/ContractSteps.hpp"
 #include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/markets/detail/EXKlineDetailNewVC.hpp"
 
@@ -57,13 +58,8 @@ protected:
     }
     // The markets tab's contract list: the upper of the two "Futures" titles.
     void openContractMarkets() {
-        tap("Markets");
-        for (int hints = 0; hints < 5 && showsSoon("Got it", 1); ++hints) tap("Got it");
-        auto found = find("Futures");
-        ASSERT_FALSE(found.empty()) << screen();
-        std::sort(found.begin(), found.end(),
-                  [](const Shown& a, const Shown& b) { return a.frame.origin.y < b.frame.origin.y; });
-        tap(*found.front().view);
+        contract::openContractMarkets(*this);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(showsSoon("ETH-USDT")) << screen();
     }
     // The favourites' spot page: the lower of the two "Spot" titles.

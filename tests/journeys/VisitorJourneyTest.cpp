@@ -56,6 +56,24 @@ TEST_F(VisitorJourney, TheInviteRowOfAVisitorsPersonalCentreOpensTheLogin) {
     look();
 }
 
+// A visitor is never sent to a login by an expiry answer to a request that
+// carried no login: the centre's banner answered so stays the centre.
+TEST_F(VisitorJourney, AnExpiryAnswerToAVisitorsBannerRequestRaisesNoLogin) {
+    ASSERT_TRUE(showsSoon("OSTRELL")) << screen();
+    exchange().script({.path = "user/pc_banner", .count = 1, .code = "10002", .msg = "login expired"});
+    mark();
+    tap(*onScreen<Tradehall::EXHomeNavBar>()->userBtn);
+    watch(3);
+    const auto banner = received("user/pc_banner");
+    ASSERT_FALSE(banner.empty()) << "the banner was not asked for";
+    EXPECT_EQ(banner.front().token, "") << "a visitor's request carries no login";
+    EXPECT_EQ(banner.front().code, "10002");
+    ASSERT_TRUE(front<Tradehall::EXMEVC>()) << "the centre did not stay:\n" << screen();
+    EXPECT_FALSE(loginShowing()) << "nobody asked to log in:\n" << screen();
+    EXPECT_TRUE(showsSoon("Invite friends")) << screen();
+    look();
+}
+
 // The rewards entry opens the task centre for everyone: a visitor reads the
 // tasks, and signing in or the rewards ask for a login first.
 TEST_F(VisitorJourney, AVisitorReadsTheTaskCentreAndItsSignInAndRewardsOpenTheLogin) {

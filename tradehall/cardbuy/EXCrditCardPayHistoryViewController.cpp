@@ -126,8 +126,9 @@ void EXCrefitPayhistoryCell::setCriditRecord(std::optional<EXPayRecord> record) 
 class EXCrditCardPayHistoryViewController::Paging : public EXPayHistoryTable {
 public:
     explicit Paging(std::weak_ptr<EXCrditCardPayHistoryViewController> screen) : screen_(std::move(screen)) {}
-    void endHeaderRefreshing() override {
+    void endHeaderRefreshing(bool firstPageLost) override {
         if (auto table = tableOf()) {
+            Keelbase::showFirstPageLoad(*table, firstPageLost);
             if (auto header = refresh::header(*table)) header->endRefreshing();
         }
     }

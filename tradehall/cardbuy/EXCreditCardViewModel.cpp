@@ -254,7 +254,7 @@ void EXCreditCardViewModel::loadPayHistory(bool refresh, const std::shared_ptr<E
     const auto settle = [this, weakTable](bool firstPage) {
         auto list = weakTable.lock();
         if (!list || historyPager.loading()) return;
-        if (firstPage) list->endHeaderRefreshing();
+        if (firstPage) list->endHeaderRefreshing(historyPager.firstPageLost());
         list->endFooterRefreshing(historyPager.lastPageKnown());
     };
     const auto ticket = refresh ? std::optional<Keelbase::Pager::Ticket>(historyPager.refresh()) : historyPager.more();

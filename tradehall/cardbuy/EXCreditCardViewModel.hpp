@@ -19,7 +19,8 @@ namespace Tradehall {
 class EXPayHistoryTable {
 public:
     virtual ~EXPayHistoryTable() = default;
-    virtual void endHeaderRefreshing() = 0;
+    // `firstPageLost`: the first page was lost, the list shows its failed load.
+    virtual void endHeaderRefreshing(bool firstPageLost) = 0;
     virtual void endFooterRefreshing(bool noMoreData) = 0;
     virtual void reloadData() = 0;
 };

@@ -228,11 +228,26 @@ void EXQuickBuyCoinViewController::viewDidLoad() {
 
 void EXQuickBuyCoinViewController::goToSelectCoinWithIsFait(bool isFiat) {
     auto selection = EXSelectCoinViewController::create();
-    if (vm->configData) selection->coinList = isFiat ? vm->configData->fiat_list : vm->configData->coin_list;
-    selection->mainview()->coinList = selection->coinList;
-    selection->mainview()->tableView()->reloadData();
     std::weak_ptr<EXQuickBuyCoinViewController> weak =
         std::static_pointer_cast<EXQuickBuyCoinViewController>(shared_from_this());
+    std::weak_ptr<EXSelectCoinViewController> picker = selection;
+    const auto entries = [isFiat](const EXCreditCardViewModel& model) {
+        return model.configData ? std::optional(isFiat ? model.configData->fiat_list : model.configData->coin_list)
+                                : std::nullopt;
+    };
+    // Without the catalogue the picker offers its load again; what comes fills it.
+    const auto retry = [weak, picker, entries] {
+        auto self = weak.lock();
+        auto shown = picker.lock();
+        if (!self || !shown) return;
+        shown->keep(self->vm->coinlistResult.take(1).subscribe([weak, picker, entries](EXCreditResultStatus) {
+            auto again = weak.lock();
+            auto list = picker.lock();
+            if (again && list) list->offer(entries(*again->vm), {});
+        }));
+        self->vm->requestCoinList();
+    };
+    selection->offer(entries(*vm), retry);
     selection->selectCoinBlock = [weak, isFiat](const EXCreditCoinRef& entry) {
         auto self = weak.lock();
         if (!self || !entry) return;

@@ -6,6 +6,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
+#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
@@ -142,6 +143,19 @@ const std::shared_ptr<EXSelectCoinView>& EXSelectCoinViewController::mainview() 
         };
     }
     return mainview_;
+}
+
+void EXSelectCoinViewController::offer(std::optional<std::vector<EXCreditCoinRef>> entries,
+                                       std::function<void()> retry) {
+    coinList = entries;
+    mainview()->coinList = std::move(entries);
+    auto& table = *mainview()->tableView();
+    if (coinList) {
+        Keelbase::setListLoad(table, Keelbase::EXListLoad::answered);
+    } else {
+        Keelbase::setListLoad(table, Keelbase::EXListLoad::failed, std::move(retry));
+    }
+    table.reloadData();
 }
 
 void EXSelectCoinViewController::customBack() {

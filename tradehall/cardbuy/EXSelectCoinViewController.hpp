@@ -79,6 +79,11 @@ public:
 
     void customBack();
     void viewDidLoad() override;
+    // The entries to pick from; none when their load failed, and then the
+    // list shows the failed load whose retry runs `retry`.
+    void offer(std::optional<std::vector<EXCreditCoinRef>> entries, std::function<void()> retry);
+    // Kept while the picker is there (a retry's subscription).
+    void keep(rx::Disposable disposable) { disposeBag_.insert(std::move(disposable)); }
 
 private:
     std::shared_ptr<EXNavigation> navigation_;

@@ -34,6 +34,8 @@ public:
     std::function<void()> onRows;
     // Any reply or failure came: the spinners stop.
     std::function<void()> onEnded;
+    // The latest load failed (no answer, a refusal, no reply); a reply of it clears it.
+    bool lastLoadLost = false;
 
 protected:
     // Sends `request` as the latest load; `landed(reply)` only while it still
@@ -41,22 +43,26 @@ protected:
     template <typename Reply, typename Landed>
     void send(const rx::Single<Reply>& request, Landed landed, std::function<void()> after = {}) {
         std::weak_ptr<EXLeverRecordsVm> weak = weak_from_this();
+        const auto ticket = latest_.begin();
         request
             .subscribe(
-                [weak, ticket = latest_.begin(), landed, after](const Reply& reply) {
+                [weak, ticket, landed, after](const Reply& reply) {
                     auto self = weak.lock();
                     if (!self) return;
                     if (ticket.current()) {
+                        self->lastLoadLost = false;
                         landed(*self, reply);
                         if (self->onRows) self->onRows();
                     }
                     if (self->onEnded) self->onEnded();
                     if (after) after();
                 },
-                [weak](const rx::Error&) {
+                [weak, ticket](const rx::Error&) {
                     // The rows and the page stay; the spinners stop all the same.
                     auto self = weak.lock();
-                    if (self && self->onEnded) self->onEnded();
+                    if (!self) return;
+                    if (ticket.current()) self->lastLoadLost = true;
+                    if (self->onEnded) self->onEnded();
                 })
             .disposed(bag_);
     }

@@ -5,6 +5,7 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/lists/PagerPulls.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UINavigationController.hpp"
@@ -148,7 +149,11 @@ void EXLeverageJournalVc::bindVm() {
         if (screen && screen->tableView) screen->tableView->reloadData();
     };
     vm->onEnded = [weak] {
-        if (auto screen = weak.lock()) screen->endRefresh();
+        auto screen = weak.lock();
+        if (!screen) return;
+        if (screen->tableView && screen->page == 1)
+            Keelbase::showFirstPageLoad(*screen->tableView, screen->vm->lastLoadLost);
+        screen->endRefresh();
     };
     vm->onCurrentEnded = [weak] {
         auto screen = weak.lock();

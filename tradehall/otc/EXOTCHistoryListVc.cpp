@@ -9,6 +9,7 @@
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
+#include "keelbase/ui/lists/PagerPulls.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "libs/rx/Observable.hpp"
@@ -227,6 +228,7 @@ void EXOTCHistoryListVc::loadOrders(int asked) {
         if (!s) return;
         // The page that failed is asked again by the next pull, not skipped.
         if (lost > 1 && s->page == lost) s->page = lost - 1;
+        if (lost <= 1) Keelbase::showFirstPageLoad(*s->historyTable, true);
         s->endRefreshing();
     };
     ordersVm_->filterParam = filterParam;
@@ -240,6 +242,7 @@ void EXOTCHistoryListVc::endRefreshing() {
 
 void EXOTCHistoryListVc::handleOrders(const EXOTCHistoryModel& reply) {
     if (auto header = refresh::header(*historyTable)) header->endRefreshing();
+    if (page == 1) Keelbase::showFirstPageLoad(*historyTable, false);
     if (page == 1)
         historyModel = reply;
     else

@@ -177,10 +177,16 @@ void EXOTCHomeVc::reloadFirstPage() {
 void EXOTCHomeVc::loadAdverts(int number) {
     // No search without the coin and the fiat: while the desk's information
     // that names them is out the list waits; when it failed, so did the list.
+    // The information is asked for once by the page itself (no one else may
+    // have); what it brings, or its failure, decides the list.
     const auto deskUnknown = [this] {
         endRefresh(false);
-        showListLoad(OTCPulbicManager::shared()->publicInfoFailed ? Keelbase::EXListLoad::failed
-                                                                  : Keelbase::EXListLoad::awaited);
+        if (OTCPulbicManager::shared()->publicInfoFailed || deskAsked_) {
+            showListLoad(Keelbase::EXListLoad::failed);
+            return;
+        }
+        deskAsked_ = true;
+        awaitDesk();
     };
     if (symbol.empty()) {
         symbol = OTCPulbicManager::shared()->defaultOtcCoin().name;
@@ -212,12 +218,15 @@ void EXOTCHomeVc::showListLoad(Keelbase::EXListLoad load) {
 }
 
 void EXOTCHomeVc::retryAdverts() {
-    auto desk = OTCPulbicManager::shared();
-    if (!desk->publicInfoFailed) {
+    if (!OTCPulbicManager::shared()->publicInfoFailed && !symbol.empty() && !payCoin.empty()) {
         reloadFirstPage();
         return;
     }
-    // The search follows once the information lands.
+    awaitDesk();
+}
+
+void EXOTCHomeVc::awaitDesk() {
+    // The search follows once the information lands, or fails.
     std::weak_ptr<EXOTCHomeVc> weak = otcPageOf(*this);
     publicInfoLanded_ = eventbus::EventBus::shared().subscribe(
         AppEvent::onOtcPublicInfoUpdated, eventbus::Delivery::Main, [weak](const std::any&) {
@@ -229,7 +238,7 @@ void EXOTCHomeVc::retryAdverts() {
             page->reloadFirstPage();
         });
     showListLoad(Keelbase::EXListLoad::awaited);
-    desk->fetchPublicInfo();
+    OTCPulbicManager::shared()->fetchPublicInfo();
 }
 
 // The view model answers this page while it is there.

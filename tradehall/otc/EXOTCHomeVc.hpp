@@ -90,7 +90,11 @@ private:
     void showListLoad(Keelbase::EXListLoad load);
     // The first page again, the desk's information first when it is missing.
     void retryAdverts();
+    // Asks for the desk's information and searches again once it lands or fails.
+    void awaitDesk();
     eventbus::Subscription publicInfoLanded_;
+    // The page asked for the desk's information itself.
+    bool deskAsked_ = false;
     // Kept for a table built after the load's news.
     Keelbase::EXListLoad listLoad_ = Keelbase::EXListLoad::awaited;
     void applyHeader();

@@ -95,7 +95,15 @@ void EXShieldingView::setup() {
         auto view = weak.lock();
         if (!view) return;
         view->tableViewRowDatas = list;
+        Keelbase::setListLoad(*view->tableView, Keelbase::EXListLoad::answered);
         view->tableView->reloadData();
+    };
+    vm_->onListLost = [weak] {
+        auto view = weak.lock();
+        if (!view) return;
+        Keelbase::setListLoad(*view->tableView, Keelbase::EXListLoad::failed, [weak] {
+            if (auto again = weak.lock()) again->loadBlacklist();
+        });
     };
     vm_->onRemoved = [weak](const std::string& userId) {
         auto view = weak.lock();

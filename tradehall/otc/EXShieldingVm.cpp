@@ -16,7 +16,10 @@ void EXShieldingVm::loadBlacklist() {
                             auto self = weak.lock();
                             if (self && self->onList) self->onList(reply.relationshipList);
                         },
-                        [](const rx::Error&) {}));
+                        [weak](const rx::Error&) {
+                            auto self = weak.lock();
+                            if (self && self->onListLost) self->onListLost();
+                        }));
 }
 
 bool EXShieldingVm::remove(const std::string& userId) {

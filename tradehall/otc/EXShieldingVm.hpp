@@ -17,6 +17,8 @@ public:
     static std::shared_ptr<EXShieldingVm> create() { return std::make_shared<EXShieldingVm>(); }
 
     std::function<void(const std::vector<EXRelationShip>&)> onList;
+    // The list did not load (no answer, a refusal, no reply).
+    std::function<void()> onListLost;
     std::function<void(const std::string& userId)> onRemoved;
 
     void loadBlacklist();

@@ -114,7 +114,7 @@ std::shared_ptr<EXAppMailView> EXAppMailView::create() {
     view->tableView->setBackgroundColor(Keelbase::UIColorEx().bBg1());
     view->tableView->registerClass<EXAppMailTC>(EXAppMailTC::kIdentifier);
     view->empty = Keelbase::EXBaseView::create<Keelbase::EXComEmptyView>(
-        platform::CGRect{0, 0, 120, Keelbase::EXComEmptyView::getHeight()});
+        platform::CGRect{0, 0, 200, Keelbase::EXComEmptyView::getHeight()});
     view->empty->setHidden(true);
     view->addSubview(view->tableView);
     view->addSubview(view->empty);
@@ -129,7 +129,7 @@ void EXAppMailView::reload() {
 void EXAppMailView::layoutSubviews() {
     const auto size = bounds().size;
     tableView->setFrame(bounds());
-    empty->setFrame({(size.width - 120) / 2, size.height / 3, 120, Keelbase::EXComEmptyView::getHeight()});
+    empty->setFrame({(size.width - 200) / 2, size.height / 3, 200, Keelbase::EXComEmptyView::getHeight()});
 }
 
 platform::UITableViewCellPtr EXAppMailView::cellForRowAtIndexPath(platform::UITableView& table,
@@ -210,11 +210,17 @@ void EXAppMailVC::getData() {
             all.titleByType();
             self->typeList = all.typeList;
             self->mainView()->tableViewRowDatas = all.userMessageList;
+            self->mainView()->empty->showLoad(Keelbase::EXListLoad::answered);
             self->mainView()->reload();
             self->messageUpdateStatus();
         },
         [weak] {
-            if (auto self = weak.lock()) self->mainView()->reload();
+            auto self = weak.lock();
+            if (!self) return;
+            self->mainView()->empty->showLoad(Keelbase::EXListLoad::failed, [weak] {
+                if (auto again = weak.lock()) again->getData();
+            });
+            self->mainView()->reload();
         });
 }
 

@@ -74,7 +74,8 @@ std::shared_ptr<EXHelpView> EXHelpView::create() {
     const auto& config = EXAppConfigManager::shared()->cfgModel();
     view->offersService_ = !config.online_service_url.empty() || config.online_service_config == "1";
     view->helpBtn->setHidden(!view->offersService_);
-    view->empty = Keelbase::EXBaseView::create<Keelbase::EXComEmptyView>(platform::CGRect{0, 0, 87, 87});
+    view->empty = Keelbase::EXBaseView::create<Keelbase::EXComEmptyView>(
+        platform::CGRect{0, 0, 200, Keelbase::EXComEmptyView::getHeight()});
     view->empty->setHidden(true);
     view->addSubview(view->tableView_);
     view->addSubview(view->helpBtn);
@@ -101,6 +102,7 @@ void EXHelpView::loadHelp() {
             if (!self) return;
             // Fresh records: every category starts collapsed again.
             if (sessions) self->tableViewSessionDatas = std::move(*sessions);
+            self->empty->showLoad(Keelbase::EXListLoad::answered);
             self->showEmptyWhenNone();
             self->tableView_->reloadData();
             self->pager_.endRefreshing();
@@ -109,6 +111,9 @@ void EXHelpView::loadHelp() {
             auto self = weak.lock();
             if (!self) return;
             self->pager_.endRefreshing();
+            self->empty->showLoad(Keelbase::EXListLoad::failed, [weak] {
+                if (auto again = weak.lock()) again->loadHelp();
+            });
             self->showEmptyWhenNone();
         });
 }
@@ -130,7 +135,8 @@ void EXHelpView::layoutSubviews() {
     const platform::CGFloat buttonY = size.height - 30 - EXAppUIDefines::bottomSafeAreaInset() - buttonHeight;
     helpBtn->setFrame({15, buttonY, size.width - 30, buttonHeight});
     tableView_->setFrame({0, 0, size.width, buttonY});
-    empty->setFrame({(size.width - 87) / 2, (size.height - 87) / 2, 87, 87});
+    const auto emptyHeight = Keelbase::EXComEmptyView::getHeight();
+    empty->setFrame({(size.width - 200) / 2, (size.height - emptyHeight) / 2, 200, emptyHeight});
 }
 
 int EXHelpView::numberOfRowsInSection(platform::UITableView&, int section) {

@@ -7,6 +7,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/foundation/TextUnits.hpp"
@@ -212,10 +213,26 @@ void EXMyInfoVC::setNavCustomV() {
 
 void EXMyInfoVC::viewWillAppear(bool animated) {
     NavCustomVC::viewWillAppear(animated);
+    loadUser();
+}
+
+void EXMyInfoVC::loadUser() {
     std::weak_ptr<EXMyInfoVC> weak = std::static_pointer_cast<EXMyInfoVC>(shared_from_this());
-    EXMyInfoVm::refreshUser([weak] {
-        if (auto self = weak.lock()) self->mainView()->reloadRows();
-    });
+    EXMyInfoVm::refreshUser(
+        [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            Keelbase::setListLoad(*self->mainView()->tableView, Keelbase::EXListLoad::answered);
+            self->mainView()->reloadRows();
+        },
+        [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            // Rows shown before stay; an empty list offers the load again.
+            Keelbase::setListLoad(*self->mainView()->tableView, Keelbase::EXListLoad::failed, [weak] {
+                if (auto again = weak.lock()) again->loadUser();
+            });
+        });
 }
 
 }  // namespace Tradehall

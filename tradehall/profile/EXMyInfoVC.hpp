@@ -94,6 +94,9 @@ public:
 
     void setNavCustomV() override;
     void viewWillAppear(bool animated) override;
+
+private:
+    void loadUser();
 };
 
 }  // namespace Tradehall

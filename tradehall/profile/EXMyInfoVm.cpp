@@ -13,9 +13,11 @@
 
 namespace Tradehall {
 
-void EXMyInfoVm::refreshUser(std::function<void()> done) {
+void EXMyInfoVm::refreshUser(std::function<void()> done, std::function<void()> lost) {
     NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
-    UserInfoEntity::sharedInstance()->getUserInfo(std::move(done), nullptr);
+    UserInfoEntity::sharedInstance()->getUserInfo(std::move(done), [lost](const std::string&) {
+        if (lost) lost();
+    });
 }
 
 void EXMyInfoVm::saveNickname(const std::string& nickname, std::function<void()> saved,

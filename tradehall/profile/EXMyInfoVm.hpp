@@ -16,7 +16,8 @@ public:
     static std::shared_ptr<EXMyInfoVm> create() { return std::make_shared<EXMyInfoVm>(); }
 
     // The stored user read anew behind the page, with no loading cover; `done` once it came.
-    static void refreshUser(std::function<void()> done);
+    // `lost` hears that the account did not load.
+    static void refreshUser(std::function<void()> done, std::function<void()> lost);
 
     void saveNickname(const std::string& nickname, std::function<void()> saved,
                       std::function<void(const std::string& message)> refused);

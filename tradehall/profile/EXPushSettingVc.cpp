@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/services/DeviceServices.hpp"
@@ -53,12 +54,21 @@ void EXPushSettingVc::viewDidLoad() {
 
 void EXPushSettingVc::getSettings() {
     std::weak_ptr<EXPushSettingVc> weak = std::static_pointer_cast<EXPushSettingVc>(shared_from_this());
-    vm->getSettings([weak](const EXPushSettingModel& model) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->rowData = model;
-        self->tableView()->reloadData();
-    });
+    vm->getSettings(
+        [weak](const EXPushSettingModel& model) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->rowData = model;
+            Keelbase::setListLoad(*self->tableView(), Keelbase::EXListLoad::answered);
+            self->tableView()->reloadData();
+        },
+        [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            Keelbase::setListLoad(*self->tableView(), Keelbase::EXListLoad::failed, [weak] {
+                if (auto again = weak.lock()) again->getSettings();
+            });
+        });
 }
 
 void EXPushSettingVc::refreshPermission() {

@@ -10,14 +10,16 @@
 
 namespace Tradehall {
 
-void EXPushSettingVm::getSettings(std::function<void(const EXPushSettingModel&)> landed) {
+void EXPushSettingVm::getSettings(std::function<void(const EXPushSettingModel&)> landed, std::function<void()> lost) {
     auto reply = NetWorkService<AppAPIEndPoint>::shared()->request(AppAPIEndPoint::userPushSwitch());
     mapModel<EXPushSettingModel>(reply)
         .subscribe(
             [landed](const EXPushSettingModel& model) {
                 if (landed) landed(model);
             },
-            [](const rx::Error&) {})
+            [lost](const rx::Error&) {
+                if (lost) lost();
+            })
         .disposed(bag_);
 }
 

@@ -16,7 +16,8 @@ class EXPushSettingVm {
 public:
     static std::shared_ptr<EXPushSettingVm> create() { return std::make_shared<EXPushSettingVm>(); }
 
-    void getSettings(std::function<void(const EXPushSettingModel&)> landed);
+    // `lost` hears that the settings did not load.
+    void getSettings(std::function<void(const EXPushSettingModel&)> landed, std::function<void()> lost);
     // Turns `type` on or off; `settle` hears the value it holds after: the
     // new one once accepted (with the edit's toast), the old one otherwise.
     void save(const std::string& type, bool isOn, std::function<void(const std::string& value)> settle);

@@ -1,5 +1,6 @@
 #include "tradehall/rewards/EXRewardListView.hpp"
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/KeelbaseStanders.hpp"
@@ -11,6 +12,15 @@
 #include "tradehall/base/core/config/EXAppConfigManager.hpp"
 
 namespace Tradehall {
+
+namespace {
+
+// A reward or its value as the exchange wrote it, "--" when it is no figure.
+std::string rewardFigure(const std::string& raw) {
+    return Keelbase::figureAsRead(raw, Keelbase::AmountSign::nonNegative);
+}
+
+}  // namespace
 
 namespace {
 
@@ -60,7 +70,7 @@ void EXRewardDetailsCell::setItem(std::optional<EXUserRewardRecoardItem> value) 
     if (!item) return;
     titleLabel->setText(item->taskName);
     timeLabel->setText(rewardTimeText(item->receiveTime));
-    amountLabel->setText("+" + item->amount + " " + item->coin);
+    amountLabel->setText("+" + rewardFigure(item->amount) + " " + item->coin);
 }
 
 // --- Coin row ---
@@ -120,8 +130,8 @@ void EXWaitToWithdrawCell::setItem(std::optional<EXUnWithdrawalItem> value) {
     item = std::move(value);
     if (!item) return;
     coinLabel->setText(item->coin);
-    coinAmountLabel->setText(item->unWithdrawAmount);
-    rmbAmountLabel->setText(item->usdtAmount + " " + "USDT");
+    coinAmountLabel->setText(rewardFigure(item->unWithdrawAmount));
+    rmbAmountLabel->setText(rewardFigure(item->usdtAmount) + " " + "USDT");
     showCoin(item->coin);
 }
 
@@ -146,9 +156,9 @@ void EXWithdrawRecoadCell::setWithdraw(std::optional<EXWithdrawalItem> value) {
     withdraw = std::move(value);
     if (!withdraw) return;
     coinLabel->setText(withdraw->coin);
-    coinAmountLabel->setText(withdraw->amount);
+    coinAmountLabel->setText(rewardFigure(withdraw->amount));
     timeLabel->setText(rewardTimeText(withdraw->withdrawTime));
-    rmbAmountLabel->setText(withdraw->usdtAmount + " " + "USDT");
+    rmbAmountLabel->setText(rewardFigure(withdraw->usdtAmount) + " " + "USDT");
     showCoin(withdraw->coin);
 }
 

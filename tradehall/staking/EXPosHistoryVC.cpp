@@ -27,6 +27,12 @@ std::string historyText(const char* key) {
     return LanguageTools::getString(key);
 }
 
+// An income or a rate earned is never below zero: one that is, or is no
+// figure, draws "--".
+std::string earnedFigure(const std::string& raw) {
+    return Keelbase::amountOrNoValue(raw, Keelbase::AmountSign::nonNegative, Keelbase::decimalNumberWithDouble(raw));
+}
+
 std::string historyParam(const FilterParams& params, const char* key) {
     const auto it = params.find(key);
     return it == params.end() ? std::string() : it->second;
@@ -135,9 +141,9 @@ void EXHistoryCell::bindProject(const EXPosHistoryItem& item) {
     loackNumberTitle->setText(historyText("pos_string_lockNumber"));
     lockNumber->setText(Keelbase::figureAsRead(item.totalAmount, Keelbase::AmountSign::nonNegative));
     willIncomeTitle->setText(historyText("pos_string_interestRate"));
-    gainRate->setText(Keelbase::withPercentSign(Keelbase::decimalNumberWithDouble(item.gainRate)));
+    gainRate->setText(Keelbase::withPercentSign(earnedFigure(item.gainRate)));
     currentTitle->setText(historyText("pos_string_currentEran"));
-    currentIncome->setText(Keelbase::decimalNumberWithDouble(item.totalUserGainAmount));
+    currentIncome->setText(earnedFigure(item.totalUserGainAmount));
 }
 
 void EXHistoryCell::bindPosition(const EXPosPositionHistoryItem& item) {
@@ -150,9 +156,9 @@ void EXHistoryCell::bindPosition(const EXPosPositionHistoryItem& item) {
     loackNumberTitle->setText(historyText("pos_string_principal"));
     lockNumber->setText(Keelbase::figureAsRead(item.baseAmount, Keelbase::AmountSign::nonNegative));
     willIncomeTitle->setText(historyText("pos_string_interestRate"));
-    gainRate->setText(Keelbase::withPercentSign(Keelbase::decimalNumberWithDouble(item.gainRate)));
+    gainRate->setText(Keelbase::withPercentSign(earnedFigure(item.gainRate)));
     currentTitle->setText(historyText("pos_string_earnNumber"));
-    currentIncome->setText(Keelbase::decimalNumberWithDouble(item.gainAmount));
+    currentIncome->setText(earnedFigure(item.gainAmount));
 }
 
 // --- Screen ---

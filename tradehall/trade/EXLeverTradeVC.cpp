@@ -34,6 +34,9 @@ void EXLeverTradeVC::viewDidLoad() {
     vm_->onOrders = [weak](const EXCurrentEntrustArr& reply) {
         if (auto screen = weak.lock()) screen->applyEntrustEntity(reply);
     };
+    vm_->onOrdersLost = [weak] {
+        if (auto screen = weak.lock()) screen->showOrdersLost();
+    };
     const auto open = [weak] {
         if (auto screen = weak.lock()) screen->showLeverPanel();
     };
@@ -70,6 +73,7 @@ void EXLeverTradeVC::loadLeverBalance() {
 
 void EXLeverTradeVC::loadCurrentOrders(Keelbase::MoneyAction::Answered answered) {
     if (!savedLoginToken()) {
+        ordersLost_ = false;
         if (!rowDatas.empty()) {
             rowDatas.clear();
             transactionTable()->reloadData();

@@ -50,7 +50,9 @@ void EXLeverTradeVm::loadOrders(const std::string& symbol, Keelbase::MoneyAction
                 }
                 if (answered) answered(true);
             },
-            [answered](const rx::Error&) {
+            [weak, symbol, answered](const rx::Error&) {
+                auto vm = weak.lock();
+                if (vm && vm->shownSymbol && vm->onOrdersLost && symbol == vm->shownSymbol()) vm->onOrdersLost();
                 if (answered) answered(false);
             })
         .disposed(bag_);

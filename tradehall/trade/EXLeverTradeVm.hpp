@@ -23,6 +23,8 @@ public:
     std::function<std::string()> shownSymbol;
     std::function<void(const EXLeverFinanceBalanceModel&)> onBalance;
     std::function<void(const EXCurrentEntrustArr&)> onOrders;
+    // The open orders of the pair shown did not load.
+    std::function<void()> onOrdersLost;
 
     // `ticket` is the page's selection the reply must still belong to.
     void loadBalance(const std::string& symbol, Keelbase::LatestRequest::Ticket ticket);

@@ -19,7 +19,9 @@ void EXSpotTradeVm::loadOrders(const std::string& symbol, Ticket ticket, Keelbas
                 if (self && ticket.current() && self->onOrders) self->onOrders(reply);
                 if (answered) answered(true);
             },
-            [answered](const rx::Error&) {
+            [weak, ticket, answered](const rx::Error&) {
+                auto self = weak.lock();
+                if (self && ticket.current() && self->onOrdersLost) self->onOrdersLost();
                 if (answered) answered(false);
             })
         .disposed(bag_);

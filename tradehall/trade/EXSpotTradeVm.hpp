@@ -24,6 +24,8 @@ public:
     static std::shared_ptr<EXSpotTradeVm> create() { return std::make_shared<EXSpotTradeVm>(); }
 
     std::function<void(const EXCurrentEntrustArr&)> onOrders;
+    // The open orders of the pair shown did not load.
+    std::function<void()> onOrdersLost;
     std::function<void(const EXTradeLimitInfoModel&)> onTradeLimit;
     std::function<void(const std::string& price)> onNetValue;
 

@@ -321,7 +321,14 @@ void EXTradeBaseVc::suggestPrices() {
     }
 }
 
+void EXTradeBaseVc::showOrdersLost() {
+    ordersLost_ = true;
+    if (rowDatas.empty()) transactionTable()->reloadData();
+}
+
 void EXTradeBaseVc::applyEntrustEntity(const EXCurrentEntrustArr& reply) {
+    ordersLost_ = false;
+    ordersAnswered_ = true;
     shownEntrust_ = reply;
     rowDatas = reply.orderList;
     orderArea()->entrustEntity = reply;
@@ -610,7 +617,22 @@ int EXTradeBaseVc::numberOfRowsInSection(platform::UITableView&, int) {
 
 platform::UITableViewCellPtr EXTradeBaseVc::cellForRowAtIndexPath(platform::UITableView& table,
                                                                   const platform::NSIndexPath& indexPath) {
-    if (rowDatas.empty()) return table.dequeueReusableCell(EXTradeEmptyCell::kIdentifier, indexPath);
+    if (rowDatas.empty()) {
+        auto empty = table.dequeueReusableCell(EXTradeEmptyCell::kIdentifier, indexPath);
+        if (auto cell = std::dynamic_pointer_cast<EXTradeEmptyCell>(empty)) {
+            std::weak_ptr<EXTradeBaseVc> weak = std::static_pointer_cast<EXTradeBaseVc>(shared_from_this());
+            // "No records" only once the exchange answered the orders, or
+            // while nobody is logged in (nobody has any).
+            const bool none = ordersAnswered_ || !savedLoginToken();
+            const auto load = ordersLost_ ? Keelbase::EXListLoad::failed
+                              : none      ? Keelbase::EXListLoad::answered
+                                          : Keelbase::EXListLoad::awaited;
+            cell->showLoad(load, [weak] {
+                if (auto screen = weak.lock()) screen->loadCurrentOrders();
+            });
+        }
+        return empty;
+    }
     auto cell = std::static_pointer_cast<EXCurrentEntrustTC>(
         table.dequeueReusableCell(EXCurrentEntrustTC::kIdentifier, indexPath));
     const auto row = static_cast<std::size_t>(indexPath.row);

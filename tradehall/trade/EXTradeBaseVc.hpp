@@ -102,6 +102,8 @@ public:
 
     // Called by the accounts' reply handlers.
     void applyEntrustEntity(const EXCurrentEntrustArr& reply);
+    // The open orders did not load: an empty list says so and offers their load again.
+    void showOrdersLost();
     void clearOrderMarkers();
     void refreshOrderAreas();
     // Places the order through the handler; a placed one comes first in the
@@ -155,6 +157,9 @@ protected:
     void setOrderPricesInBooks(const std::vector<std::string>& prices);
     void setDepthScaleInBooks(int scale);
     rx::DisposeBag bag;
+    // The latest load of the open orders failed; one was answered.
+    bool ordersLost_ = false;
+    bool ordersAnswered_ = false;
 
 private:
     // The pair's book at the chosen step and its tickers, held while the page

@@ -45,6 +45,7 @@ void EXTransactionTradeVC::loadBalanceAndOrders() {
 
 void EXTransactionTradeVC::loadCurrentOrders(Keelbase::MoneyAction::Answered answered) {
     if (!savedLoginToken()) {
+        ordersLost_ = false;
         if (!rowDatas.empty()) {
             rowDatas.clear();
             transactionTable()->reloadData();
@@ -64,6 +65,9 @@ EXSpotTradeVm& EXTransactionTradeVC::tradeVm() {
         std::weak_ptr<EXTransactionTradeVC> weak = std::static_pointer_cast<EXTransactionTradeVC>(shared_from_this());
         tradeVm_->onOrders = [weak](const EXCurrentEntrustArr& reply) {
             if (auto screen = weak.lock()) screen->applyEntrustEntity(reply);
+        };
+        tradeVm_->onOrdersLost = [weak] {
+            if (auto screen = weak.lock()) screen->showOrdersLost();
         };
         tradeVm_->onTradeLimit = [weak](const EXTradeLimitInfoModel& model) {
             if (auto screen = weak.lock()) screen->showTradeLimitNotice(model);

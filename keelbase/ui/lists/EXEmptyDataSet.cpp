@@ -11,6 +11,8 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/UIButton.hpp"
+#include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UIViewController.hpp"
 
@@ -24,6 +26,7 @@ namespace {
 const std::string kAttributesKey = "Keelbase.exemptyAttributeDict";
 const std::string kFromKlineKey = "Keelbase.fromKline";
 const std::string kListLoadKey = "Keelbase.listLoad";
+const std::string kOwnPlaceholderKey = "Keelbase.ownPlaceholder";
 
 struct ListLoadState {
     EXListLoad load = EXListLoad::answered;
@@ -87,6 +90,14 @@ void setFromKline(platform::UIView& view, bool fromKline) {
 
 void setListLoad(UIScrollView& list, EXListLoad load, std::function<void()> retry) {
     list.associatedObject(kListLoadKey) = ListLoadState{load, std::move(retry)};
+    // A list told its load says it even when no screen answers for its
+    // placeholder: the kit's answers, kept on the list, stand in.
+    if (!emptydata::emptyDataSetSource(list)) {
+        auto own = std::make_shared<EXEmptyDataSetable>();
+        emptydata::setEmptyDataSetSource(list, std::static_pointer_cast<emptydata::EmptyDataSetSource>(own));
+        emptydata::setEmptyDataSetDelegate(list, std::static_pointer_cast<emptydata::EmptyDataSetDelegate>(own));
+        list.associatedObject(kOwnPlaceholderKey) = std::shared_ptr<EXEmptyDataSetable>(own);
+    }
     emptydata::reloadEmptyDataSet(list);
 }
 
@@ -102,6 +113,15 @@ bool retryListLoad(UIScrollView& list) {
     const auto retry = state->retry;
     retry();
     return true;
+}
+
+void showPlaceholderLoad(platform::UIImageView& image, platform::UILabel& words, EXListLoad load,
+                         std::shared_ptr<platform::UIImage> emptyImage, const std::string& emptyWords) {
+    const bool failed = load == EXListLoad::failed;
+    image.setImage(failed ? EXUIDatasource::shared().netFailImage : std::move(emptyImage));
+    words.setText(failed ? localized("common_tip_loadFailed") : emptyWords);
+    image.setHidden(load == EXListLoad::awaited);
+    words.setHidden(load == EXListLoad::awaited);
 }
 
 void EXEmptyDataSetable::exEmptyDataSet(UIScrollView& scrollView, AttributeBlock attributeBlock) {

@@ -5,10 +5,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "libs/emptydata/EmptyDataSet.hpp"
 
 namespace platform {
+class UIImageView;
+class UILabel;
 class UIScrollView;
 class UIView;
 }  // namespace platform
@@ -45,11 +48,18 @@ void setFromKline(platform::UIView& view, bool fromKline);
 // answered.
 enum class EXListLoad { awaited, answered, failed };
 // Sets the list's load and shows its placeholder anew; `retry` runs the load
-// again from the failed placeholder's button.
+// again from the failed placeholder's button. A list no screen answers for
+// is given the kit's own answers.
 void setListLoad(platform::UIScrollView& list, EXListLoad load, std::function<void()> retry = {});
 EXListLoad listLoad(platform::UIScrollView& list);
 // Runs the retry of a list whose load failed; false when it has none.
 bool retryListLoad(platform::UIScrollView& list);
+// A placeholder of its own (an image over its words) told its load: the
+// failed load's picture and words once it failed, `emptyImage` and
+// `emptyWords` once the exchange answered with nothing, neither while the
+// answer is awaited.
+void showPlaceholderLoad(platform::UIImageView& image, platform::UILabel& words, EXListLoad load,
+                         std::shared_ptr<platform::UIImage> emptyImage, const std::string& emptyWords);
 
 // The kit's answers for the empty-list placeholder: image, description,
 // vertical offset and scrolling, each overridable per list through the

@@ -46,6 +46,34 @@ void EXComEmptyView::setSubView() {
         make.height().equalTo(17);
         make.left().right().equalToSuperview();
     });
+    retryBtn = platform::UIButton::create();
+    retryBtn->setTitle(texts.check_refresh_more, UIControlStateNormal);
+    retryBtn->setTitleColor(themeColor("label.colorHighlight"), UIControlStateNormal);
+    if (auto title = retryBtn->titleLabel()) title->setFont(ThemeFont::BodyRegular());
+    retryBtn->setHidden(true);
+    std::weak_ptr<EXComEmptyView> weak = std::static_pointer_cast<EXComEmptyView>(shared_from_this());
+    retryBtn->addTarget(
+        [weak](platform::UIControl&, const platform::UIEvent*) {
+            auto self = weak.lock();
+            if (!self || !self->retry_) return;
+            const auto retry = self->retry_;
+            retry();
+        },
+        platform::UIControlEventTouchUpInside);
+    addSubview(retryBtn);
+    constraints::makeConstraints(retryBtn, [this](ConstraintMaker& make) {
+        make.top().equalTo(constraints::of(label).bottom()).offset(10);
+        make.height().equalTo(30);
+        make.left().right().equalToSuperview();
+    });
+}
+
+void EXComEmptyView::showLoad(EXListLoad load, std::function<void()> retry) {
+    load_ = load;
+    retry_ = std::move(retry);
+    const auto& texts = EXUIDatasource::shared();
+    showPlaceholderLoad(*imgV, *label, load, texts.emptyImage, texts.no_data);
+    retryBtn->setHidden(load != EXListLoad::failed || !retry_);
 }
 
 // --- Card ---
@@ -178,9 +206,12 @@ void EXRecommendView::setSubView() {
         make.height().equalTo(48);
     });
     addSubview(empty);
-    constraints::makeConstraints(empty, [](ConstraintMaker& make) {
-        make.width().height().equalTo(EXComEmptyView::getHeight());
-        make.center().equalToSuperview();
+    // Over the grid it stands for.
+    constraints::makeConstraints(empty, [this](ConstraintMaker& make) {
+        make.width().equalTo(200);
+        make.height().equalTo(EXComEmptyView::getHeight());
+        make.centerX().equalToSuperview();
+        make.centerY().equalTo(constraints::of(mainCollection).centerY());
     });
 }
 

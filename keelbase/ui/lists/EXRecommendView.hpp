@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "keelbase/ui/base/EXBaseView.hpp"
+#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/UICollectionView.hpp"
@@ -32,16 +33,29 @@ struct RecommendItem {
 using RecommendItemPtr = std::shared_ptr<RecommendItem>;
 
 // The placeholder of image and text shown when there is nothing to offer.
+// It follows the load of what it stands for, as a list's placeholder does
+// (`setListLoad`): "No records" only once the exchange answered that there
+// is none; a failed load says the page did not load and offers its retry.
 class EXComEmptyView : public EXBaseView {
 public:
     using EXBaseView::EXBaseView;
     std::shared_ptr<platform::UIImageView> imgV;
     std::shared_ptr<platform::UILabel> label;
-    // 60 image + 10 gap + 17 label.
-    static platform::CGFloat getHeight() { return 87; }
+    std::shared_ptr<platform::UIButton> retryBtn;
+    // 60 image + 10 gap + 17 label + 10 gap + 30 retry button.
+    static platform::CGFloat getHeight() { return 127; }
+
+    // An answered load says there is none; a failed one says it did not load
+    // and its button runs `retry`; an awaited one says nothing.
+    void showLoad(EXListLoad load, std::function<void()> retry = {});
+    EXListLoad load() const { return load_; }
 
 protected:
     void setSubView() override;
+
+private:
+    EXListLoad load_ = EXListLoad::answered;
+    std::function<void()> retry_;
 };
 
 // A card of the grid: title, optional subtitle and a check mark.

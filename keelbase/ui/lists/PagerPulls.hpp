@@ -25,9 +25,16 @@ void attachPagerPulls(platform::UIScrollView& list, const std::weak_ptr<Owner>& 
         });
 }
 
+// An empty list says "No records" only once its first page came; while the
+// first page is lost it shows the failed load, whose retry pulls the list
+// down again (its refresh).
+void showFirstPageLoad(platform::UIScrollView& list, bool lost);
+
 // Shows the pager's state on the list's pulls once nothing is out: both
 // end, and the footer says so once the last page is known. While a page is
-// out they keep spinning for it, so a second pull up changes nothing.
+// out they keep spinning for it, so a second pull up changes nothing. The
+// list's load follows its first page (`setListLoad`): failed, with a pull
+// again as its retry, while the first page is lost.
 void settlePagerPulls(platform::UIScrollView& list, const Pager& pager);
 
 // Page one again or the next page of `pages`, asked by `request(page)`, its

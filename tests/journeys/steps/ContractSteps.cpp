@@ -1,13 +1,22 @@
 #include "tests/journeys/steps/ContractSteps.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UITextField.hpp"
+#include "swap/marketdetail/EXCOKLineView.hpp"
+#include "swap/marketdetail/EXCOKlineDetailTableHeader.hpp"
+#include "swap/marketdetail/EXCOKlineFilterMenu.hpp"
+#include "swap/markets/EXSwapKLineDetailVC.hpp"
+#include "swap/markets/EXSwapMarketDetailHolzontalVc.hpp"
+#include "swap/models/EXStoreData.hpp"
 #include "swap/orderentry/EXContractMakeOrderView.hpp"
 #include "swap/positions/EXSwapPositionCell.hpp"
 #include "swap/tradescreen/EXContractMenuSheet.hpp"
+#include "swap/tradescreen/EXKlineFolderView.hpp"
 #include "swap/tradescreen/EXNewContractVc.hpp"
 #include "swap/trading/EXSwapHeaderView.hpp"
 #include "swap/ui/EXSBouncedView.hpp"
@@ -73,6 +82,51 @@ void openContractAccount(Journey& j) {
     ASSERT_TRUE(j.showsSoon("Contract account opened")) << j.screen();
     j.tap("Cancel");
     j.settle(1);
+}
+
+void openContractMarkets(Journey& j) {
+    j.tap("Markets");
+    j.settle(1);
+    for (int hints = 0; hints < 5 && j.showsSoon("Got it", 1); ++hints) j.tap("Got it");
+    auto found = j.find("Futures");
+    ASSERT_FALSE(found.empty()) << j.screen();
+    std::sort(found.begin(), found.end(),
+              [](const Shown& a, const Shown& b) { return a.frame.origin.y < b.frame.origin.y; });
+    j.tap(*found.front().view);
+}
+
+void logInAndOpenTheFoldOutChart(Journey& j, std::shared_ptr<Swap::EXKlineFolderView>& folder) {
+    Swap::EXStoreData::setStoreObjectAndKey(platform::Value(true), "contract_chart_open");
+    Swap::EXStoreData::setStoreObjectAndKey(platform::Value(true), "contract_chart_top");
+    logInOnTheContractsTab(j);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    folder = j.onScreen<Swap::EXKlineFolderView>(
+        [](const Swap::EXKlineFolderView& view) { return !view.isHidden() && view.frame().height() > 0; });
+    ASSERT_TRUE(folder) << j.screen();
+    j.tap(*folder->rightArrow);
+    ASSERT_TRUE(j.waitUntil([&] { return folder->klineView->kLineDatas.size() >= 300; }, 10))
+        << "the fold-out draws no candles:\n"
+        << j.screen();
+}
+
+void openTheDetail(Journey& j, std::shared_ptr<Swap::EXSwapKLineDetailVC>& detail) {
+    auto bar = j.tabs();
+    auto trading = bar ? std::dynamic_pointer_cast<Swap::EXNewContractVc>(bar->selectedViewController()) : nullptr;
+    ASSERT_TRUE(trading) << j.screen();
+    j.tap(*trading->detailBtn());
+    ASSERT_TRUE(j.waitUntil([&] { return (detail = j.front<Swap::EXSwapKLineDetailVC>()) != nullptr; }))
+        << j.screen();
+    ASSERT_TRUE(j.waitUntil([&] { return detail->klineView->kLineDatas.size() >= 300; }, 10)) << j.screen();
+}
+
+void openTheLandscapeChart(Journey& j, Swap::EXSwapKLineDetailVC& detail,
+                           std::shared_ptr<Swap::EXSwapMarketDetailHolzontalVc>& landscape) {
+    j.tap(*detail.tableHeader->menuBar->scaleBtn());
+    ASSERT_TRUE(j.waitUntil([&] {
+        landscape = j.front<Swap::EXSwapMarketDetailHolzontalVc>();
+        return landscape && platform::UIScreen::mainScreen().isLandscape();
+    })) << j.screen();
+    ASSERT_TRUE(j.waitUntil([&] { return landscape->klineView->kLineDatas.size() >= 300; }, 10)) << j.screen();
 }
 
 void chooseIsolatedMargin(Journey& j) {

@@ -7,6 +7,9 @@
 
 namespace Swap {
 class EXContractMakeOrderView;
+class EXKlineFolderView;
+class EXSwapKLineDetailVC;
+class EXSwapMarketDetailHolzontalVc;
 class EXSwapPositionCell;
 }  // namespace Swap
 
@@ -31,6 +34,21 @@ void chooseIsolatedMargin(Journey& j);
 void tapTransferInTheMenu(Journey& j);
 // Taps the row of a contract menu or sheet whose title is `title`.
 void tapMenuRow(Journey& j, const std::string& title);
+
+// The markets tab's contract list: the upper of its two "Futures" titles,
+// once its first-visit hints are passed.
+void openContractMarkets(Journey& j);
+// With the trading screen's chart folded out and on top (as a person left
+// it), logs in on the contracts tab and opens the fold-out's candles: its
+// first page drawn.
+void logInAndOpenTheFoldOutChart(Journey& j, std::shared_ptr<Swap::EXKlineFolderView>& folder);
+// On the contracts tab: the trading screen's detail button, then the detail
+// in front with its chart's first page.
+void openTheDetail(Journey& j, std::shared_ptr<Swap::EXSwapKLineDetailVC>& detail);
+// On the detail: its strip's full-screen button, then the landscape chart in
+// front, the screen turned and the chart's first page drawn.
+void openTheLandscapeChart(Journey& j, Swap::EXSwapKLineDetailVC& detail,
+                           std::shared_ptr<Swap::EXSwapMarketDetailHolzontalVc>& landscape);
 
 // The order form on screen.
 std::shared_ptr<Swap::EXContractMakeOrderView> form(const Journey& j);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
@@ -42,6 +43,15 @@ void logInOnTheMarginPage(SweepJourney& j) {
     j.logInAsDemo();
     if (failedFatally()) return;
     margin::openMarginPage(j);
+}
+
+// The margin page opened, then `enter` from there.
+std::function<void(SweepJourney&)> fromTheMarginPage(void (*enter)(SweepJourney&)) {
+    return [enter](SweepJourney& j) {
+        margin::openMarginPage(j);
+        if (failedFatally()) return;
+        enter(j);
+    };
 }
 
 // A loan of 1000 USDT the demo account owes on BTC/USDT, with its interest of 0.5.
@@ -107,12 +117,7 @@ const MoneyRowsOf kMarginRows{
          .again = [](SweepJourney& j) { margin::tapFormButton(j, "Borrow"); },
          // Its figures do not come while the refreshes fail; the form opens held.
          .reopen = backAndIn(openTheBorrowForm),
-         .openAnew =
-             [](SweepJourney& j) {
-                 margin::openMarginPage(j);
-                 if (failedFatally()) return;
-                 openTheBorrowForm(j);
-             },
+         .openAnew = fromTheMarginPage(openTheBorrowForm),
      }},
     {"AppAPIEndPoint.leverFinanceReturn",
      {
@@ -178,12 +183,7 @@ const MoneyRowsOf kMarginRows{
          .keptTyping = [](SweepJourney& j) { keptTyped(j, "Enter the amount to transfer", "25"); },
          .again = [](SweepJourney& j) { steps::tapLowest(j, "Transfer"); },
          .reopen = backAndIn(openTheMarginTransfer),
-         .openAnew =
-             [](SweepJourney& j) {
-                 margin::openMarginPage(j);
-                 if (failedFatally()) return;
-                 openTheMarginTransfer(j);
-             },
+         .openAnew = fromTheMarginPage(openTheMarginTransfer),
      }},
 };
 

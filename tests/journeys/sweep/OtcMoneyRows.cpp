@@ -58,15 +58,7 @@ void openOrderShowing(SweepJourney& j, const std::string& sequence, const char* 
     j.settle(1.1);
 }
 
-// From the tab bar, logged in: the trade hub's P2P home.
-std::shared_ptr<EXOTCHomeContainerVc> p2pHome(SweepJourney& j) {
-    j.tap("Trade");
-    EXPECT_TRUE(j.showsSoon("Open orders")) << j.screen();
-    j.tap("P2P");
-    auto home = j.frontSoon<EXOTCHomeContainerVc>();
-    EXPECT_TRUE(home) << j.screen();
-    return home;
-}
+using otc::p2pHome;
 
 // From the tab bar: the order from "My orders", once that list answers.
 std::function<void(SweepJourney&)> orderAnew(std::shared_ptr<std::string> sequence) {

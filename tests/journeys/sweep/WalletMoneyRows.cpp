@@ -65,8 +65,9 @@ void toTheInternalTransferCodes(SweepJourney& j) {
     openTheInternalTransferCodes(j);
 }
 
-// From the assets tab, logged in.
-void openTheInternalTransferCodes(SweepJourney& j) {
+// From the assets tab, logged in: the USDT row's internal transfer, 10 USDT
+// to the second user typed in.
+void fillTheInternalTransfer(SweepJourney& j) {
     j.tap("USDT");
     ASSERT_TRUE(j.showsSoon("Internal transfer", 3)) << j.screen();
     j.tap("Internal transfer");
@@ -74,6 +75,12 @@ void openTheInternalTransferCodes(SweepJourney& j) {
     j.settle(1);
     j.fill("Enter the recipient's UID, e-mail or phone", std::string(ExchangeSim::AccountEndpoints::kPayeeEmail));
     j.fill("Minimum 1.0000", "10");
+}
+
+// From the assets tab, logged in.
+void openTheInternalTransferCodes(SweepJourney& j) {
+    fillTheInternalTransfer(j);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_TRUE(j.showsSoon("9.5 USDT")) << "what arrives, the fee taken:\n" << j.screen();
     j.tap("Confirm");
     typeTheAuthenticatorCode(j);
@@ -116,11 +123,16 @@ const Wallet::Withdrawal* lastWithdrawal(SweepJourney& j, std::vector<Wallet::Wi
     return held.empty() ? nullptr : &held.back();
 }
 
-// From the tab bar: a new withdrawal form of USDT, 20 typed to an outside address.
-void openTheWithdrawalForm(SweepJourney& j) {
+// From the tab bar: a new withdrawal form of USDT, nothing typed yet.
+void openTheUsdtWithdrawal(SweepJourney& j) {
     j.tap("Assets");
     j.settle(1);
     wallet::openWithdrawalForm(j, "USDT");
+}
+
+// From the tab bar: a new withdrawal form of USDT, 20 typed to an outside address.
+void openTheWithdrawalForm(SweepJourney& j) {
+    openTheUsdtWithdrawal(j);
     if (::testing::Test::HasFatalFailure()) return;
     j.fill("Enter or paste the address", wallet::kOutsideAddress);
     j.fill("Minimum 1.0000", "20");
@@ -138,13 +150,7 @@ void openTheWaitingWithdrawal(SweepJourney& j) {
 void openTheInternalTransferForm(SweepJourney& j) {
     j.tap("Assets");
     j.settle(1);
-    j.tap("USDT");
-    ASSERT_TRUE(j.showsSoon("Internal transfer", 3)) << j.screen();
-    j.tap("Internal transfer");
-    ASSERT_TRUE(j.showsSoon("Recipient UID or account")) << j.screen();
-    j.settle(1);
-    j.fill("Enter the recipient's UID, e-mail or phone", std::string(ExchangeSim::AccountEndpoints::kPayeeEmail));
-    j.fill("Minimum 1.0000", "10");
+    fillTheInternalTransfer(j);
 }
 
 const MoneyRowsOf kWalletRows{
@@ -199,9 +205,7 @@ const MoneyRowsOf kWalletRows{
          .openAnew =
              [](SweepJourney& j) {
                  j.exchange().resetFaults();
-                 j.tap("Assets");
-                 j.settle(1);
-                 wallet::openWithdrawalForm(j, "USDT");
+                 openTheUsdtWithdrawal(j);
                  if (::testing::Test::HasFatalFailure()) return;
                  wallet::openWithdrawalRecord(j, "16");
              },
@@ -273,9 +277,7 @@ const MoneyRowsOf kWalletRows{
          .openAnew =
              [](SweepJourney& j) {
                  j.exchange().resetFaults();
-                 j.tap("Assets");
-                 j.settle(1);
-                 wallet::openWithdrawalForm(j, "USDT");
+                 openTheUsdtWithdrawal(j);
              },
      }},
 };

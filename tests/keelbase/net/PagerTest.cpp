@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "keelbase/ui/lists/PagerPulls.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "libs/rx/DisposeBag.hpp"
@@ -283,4 +284,28 @@ TEST(Pager, AListEmptyFromItsFirstPageShowsNoFooterWordsUnderItsEmptyPage) {
     Keelbase::settlePagerPulls(*table, pages);
     EXPECT_EQ(footer->state(), refresh::RefreshState::noMoreData);
     EXPECT_FALSE(footer->isHidden());
+}
+
+// A lost first page leaves the list's load failed, its retry a pull again;
+// a lost later page does not (the first came), and the first page's coming
+// makes it answered.
+TEST(Pager, ALostFirstPageFailsTheListsLoadUntilAFirstPageComes) {
+    auto table = platform::UITableView::create(platform::CGRect{0, 0, 375, 600}, platform::UITableViewStyle::plain);
+    int refreshes = 0;
+    Keelbase::attachPagerPulls(
+        *table, [&] { ++refreshes; }, [] {});
+    PagedRows<int> pages{kPageSize};
+    ASSERT_TRUE(pages.lose(pages.refresh()));
+    Keelbase::settlePagerPulls(*table, pages);
+    EXPECT_EQ(Keelbase::listLoad(*table), Keelbase::EXListLoad::failed);
+    EXPECT_TRUE(Keelbase::retryListLoad(*table));
+    RunLoop::advance(1);
+    EXPECT_EQ(refreshes, 1) << "the retry pulls the list again";
+
+    ASSERT_TRUE(pages.apply(pages.refresh(), std::vector<int>(20, 1)));
+    Keelbase::settlePagerPulls(*table, pages);
+    EXPECT_EQ(Keelbase::listLoad(*table), Keelbase::EXListLoad::answered);
+    ASSERT_TRUE(pages.lose(*pages.more()));
+    Keelbase::settlePagerPulls(*table, pages);
+    EXPECT_EQ(Keelbase::listLoad(*table), Keelbase::EXListLoad::answered);
 }

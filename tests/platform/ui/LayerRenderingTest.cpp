@@ -232,6 +232,64 @@ TEST(LayerRendering, AFadedOrShadowedLayerKeepsAllItDrawsOutsideItsBounds) {
     }
 }
 
+TEST(LayerRendering, AFadedHolderShowsItsOwnDrawingBorderAndSubviewsWhateverItDrawsItself) {
+    // A holder that draws nothing of its own is faded over what its subviews
+    // cover; one that draws, or has a border, over its bounds as well.
+    enum class Own { nothing, drawing, shapeLayer, border };
+    struct Row {
+        const char* what;
+        Own own;
+    };
+    for (const Row& row : {Row{"plain holder", Own::nothing}, Row{"holder that draws", Own::drawing},
+                           Row{"plain view on a shape layer", Own::shapeLayer},
+                           Row{"holder with a border", Own::border}}) {
+        SCOPED_TRACE(row.what);
+        auto root = UIView::create({0, 0, 80, 80});
+        const CGRect frame{0, 0, 80, 80};
+        std::shared_ptr<UIView> holder;
+        if (row.own == Own::drawing) {
+            holder = std::make_shared<Cross>(frame);
+        } else if (row.own == Own::shapeLayer) {
+            auto shape = CAShapeLayer::layer();
+            CGPath path;
+            path.addRect({36, 56, 8, 8});
+            shape->setPath(path);
+            shape->setFillColor(UIColor::greenColor());
+            holder = std::make_shared<UIView>(frame, shape);
+        } else {
+            holder = UIView::create(frame);
+        }
+        holder->setAlpha(0.5);
+        if (row.own == Own::border) {
+            holder->layer()->setBorderColor(UIColor::redColor());
+            holder->layer()->setBorderWidth(4);
+        }
+        // Two small subviews in one corner, as a bezel and its badge; the
+        // holder's own drawing and border lie outside them.
+        auto bezel = UIView::create({4, 4, 10, 10});
+        bezel->setBackgroundColor(UIColor::blueColor());
+        auto badge = UIView::create({20, 20, 10, 10});
+        badge->setBackgroundColor(UIColor::blueColor());
+        root->addSubview(holder);
+        holder->addSubview(bezel);
+        holder->addSubview(badge);
+        const auto r = render(root->layer(), {80, 80});
+        for (const auto [x, y] : {std::pair{9, 9}, std::pair{25, 25}}) {
+            EXPECT_GT(r.at(x, y).b, 100) << "a subview at " << x << "," << y;
+            EXPECT_LT(r.at(x, y).a, 200) << "faded at " << x << "," << y;
+        }
+        if (row.own == Own::drawing || row.own == Own::shapeLayer) {
+            EXPECT_GT(r.at(40, 60).g, 100) << "the holder's own drawing";
+            EXPECT_LT(r.at(40, 60).a, 200);
+        } else if (row.own == Own::border) {
+            EXPECT_GT(r.at(40, 1).r, 100) << "the holder's border";
+            EXPECT_LT(r.at(40, 1).a, 200);
+        } else {
+            EXPECT_EQ(r.at(40, 60).a, 0) << "nothing past its subviews";
+        }
+    }
+}
+
 namespace {
 
 // Columns holding any ink, as the horizontal extent of what was drawn.

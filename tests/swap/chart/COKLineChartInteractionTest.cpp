@@ -239,6 +239,7 @@ TEST_F(COKLineChartGestures, OnClosePriceSelectionWithoutPriceSeriesSitsAtZero) 
 // cross-hair, the latest price shows.
 TEST_F(COKLineChartGestures, TheLatestPriceGivesWayToTheCrossHairsTagWhereTheyMeet) {
     makeChart(100);
+    ASSERT_TRUE(chart->takeNowPrice(std::to_string(host->items.back()->closePrice)));
     chart->redraw();
     const auto now = chart->nowValueLabel();
     ASSERT_FALSE(now->isHidden()) << "the latest point is in view";
@@ -258,4 +259,21 @@ TEST_F(COKLineChartGestures, TheLatestPriceGivesWayToTheCrossHairsTagWhereTheyMe
         chart->redraw();
         EXPECT_FALSE(now->isHidden()) << "with the cross-hair gone";
     }
+}
+
+// No latest price taken, or one that is none, draws no marker: never a
+// "0.00000000" tag at the foot of the chart.
+TEST_F(COKLineChartGestures, NoLatestPriceDrawsNoMarker) {
+    makeChart(100);
+    chart->redraw();
+    EXPECT_TRUE(chart->nowValueLabel()->isHidden()) << "no price taken yet";
+    for (const char* none : {"NaN", "inf", "1e400", "-1", "abc"}) {
+        SCOPED_TRACE(none);
+        EXPECT_FALSE(chart->takeNowPrice(none));
+        chart->redraw();
+        EXPECT_TRUE(chart->nowValueLabel()->isHidden());
+    }
+    ASSERT_TRUE(chart->takeNowPrice(std::to_string(host->items.back()->closePrice)));
+    chart->redraw();
+    EXPECT_FALSE(chart->nowValueLabel()->isHidden()) << "a price taken is marked";
 }

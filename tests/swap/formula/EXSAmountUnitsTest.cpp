@@ -42,8 +42,11 @@ TEST_F(EXSAmountUnitsTest, QuantitiesShowInContractsOrCoinsAndTurnBack) {
     EXPECT_EQ(orignVolum(contract, "12.9"), "12.9");
     EXPECT_EQ(volumeDecial(contract), "0");
     EXPECT_TRUE(isVolumeDecialOne(contract));
+    EXPECT_EQ(volumePlaces(contract), 0);
     coinMode(true);
     EXPECT_TRUE(isCoin());
+    // The step is a unit, not a count: its places are what a quantity shows.
+    EXPECT_EQ(volumePlaces(contract), 4);
     EXPECT_EQ(volumeDisplay(contract, "125"), "1.2500");
     EXPECT_EQ(orignVolum(contract, "1.25"), "125.0000");
     EXPECT_EQ(volumeDisplay(contract, "-3"), "0.0000");

@@ -46,7 +46,7 @@ EXCreditCoinRef cardbuyFiat(const std::string& min, const std::string& max) {
 struct CardbuyTable : EXPayHistoryTable {
     int headerEnds = 0, footerEnds = 0, reloads = 0;
     bool noMore = false;
-    void endHeaderRefreshing() override { ++headerEnds; }
+    void endHeaderRefreshing(bool) override { ++headerEnds; }
     void endFooterRefreshing(bool noMoreData) override { ++footerEnds, noMore = noMoreData; }
     void reloadData() override { ++reloads; }
 };

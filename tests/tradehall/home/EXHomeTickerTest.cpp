@@ -559,6 +559,17 @@ TEST(HomeTickerText, ChangeTextCutAsTextIsTheGeneralWays) {
     }
 }
 
+// A change that is no figure reads "--", never a change of none.
+TEST_F(HomeTicker, AChangeThatIsNoFigureReadsAsADoubleDash) {
+    for (const std::string raw : {"NaN", "inf", "1e400", "-1e400", "abc"}) {
+        std::string text;
+        EXPECT_FALSE(EXHomeTicker::changeTextByDecimal(text, raw).has_value()) << raw;
+        EXPECT_EQ(text, "--") << raw;
+        EXPECT_FALSE(EXHomeTicker::writeChangeText(text, raw).has_value()) << raw;
+        EXPECT_EQ(text, "--") << raw;
+    }
+}
+
 // The figures no cell draws are made when read: what a reader gets is what
 // formatting them at the settle gave, whatever came between.
 TEST_F(HomeTicker, UndrawnFiguresReadAsTheyWereMadeAtTheSettle) {

@@ -34,10 +34,12 @@ TEST_F(MyInfoVm, TheUserReadAnewIsTheExchangesRecord) {
         if (c.status) exchange.api().forceStatus(c.status, "common/user_info");
         const auto asked = requestsTo("common/user_info");
         int done = 0;
-        EXMyInfoVm::refreshUser([&] { ++done; });
+        int lost = 0;
+        EXMyInfoVm::refreshUser([&] { ++done; }, [&] { ++lost; });
         ASSERT_TRUE(platform::RunLoop::runUntil([&] { return requestsTo("common/user_info") == asked + 1; }, 10));
         settle(1);
         EXPECT_EQ(done, c.status ? 0 : 1);
+        EXPECT_EQ(lost, c.status ? 1 : 0) << "a refusal is told, for the screen to offer its load again";
         EXPECT_EQ(UserInfoEntity::sharedInstance()->nickName, c.shown);
     }
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/TextTemplate.hpp"
@@ -67,11 +68,14 @@ EXIDAuthenticModel EXIDAuthenticModel::fromLevel(const EXIDAuthenticLevelModel& 
     card.sectionArr = {EXIDAuthenticType::right, EXIDAuthenticType::requirement};
 
     const bool hasAmount = !level.withdrawAmount.empty() && Keelbase::isBig(level.withdrawAmount, "0");
+    // An allowance that is no figure ("1e400", "NaN") draws "--", never the exchange's text.
+    const std::string allowance = Keelbase::isShowableAmount(level.withdrawAmount, Keelbase::AmountSign::nonNegative)
+                                      ? Keelbase::removeTrailingZeros(level.withdrawAmount)
+                                      : std::string(Keelbase::kNoAmount);
     auto& rights = card.dataList[EXIDAuthenticType::right];
-    rights.push_back(rightRow(
-        "kyc_page_benefits_withdrawal",
-        hasAmount ? Keelbase::removeTrailingZeros(level.withdrawAmount) + " " + kycText("kyc_page_benefits_amount")
-                  : kycText("kyc_page_benefits_state_limit")));
+    rights.push_back(
+        rightRow("kyc_page_benefits_withdrawal", hasAmount ? allowance + " " + kycText("kyc_page_benefits_amount")
+                                                           : kycText("kyc_page_benefits_state_limit")));
     rights.push_back(rightRow("kyc_page_benefits_deposit", limitText(level.depositStatus)));
     rights.push_back(rightRow("kyc_page_benefits_P2P", limitText(level.c2cStatus)));
 

@@ -6,6 +6,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/DispatchQueue.hpp"
@@ -175,14 +176,25 @@ platform::UITableViewCellPtr EXThirdPartyAccountBindListVC::cellForRowAtIndexPat
 void EXThirdPartyAccountBindListVC::reloadWalletList() {
     std::weak_ptr<EXThirdPartyAccountBindListVC> weak =
         std::static_pointer_cast<EXThirdPartyAccountBindListVC>(shared_from_this());
-    model()->reload([weak](std::vector<ExWalletBindListItemModel> items) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->walletList = std::move(items);
-        platform::DispatchQueue::main().async([weak] {
-            if (auto s = weak.lock()) s->tableView()->reloadData();
+    model()->reload(
+        [weak](std::vector<ExWalletBindListItemModel> items) {
+            auto self = weak.lock();
+            if (!self) return;
+            self->walletList = std::move(items);
+            platform::DispatchQueue::main().async([weak] {
+                auto s = weak.lock();
+                if (!s) return;
+                Keelbase::setListLoad(*s->tableView(), Keelbase::EXListLoad::answered);
+                s->tableView()->reloadData();
+            });
+        },
+        [weak] {
+            auto self = weak.lock();
+            if (!self) return;
+            Keelbase::setListLoad(*self->tableView(), Keelbase::EXListLoad::failed, [weak] {
+                if (auto again = weak.lock()) again->reloadWalletList();
+            });
         });
-    });
 }
 
 void EXThirdPartyAccountBindListVC::updateWalletStatusIfNeededFor(const ExWalletBindListItemModel& item) {

@@ -4,8 +4,9 @@
 
 namespace Tradehall {
 
-void EXWalletBindListVm::reload(std::function<void(std::vector<ExWalletBindListItemModel>)> shown) {
-    ExWalletHttpClient::shared().fetchBindList(hud_, std::move(shown));
+void EXWalletBindListVm::reload(std::function<void(std::vector<ExWalletBindListItemModel>)> shown,
+                                std::function<void()> lost) {
+    ExWalletHttpClient::shared().fetchBindList(hud_, std::move(shown), std::move(lost));
 }
 
 void EXWalletBindListVm::unbind(int authCodeType, const std::string& operationType, const std::string& bindId,

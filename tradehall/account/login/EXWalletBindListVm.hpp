@@ -18,7 +18,8 @@ class EXWalletBindListVm {
 public:
     explicit EXWalletBindListVm(std::shared_ptr<LoadingHudHost> hud) : hud_(std::move(hud)) {}
 
-    void reload(std::function<void(std::vector<ExWalletBindListItemModel>)> shown);
+    // `lost` hears that the list did not load.
+    void reload(std::function<void(std::vector<ExWalletBindListItemModel>)> shown, std::function<void()> lost = {});
     void unbind(int authCodeType, const std::string& operationType, const std::string& bindId,
                 std::function<void()> done);
     void bind(int authCodeType, const std::string& operationType, Web3WalletType walletType,

@@ -209,13 +209,16 @@ void ExWalletHttpClient::sendVerificationCode(const std::string& rowKey, const s
 }
 
 void ExWalletHttpClient::fetchBindList(const Host& host,
-                                       std::function<void(std::vector<ExWalletBindListItemModel>)> handler) {
+                                       std::function<void(std::vector<ExWalletBindListItemModel>)> handler,
+                                       std::function<void()> lost) {
     walletRequest<ExWalletBindListModel>(Web3APIEndpoint::wallet_bind_list(), host)
         .subscribe(
             [handler](const ExWalletBindListModel& reply) {
                 if (handler) handler(reply.walletList());
             },
-            ignoreFailure);
+            [lost](const rx::Error&) {
+                if (lost) lost();
+            });
 }
 
 void ExWalletHttpClient::confirmWalletBind(int type, const std::string& operationType,

@@ -54,7 +54,9 @@ public:
     void sendVerificationCode(const std::string& rowKey, const std::string& operationType,
                               const std::optional<std::string>& token);
 
-    void fetchBindList(const Host& host, std::function<void(std::vector<ExWalletBindListItemModel>)> handler);
+    // `lost` hears that the list did not load.
+    void fetchBindList(const Host& host, std::function<void(std::vector<ExWalletBindListItemModel>)> handler,
+                       std::function<void()> lost = {});
     // The second factor (none for type 0), then nonce, signature and bind.
     void confirmWalletBind(int type, const std::string& operationType, const std::optional<std::string>& token,
                            const WeakHost& host, Web3WalletType walletType, const std::string& address,

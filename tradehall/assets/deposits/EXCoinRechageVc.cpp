@@ -380,6 +380,8 @@ void EXCoinRechageVc::clearAddress() {
     qrCodeView->qrImage->setImage(nullptr);
     addressView->setAddress("");
     addressView->addressLabel->setText("");
+    // Nothing to copy: no button stands there blank.
+    addressView->copyBtn->setHidden(true);
     tipTitleLabel->setHidden(true);
     tipContentLabel->setHidden(true);
     // Without an address its tag must not stay either.
@@ -410,6 +412,7 @@ void EXCoinRechageVc::showAddress(const EXChargeAddressModel& model) {
     }
     addressView->setAddress(model.addressStr);
     addressView->copyBtn->setTitle(localized("charge_action_copyAddress"), platform::UIControlStateNormal);
+    addressView->copyBtn->setHidden(model.addressStr.empty());
     if (model.addressStr.empty()) {
         qrCodeView->qrImage->setImage(nullptr);
     } else {

@@ -12,6 +12,7 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UINavigationController.hpp"
+#include "tradehall/base/core/market/EXMarketCatalogueVm.hpp"
 #include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/core/stores/XUserDefault.hpp"
@@ -167,6 +168,13 @@ void EXFavoritesMarketVC::viewDidLoad() {
             if (auto screen = weak.lock()) screen->updateCollections();
         })
         .disposed(disposeBag_);
+    // The offer stands for the catalogue: its failure is said there too.
+    EXAppMarketManager::shared()
+        ->marketFailed
+        .subscribe([weak](bool) {
+            if (auto screen = weak.lock()) screen->updateCollections();
+        })
+        .disposed(disposeBag_);
     // Another store's fetch (the login's) may fill the list while this page shows its offer.
     UserSymbolsVM::deviceListFetched()
         .subscribe([weak](const rx::Unit&) {
@@ -197,7 +205,13 @@ void EXFavoritesMarketVC::viewWillDisappear(bool animated) {
 void EXFavoritesMarketVC::updateCollections() {
     const auto favourites = XUserDefault::getCollectionCoinMap();
     remmondView()->setHidden(!favourites.empty());
-    if (favourites.empty()) remmondView()->setItems(EXFavoriteRecommend::getCoinRecommandList());
+    if (favourites.empty()) {
+        // Recommendations come from the catalogue: none while it did not load.
+        remmondView()->empty->showLoad(
+            EXMarketCatalogueVm().lost() ? Keelbase::EXListLoad::failed : Keelbase::EXListLoad::answered,
+            [] { EXMarketCatalogueVm().reload(); });
+        remmondView()->setItems(EXFavoriteRecommend::getCoinRecommandList());
+    }
     marketCoins = EXAppMarketManager::shared()->coinDetailsForSymbols(favourites);
     reloadRows();
 }

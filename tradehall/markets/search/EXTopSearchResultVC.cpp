@@ -5,9 +5,11 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "keelbase/ui/misc/EKIndicatorSegmentDatasource.hpp"
 #include "platform/core/Log.hpp"
 #include "tradehall/base/core/config/EXAppConfigManager.hpp"
+#include "tradehall/base/core/market/EXMarketCatalogueVm.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/kit/views/base/EXAppUIDefines.hpp"
 
@@ -161,13 +163,25 @@ void EXTopSearchResultVC::search() {
         titleV_->reloadData();
     }
     showList(currentIdx);
+    // What is searched came from the catalogues: a list says "No records"
+    // only once they came, and offers their load again while they did not.
+    std::weak_ptr<EXTopSearchResultVC> weak = std::static_pointer_cast<EXTopSearchResultVC>(shared_from_this());
+    const auto again = [weak] {
+        EXMarketCatalogueVm().reload();
+        if (auto self = weak.lock()) self->search();
+    };
     if (currentIdx == 0) {
         const auto& list = controllers[0];
+        Keelbase::setListLoad(
+            *list->searchTable(),
+            EXMarketCatalogueVm().lost() ? Keelbase::EXListLoad::failed : Keelbase::EXListLoad::answered, again);
         list->dataSources = spot;
         list->followResults();
         list->searchTable()->reloadData();
     } else {
         const auto& list = controllers[1];
+        Keelbase::setListLoad(*list->searchTable(),
+                              contracts ? Keelbase::EXListLoad::answered : Keelbase::EXListLoad::failed, again);
         list->contractDataSources = contracts.value_or(std::vector<EXSearchContractItem>{});
         list->searchTable()->reloadData();
         list->followResults();

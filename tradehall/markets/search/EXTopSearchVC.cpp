@@ -4,6 +4,7 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "keelbase/ui/misc/EKIndicatorSegmentDatasource.hpp"
 #include "libs/emptydata/EmptyDataSet.hpp"
 #include "platform/services/DeviceServices.hpp"
@@ -51,7 +52,17 @@ void EXTopSearchVC::viewDidLoad() {
     auto self = std::static_pointer_cast<EXTopSearchVC>(shared_from_this());
     std::weak_ptr<EXTopSearchVC> weak = self;
     vm_->onList = [weak] {
-        if (auto screen = weak.lock()) screen->searchTable()->reloadData();
+        auto screen = weak.lock();
+        if (!screen) return;
+        Keelbase::setListLoad(*screen->searchTable(), Keelbase::EXListLoad::answered);
+        screen->searchTable()->reloadData();
+    };
+    vm_->onListLost = [weak] {
+        auto screen = weak.lock();
+        if (!screen) return;
+        Keelbase::setListLoad(*screen->searchTable(), Keelbase::EXListLoad::failed, [weak] {
+            if (auto again = weak.lock()) again->vm_->fetchTopSearch();
+        });
     };
     // None while the program is away from the foreground.
     tickers_ = holdWhileShown([this] { return resignedActive_ ? EXMarketSubscription() : vm_->holdTickers(); });

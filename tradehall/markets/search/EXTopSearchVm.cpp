@@ -32,7 +32,10 @@ void EXTopSearchVm::fetchTopSearch() {
                             self->renewTickers();
                             if (self->onList) self->onList();
                         },
-                        [](const rx::Error&) {}));
+                        [weak](const rx::Error&) {
+                            auto self = weak.lock();
+                            if (self && self->onListLost) self->onListLost();
+                        }));
 }
 
 void EXTopSearchVm::loadHistory() {

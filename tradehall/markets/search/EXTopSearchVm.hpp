@@ -35,6 +35,8 @@ public:
     // renewed and `onList` told. A refusal keeps what was shown.
     void fetchTopSearch();
     std::function<void()> onList;
+    // The list did not load.
+    std::function<void()> onListLost;
 
     // The stored recent terms, newest first.
     void loadHistory();

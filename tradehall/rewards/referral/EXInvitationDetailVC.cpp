@@ -1,9 +1,14 @@
 #include "tradehall/rewards/referral/EXInvitationDetailVC.hpp"
 
+#include <algorithm>
+#include <cctype>
+
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "keelbase/ui/lists/EXRefreshHeaderView.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
@@ -34,6 +39,27 @@ public:
         setContentSize({size.width * index, size.height});
     }
 };
+
+// An identifier of the exchange's that is none ("NaN", "1e400", "-1" where
+// a UID or an account stands) draws "--": a UID is digits, an account a mail
+// address or a phone number, masked or not. One not sent stays empty.
+std::string uidText(const std::string& uid) {
+    const bool digits =
+        std::all_of(uid.begin(), uid.end(), [](unsigned char c) { return std::isdigit(c) || c == '*'; });
+    return digits ? uid : std::string(Keelbase::kNoAmount);
+}
+
+std::string accountText(const std::string& account) {
+    if (account.empty() || account.find('@') != std::string::npos) return account;
+    const auto digits = std::count_if(account.begin(), account.end(), [](unsigned char c) { return std::isdigit(c); });
+    const bool phone = digits >= 4 &&
+                       std::all_of(account.begin(), account.end(),
+                                   [](unsigned char c) {
+                                       return std::isdigit(c) || c == '+' || c == '*' || c == ' ' || (c == '-');
+                                   }) &&
+                       account.front() != '-';
+    return phone ? account : std::string(Keelbase::kNoAmount);
+}
 
 std::string invitationDay(const std::string& time) {
     return time.empty() ? std::string() : Keelbase::DateTools::strToTimeString(time, "yyyy-MM-dd");
@@ -150,22 +176,29 @@ void EXInvitationDetailVC::bindVm() {
             auto self = weak.lock();
             if (!self) return;
             const auto& table = ((*self).*tableOf)();
+            Keelbase::setListLoad(*table, Keelbase::EXListLoad::answered);
             table->reloadData();
             if (auto footer = refresh::footer(*table)) footer->endRefreshing();
             if (last) refresh::setFooter(*table, nullptr);
         };
     };
-    const auto failed = [weak](Table tableOf) {
-        return [weak, tableOf] {
+    using Query = void (EXInvitationDetailVC::*)();
+    const auto failed = [weak](Table tableOf, Query query) {
+        return [weak, tableOf, query] {
             auto self = weak.lock();
             if (!self) return;
-            if (auto footer = refresh::footer(*((*self).*tableOf)())) footer->endRefreshing();
+            const auto& table = ((*self).*tableOf)();
+            // Rows shown stay; an empty list offers its load again.
+            Keelbase::setListLoad(*table, Keelbase::EXListLoad::failed, [weak, query] {
+                if (auto again = weak.lock()) ((*again).*query)();
+            });
+            if (auto footer = refresh::footer(*table)) footer->endRefreshing();
         };
     };
     vm->onPersons = landed(&EXInvitationDetailVC::personsTableView);
     vm->onRewards = landed(&EXInvitationDetailVC::rewardsTableView);
-    vm->onPersonsFailed = failed(&EXInvitationDetailVC::personsTableView);
-    vm->onRewardsFailed = failed(&EXInvitationDetailVC::rewardsTableView);
+    vm->onPersonsFailed = failed(&EXInvitationDetailVC::personsTableView, &EXInvitationDetailVC::queryPersons);
+    vm->onRewardsFailed = failed(&EXInvitationDetailVC::rewardsTableView, &EXInvitationDetailVC::queryRewards);
 }
 
 void EXInvitationDetailVC::queryData() {
@@ -194,12 +227,13 @@ std::vector<std::string> EXInvitationDetailVC::headerTitles(const platform::UITa
 }
 
 std::vector<std::string> EXInvitationDetailVC::personRow(const EXInvitationPerson& person) {
-    return {person.levelZeroRegisterUid, person.accountName(), invitationDay(person.registerTime)};
+    return {uidText(person.levelZeroRegisterUid), accountText(person.accountName()),
+            invitationDay(person.registerTime)};
 }
 
 std::vector<std::string> EXInvitationDetailVC::rewardRow(const EXInvitationRewardDetail& reward) {
     return {
-        invitationDay(reward.sendTime), reward.userAccountNum,
+        invitationDay(reward.sendTime), accountText(reward.userAccountNum),
         formatCoinAmount("USDT", true, false, 0, false, reward.conversionAmount, Keelbase::AmountSign::nonNegative)};
 }
 

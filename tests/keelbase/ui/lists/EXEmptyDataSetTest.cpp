@@ -196,3 +196,42 @@ TEST_F(EmptyDataFixture, StoredValuesOfAnotherKindReadAsAbsent) {
     Keelbase::setFromKline(*table, true);
     EXPECT_TRUE(Keelbase::fromKline(*table));
 }
+
+namespace {
+
+// A list's rows with no screen answering for its placeholder.
+class BareRows : public UITableViewDataSource {
+public:
+    int numberOfRowsInSection(UITableView&, int) override { return 0; }
+    UITableViewCellPtr cellForRowAtIndexPath(UITableView&, const NSIndexPath&) override {
+        return UITableViewCell::create();
+    }
+};
+
+}  // namespace
+
+// A list told its load says it though no screen answers for its placeholder:
+// a failed load with its retry, "No records" once answered, nothing while
+// awaited.
+TEST_F(EmptyDataFixture, AListToldItsLoadSaysItWithNoScreenAnsweringForIt) {
+    auto rows = std::make_shared<BareRows>();
+    table->setDataSource(std::static_pointer_cast<UITableViewDataSource>(rows));
+    int retries = 0;
+    Keelbase::setListLoad(*table, Keelbase::EXListLoad::failed, [&] { ++retries; });
+    table->reloadData();
+    auto placeholder = emptydata::emptyDataSetView(*table);
+    ASSERT_TRUE(placeholder) << "a failed load is said";
+    EXPECT_NE(placeholder->detailLabel()->text(), "No records");
+    EXPECT_TRUE(Keelbase::retryListLoad(*table));
+    EXPECT_EQ(retries, 1);
+
+    Keelbase::setListLoad(*table, Keelbase::EXListLoad::answered);
+    table->reloadData();
+    placeholder = emptydata::emptyDataSetView(*table);
+    ASSERT_TRUE(placeholder);
+    EXPECT_EQ(placeholder->detailLabel()->text(), "No records");
+
+    Keelbase::setListLoad(*table, Keelbase::EXListLoad::awaited);
+    table->reloadData();
+    EXPECT_FALSE(emptydata::isEmptyDataSetVisible(*table));
+}

@@ -110,9 +110,24 @@ TEST_F(GridFixture, EmptyListShowsThePlaceholderInsteadOfTheButton) {
     window->layoutIfNeeded();
     EXPECT_TRUE(grid->sureBtm->isHidden());
     EXPECT_FALSE(grid->empty->isHidden());
-    EXPECT_EQ(grid->empty->frame(), (CGRect{(375 - 87) / 2.0, (400 - 87) / 2.0, 87, 87}));
+    // Over the grid it stands for, whose list check looks there.
+    EXPECT_EQ(grid->empty->frame(), (CGRect{(375 - 200) / 2.0, 234 / 2.0 - 127 / 2.0, 200, 127}));
     EXPECT_EQ(grid->empty->label->text(), "Nothing here");
+    EXPECT_TRUE(grid->empty->retryBtn->isHidden()) << "an answered load offers no retry";
     EXPECT_EQ(grid->mainCollection->frame().size.height, 234);
+
+    // A failed load says so and its button runs the retry; an answered one says there is none again.
+    int retries = 0;
+    grid->empty->showLoad(Keelbase::EXListLoad::failed, [&] { ++retries; });
+    window->layoutIfNeeded();
+    EXPECT_NE(grid->empty->label->text(), "Nothing here");
+    ASSERT_FALSE(grid->empty->retryBtn->isHidden());
+    window->tap(grid->empty->retryBtn->convertPointToView({100, 15}, nullptr));
+    RunLoop::advance(0.5);
+    EXPECT_EQ(retries, 1);
+    grid->empty->showLoad(Keelbase::EXListLoad::answered);
+    EXPECT_EQ(grid->empty->label->text(), "Nothing here");
+    EXPECT_TRUE(grid->empty->retryBtn->isHidden());
 
     grid->setItems(makeItems(2, true));
     window->layoutIfNeeded();

@@ -41,6 +41,8 @@ TEST(EXIDAuthenticModel, TheWithdrawalRightShowsTheAmountWithoutTrailingZeros) {
         {"0.5", "0.5 " + kt("kyc_page_benefits_amount")},
         {"0", kt("kyc_page_benefits_state_limit")},
         {"", kt("kyc_page_benefits_state_limit")},
+        // An allowance past any figure draws "--", never its exponent.
+        {"1e400", "-- " + kt("kyc_page_benefits_amount")},
     };
     for (const auto& [amount, shown] : cases) {
         auto level = levelOf(0, 1, 0);

@@ -388,6 +388,38 @@ TEST_F(ResponseMapping, ListExpiryPostsLogoutAndRemovesTheExpiredToken) {
     EXPECT_EQ(ui.logins, 0);
 }
 
+// An expiry answer ends only the login its request was sent with: one sent
+// without a login, or with one already replaced, leaves the held one alone
+// and raises no login screen, in each of the three mappings.
+TEST_F(ResponseMapping, AnExpiryEndsOnlyTheLoginItsRequestCarried) {
+    struct Case {
+        std::optional<std::string> sent;
+        bool ends;
+    };
+    const Case cases[] = {{std::nullopt, true}, {"tok", true}, {"", false}, {"replaced", false}};
+    for (const auto& c : cases) {
+        for (int flavour = 0; flavour < 3; ++flavour) {
+            SCOPED_TRACE(c.sent.value_or("(unknown)") + " in mapping " + std::to_string(flavour));
+            ASSERT_TRUE(XUserDefault::setObject(Value("tok"), "token"));
+            const int loginsBefore = ui.logins;
+            const int logoutsBefore = ui.contractLogouts;
+            auto r = reply(R"({"code":"10002","msg":"bye"})");
+            r.sessionToken = c.sent;
+            const auto single = rx::Single<NetResponse>::just(r);
+            std::optional<rx::Error> error;
+            if (flavour == 0) error = nettest::observe(mapModel<MappedRawModel>(single, silent()))->error;
+            if (flavour == 1) error = nettest::observe(mapDecodedModel<MappedRawModel>(single))->error;
+            if (flavour == 2) error = nettest::observe(mapDecodedModelList<MappedRawModel>(single))->error;
+            ASSERT_TRUE(error);
+            EXPECT_EQ(describe(*error), "custom:ExpireTokenError");
+            platform::RunLoop::advance(2.0);
+            EXPECT_EQ(XUserDefault::string("token").has_value(), !c.ends);
+            const bool loggedOut = ui.logins > loginsBefore || ui.contractLogouts > logoutsBefore;
+            EXPECT_EQ(loggedOut, c.ends);
+        }
+    }
+}
+
 TEST_F(ResponseMapping, ListRefusedStatusIsAServerErrorOfTheStatus) {
     auto out = nettest::observe(mapDecodedModelList<MappedRawModel>(rx::Single<NetResponse>::just(reply("", 404))));
     EXPECT_EQ(describe(*out->error), "server:404:L:common_tip_networkDisconnect");

@@ -166,6 +166,17 @@ TEST_F(CurrentOrdersOnline, EmptyRowAndTradingHeaderDrawTheirIconsAndTexts) {
     EXTradeEmptyCell empty(platform::UITableViewCellStyle::defaultStyle, EXTradeEmptyCell::kIdentifier);
     EXPECT_EQ(empty.label->text(), "L:common_tip_nodata");
     EXPECT_TRUE(empty.imgV->image());
+    // Orders that did not load say so, and a tap on the words loads them again.
+    int retries = 0;
+    empty.showLoad(Keelbase::EXListLoad::failed, [&] { ++retries; });
+    EXPECT_EQ(empty.label->text(), "L:common_tip_loadFailed");
+    empty.clickLabel();
+    EXPECT_EQ(retries, 1);
+    empty.showLoad(Keelbase::EXListLoad::awaited);
+    EXPECT_TRUE(empty.label->isHidden()) << "nothing is said while the orders are awaited";
+    empty.showLoad(Keelbase::EXListLoad::answered, [&] { ++retries; });
+    EXPECT_EQ(empty.label->text(), "L:common_tip_nodata");
+    EXPECT_FALSE(empty.label->isHidden());
 
     auto header = EXTransactionEntrustView::create();
     header->setFrame({{0, 0}, {window->bounds().size.width, 58}});

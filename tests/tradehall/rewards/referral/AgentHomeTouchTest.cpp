@@ -188,6 +188,19 @@ TEST_F(AgentHomeTouch, PostersChooseOnceAndInvitationPagesAppendUntilAShortOne) 
     EXPECT_EQ(EXInvitationDetailVC::personRow(details->personList[0])[2],
               Keelbase::DateTools::strToTimeString("1767600000", "yyyy-MM-dd"));
     EXPECT_EQ(EXInvitationDetailVC::rewardRow({}), (std::vector<std::string>{"", "", ""}));
+    // A UID or an account that is none draws "--", never the exchange's "NaN".
+    for (const char* none : {"NaN", "inf", "1e400", "-1"}) {
+        SCOPED_TRACE(none);
+        EXInvitationPerson person;
+        person.levelZeroRegisterUid = none;
+        person.mobileNumber = none;
+        const auto row = EXInvitationDetailVC::personRow(person);
+        EXPECT_EQ(row[0], "--");
+        EXPECT_EQ(row[1], "--");
+        EXInvitationRewardDetail reward;
+        reward.userAccountNum = none;
+        EXPECT_EQ(EXInvitationDetailVC::rewardRow(reward)[1], "--");
+    }
 
     exchange.script({.path = "app-increment-api/invitation/myInvitations", .code = "99999", .msg = "Busy"});
     refresh::footer(*details->personsTableView())->beginRefreshing();

@@ -11,6 +11,7 @@
 #include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/DecimalPlain.hpp"
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
@@ -264,7 +265,8 @@ std::optional<float> EXHomeTicker::writeChangeText(std::string& text, std::strin
 
 std::optional<float> EXHomeTicker::changeTextByDecimal(std::string& text, std::string_view rawText, bool padded) {
     const std::string raw(rawText);
-    if (raw.empty()) {
+    // No change ("NaN", "1e400") is never drawn as none: "--", not "0.00%".
+    if (raw.empty() || !Keelbase::isShowableAmount(raw, Keelbase::AmountSign::signedValue)) {
         text = "--";
         return std::nullopt;
     }

@@ -26,6 +26,15 @@ bool EXMarketCatalogueVm::loadIfMissing() const {
     return false;
 }
 
+bool EXMarketCatalogueVm::lost() const {
+    // Never published in this run counts as lost too: nothing else will bring it.
+    return store_->marketVm->marketList.empty() && (store_->marketFailed.value() || !store_->onMarketPublish.value());
+}
+
+bool EXMarketCatalogueVm::latestLoadFailed() const {
+    return store_->marketFailed.value();
+}
+
 void EXMarketCatalogueVm::checkDataVersion() {
     EXAppVersionHandler::checkUpdateVersion();
 }

@@ -19,6 +19,11 @@ public:
     void reloadWithConfiguration() const;
     // Asks for it when it has no pairs; true when it has them.
     bool loadIfMissing() const;
+    // It holds no pair, and its load failed, was refused or never came: a
+    // list read from it shows its failed load, never "No records".
+    bool lost() const;
+    // Its latest load failed or was refused, whatever it still holds.
+    bool latestLoadFailed() const;
     // Asks whether the exchange's market data changed since the catalogue
     // was saved, and reloads it if so.
     static void checkDataVersion();

@@ -78,12 +78,23 @@ namespace {
 
 struct DeviceListFetches {
     rx::PublishSubject<rx::Unit> fetched;
+    // The account's list was answered in this run, and its latest fetch
+    // neither failed nor brought a reply that is none.
+    bool known = false;
 };
+
+void setServerListLost(bool lost) {
+    platform::AppContext::current().get<DeviceListFetches>().known = !lost;
+}
 
 }  // namespace
 
 const rx::PublishSubject<rx::Unit>& UserSymbolsVM::deviceListFetched() {
     return platform::AppContext::current().get<DeviceListFetches>().fetched;
+}
+
+bool UserSymbolsVM::serverListLost() {
+    return savedLoginToken() && !platform::AppContext::current().get<DeviceListFetches>().known;
 }
 
 std::shared_ptr<UserSymbolsVM> UserSymbolsVM::userSymbolsVm() {
@@ -150,18 +161,27 @@ void UserSymbolsVM::fetchFavorites() {
                 if (!reply.decoded) return self->applyServerList(reply.body);
                 if (reply.json) self->applyServerReply(*reply.json);
             },
-            [](const rx::Error& error) { platform::log(platform::LogLevel::Info, "error--" + error.message); })
+            [](const rx::Error& error) {
+                setServerListLost(true);
+                platform::log(platform::LogLevel::Info, "error--" + error.message);
+            })
         .disposed(disposBag);
 }
 
 void UserSymbolsVM::applyServerList(const std::string& body) {
     const auto parsed = platform::json::parse(body);
-    if (parsed) applyServerReply(*parsed);
+    if (!parsed) {
+        setServerListLost(true);
+        return;
+    }
+    applyServerReply(*parsed);
 }
 
 void UserSymbolsVM::applyServerReply(const platform::Value& reply) {
     PLATFORM_DCHECK_MAIN_THREAD();
     const platform::Value* parsed = &reply;
+    // A reply that is none leaves the account's list unknown.
+    setServerListLost(true);
     if (!parsed->isObject()) return;
     const platform::Value* data = parsed->object()->find("data");
     if (!data || !data->isObject()) return;
@@ -174,6 +194,7 @@ void UserSymbolsVM::applyServerReply(const platform::Value& reply) {
     const platform::Value* statusValue = data->find("sync_status");
     const std::string status = statusValue && statusValue->string() ? *statusValue->string() : std::string();
     if (status != "1" && status != "0") return;
+    setServerListLost(false);
 
     if (!catalogueLoaded()) {
         // Before the catalogue loads every symbol reads as unlisted, and

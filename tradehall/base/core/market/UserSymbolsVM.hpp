@@ -32,6 +32,10 @@ public:
     // Fires after any store's fetch has rewritten the device list: a screen
     // showing the list follows a fetch it did not make, such as the login's.
     static const rx::PublishSubject<rx::Unit>& deviceListFetched();
+    // Logged in, and the account's list was not answered in this run, or its
+    // latest fetch failed or brought no reply: the favourites shown are the
+    // device's alone, and an empty list of them is no answer.
+    static bool serverListLost();
 
     // Adds or removes one pair, or replaces the whole list with the pairs'
     // symbols; the completion gets false when the server refused or failed.

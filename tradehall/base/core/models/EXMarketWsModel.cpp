@@ -1,6 +1,7 @@
 #include "tradehall/base/core/models/EXMarketWsModel.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -57,6 +58,11 @@ template <typename ColourOf>
 void deriveChange(EXTickerModel& model, const ColourOf& colourOf) {
     const auto number = marketFloatOf(model.rose);
     if (!number) return;
+    // A change past any figure ("1e400") is never drawn as one.
+    if (!std::isfinite(*number)) {
+        model.showRose = "--";
+        return;
+    }
     if (*number < 0) {
         model.showRose = "-" + percentOf(removingMinus(model.rose)) + "%";
         model.color = colourOf(false);

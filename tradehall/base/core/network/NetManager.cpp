@@ -231,7 +231,7 @@ std::optional<std::int64_t> integerCode(const std::string& text) {
     }
 }
 
-void handleDecoded(const platform::Value& reply, const NetManager::Success& success,
+void handleDecoded(const platform::Value& reply, const NetResponse& sent, const NetManager::Success& success,
                    const NetManager::Failure& failure) {
     auto& ui = NetworkUI::shared();
     const platform::Value* codeValue = reply.find("code");
@@ -261,6 +261,7 @@ void handleDecoded(const platform::Value& reply, const NetManager::Success& succ
         failure(NetRequestResultState::NetFailure, serverError(110501));
     } else if (code == "10002" || code == "10021" || code == "3") {
         failure(NetRequestResultState::NetFailure, NetError{});
+        if (!sent.speaksOfLogin(savedLoginToken())) return;
         platform::reportFailure(XUserDefault::removeObject("token"), "remove the setting token");
         ui.clearContractAccount();
         ui.keepPlaceForLogin();
@@ -318,7 +319,8 @@ void NetManager::request(const std::string& url, std::optional<HeaderParams> hea
     };
     const auto finish = [url, showLoading, success, failure](const std::shared_ptr<const platform::Value>& body,
                                                              std::optional<NetError> transport,
-                                                             const std::optional<int>& status) {
+                                                             const std::optional<int>& status,
+                                                             const NetResponse& sent) {
         platform::log(platform::LogLevel::Debug, "urlString=" + loggableURL(url) + ",status=" +
                                                      (status ? std::to_string(*status) : std::string("none")));
         if (transport) {
@@ -329,7 +331,7 @@ void NetManager::request(const std::string& url, std::optional<HeaderParams> hea
             }
             return;
         }
-        handleDecoded(*body, success, failure);
+        handleDecoded(*body, sent, success, failure);
     };
     // Each direct request has an HTTP client of its own, released with its reply.
     auto sent = Keelbase::RequestCore::create()->send(
@@ -355,14 +357,14 @@ void NetManager::request(const std::string& url, std::optional<HeaderParams> hea
                     transport->statusCode = reply.statusCode;
                 }
             }
-            finish(body, std::move(transport), reply.statusCode);
+            finish(body, std::move(transport), reply.statusCode, reply);
         },
         [finish](const rx::Error& error) {
             const NetError* carried = NetError::from(error);
             finish(nullptr,
                    NetError::layer(NetError::Kind::Transport, carried ? carried->code : error.code,
                                    carried ? carried->message : error.message, {}),
-                   std::nullopt);
+                   std::nullopt, NetResponse{});
         });
 }
 

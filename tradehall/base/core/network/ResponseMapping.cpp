@@ -63,7 +63,8 @@ std::optional<rx::Error> checkStatus(const NetResponse& reply, const MapOptions&
     return std::nullopt;
 }
 
-rx::Error tokenExpired(const Envelope& env, const MapOptions& options, Flavour flavour) {
+rx::Error tokenExpired(const NetResponse& reply, const Envelope& env, const MapOptions& options, Flavour flavour) {
+    if (!reply.speaksOfLogin(savedLoginToken())) return fail(CustomNetworkError::ExpireTokenError);
     auto& ui = NetworkUI::shared();
     if (flavour == Flavour::Model && options.promptLogin) {
         platform::reportFailure(XUserDefault::removeObject("token"), "remove the setting token");
@@ -132,7 +133,8 @@ rx::Error otherCode(const Envelope& env, const MapOptions& options, Flavour flav
 
 // The code rules shared by the three mappings; a success comes back as the
 // envelope for the caller's own success step.
-std::variant<Envelope, rx::Error> actOnCode(Envelope env, const MapOptions& options, Flavour flavour) {
+std::variant<Envelope, rx::Error> actOnCode(const NetResponse& reply, Envelope env, const MapOptions& options,
+                                            Flavour flavour) {
     namespace Code = Keelbase::EnvelopeCode;
     auto& ui = NetworkUI::shared();
     const std::string& code = env.code;
@@ -152,7 +154,7 @@ std::variant<Envelope, rx::Error> actOnCode(Envelope env, const MapOptions& opti
         if (handled == "10021" && code == "10021") return fail(CustomNetworkError::ExpireTokenError);
     }
     if (code == Code::kAccountDeleted && flavour != Flavour::List) return accountDeleted(env, flavour);
-    if (Code::isTokenExpiry(code)) return tokenExpired(env, options, flavour);
+    if (Code::isTokenExpiry(code)) return tokenExpired(reply, env, options, flavour);
     if (code == Code::kCaptcha) {
         if (flavour != Flavour::List) ui.fetchAppConfig(false);
         return fail(CustomNetworkError::CaptchaError);
@@ -176,7 +178,7 @@ EnvelopeResult checkEnvelope(const NetResponse& reply, const MapOptions& options
     if (auto refused = checkStatus(reply, options, Flavour::Model)) return {nullptr, std::move(refused)};
     auto read = readEnvelope(reply);
     if (auto* e = std::get_if<rx::Error>(&read)) return {nullptr, std::move(*e)};
-    auto acted = actOnCode(std::move(std::get<Envelope>(read)), options, Flavour::Model);
+    auto acted = actOnCode(reply, std::move(std::get<Envelope>(read)), options, Flavour::Model);
     if (auto* e = std::get_if<rx::Error>(&acted)) return {nullptr, std::move(*e)};
     const auto& env = std::get<Envelope>(acted);
 
@@ -197,7 +199,7 @@ EnvelopeResult checkDecodedEnvelope(const NetResponse& reply, const MapOptions& 
     if (auto refused = checkStatus(reply, options, Flavour::Decoded)) return {nullptr, std::move(refused)};
     auto read = readEnvelope(reply);
     if (auto* e = std::get_if<rx::Error>(&read)) return {nullptr, std::move(*e)};
-    auto acted = actOnCode(std::move(std::get<Envelope>(read)), options, Flavour::Decoded);
+    auto acted = actOnCode(reply, std::move(std::get<Envelope>(read)), options, Flavour::Decoded);
     if (auto* e = std::get_if<rx::Error>(&acted)) return {nullptr, std::move(*e)};
     const auto& env = std::get<Envelope>(acted);
     const Value::Object* object = env.objectAt(options.dataPath);
@@ -209,7 +211,7 @@ EnvelopeListResult checkDecodedListEnvelope(const NetResponse& reply, const MapO
     if (auto refused = checkStatus(reply, options, Flavour::List)) return {std::nullopt, nullptr, std::move(refused)};
     auto read = readEnvelope(reply);
     if (auto* e = std::get_if<rx::Error>(&read)) return {std::nullopt, nullptr, std::move(*e)};
-    auto acted = actOnCode(std::move(std::get<Envelope>(read)), options, Flavour::List);
+    auto acted = actOnCode(reply, std::move(std::get<Envelope>(read)), options, Flavour::List);
     if (auto* e = std::get_if<rx::Error>(&acted)) return {std::nullopt, nullptr, std::move(*e)};
     auto& env = std::get<Envelope>(acted);
     const Value* data = env.data();

@@ -180,7 +180,8 @@ void CoinDetailsEntity::setEntityWithDict(const platform::Value::Object& d) {
         // made change sorts compare 1.53 with 0.0153.
         rose1 = marketFloatOf(ratio).value_or(*shown / 100.0f);
     }
-    if (ratio.empty()) rose = "--";
+    // A change that is no figure ("NaN", "1e400") is never drawn as none.
+    if (ratio.empty() || !Keelbase::isShowableAmount(ratio, Keelbase::AmountSign::signedValue)) rose = "--";
 
     const std::string volume = text("vol");
     vol = volume.empty()

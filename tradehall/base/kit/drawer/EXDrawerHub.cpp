@@ -15,8 +15,10 @@
 #include "libs/segmentedtitle/SegmentedTitleDataSource.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "platform/ui/UIImageView.hpp"
+#include "tradehall/base/core/market/EXMarketCatalogueVm.hpp"
 #include "tradehall/base/core/market/EXMarketReqVm.hpp"
 #include "tradehall/base/core/market/EXMarketService.hpp"
+#include "tradehall/base/core/market/UserSymbolsVM.hpp"
 #include "tradehall/base/core/stores/EXAppMarketManager.hpp"
 #include "tradehall/base/core/stores/XUserDefault.hpp"
 #include "tradehall/base/kit/drawer/EXTransactionDrawerTC.hpp"
@@ -310,6 +312,16 @@ void EXDrawerHub::reloadRows() {
             rowDatas.push_back(std::move(row));
         }
     }
+    // The pairs come from the catalogue, the favourites from the account's
+    // list too: an empty zone says "No records" only once both were answered
+    // in this run (the pairs kept from before may be no longer all).
+    const EXMarketCatalogueVm catalogue;
+    const bool lost = rowDatas.empty() && (catalogue.lost() || catalogue.latestLoadFailed() ||
+                                           (currentIdx == 0 && UserSymbolsVM::serverListLost()));
+    Keelbase::setListLoad(*drawerTable(), lost ? Keelbase::EXListLoad::failed : Keelbase::EXListLoad::answered, [] {
+        EXMarketCatalogueVm().reload();
+        UserSymbolsVM::userSymbolsVm()->fetchFavorites();
+    });
     drawerTable()->reloadData();
 }
 

@@ -6,6 +6,7 @@
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/extensions/UITableViewEx.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
+#include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
@@ -58,7 +59,18 @@ EXTradeEmptyCell::EXTradeEmptyCell(platform::UITableViewCellStyle style, const s
         std::make_shared<platform::UITapGestureRecognizer>([this](platform::UIGestureRecognizer&) { clickLabel(); }));
 }
 
+void EXTradeEmptyCell::showLoad(Keelbase::EXListLoad load, std::function<void()> retry) {
+    retry_ = load == Keelbase::EXListLoad::failed ? std::move(retry) : std::function<void()>{};
+    Keelbase::showPlaceholderLoad(*imgV, *label, load, svgIconImage("public_nocontentyet", true),
+                                  Keelbase::localized("common_tip_nodata"));
+}
+
 void EXTradeEmptyCell::clickLabel() {
+    if (retry_) {
+        const auto retry = retry_;
+        retry();
+        return;
+    }
     EXMarketCatalogueVm::checkDataVersion();
 }
 

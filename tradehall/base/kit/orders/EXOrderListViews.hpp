@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "keelbase/ui/lists/EXEmptyDataSet.hpp"
 #include "platform/ui/UITableViewCell.hpp"
 
 namespace platform {
@@ -15,7 +16,9 @@ class UILabel;
 namespace Tradehall {
 
 // The row an order table shows while it has no orders; a tap on its text
-// asks whether the market catalogue changed.
+// asks whether the market catalogue changed. It follows the orders' load
+// as a list's placeholder does: "No records" once the exchange answered
+// that there are none; a failed load says so and a tap on it retries.
 class EXTradeEmptyCell : public platform::UITableViewCell {
 public:
     static constexpr const char* kIdentifier = "EXTradeEmptyCell";
@@ -23,7 +26,11 @@ public:
     EXTradeEmptyCell(platform::UITableViewCellStyle style, const std::string& identifier);
     std::shared_ptr<platform::UIImageView> imgV;
     std::shared_ptr<platform::UILabel> label;
+    void showLoad(Keelbase::EXListLoad load, std::function<void()> retry = {});
     void clickLabel();
+
+private:
+    std::function<void()> retry_;
 };
 
 // The note under an order list that it shows only the latest orders.

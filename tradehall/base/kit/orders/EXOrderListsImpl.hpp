@@ -197,7 +197,7 @@ void EXOrderHistoryList<Kind>::loadData() {
     const auto self = std::static_pointer_cast<EXOrderHistoryList>(shared_from_this());
     pages_.load(Kind::historyOrders(symbol, page, isShowCanceled, filterData), &Kind::HistoryReply::orderList,
                 EXOrderPager::shows(self, &EXOrderHistoryList::tableViewRowDatas, page, &EXOrderHistoryList::page),
-                EXOrderPager::ends(self));
+                EXOrderPager::ends(self, page));
 }
 
 template <typename Kind>

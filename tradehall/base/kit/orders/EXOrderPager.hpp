@@ -37,9 +37,10 @@ public:
     static std::function<void(const std::vector<Row>&)> shows(const std::shared_ptr<View>& view,
                                                               std::vector<Row> View::*rows, int asked,
                                                               std::type_identity_t<int View::*> page = nullptr);
-    // What ends the pulls of a page that did not come.
+    // What ends the pulls of a page that did not come; a lost first page
+    // shows the failed load with its retry.
     template <typename View>
-    static std::function<void()> ends(const std::shared_ptr<View>& view);
+    static std::function<void()> ends(const std::shared_ptr<View>& view, int asked = 1);
 
 private:
     std::shared_ptr<refresh::RefreshHeader> header_;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "keelbase/ui/lists/PagerPulls.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/base/kit/orders/EXOrderPager.hpp"
 
@@ -37,16 +38,20 @@ std::function<void(const std::vector<Row>&)> EXOrderPager::shows(const std::shar
         shown.insert(shown.end(), taken.begin(), taken.end());
         if (page) (*owner).*page = asked + 1;
         owner->tableView()->reloadData();
+        if (asked == 1) Keelbase::showFirstPageLoad(*owner->tableView(), false);
         pager.endRefreshing();
         if (pager.onPage) pager.onPage(taken.size());
     };
 }
 
 template <typename View>
-std::function<void()> EXOrderPager::ends(const std::shared_ptr<View>& view) {
+std::function<void()> EXOrderPager::ends(const std::shared_ptr<View>& view, int asked) {
     std::weak_ptr<View> weak = view;
-    return [weak] {
-        if (auto owner = weak.lock()) owner->pager().endRefreshing();
+    return [weak, asked] {
+        auto owner = weak.lock();
+        if (!owner) return;
+        if (asked == 1) Keelbase::showFirstPageLoad(*owner->tableView(), true);
+        owner->pager().endRefreshing();
     };
 }
 
