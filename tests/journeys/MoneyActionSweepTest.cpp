@@ -490,12 +490,6 @@ const char* const kPositionGone =
     "loads fail";
 const char* const kChoiceFreed = "held by the person's choice only, yet freed at the start with no choice made";
 const std::map<std::string, std::string> kLeftAcrossARestart{
-    {"AppAPIEndPoint.cancelOrder", kGoneRecord},
-    {"AppAPIEndPoint.cancelLeverOrder", kGoneRecord},
-    {"EXContractApiEndPoint.cancelOrder", kGoneRecord},
-    {"EXContractApiEndPoint.speedCloseOrder", kGoneRecord},
-    {"EXContractApiEndPoint.closeAllOrder", kGoneRecord},
-    {"OTCAPIEndPoint.otcCloseWanted", kGoneRecord},
     {"OTCAPIEndPoint.otcBuyOrderSave", kSentFromTheForm},
     {"OTCAPIEndPoint.otcSellOrderSave", kSentFromTheForm},
     {"OTCAPIEndPoint.otcWantedSave", kSentFromTheForm},
@@ -531,7 +525,6 @@ const std::map<std::string, std::string> kLeftAcrossALogin{
     {"EXContractApiEndPoint.creatOrderForStopProfitOrStopLoss", kContractAgain},
     {"EXContractApiEndPoint.revokeOrderForStopProfitOrStopLoss", kContractAgain},
     {"EXContractApiEndPoint.transfer", kContractAgain},
-    {"OTCAPIEndPoint.otcCloseWanted", kGoneRecord},
     {"OTCAPIEndPoint.otcBuyOrderSave", kSentFromTheForm},
     {"OTCAPIEndPoint.otcSellOrderSave", kSentFromTheForm},
     {"OTCAPIEndPoint.otcWantedSave", kSentFromTheForm},
