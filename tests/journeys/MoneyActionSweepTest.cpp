@@ -479,15 +479,9 @@ TEST_P(MoneyActionSweep, ASlowExchangeIsHeldUntilItsOwnRecordShows) {
 // What still keeps a row across a restart, or across a logout and a login
 // back, from passing: the fault left in the program, said where the case
 // skips, so that the count of cases passing is read off the run.
-const char* const kGoneRecord =
-    "the record is gone from every list once the exchange carried the action out, and no screen opens on a "
-    "record it no longer lists: nothing refreshes the hold found again";
 const char* const kSentFromTheForm =
     "its outcome shows on the form that sent it (it moves on, or lists what it made); a form opened anew "
     "shows nothing of it";
-const char* const kPositionGone =
-    "the contract's positions do not list the position again after the restart while the account's "
-    "loads fail";
 const char* const kChoiceFreed = "held by the person's choice only, yet freed at the start with no choice made";
 const std::map<std::string, std::string> kLeftAcrossARestart{
     {"OTCAPIEndPoint.otcBuyOrderSave", kSentFromTheForm},
@@ -499,9 +493,6 @@ const std::map<std::string, std::string> kLeftAcrossARestart{
     {"RedPacketAPIEndPoint.newVersionToPay", kSentFromTheForm},
     {"RedPacketAPIEndPoint.toPayUrl", kSentFromTheForm},
     {"EXTaskCenterApiEndpoint.collectTaskRewards", kSentFromTheForm},
-    {"EXContractApiEndPoint.changePositionMargin", kPositionGone},
-    {"EXContractApiEndPoint.creatOrderForStopProfitOrStopLoss", kPositionGone},
-    {"EXContractApiEndPoint.revokeOrderForStopProfitOrStopLoss", kPositionGone},
     {"AppAPIEndPoint.securityAuthCheck", kChoiceFreed},
 };
 const char* const kTradeTabWord =
