@@ -493,7 +493,6 @@ const std::map<std::string, std::string> kLeftAcrossARestart{
     {"RedPacketAPIEndPoint.newVersionToPay", kSentFromTheForm},
     {"RedPacketAPIEndPoint.toPayUrl", kSentFromTheForm},
     {"EXTaskCenterApiEndpoint.collectTaskRewards", kSentFromTheForm},
-    {"AppAPIEndPoint.securityAuthCheck", kChoiceFreed},
 };
 const char* const kTradeTabWord =
     "after a login back the trade tab's word on its hold, said while the tab was out of sight, is drawn over "
@@ -525,7 +524,6 @@ const std::map<std::string, std::string> kLeftAcrossALogin{
     {"RedPacketAPIEndPoint.newVersionToPay", kSentFromTheForm},
     {"RedPacketAPIEndPoint.toPayUrl", kSentFromTheForm},
     {"EXTaskCenterApiEndpoint.collectTaskRewards", kSentFromTheForm},
-    {"AppAPIEndPoint.securityAuthCheck", kChoiceFreed},
 };
 
 // Holds that outlive the run or the login, over every money action.

@@ -70,6 +70,7 @@
 #include "tradehall/markets/EXMarketsFeatureScreens.hpp"
 #include "tradehall/markets/search/EXSwapSearchContracts.hpp"
 #include "tradehall/otc/EXShieldingVC.hpp"
+#include "tradehall/assets/deposits/EXWithdrawVerifyVm.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
 #include "tradehall/otc/OTCTradeGate.hpp"
 #include "tradehall/profile/EXProfileFeatureScreens.hpp"
@@ -594,6 +595,7 @@ bool AppDelegate::didFinishLaunching() {
     installMoneyPrompts();
     EXAccountBalanceManager::shared()->serveMoneyHolds();
     serveAdvertHolds();
+    EXWithdrawVerifyVm::serveChecksFoundAgain();
     UserInfoEntity::getTmpDict();
     Keelbase::LanguageHandler::shareInstance().initUserLanguage();
     // The downloaded packs go only now that the language is chosen, and the
