@@ -272,6 +272,8 @@ protected:
         // A touch while it is held, where what it acts on is still there to
         // touch (a screen that opens only on its records may have freed it).
         toastGone();
+        // Held still with its screen open: freed there, it is told there.
+        const bool heldOnItsScreen = !Keelbase::MoneyHolds::current().unknown().empty();
         if (row.again && !Keelbase::MoneyHolds::current().unknown().empty()) {
             watchMessages();
             const auto before = taps();
@@ -295,6 +297,10 @@ protected:
                 << "its evidence did not free it:\n"
                 << screen();
             settle(2);
+            // Told on the screen opened anew, which sent nothing; one that only
+            // prepared a later step moved nothing to tell of.
+            if (heldOnItsScreen && GetParam()->evidence != Keelbase::MoneyEvidence::preparesOnly)
+                EXPECT_TRUE(messagesSeen.contains(carriedOut)) << "freed on its screen with no word:\n" << screen();
             row.showsOutcome(*this);
         } else {
             // Nothing the program reads shows it: a touch asks, and waiting sends nothing.
@@ -482,9 +488,6 @@ TEST_P(MoneyActionSweep, ASlowExchangeIsHeldUntilItsOwnRecordShows) {
 const char* const kGoneRecord =
     "the record is gone from every list once the exchange carried the action out, and no screen opens on a "
     "record it no longer lists: nothing refreshes the hold found again";
-const char* const kSentFromTheForm =
-    "its outcome shows on the form that sent it (it moves on, or lists what it made); a form opened anew "
-    "shows nothing of it";
 const char* const kPositionGone =
     "the contract's positions do not list the position again after the restart while the account's "
     "loads fail";
@@ -496,15 +499,6 @@ const std::map<std::string, std::string> kLeftAcrossARestart{
     {"EXContractApiEndPoint.speedCloseOrder", kGoneRecord},
     {"EXContractApiEndPoint.closeAllOrder", kGoneRecord},
     {"OTCAPIEndPoint.otcCloseWanted", kGoneRecord},
-    {"OTCAPIEndPoint.otcBuyOrderSave", kSentFromTheForm},
-    {"OTCAPIEndPoint.otcSellOrderSave", kSentFromTheForm},
-    {"OTCAPIEndPoint.otcWantedSave", kSentFromTheForm},
-    {"AppAPIEndPoint.fiatDeposit", kSentFromTheForm},
-    {"AppAPIEndPoint.leverFinanceBorrow", kSentFromTheForm},
-    {"RedPacketAPIEndPoint.createRedpacket", kSentFromTheForm},
-    {"RedPacketAPIEndPoint.newVersionToPay", kSentFromTheForm},
-    {"RedPacketAPIEndPoint.toPayUrl", kSentFromTheForm},
-    {"EXTaskCenterApiEndpoint.collectTaskRewards", kSentFromTheForm},
     {"EXContractApiEndPoint.changePositionMargin", kPositionGone},
     {"EXContractApiEndPoint.creatOrderForStopProfitOrStopLoss", kPositionGone},
     {"EXContractApiEndPoint.revokeOrderForStopProfitOrStopLoss", kPositionGone},
@@ -532,15 +526,6 @@ const std::map<std::string, std::string> kLeftAcrossALogin{
     {"EXContractApiEndPoint.revokeOrderForStopProfitOrStopLoss", kContractAgain},
     {"EXContractApiEndPoint.transfer", kContractAgain},
     {"OTCAPIEndPoint.otcCloseWanted", kGoneRecord},
-    {"OTCAPIEndPoint.otcBuyOrderSave", kSentFromTheForm},
-    {"OTCAPIEndPoint.otcSellOrderSave", kSentFromTheForm},
-    {"OTCAPIEndPoint.otcWantedSave", kSentFromTheForm},
-    {"AppAPIEndPoint.fiatDeposit", kSentFromTheForm},
-    {"AppAPIEndPoint.leverFinanceBorrow", kSentFromTheForm},
-    {"RedPacketAPIEndPoint.createRedpacket", kSentFromTheForm},
-    {"RedPacketAPIEndPoint.newVersionToPay", kSentFromTheForm},
-    {"RedPacketAPIEndPoint.toPayUrl", kSentFromTheForm},
-    {"EXTaskCenterApiEndpoint.collectTaskRewards", kSentFromTheForm},
     {"AppAPIEndPoint.securityAuthCheck", kChoiceFreed},
 };
 
