@@ -510,20 +510,7 @@ const std::map<std::string, std::string> kLeftAcrossARestart{
     {"EXContractApiEndPoint.revokeOrderForStopProfitOrStopLoss", kPositionGone},
     {"AppAPIEndPoint.securityAuthCheck", kChoiceFreed},
 };
-const char* const kContractAgain =
-    "after a login back the contract account is opened anew, and the contract's lists and menu do not come "
-    "back as they were";
 const std::map<std::string, std::string> kLeftAcrossALogin{
-    {"AppAPIEndPoint.coinToFuturesTransfer", "after a login back the transfer screen no longer offers the futures account"},
-    {"EXContractApiEndPoint.creatOrder", kContractAgain},
-    {"EXContractApiEndPoint.cancelOrder", kContractAgain},
-    {"EXContractApiEndPoint.cancelAllOrders", kContractAgain},
-    {"EXContractApiEndPoint.speedCloseOrder", kContractAgain},
-    {"EXContractApiEndPoint.closeAllOrder", kContractAgain},
-    {"EXContractApiEndPoint.changePositionMargin", kContractAgain},
-    {"EXContractApiEndPoint.creatOrderForStopProfitOrStopLoss", kContractAgain},
-    {"EXContractApiEndPoint.revokeOrderForStopProfitOrStopLoss", kContractAgain},
-    {"EXContractApiEndPoint.transfer", kContractAgain},
     {"OTCAPIEndPoint.otcCloseWanted", kGoneRecord},
     {"OTCAPIEndPoint.otcBuyOrderSave", kSentFromTheForm},
     {"OTCAPIEndPoint.otcSellOrderSave", kSentFromTheForm},
