@@ -487,27 +487,7 @@ TEST_P(MoneyActionSweep, ASlowExchangeIsHeldUntilItsOwnRecordShows) {
 // skips, so that the count of cases passing is read off the run.
 const std::map<std::string, std::string> kLeftAcrossARestart{
 };
-const char* const kTradeTabWord =
-    "after a login back the trade tab's word on its hold, said while the tab was out of sight, is drawn over "
-    "its form";
-const char* const kContractAgain =
-    "after a login back the contract account is opened anew, and the contract's lists and menu do not come "
-    "back as they were";
 const std::map<std::string, std::string> kLeftAcrossALogin{
-    {"AppAPIEndPoint.createOrder", kTradeTabWord},
-    {"AppAPIEndPoint.cancelOrder", kTradeTabWord},
-    {"AppAPIEndPoint.creatLeverOrder", kTradeTabWord},
-    {"AppAPIEndPoint.cancelLeverOrder", kTradeTabWord},
-    {"AppAPIEndPoint.coinToFuturesTransfer", "after a login back the transfer screen no longer offers the futures account"},
-    {"EXContractApiEndPoint.creatOrder", kContractAgain},
-    {"EXContractApiEndPoint.cancelOrder", kContractAgain},
-    {"EXContractApiEndPoint.cancelAllOrders", kContractAgain},
-    {"EXContractApiEndPoint.speedCloseOrder", kContractAgain},
-    {"EXContractApiEndPoint.closeAllOrder", kContractAgain},
-    {"EXContractApiEndPoint.changePositionMargin", kContractAgain},
-    {"EXContractApiEndPoint.creatOrderForStopProfitOrStopLoss", kContractAgain},
-    {"EXContractApiEndPoint.revokeOrderForStopProfitOrStopLoss", kContractAgain},
-    {"EXContractApiEndPoint.transfer", kContractAgain},
 };
 
 // Holds that outlive the run or the login, over every money action.
