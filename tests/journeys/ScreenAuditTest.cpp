@@ -102,6 +102,20 @@ protected:
         return out;
     }
 
+    // The strip as it paints now.
+    ScreenPicture painted() {
+        root->layoutIfNeeded();
+        ScreenPicture picture;
+        picture.scale = 2;
+        picture.width = 750;
+        picture.height = 400;
+        picture.pixels.assign(static_cast<std::size_t>(picture.width) * picture.height, 0);
+        auto context = platform::CGContext::createWithData(reinterpret_cast<std::uint8_t*>(picture.pixels.data()),
+                                                           picture.width, picture.height, picture.width * 4, 2);
+        root->layer()->renderInContext(context);
+        return picture;
+    }
+
     std::vector<ScreenFault> faults(const std::string& language = "en", double now = 0,
                                     std::vector<ShownPage> pages = {}) {
         root->layoutIfNeeded();
@@ -852,6 +866,7 @@ TEST_F(ScreenAuditTest, TheSecondReaderJudgesTheTextThePictureShows) {
     const std::vector<Case> cases = {
         {"English inside a picture on a Chinese screen", "language", "zh-Hans", [&] { picture("Deposit bonus"); }},
         {"a key inside a picture", "lookup key", "en", [&] { picture("assets_total_title"); }},
+        {"a key in capitals inside a sentence", "lookup key", "en", [&] { picture("State ORDER_FILLED"); }},
         {"a blank web page", "blank page", "en", [&] { page(light, UIColor::whiteColor(), {}); }, true},
         {"a page drawing none of its text", "blank page", "en",
          [&] {
@@ -879,6 +894,36 @@ TEST_F(ScreenAuditTest, TheSecondReaderJudgesTheTextThePictureShows) {
                 << c.what << ": " << testing::PrintToString(audit(c.language, 0, pages));
         } else {
             EXPECT_TRUE(found.empty()) << c.what << ": " << testing::PrintToString(audit(c.language, 0, pages));
+        }
+    }
+}
+
+// On a screen in a Latin script the reader reads only the lines that show a
+// mark shaped like "_": every key has one, and what has none is no key. A
+// line a key could be in is never passed over; the signs and strokes of
+// other lines are not taken for one.
+TEST_F(ScreenAuditTest, TheLinesAKeyCouldBeInShowAnUnderscore) {
+    struct Case {
+        const char* text;
+        bool marked;
+    };
+    const std::vector<Case> cases = {
+        {"assets_total_title", true},  {"State ORDER_FILLED", true}, {"Send over ERC20_USDT", true},
+        {"a_b", true},                 {"Total balance", false},     {"-- USDT", false},
+        {"2023-11-14 12:30:05", false}, {"LEVEL L1 ZZ", false},      {"Buying pays: gjqpy", false},
+        {"Rate = 5.00%", false},       {"Total — 12", false},        {"充值奖励 USDT", false},
+    };
+    for (const bool bold : {false, true}) {
+        for (const auto& c : cases) {
+            for (const auto& view : std::vector(root->subviews())) view->removeFromSuperview();
+            auto l = label(c.text, {20, 40, 330, 30});
+            if (bold) l->setFont(platform::UIFont::boldSystemFontOfSize(18));
+            const auto picture = painted();
+            const auto lines = SecondReader::inkLines(picture, {{0, 0}, {375, 200}});
+            ASSERT_FALSE(lines.empty()) << c.text;
+            bool marked = false;
+            for (const auto& line : lines) marked = marked || SecondReader::marksUnderscore(picture, line);
+            EXPECT_EQ(marked, c.marked) << c.text << (bold ? " in bold" : "");
         }
     }
 }
