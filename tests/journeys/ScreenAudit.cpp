@@ -976,9 +976,11 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
                                {(cell.x1 - cell.x0) / scale, (cell.y1 - cell.y0) / scale}};
             const CGRect part = pastClip(whole, clip);
             const CGPoint mid{part.midX(), part.midY()};
-            // A toast passes over whatever it touches, to its edge.
-            if (std::any_of(screen.toasts.begin(), screen.toasts.end(),
-                            [&](const CGRect& toast) { return area(toast.intersection(whole)) > 0; }))
+            // A toast passes over whatever it touches, to its edge and the
+            // cell beside it, which is judged against the toast's colour.
+            if (std::any_of(screen.toasts.begin(), screen.toasts.end(), [&](const CGRect& toast) {
+                    return area(toast.insetBy(-2, -2).intersection(whole)) > 0;
+                }))
                 continue;
             const bool clipped = !holds(clip, mid);
             // What was typed scrolls inside its field, to the caret, as a person moves through it.
