@@ -65,11 +65,11 @@ void keepFaultShot(const ScreenFault& fault, const ScreenPicture& picture, std::
 }  // namespace
 
 const std::set<std::string>& ScreenChecks::rulesBeingMended() {
-    // The rules of the ink in the picture found faults on the program's
-    // screens that are being mended one by one: until a rule's last is
-    // mended its faults are counted and said, not failed. Each leaves this
-    // list, for good, with its last fault.
-    static const std::set<std::string> rules{"cut"};
+    // A new rule that finds faults on the program's screens may stand here
+    // while they are mended one by one: until its last is mended its faults
+    // are counted and said, not failed, and it leaves for good with its last.
+    // Every rule is held today.
+    static const std::set<std::string> rules{};
     return rules;
 }
 
