@@ -162,6 +162,12 @@ public:
 
     // Told the new state after every change, for the screen's button.
     std::function<void(State)> onChange;
+    // A hold no live screen sent (found again at a start or a login, or sent
+    // from a screen since closed) ended on evidence that the exchange carried
+    // it out: the screen shows its effect as its own reply would have (moves
+    // on to the record made, shows the state after). `before` is the mark
+    // taken when it sent, `now` the one that showed the evidence.
+    std::function<void(const std::optional<Mark>& before, const std::optional<Mark>& now)> onCarriedOut;
 
     // For a tap that would take the action: true while it is held, having
     // said again that its outcome is unknown when it is. Once a refresh has

@@ -187,6 +187,7 @@ std::uint64_t MoneyHolds::start(const std::shared_ptr<MoneyAction>& sender, cons
     hold.id = ++lastId_;
     hold.row = &row;
     hold.before = sender->mark();
+    hold.sender = sender;
     hold.sentAt = platform::RunLoop::wallTime();
     hold.nextRetry = MoneyAction::kFirstRetry;
     // On disk before it goes: a run that ends meanwhile leaves it held for the next.
@@ -364,10 +365,22 @@ void MoneyHolds::answered(const std::string& key, std::uint64_t id, std::uint64_
         hold->before && platform::RunLoop::wallTime() - hold->sentAt >= MoneyAction::kBound;
     if (shown || pastBound) {
         // Carried out, or past the time the exchange could still carry it out.
-        const bool nobodyLooks = !voice(key);
+        const auto speaker = voice(key);
+        // No screen of this run sent it: none waits for its reply to show
+        // what it did, so the screens on it are told, and the person too.
+        const bool unsentHere = shown && !hold->sender.lock();
+        const bool prepared = evidence == MoneyEvidence::preparesOnly;
+        const std::optional<MoneyMark> before = hold->before;
+        const auto open = unsentHere ? openOn(key) : std::vector<std::shared_ptr<MoneyAction>>{};
         release(key);
-        if (nobodyLooks && tell_)
+        for (const auto& action : open)
+            if (action->onCarriedOut) action->onCarriedOut(before, now);
+        // Said last, over what the screens said of their own on the way.
+        if (!speaker && tell_)
             tell_(localized(shown ? "common_tip_outcomeCarriedOut" : "common_tip_outcomeNotCarriedOut"));
+        // One that only prepared moved nothing: there is nothing to tell.
+        else if (speaker && unsentHere && !prepared)
+            speaker->say(localized("common_tip_outcomeCarriedOut"));
         return;
     }
     // The state from before, while the exchange may still act: held, and
@@ -413,10 +426,15 @@ std::shared_ptr<MoneyAction> MoneyHolds::voice(const std::string& key) const {
     return nullptr;
 }
 
-void MoneyHolds::notify(const std::string& key) {
-    std::vector<std::shared_ptr<MoneyAction>> told;
+std::vector<std::shared_ptr<MoneyAction>> MoneyHolds::openOn(const std::string& key) const {
+    std::vector<std::shared_ptr<MoneyAction>> open;
     for (const auto& [raw, weak] : watchers_)
-        if (auto action = weak.lock(); action && action->concern().key() == key) told.push_back(std::move(action));
+        if (auto action = weak.lock(); action && action->concern().key() == key) open.push_back(std::move(action));
+    return open;
+}
+
+void MoneyHolds::notify(const std::string& key) {
+    const auto told = openOn(key);
     const MoneyState now = state(key);
     for (const auto& action : told)
         if (action->onChange) action->onChange(now);

@@ -136,6 +136,8 @@ private:
         bool shown = false;
         // Said again once the next other message has gone.
         bool owed = false;
+        // The screen's action that sent it in this run; none for one found again.
+        std::weak_ptr<MoneyAction> sender;
     };
 
     MoneyState state(const std::string& key) const;
@@ -182,6 +184,8 @@ private:
     // opened last, on the screen in front.
     std::shared_ptr<MoneyAction> voice(const std::string& key) const;
     void notify(const std::string& key);
+    // The live actions on `key`, oldest first.
+    std::vector<std::shared_ptr<MoneyAction>> openOn(const std::string& key) const;
     // The account's holds as they outlive the run, written whole.
     void keepOnDisk();
     // The account's holds from disk: unknown, said and refreshed.

@@ -1,5 +1,11 @@
 #include "tradehall/otc/OTCTradeGate.hpp"
 
+#include <functional>
+#include <optional>
+
+#include "keelbase/api/ApiTable.hpp"
+#include "keelbase/net/MoneyHoldStore.hpp"
+#include "keelbase/net/MoneyHolds.hpp"
 #include "tradehall/base/core/config/EXAppConfigManager.hpp"
 #include "tradehall/base/core/network/OTCAPIEndPoint.hpp"
 #include "tradehall/otc/EXOTCWantedModel.hpp"

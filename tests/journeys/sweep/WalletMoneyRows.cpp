@@ -135,6 +135,8 @@ void openTheWithdrawalForm(SweepJourney& j) {
     openTheUsdtWithdrawal(j);
     if (::testing::Test::HasFatalFailure()) return;
     j.fill("Enter or paste the address", wallet::kOutsideAddress);
+    // The minimum is the coin's, once its rules have loaded.
+    ASSERT_TRUE(j.showsFieldSoon("Minimum 1.0000")) << j.screen();
     j.fill("Minimum 1.0000", "20");
 }
 
