@@ -152,6 +152,34 @@ void MoneyHolds::unwatch(const MoneyAction* action) {
     std::erase_if(watchers_, [&](const auto& watcher) { return watcher.first == action; });
 }
 
+void MoneyHolds::listed(const std::shared_ptr<MoneyListing>& listing) {
+    std::erase_if(listings_, [](const auto& weak) { return weak.expired(); });
+    listings_.push_back(listing);
+    // Once the screen that lists them is built: a refresh may call back at once.
+    std::weak_ptr<MoneyHolds> weak = weak_from_this();
+    std::weak_ptr<MoneyListing> by = listing;
+    platform::DispatchQueue::main().async([weak, by, era = era_] {
+        auto self = weak.lock();
+        auto list = by.lock();
+        if (!self || !list || self->era_ != era) return;
+        std::vector<std::string> keys;
+        for (const auto& [key, hold] : self->holds_) {
+            const auto concern = MoneyConcern::ofKey(key);
+            if (hold.state != MoneyState::unknown || !concern || !list->lists(concern->kind()) || self->voice(key))
+                continue;
+            keys.push_back(key);
+        }
+        for (const auto& key : keys) self->refresh(key);
+    });
+}
+
+std::vector<std::shared_ptr<MoneyListing>> MoneyHolds::listingsOf(MoneyConcernKind kind) {
+    std::vector<std::shared_ptr<MoneyListing>> found;
+    for (const auto& weak : listings_)
+        if (auto listing = weak.lock(); listing && listing->lists(kind)) found.push_back(std::move(listing));
+    return found;
+}
+
 std::uint64_t MoneyHolds::start(const std::shared_ptr<MoneyAction>& sender, const ApiRow& row) {
     const std::string& key = sender->concern().key();
     assert(!holds_.contains(key));
@@ -250,9 +278,36 @@ void MoneyHolds::refresh(const std::string& key) {
     const std::uint64_t id = found->second.id;
     std::weak_ptr<MoneyHolds> weak = weak_from_this();
     if (open.empty()) {
-        // No screen is open on it: the program's own source reads it, or the
-        // next screen to open refreshes.
         const auto kind = MoneyConcern::ofKey(key);
+        // No screen is open on it: a screen listing records of its kind reads
+        // it (its record may be listed nowhere else any more), else the
+        // program's own source, or the next screen to open refreshes.
+        if (auto lists = kind && found->second.before ? listingsOf(kind->kind())
+                                                      : std::vector<std::shared_ptr<MoneyListing>>{};
+            !lists.empty()) {
+            const std::uint64_t attempt = ++found->second.refreshTry;
+            auto left = std::make_shared<std::size_t>(lists.size());
+            for (const auto& listing : lists) {
+                auto once = std::make_shared<bool>(false);
+                std::weak_ptr<MoneyListing> by = listing;
+                listing->refresh_([weak, by, key, held = *kind, id, attempt, left, once](bool broughtBack) {
+                    if (*once) return;
+                    *once = true;
+                    auto self = weak.lock();
+                    if (!self) return;
+                    if (broughtBack) {
+                        auto list = by.lock();
+                        const Hold* hold = self->find(key, id);
+                        auto now = list && hold && hold->before ? list->mark_(held, *hold->before)
+                                                                : std::optional<MoneyMark>{};
+                        if (now) return self->answered(key, id, attempt, true, std::move(now), true);
+                    }
+                    // A list that failed, or shows another scope than the record's, tells nothing of it.
+                    if (--*left == 0) self->answered(key, id, attempt, false, std::nullopt, true);
+                });
+            }
+            return;
+        }
         const auto source = kind ? sources_.find(kind->kind()) : sources_.end();
         if (source == sources_.end() || !found->second.before) return;
         const std::uint64_t tried = found->second.refreshTry;

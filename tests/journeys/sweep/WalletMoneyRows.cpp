@@ -245,7 +245,11 @@ const MoneyRowsOf kWalletRows{
     {"AppAPIEndPoint.securityAuthCheck",
      {
          .reach = toTheIdentityCheck,
-         .act = [](SweepJourney& j) { j.tap("Submit"); },
+         // (No screen opens the check again after a start: nothing there to touch.)
+         .act =
+             [](SweepJourney& j) {
+                 if (j.shows("Submit")) j.tap("Submit");
+             },
          .refreshes = {"finance/v5/account_balance"},
          .showsOutcome =
              [](SweepJourney& j) {
