@@ -3,6 +3,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
+#include "keelbase/ui/lists/EXToast.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/animation/UIViewAnimation.hpp"
 #include "platform/core/DispatchQueue.hpp"
@@ -95,6 +96,8 @@ std::shared_ptr<EXCustomToast> EXCustomToast::show(const std::string& text) {
     toast->content()->setPreferredMaxLayoutWidth(toast->bounds().size.width - 2 * 40 - 2 * 16);
     // It stays its two seconds when the screen that said it goes.
     toast->setWindowWide(true);
+    // A message: spinners shown on the window after it go under it.
+    toast->setTag(Keelbase::kMessageIndicatorTag);
     if (window) window->addSubview(toast);
     return toast;
 }
