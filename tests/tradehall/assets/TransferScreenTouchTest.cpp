@@ -82,8 +82,8 @@ protected:
 
 // The other account's sheet offers what the model offers and nothing else:
 // the contract only once the exchange's user record says it is opened (the
-// screen asks for it itself, whatever asked before), P2P only while it is
-// switched on.
+// screen asks it itself, whatever asked before; a refused record offers
+// none), P2P only while it is switched on.
 TEST_F(TransferScreenTouch, TheOtherAccountsSheetOffersWhatTheModelOffersAndNoOther) {
     enum class Record { unread, askedBefore, askedByTheScreen };
     struct Row {
@@ -101,9 +101,10 @@ TEST_F(TransferScreenTouch, TheOtherAccountsSheetOffersWhatTheModelOffersAndNoOt
         SCOPED_TRACE(std::string("P2P switch ") + row.otc + ", contract record " +
                      (row.record == Record::unread ? "unread" : row.record == Record::askedBefore ? "asked" : "left"));
         exchange.resetFaults();
+        Swap::EXSwapPersonInfo::shared().clearUserData();
         // Every try of the screen's own question refused: nothing says the account is opened.
         if (row.record == Record::unread)
-            exchange.script({.path = "user/get_user_config", .count = 100, .code = "1000", .msg = "busy"});
+            exchange.script({.path = "user/get_user_config", .count = 100, .code = "500", .msg = "System busy"});
         if (row.record == Record::askedBefore) {
             const auto contracts = Swap::EXSwapPublicInfo::shared().getAllSwapInfo();
             ASSERT_TRUE(contracts && !contracts->empty());
