@@ -8,11 +8,11 @@
 
 #include <boost/json.hpp>
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/Clock.hpp"
-#include "exchange-sim/ContractApi.hpp"
-#include "exchange-sim/ContractEndpoints.hpp"
-#include "exchange-sim/LineEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/core/Clock.hpp"
+#include "exchange-sim/core/ContractApi.hpp"
+#include "exchange-sim/contract/ContractEndpoints.hpp"
+#include "exchange-sim/core/LineEndpoints.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/assets/HotCoins.hpp"

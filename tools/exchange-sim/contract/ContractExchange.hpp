@@ -15,8 +15,8 @@
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 
-#include "exchange-sim/ContractApi.hpp"
-#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/core/ContractApi.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
 #include "exchange-sim/contract/ContractTerms.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"

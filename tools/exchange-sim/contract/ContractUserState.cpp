@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <map>
 
-#include "exchange-sim/Clock.hpp"
-#include "exchange-sim/RequestSigning.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Clock.hpp"
+#include "exchange-sim/core/RequestSigning.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/contract/ContractExchange.hpp"
 #include "exchange-sim/contract/ContractMarketData.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"

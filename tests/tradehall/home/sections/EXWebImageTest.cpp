@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "exchange-sim/HttpRouter.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "tradehall/home/sections/EXWebImage.hpp"

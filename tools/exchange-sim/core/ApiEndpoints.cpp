@@ -1,10 +1,10 @@
-#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
 
 #include <boost/json.hpp>
 
-#include "exchange-sim/ApiTableGate.hpp"
-#include "exchange-sim/RequestSigning.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/ApiTableGate.hpp"
+#include "exchange-sim/core/RequestSigning.hpp"
+#include "exchange-sim/core/Server.hpp"
 
 namespace json = boost::json;
 

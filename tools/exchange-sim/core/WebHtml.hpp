@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
 
 namespace ExchangeSim {
 

@@ -6,7 +6,7 @@
 
 #include <boost/json/object.hpp>
 
-#include "exchange-sim/RequestLayer.hpp"
+#include "exchange-sim/core/RequestLayer.hpp"
 
 namespace ExchangeSim {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
 
 namespace ExchangeSim {
 

@@ -1,10 +1,10 @@
-#include "exchange-sim/Messages.hpp"
+#include "exchange-sim/core/Messages.hpp"
 
 #include <map>
 
 #include <boost/json.hpp>
 
-#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
 
 namespace ExchangeSim {
 

@@ -1,4 +1,4 @@
-#include "exchange-sim/StreamRoster.hpp"
+#include "exchange-sim/core/StreamRoster.hpp"
 
 #include <boost/json/parse.hpp>
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "exchange-sim/HttpRouter.hpp"
-#include "exchange-sim/LocalHost.hpp"
-#include "exchange-sim/Poison.hpp"
-#include "exchange-sim/WsSession.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
+#include "exchange-sim/core/LocalHost.hpp"
+#include "exchange-sim/core/Poison.hpp"
+#include "exchange-sim/core/WsSession.hpp"
 
 namespace ExchangeSim {
 

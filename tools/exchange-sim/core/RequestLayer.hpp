@@ -12,7 +12,7 @@
 
 #include <boost/json/object.hpp>
 
-#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
 
 namespace ExchangeSim {
 

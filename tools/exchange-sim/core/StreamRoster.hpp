@@ -13,7 +13,7 @@
 
 #include <boost/json/object.hpp>
 
-#include "exchange-sim/WsSession.hpp"
+#include "exchange-sim/core/WsSession.hpp"
 
 namespace ExchangeSim {
 

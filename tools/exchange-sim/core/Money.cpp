@@ -1,10 +1,10 @@
-#include "exchange-sim/Money.hpp"
+#include "exchange-sim/core/Money.hpp"
 
 #include <algorithm>
 
 #include <boost/json/value.hpp>
 
-#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
 
 namespace ExchangeSim {
 

@@ -1,6 +1,6 @@
-#include "exchange-sim/LineEndpoints.hpp"
+#include "exchange-sim/core/LineEndpoints.hpp"
 
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 
 namespace ExchangeSim {
 

@@ -1,4 +1,4 @@
-#include "exchange-sim/RequestSigning.hpp"
+#include "exchange-sim/core/RequestSigning.hpp"
 
 #include <openssl/evp.h>
 
@@ -8,7 +8,7 @@
 
 #include <boost/json/serialize.hpp>
 
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 
 #ifndef EXCHANGE_SIM_SIGN_CONSTANT
 #error "EXCHANGE_SIM_SIGN_CONSTANT must be defined by the build"

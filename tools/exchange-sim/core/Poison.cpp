@@ -1,4 +1,4 @@
-#include "exchange-sim/Poison.hpp"
+#include "exchange-sim/core/Poison.hpp"
 
 #include <boost/json.hpp>
 

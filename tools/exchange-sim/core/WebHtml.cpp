@@ -1,4 +1,4 @@
-#include "exchange-sim/WebHtml.hpp"
+#include "exchange-sim/core/WebHtml.hpp"
 
 #include <vector>
 

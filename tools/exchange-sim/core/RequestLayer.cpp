@@ -1,11 +1,11 @@
-#include "exchange-sim/RequestLayer.hpp"
+#include "exchange-sim/core/RequestLayer.hpp"
 
 #include <chrono>
 #include <cmath>
 
-#include "exchange-sim/Clock.hpp"
-#include "exchange-sim/RequestSigning.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Clock.hpp"
+#include "exchange-sim/core/RequestSigning.hpp"
+#include "exchange-sim/core/Server.hpp"
 
 namespace json = boost::json;
 

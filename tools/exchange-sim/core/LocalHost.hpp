@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "exchange-sim/HttpRouter.hpp"
-#include "exchange-sim/WsSession.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
+#include "exchange-sim/core/WsSession.hpp"
 
 namespace ExchangeSim {
 

@@ -10,8 +10,8 @@
 
 #include <boost/json/object.hpp>
 
-#include "exchange-sim/StreamRoster.hpp"
-#include "exchange-sim/WsSession.hpp"
+#include "exchange-sim/core/StreamRoster.hpp"
+#include "exchange-sim/core/WsSession.hpp"
 
 namespace ExchangeSim {
 

@@ -1,12 +1,12 @@
-#include "exchange-sim/ContractEndpoints.hpp"
+#include "exchange-sim/contract/ContractEndpoints.hpp"
 
 #include <string>
 
 #include <boost/json/array.hpp>
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/HttpRouter.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
+#include "exchange-sim/core/Server.hpp"
 
 namespace json = boost::json;
 

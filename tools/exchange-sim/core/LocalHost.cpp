@@ -1,4 +1,4 @@
-#include "exchange-sim/LocalHost.hpp"
+#include "exchange-sim/core/LocalHost.hpp"
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>

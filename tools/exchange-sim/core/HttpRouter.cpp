@@ -1,4 +1,4 @@
-#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
 
 #include <boost/json/basic_parser_impl.hpp>
 #include <boost/json/object.hpp>
@@ -7,7 +7,7 @@
 #include <cctype>
 #include <exception>
 
-#include "exchange-sim/Messages.hpp"
+#include "exchange-sim/core/Messages.hpp"
 
 namespace ExchangeSim {
 namespace {

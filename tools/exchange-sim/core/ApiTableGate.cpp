@@ -1,4 +1,4 @@
-#include "exchange-sim/ApiTableGate.hpp"
+#include "exchange-sim/core/ApiTableGate.hpp"
 
 #include <vector>
 

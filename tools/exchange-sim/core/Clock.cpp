@@ -1,8 +1,8 @@
-#include "exchange-sim/Clock.hpp"
+#include "exchange-sim/core/Clock.hpp"
 
 #include <chrono>
 
-#include "exchange-sim/LocalHost.hpp"
+#include "exchange-sim/core/LocalHost.hpp"
 
 namespace ExchangeSim {
 

@@ -1,8 +1,8 @@
-#include "exchange-sim/ContractApi.hpp"
+#include "exchange-sim/core/ContractApi.hpp"
 
-#include "exchange-sim/ApiTableGate.hpp"
-#include "exchange-sim/RequestSigning.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/ApiTableGate.hpp"
+#include "exchange-sim/core/RequestSigning.hpp"
+#include "exchange-sim/core/Server.hpp"
 
 namespace ExchangeSim {
 

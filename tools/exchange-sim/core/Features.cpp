@@ -1,4 +1,4 @@
-#include "exchange-sim/Features.hpp"
+#include "exchange-sim/core/Features.hpp"
 
 namespace ExchangeSim {
 

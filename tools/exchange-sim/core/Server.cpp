@@ -1,6 +1,6 @@
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 
-#include "exchange-sim/Poison.hpp"
+#include "exchange-sim/core/Poison.hpp"
 
 #include <algorithm>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "exchange-sim/StreamLayer.hpp"
+#include "exchange-sim/core/StreamLayer.hpp"
 
 #include <zlib.h>
 
@@ -9,10 +9,10 @@
 #include <memory>
 #include <mutex>
 
-#include "exchange-sim/Clock.hpp"
-#include "exchange-sim/HttpRouter.hpp"
-#include "exchange-sim/LocalHost.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Clock.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
+#include "exchange-sim/core/LocalHost.hpp"
+#include "exchange-sim/core/Server.hpp"
 
 namespace ExchangeSim {
 
