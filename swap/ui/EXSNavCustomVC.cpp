@@ -50,9 +50,6 @@ Keelbase::NavScreenLook frameworkScreenLook() {
     Keelbase::NavScreenLook look;
     look.barHeight = [] { return EXSNavCustomView::standardHeight(); };
     look.contentBackground = [] { return platform::UIColorPtr(Keelbase::ThemeView::bg()); };
-    look.swipeNeedsEnabledGesture = false;
-    look.layoutLoadsView = true;
-    look.largeTitleWithoutScroll = false;
     return look;
 }
 

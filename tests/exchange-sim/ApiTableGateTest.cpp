@@ -3,11 +3,11 @@
 #include <boost/json.hpp>
 #include <string>
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/ApiTableGate.hpp"
-#include "exchange-sim/ContractApi.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/core/ApiTableGate.hpp"
+#include "exchange-sim/core/ContractApi.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/contract/ContractUserState.hpp"
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/SignedCall.hpp"

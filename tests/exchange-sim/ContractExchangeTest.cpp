@@ -4,10 +4,10 @@
 #include <ctime>
 #include <string>
 
-#include "exchange-sim/ApiTableGate.hpp"
-#include "exchange-sim/ContractApi.hpp"
+#include "exchange-sim/core/ApiTableGate.hpp"
+#include "exchange-sim/core/ContractApi.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/contract/ContractMarketData.hpp"
 #include "exchange-sim/contract/ContractMarketInfo.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"

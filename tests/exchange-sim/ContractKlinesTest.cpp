@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
 
 namespace {

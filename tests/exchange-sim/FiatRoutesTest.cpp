@@ -4,8 +4,8 @@
 #include <string>
 
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/HttpRouter.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/fiat/FiatDesk.hpp"
 #include "exchange-sim/market/MarketStream.hpp"

@@ -1,4 +1,4 @@
-#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
 
 #include <gtest/gtest.h>
 

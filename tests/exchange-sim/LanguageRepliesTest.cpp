@@ -6,8 +6,8 @@
 #include <boost/json.hpp>
 
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/HttpRouter.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "tests/support/SignedCall.hpp"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/otc/OtcAdvertEndpoints.hpp"
 #include "exchange-sim/otc/OtcDesk.hpp"
 #include "tests/support/SignedCall.hpp"

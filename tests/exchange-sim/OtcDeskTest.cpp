@@ -6,7 +6,7 @@
 #include <string>
 
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/otc/OtcDesk.hpp"
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/SignedCall.hpp"

@@ -1,4 +1,4 @@
-#include "exchange-sim/Poison.hpp"
+#include "exchange-sim/core/Poison.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 
 namespace {
 

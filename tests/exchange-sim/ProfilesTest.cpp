@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "exchange-sim/Clock.hpp"
+#include "exchange-sim/core/Clock.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/profile/Profiles.hpp"

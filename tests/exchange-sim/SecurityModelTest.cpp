@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 
-#include "exchange-sim/Clock.hpp"
+#include "exchange-sim/core/Clock.hpp"
 #include "exchange-sim/account/Accounts.hpp"
 #include "exchange-sim/security/Security.hpp"
 

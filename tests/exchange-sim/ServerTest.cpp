@@ -1,4 +1,4 @@
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include <tuple>
 #include <vector>
 
-#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "exchange-sim/Clock.hpp"
+#include "exchange-sim/core/Clock.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
 #include "exchange-sim/rewards/TaskCenter.hpp"
 

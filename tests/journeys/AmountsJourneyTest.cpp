@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
 #include "exchange-sim/assets/AssetRoutes.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "tests/journeys/Journey.hpp"

@@ -5,7 +5,7 @@
 
 #include <cmath>
 #include <optional>
-#include "exchange-sim/ContractApi.hpp"
+#include "exchange-sim/core/ContractApi.hpp"
 #include "exchange-sim/contract/ContractKlines.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "platform/core/NotificationCenter.hpp"

@@ -10,8 +10,8 @@
 
 #include "exchange-sim/ApiTableProbe.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/HttpRouter.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "keelbase/api/ApiTable.hpp"
 #include "tests/journeys/LanguageCheck.hpp"
 

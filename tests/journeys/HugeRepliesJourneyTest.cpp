@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
 #include "keelbase/net/ReplyRows.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UITextField.hpp"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
 #include "platform/graphics/Geometry.hpp"
 #include "platform/host/ApplicationHost.hpp"
 #include "platform/text/TextDrawRecorder.hpp"

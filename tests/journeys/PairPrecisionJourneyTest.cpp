@@ -5,8 +5,8 @@
 
 #include <boost/json/object.hpp>
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "tests/journeys/Journey.hpp"
 #include "tradehall/base/core/stores/CoinDetailsEntity.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange-sim/Poison.hpp"
+#include "exchange-sim/core/Poison.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 #include "exchange-sim/trade/SpotModel.hpp"

@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "exchange-sim/LocalHost.hpp"
+#include "exchange-sim/core/LocalHost.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/net/LocalTransport.hpp"

@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/ContractApi.hpp"
-#include "exchange-sim/HttpRouter.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/core/ContractApi.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
+#include "exchange-sim/core/Server.hpp"
 
 namespace simtest {
 

@@ -8,8 +8,8 @@
 
 #include <boost/json.hpp>
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/ContractApi.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/core/ContractApi.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/account/Accounts.hpp"

@@ -8,11 +8,11 @@
 
 #include <boost/json.hpp>
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/Clock.hpp"
-#include "exchange-sim/ContractApi.hpp"
-#include "exchange-sim/ContractEndpoints.hpp"
-#include "exchange-sim/LineEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/core/Clock.hpp"
+#include "exchange-sim/core/ContractApi.hpp"
+#include "exchange-sim/contract/ContractEndpoints.hpp"
+#include "exchange-sim/core/LineEndpoints.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/assets/HotCoins.hpp"
@@ -247,6 +247,7 @@ bool Exchange::start(std::string* error) {
     ContractPublicEndpoints::install(server_, *contractApi_);
     contractMarket_ = ContractMarketData::install(server_, *contractApi_, options_.seed);
     contractUsers_ = ContractUserState::install(server_, *contractApi_, ledger_);
+    contractUsers_->tradeForAccounts(accounts_);
     assets_ = AssetBalances::install(server_, *api_, *catalogue_, spot_, balancesOf(contractUsers_), accounts_);
     assets_->valueAt(marketValues_);
     Transfers::install(server_, *api_, *contractApi_, assets_, journals_, accounts_);

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "exchange-sim/Poison.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Poison.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/shell/Shell.hpp"
 

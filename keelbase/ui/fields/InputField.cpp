@@ -118,10 +118,10 @@ void InputField::layBox() {
     addLaidOut(*this, bandView);
     addLaidOut(*bandView, input_);
     std::vector<std::shared_ptr<NSLayoutConstraint>> rules;
-    layTrailing(*bandView, bandView->rightAnchor(), 12, rules);
+    layTrailing(*bandView, bandView->rightAnchor(), config_.boxRight, rules);
     constraints::makeConstraints(bandView,
                                  [&](constraints::ConstraintMaker& make) { make.edges().equalTo(shared_from_this()); });
-    rules.push_back(input_->leftAnchor().constraintEqualToAnchor(bandView->leftAnchor(), 12));
+    rules.push_back(input_->leftAnchor().constraintEqualToAnchor(bandView->leftAnchor(), config_.boxLeft));
     rules.push_back(input_->topAnchor().constraintEqualToAnchor(bandView->topAnchor()));
     rules.push_back(input_->bottomAnchor().constraintEqualToAnchor(bandView->bottomAnchor()));
     NSLayoutConstraint::activateConstraints(rules);

@@ -43,6 +43,10 @@ struct InputFieldConfig {
     bool title = true;
     platform::CGFloat inputTop = 24;
     platform::CGFloat inputHeight = 40;
+    // Box: the input's distance from the box's left, the last part's (or the
+    // input's) from its right.
+    platform::CGFloat boxLeft = 12;
+    platform::CGFloat boxRight = 12;
     // Row: a view behind the input and its parts, in this colour.
     platform::UIColorPtr band;
     std::shared_ptr<platform::UIView> leading;

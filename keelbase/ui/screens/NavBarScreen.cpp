@@ -50,7 +50,7 @@ void NavBarScreen::placeNavScreen() {
     const auto& content = contentView();
     root->addSubview(content);
     root->addSubview(barView);
-    bar.pinBar(root, look_.barHeight());
+    bar.pinBar(root, barHeightFor(navtype_));
     auto made = of(content).makeConstraints([&](ConstraintMaker& make) {
         make.bottom().equalTo(root);
         make.top().equalTo(of(barView).bottom());
@@ -65,39 +65,36 @@ void NavBarScreen::navScreenDidLoad() {
     setNavLeft();
 }
 
+CGFloat NavBarScreen::barHeightFor(NavBarLayout layout) const {
+    return look_.barHeight() + (layout == NavBarLayout::list ? kLargeTitleExtra : 0);
+}
+
 void NavBarScreen::setNavtype(NavBarLayout layout) {
     navtype_ = layout;
     auto& bar = navBar();
     if (layout == NavBarLayout::list || layout == NavBarLayout::listtitle) {
         auto& screen = navScreen();
-        std::shared_ptr<platform::UIView> root;
-        if (look_.layoutLoadsView)
-            root = screen.view();
-        else if (screen.isViewLoaded() && bar.superview() == screen.view())
-            root = screen.view();
-        if (root) bar.pinBar(root, look_.barHeight() + (layout == NavBarLayout::list ? kLargeTitleExtra : 0));
+        if (screen.isViewLoaded() && bar.superview() == screen.view()) bar.pinBar(screen.view(), barHeightFor(layout));
     }
     bar.applyTitleLayout(layout, 40, 33, 25);
 }
 
 void NavBarScreen::setXscrollView(std::shared_ptr<platform::UIScrollView> scrollView) {
     xscrollView_ = std::move(scrollView);
-    if (!xscrollView_ && !look_.largeTitleWithoutScroll) return;
-    if (xscrollView_) followLargeTitle(xscrollView_, disposeBag_, std::weak_ptr<NavBarScreen>(sharedSelf()));
+    if (!xscrollView_) return;
+    followLargeTitle(xscrollView_, disposeBag_, std::weak_ptr<NavBarScreen>(sharedSelf()));
     setNavtype(NavBarLayout::list);
 }
 
 void NavBarScreen::setNavLeft() {
     auto nav = navScreen().navigationController();
     if (!nav) return;
-    if (look_.swipeNeedsEnabledGesture && !nav->interactivePopGestureEnabled) return;
     nav->interactivePopGestureDelegate = std::static_pointer_cast<platform::UIGestureShouldBegin>(sharedSelf());
 }
 
 bool NavBarScreen::gestureRecognizerShouldBegin() {
     auto nav = navScreen().navigationController();
     if (!nav) return true;
-    if (look_.swipeNeedsEnabledGesture && !nav->interactivePopGestureEnabled) return true;
     const auto& stack = nav->viewControllers();
     if (stack.size() < 2) return false;
     return nav->visibleViewController() != stack.front();

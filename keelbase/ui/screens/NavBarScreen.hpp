@@ -16,18 +16,11 @@ namespace Keelbase {
 
 class ScreenBase;
 
-// What sets one side's screens with their own bar apart from the other's.
+// What sets one side's screens with their own bar apart from the other's look.
 struct NavScreenLook {
     // The bar's height in the standard layout; the large title adds 62.
     std::function<platform::CGFloat()> barHeight;
     std::function<platform::UIColorPtr()> contentBackground;
-    // The back swipe is looked after only where the stack lets it start.
-    bool swipeNeedsEnabledGesture = false;
-    // A layout asked for before the screen is shown loads it (rather than
-    // waiting for the bar to be on it).
-    bool layoutLoadsView = false;
-    // Following no scroll view still opens the large title.
-    bool largeTitleWithoutScroll = false;
 };
 
 // The part of a screen that draws its own bar above a content area, shared by
@@ -43,16 +36,19 @@ public:
 
     NavBarLayout navtype() const { return navtype_; }
     // Lays the bar out again, also for the current value; hidden title and
-    // back button stay hidden.
+    // back button stay hidden. Asked before the bar is on the screen, it is
+    // kept for when the bar is placed.
     void setNavtype(NavBarLayout layout);
     const std::shared_ptr<platform::UIScrollView>& xscrollView() const { return xscrollView_; }
     // Starts the large title and has the bar follow this scroll view: pulling
-    // past the top opens it, scrolling up collapses it.
+    // past the top opens it, scrolling up collapses it. A screen that wants
+    // the large title without one asks `setNavtype` for it.
     void setXscrollView(std::shared_ptr<platform::UIScrollView> scrollView);
     const std::shared_ptr<platform::UIView>& contentView();
 
     virtual void setNavLeft();
-    // The back-swipe rule: never on the root of a stack.
+    // The back-swipe rule: never on the root of a stack (the stack asks only
+    // while its swipe is on).
     bool gestureRecognizerShouldBegin() override;
     virtual void tobecomeFirstResponder();
     virtual void forbidMoveFromScreenLeft();
@@ -82,6 +78,7 @@ protected:
 
 private:
     std::shared_ptr<NavBarScreen> sharedSelf();
+    platform::CGFloat barHeightFor(NavBarLayout layout) const;
 
     NavScreenLook look_;
     NavBarLayout navtype_ = NavBarLayout::normal;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "keelbase/net/RequestCore.hpp"
 #include "keelbase/net/RequestError.hpp"
 #include "keelbase/net/RequestOutcome.hpp"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "keelbase/foundation/StreamChannels.hpp"
 #include "keelbase/stream/StreamRecordTable.hpp"

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/net/LocalTransport.hpp"

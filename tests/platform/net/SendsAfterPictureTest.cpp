@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "platform/core/AfterPicture.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/net/HTTPClient.hpp"

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <mutex>
 
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "platform/core/RunLoop.hpp"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tests/support/FakePages.hpp"

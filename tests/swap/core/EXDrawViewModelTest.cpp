@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"

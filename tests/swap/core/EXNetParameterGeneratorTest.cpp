@@ -4,9 +4,9 @@
 
 #include <boost/json/parse.hpp>
 
-#include "exchange-sim/ContractApi.hpp"
+#include "exchange-sim/core/ContractApi.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Digest.hpp"
 #include "platform/foundation/Json.hpp"

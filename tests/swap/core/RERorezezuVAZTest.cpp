@@ -4,9 +4,9 @@
 
 #include <thread>
 
-#include "exchange-sim/ContractApi.hpp"
+#include "exchange-sim/core/ContractApi.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/contract/ContractLanguageFile.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"

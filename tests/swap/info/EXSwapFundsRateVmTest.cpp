@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "exchange-sim/ContractApi.hpp"
+#include "exchange-sim/core/ContractApi.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Bundle.hpp"

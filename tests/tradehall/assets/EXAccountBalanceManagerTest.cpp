@@ -6,9 +6,9 @@
 
 #include <boost/json.hpp>
 
-#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "swap/models/EXSwapPersonInfo.hpp"

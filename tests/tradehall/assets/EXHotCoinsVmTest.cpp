@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
 #include "exchange-sim/assets/HotCoins.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tests/support/TestSupport.hpp"

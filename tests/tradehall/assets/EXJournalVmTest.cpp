@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/assets/Journals.hpp"
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/ui/lists/EXRefreshHeaderView.hpp"

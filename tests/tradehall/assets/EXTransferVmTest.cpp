@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/ContractApi.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/core/ContractApi.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/HttpRouter.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "swap/core/EXSwapPlatformSDK.hpp"

@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/ContractApi.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/core/ContractApi.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/assets/Journals.hpp"

@@ -3,9 +3,9 @@
 #include <boost/json.hpp>
 #include <mutex>
 
-#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/foundation/Json.hpp"
 #include "tests/support/ExchangeParts.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
 #include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/ui/UILabel.hpp"

@@ -7,9 +7,9 @@
 
 #include <boost/json.hpp>
 
-#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UIButton.hpp"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/market/PairInfo.hpp"
 #include "keelbase/foundation/DateTools.hpp"
 #include "libs/rx/DisposeBag.hpp"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/ContractEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/contract/ContractEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tests/support/ExchangeParts.hpp"

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "keelbase/stream/StreamDecodeLanes.hpp"
 #include "keelbase/stream/StreamInbox.hpp"

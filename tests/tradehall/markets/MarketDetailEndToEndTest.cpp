@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "platform/core/NotificationCenter.hpp"

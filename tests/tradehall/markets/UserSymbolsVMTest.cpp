@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/market/Favourites.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tests/support/ExchangeParts.hpp"

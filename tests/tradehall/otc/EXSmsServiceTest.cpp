@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tests/support/FakeTexts.hpp"

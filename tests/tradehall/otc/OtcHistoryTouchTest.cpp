@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
 #include "exchange-sim/account/Accounts.hpp"
 #include "exchange-sim/otc/OtcDesk.hpp"
 #include "exchange-sim/otc/OtcOrders.hpp"

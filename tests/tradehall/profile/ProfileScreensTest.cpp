@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/profile/Profiles.hpp"
 #include "exchange-sim/shell/Shell.hpp"

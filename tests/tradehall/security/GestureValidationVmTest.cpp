@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"

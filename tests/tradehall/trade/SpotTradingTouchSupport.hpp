@@ -163,8 +163,8 @@ protected:
         ASSERT_TRUE(login);
         const std::string mail(ExchangeSim::AccountEndpoints::kDemoEmail);
         auto view = login->loginView();
-        type(*view->emailTF, view->emailTF->baseField(), mail);
-        type(*view->passwordTF, view->passwordTF->baseField(),
+        type(*view->emailTF, view->emailTF->input(), mail);
+        type(*view->passwordTF, view->passwordTF->input(),
              std::string(ExchangeSim::AccountEndpoints::kDemoPassword));
         RunLoop::advance(1);
         tap(*view->loginBtn);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIWindow.hpp"

@@ -9,7 +9,7 @@
 
 #include <boost/json/value.hpp>
 
-#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
 #include "exchange-sim/account/Accounts.hpp"
 
 namespace ExchangeSim {

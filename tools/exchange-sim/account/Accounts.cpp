@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "exchange-sim/Clock.hpp"
+#include "exchange-sim/core/Clock.hpp"
 
 namespace ExchangeSim {
 

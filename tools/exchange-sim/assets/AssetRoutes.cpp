@@ -2,9 +2,9 @@
 
 #include <boost/json.hpp>
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/HttpRouter.hpp"
-#include "exchange-sim/Money.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
+#include "exchange-sim/core/Money.hpp"
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 

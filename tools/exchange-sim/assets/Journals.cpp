@@ -5,9 +5,9 @@
 
 #include <boost/json.hpp>
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/Clock.hpp"
-#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/core/Clock.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
 
 namespace ExchangeSim {
 

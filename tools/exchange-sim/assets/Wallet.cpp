@@ -6,8 +6,8 @@
 
 #include <boost/json.hpp>
 
-#include "exchange-sim/Clock.hpp"
-#include "exchange-sim/Money.hpp"
+#include "exchange-sim/core/Clock.hpp"
+#include "exchange-sim/core/Money.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/assets/Journals.hpp"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
 #include "exchange-sim/ledger/Ledger.hpp"
 #include "keelbase/foundation/Decimal.hpp"
 

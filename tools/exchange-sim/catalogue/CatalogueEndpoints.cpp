@@ -1,8 +1,8 @@
 #include "exchange-sim/catalogue/CatalogueEndpoints.hpp"
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/HttpRouter.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 
 namespace ExchangeSim {

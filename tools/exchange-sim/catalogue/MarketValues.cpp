@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "exchange-sim/SpotMarket.hpp"
+#include "exchange-sim/core/SpotMarket.hpp"
 
 namespace ExchangeSim {
 

@@ -2,7 +2,7 @@
 
 #include <boost/json/serialize.hpp>
 
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 
 namespace json = boost::json;
 

@@ -6,9 +6,9 @@
 
 #include <boost/json/array.hpp>
 
-#include "exchange-sim/Clock.hpp"
-#include "exchange-sim/ContractApi.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Clock.hpp"
+#include "exchange-sim/core/ContractApi.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
 #include "exchange-sim/contract/ContractTerms.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <boost/json/object.hpp>
 
-#include "exchange-sim/ContractApi.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/ContractApi.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/contract/ContractExchange.hpp"
 #include "exchange-sim/contract/ContractMarketData.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"

@@ -5,7 +5,7 @@
 
 #include <boost/json.hpp>
 
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/contract/ContractExchange.hpp"
 
 namespace json = boost::json;

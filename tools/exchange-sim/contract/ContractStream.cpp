@@ -10,8 +10,8 @@
 
 #include <boost/json/serialize.hpp>
 
-#include "exchange-sim/Clock.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Clock.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/contract/ContractKlines.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
 #include "exchange-sim/contract/ContractTerms.hpp"

@@ -11,7 +11,7 @@
 
 #include <boost/json/object.hpp>
 
-#include "exchange-sim/StreamLayer.hpp"
+#include "exchange-sim/core/StreamLayer.hpp"
 
 namespace ExchangeSim {
 

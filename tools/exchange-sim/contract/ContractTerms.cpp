@@ -4,7 +4,7 @@
 
 #include <boost/json/value.hpp>
 
-#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
 
 namespace ExchangeSim {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "exchange-sim/Money.hpp"
+#include "exchange-sim/core/Money.hpp"
 #include "keelbase/foundation/Decimal.hpp"
 
 namespace ExchangeSim {

@@ -1,9 +1,9 @@
 #include "exchange-sim/home/HomeAdverts.hpp"
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/HttpRouter.hpp"
-#include "exchange-sim/RequestSigning.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
+#include "exchange-sim/core/RequestSigning.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/pictures/Pictures.hpp"
 
 namespace ExchangeSim {

@@ -1,8 +1,8 @@
 #include "exchange-sim/home/HomeEndpoints.hpp"
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/HttpRouter.hpp"
-#include "exchange-sim/RequestSigning.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
+#include "exchange-sim/core/RequestSigning.hpp"
 #include "exchange-sim/home/HomeIndex.hpp"
 
 namespace ExchangeSim {

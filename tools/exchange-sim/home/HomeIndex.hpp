@@ -9,7 +9,7 @@
 
 #include <boost/json.hpp>
 
-#include "exchange-sim/Features.hpp"
+#include "exchange-sim/core/Features.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 
 namespace ExchangeSim {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "exchange-sim/HttpRouter.hpp"
-#include "exchange-sim/Uploads.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
+#include "exchange-sim/core/Uploads.hpp"
 
 namespace ExchangeSim {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
-#include "exchange-sim/Clock.hpp"
-#include "exchange-sim/Money.hpp"
+#include "exchange-sim/core/Clock.hpp"
+#include "exchange-sim/core/Money.hpp"
 
 namespace ExchangeSim {
 

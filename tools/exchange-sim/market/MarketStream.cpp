@@ -1,8 +1,8 @@
 #include "exchange-sim/market/MarketStream.hpp"
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/Clock.hpp"
-#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/core/Clock.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
 
 #include <algorithm>
 #include <boost/json.hpp>

@@ -13,9 +13,9 @@
 #include <boost/json/array.hpp>
 #include <boost/json/object.hpp>
 
-#include "exchange-sim/Server.hpp"
-#include "exchange-sim/SpotMarket.hpp"
-#include "exchange-sim/StreamLayer.hpp"
+#include "exchange-sim/core/Server.hpp"
+#include "exchange-sim/core/SpotMarket.hpp"
+#include "exchange-sim/core/StreamLayer.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 
 namespace ExchangeSim {

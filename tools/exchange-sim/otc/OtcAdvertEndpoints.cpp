@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/account/Accounts.hpp"
 

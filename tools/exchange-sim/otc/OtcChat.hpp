@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
 
 namespace ExchangeSim {
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "exchange-sim/Clock.hpp"
-#include "exchange-sim/Money.hpp"
+#include "exchange-sim/core/Clock.hpp"
+#include "exchange-sim/core/Money.hpp"
 
 namespace ExchangeSim {
 

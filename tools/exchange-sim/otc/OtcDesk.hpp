@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
 #include "keelbase/foundation/Decimal.hpp"
 
 namespace ExchangeSim {

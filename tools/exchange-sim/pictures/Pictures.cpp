@@ -9,7 +9,7 @@
 
 #include <zlib.h>
 
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 
 namespace ExchangeSim {
 

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "exchange-sim/Clock.hpp"
+#include "exchange-sim/core/Clock.hpp"
 
 #include <algorithm>
 
-#include "exchange-sim/WebHtml.hpp"
+#include "exchange-sim/core/WebHtml.hpp"
 
 namespace ExchangeSim {
 

@@ -5,10 +5,10 @@
 #include <charconv>
 #include <set>
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/HttpRouter.hpp"
-#include "exchange-sim/Server.hpp"
-#include "exchange-sim/WebHtml.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
+#include "exchange-sim/core/Server.hpp"
+#include "exchange-sim/core/WebHtml.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/redpacket/RedPackets.hpp"
 

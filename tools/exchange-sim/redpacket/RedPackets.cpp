@@ -4,7 +4,7 @@
 #include <chrono>
 #include <charconv>
 
-#include "exchange-sim/Clock.hpp"
+#include "exchange-sim/core/Clock.hpp"
 
 namespace ExchangeSim {
 

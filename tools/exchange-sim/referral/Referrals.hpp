@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
 
 namespace ExchangeSim {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "exchange-sim/Clock.hpp"
+#include "exchange-sim/core/Clock.hpp"
 
 namespace ExchangeSim {
 

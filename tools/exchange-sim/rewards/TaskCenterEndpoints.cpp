@@ -5,9 +5,9 @@
 #include <charconv>
 #include <cmath>
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/HttpRouter.hpp"
-#include "exchange-sim/Messages.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
+#include "exchange-sim/core/Messages.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/rewards/TaskCenter.hpp"
 

@@ -10,7 +10,7 @@
 
 #include <boost/json/object.hpp>
 
-#include "exchange-sim/Features.hpp"
+#include "exchange-sim/core/Features.hpp"
 
 namespace ExchangeSim {
 

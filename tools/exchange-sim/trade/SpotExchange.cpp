@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "exchange-sim/HttpRouter.hpp"
-#include "exchange-sim/Money.hpp"
-#include "exchange-sim/SpotMarket.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
+#include "exchange-sim/core/Money.hpp"
+#include "exchange-sim/core/SpotMarket.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/trade/SpotLedgerFunds.hpp"
 #include "exchange-sim/trade/SpotRoutes.hpp"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
-#include "exchange-sim/Clock.hpp"
+#include "exchange-sim/core/Clock.hpp"
 
 namespace ExchangeSim {
 

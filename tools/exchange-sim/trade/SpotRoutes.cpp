@@ -9,8 +9,8 @@
 
 #include <boost/json.hpp>
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/HttpRouter.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"
 
 namespace ExchangeSim {

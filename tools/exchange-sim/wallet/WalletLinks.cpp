@@ -1,6 +1,6 @@
 #include "exchange-sim/wallet/WalletLinks.hpp"
 
-#include "exchange-sim/Clock.hpp"
+#include "exchange-sim/core/Clock.hpp"
 #include "exchange-sim/wallet/PersonalSign.hpp"
 
 #include <cctype>

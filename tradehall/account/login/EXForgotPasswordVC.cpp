@@ -29,7 +29,7 @@ template <typename Screen>
 void onEdit(const std::shared_ptr<EXBasicTextField>& field, const std::shared_ptr<Screen>& owner,
             void (Screen::*action)()) {
     std::weak_ptr<Screen> weak = owner;
-    field->baseField()->addTarget(
+    field->input()->addTarget(
         [weak, action](platform::UIControl&, const platform::UIEvent*) {
             if (auto s = weak.lock()) ((*s).*action)();
         },
@@ -99,10 +99,10 @@ void EXForgotPasswordVC::viewDidLoad() {
     line->indicatorColor = Keelbase::UIColorEx().named("bButton");
     threeV->setIndicators({line});
     threeV->delegate = self;
-    emailTF->setPlaceholder(resetText("toast_no_email"));
-    phoneTF->setPlaceholder(resetText("userinfo_tip_inputPhone"));
-    codeTF->setPlaceholder(resetText("personal_tip_inputMailCode"));
-    googleTF->setPlaceholder(resetText("safety_text_googleAuth"));
+    emailTF->setPlaceholderText(resetText("toast_no_email"), 14);
+    phoneTF->setPlaceholderText(resetText("userinfo_tip_inputPhone"), 14);
+    codeTF->setPlaceholderText(resetText("personal_tip_inputMailCode"), 14);
+    googleTF->setPlaceholderText(resetText("safety_text_googleAuth"), 14);
     sendCodeBtn->setTitle(resetText("login_action_resendCode"), platform::UIControlStateNormal);
     // The brand yellow reads at 1.8:1 as text on white; its text shade does not.
     sendCodeBtn->setTitleColor(Keelbase::UIColorEx().named("label.colorHighlight"), platform::UIControlStateNormal);
@@ -136,8 +136,8 @@ void EXForgotPasswordVC::viewDidLoad() {
     loginui::onTap<EXForgotPasswordVC>(submitBtn, self, [](EXForgotPasswordVC& s) { s.submit(); });
     loginui::onTap<EXForgotPasswordVC>(sendCodeBtn, self, [](EXForgotPasswordVC& s) { s.vm->sendVerificationCode(); });
     loginui::onTap<EXForgotPasswordVC>(verifyBtn, self, [](EXForgotPasswordVC& s) {
-        const auto google = s.googleTF->isHidden() ? std::optional<std::string>() : s.googleTF->text();
-        s.vm->requestResetStepTwo(s.codeTF->text(), google);
+        const auto google = s.googleTF->isHidden() ? std::optional<std::string>() : s.googleTF->input()->text();
+        s.vm->requestResetStepTwo(s.codeTF->input()->text(), google);
     });
     loginui::onTap<EXForgotPasswordVC>(regionLeftView, self, [](EXForgotPasswordVC& s) {
         auto picker = RegionVC::create();
@@ -173,12 +173,12 @@ void EXForgotPasswordVC::didSelectedItemAt(segmentedtitle::SegmentedTitleView&, 
 
 void EXForgotPasswordVC::updateSubmitState() {
     const bool phone = inputType == EXLoginAndRegisterInputType::phone;
-    submitBtn->setEnabled(phone ? Keelbase::isPhone(phoneTF->text()) : Keelbase::isEmail(emailTF->text()));
+    submitBtn->setEnabled(phone ? Keelbase::isPhone(phoneTF->input()->text()) : Keelbase::isEmail(emailTF->input()->text()));
 }
 
 void EXForgotPasswordVC::submit() {
     const bool phone = inputType == EXLoginAndRegisterInputType::phone;
-    const std::string account = trimmedAccount(phone ? phoneTF->text() : emailTF->text());
+    const std::string account = trimmedAccount(phone ? phoneTF->input()->text() : emailTF->input()->text());
     const auto code = countryCode;
     std::weak_ptr<EXForgotPasswordVC> weak = std::static_pointer_cast<EXForgotPasswordVC>(shared_from_this());
     EXCaptchaMananger::shared().captchaThenLoginSubmit([weak, phone, account, code](bool passed) {
@@ -202,7 +202,7 @@ void EXForgotPasswordVC::showVerification(bool googleAuth) {
     sendCodeBtn->setHidden(false);
     verifyBtn->setHidden(false);
     if (vm->accountContext->signType == EXAccountSignUpType::phone)
-        codeTF->setPlaceholder(resetText("personal_tip_inputPhoneCode"));
+        codeTF->setPlaceholderText(resetText("personal_tip_inputPhoneCode"), 14);
 }
 
 std::shared_ptr<EXForgotResetPasswordVC> EXForgotResetPasswordVC::create(EXAccountContext context) {
@@ -236,8 +236,8 @@ void EXForgotResetPasswordVC::viewDidLoad() {
         if (auto nav = s ? s->navigationController() : nullptr) nav->popToRootViewControllerAnimated(true);
     };
     auto title = loginui::label(Keelbase::UIFontEx::bold(28), "bText1", resetText("register_action_setPassword"));
-    passwordTF->setPlaceholder(resetText("register_tip_inputPassword"));
-    repeatTF->setPlaceholder(resetText("register_tip_repeatPassword"));
+    passwordTF->setPlaceholderText(resetText("register_tip_inputPassword"), 14);
+    repeatTF->setPlaceholderText(resetText("register_tip_repeatPassword"), 14);
     rule1V->setStatus(EXPasswordRuleStatus::normal);
     rule1V->setText(resetText("login_6"));
     rule2V->setStatus(EXPasswordRuleStatus::normal);
@@ -256,17 +256,17 @@ void EXForgotResetPasswordVC::viewDidLoad() {
 }
 
 void EXForgotResetPasswordVC::fieldsChanged() {
-    const auto rules = EXPasswordRules::judge(passwordTF->text());
+    const auto rules = EXPasswordRules::judge(passwordTF->input()->text());
     rule1V->setStatus(rules.length);
     rule2V->setStatus(rules.mixture);
-    confirmBtn->setEnabled(rules.allPass() && passwordTF->text() == repeatTF->text());
+    confirmBtn->setEnabled(rules.allPass() && passwordTF->input()->text() == repeatTF->input()->text());
 }
 
 void EXForgotResetPasswordVC::confirm() {
     // The text judged is the text set, blanks and all: the sign-in sends the
     // password as typed, so a trimmed one would never match it again.
-    const auto password = passwordTF->text();
-    if (!EXPasswordRules::judge(password).allPass() || password != repeatTF->text()) return;
+    const auto password = passwordTF->input()->text();
+    if (!EXPasswordRules::judge(password).allPass() || password != repeatTF->input()->text()) return;
     vm->requestResetStepThree(password);
 }
 

@@ -78,13 +78,13 @@ void EXLoginView::build() {
     loginBtn->setCornerRadius(24);
     loginBtn->setTitle(text("login_action_login"), platform::UIControlStateNormal);
     emailTF = EXBasicTextField::create();
-    emailTF->setPlaceholder(text("toast_no_email"));
-    emailTF->setKeyboardType(platform::UIKeyboardType::emailAddress);
+    emailTF->setPlaceholderText(text("toast_no_email"), 14);
+    emailTF->input()->setKeyboardType(platform::UIKeyboardType::emailAddress);
     phoneTF = EXBasicTextField::create();
-    phoneTF->setPlaceholder(text("userinfo_tip_inputPhone"));
-    phoneTF->setKeyboardType(platform::UIKeyboardType::phonePad);
+    phoneTF->setPlaceholderText(text("userinfo_tip_inputPhone"), 14);
+    phoneTF->input()->setKeyboardType(platform::UIKeyboardType::phonePad);
     passwordTF = EXSecureTextField::create();
-    passwordTF->setPlaceholder(text("register_tip_inputPassword"));
+    passwordTF->setPlaceholderText(text("register_tip_inputPassword"), 14);
     regionLeftView = loginui::textButton("", "bText1", Keelbase::UIFontEx::medium(14));
     regionLeftView->setImage(Keelbase::UIImageTheme::themeImageNamed("public_right_d"), platform::UIControlStateNormal);
 
@@ -119,7 +119,7 @@ void EXLoginView::bind() {
     threeV->reloadData();
 
     for (const auto& field : std::vector<std::shared_ptr<EXBasicTextField>>{emailTF, phoneTF, passwordTF}) {
-        field->baseField()->addTarget(
+        field->input()->addTarget(
             [weak](platform::UIControl&, const platform::UIEvent*) {
                 if (auto v = weak.lock()) v->updateButtonState();
             },
@@ -206,21 +206,21 @@ void EXLoginView::selectTitle(int index) {
 }
 
 void EXLoginView::inputTypeChanged(EXLoginAndRegisterInputType kind) {
-    passwordTF->setText("");
+    passwordTF->input()->setText("");
     const bool phone = kind == EXLoginAndRegisterInputType::phone;
     emailTF->setHidden(phone);
-    emailTF->setPlaceholder(phone ? std::string() : text("safety_tip_inputMail"));
+    emailTF->setPlaceholderText(phone ? std::string() : text("safety_tip_inputMail"), 14);
     phoneRow->setHidden(!phone);
-    phoneTF->setPlaceholder(phone ? text("userinfo_tip_inputPhone") : std::string());
+    phoneTF->setPlaceholderText(phone ? text("userinfo_tip_inputPhone") : std::string(), 14);
     if (phone && vModel->currentType == EXLoginAndRegisterType::register_) checkCountryLimit();
     updateButtonState();
 }
 
 void EXLoginView::updateButtonState() {
     const bool phone = vModel->currentInputType == EXLoginAndRegisterInputType::phone;
-    const bool identifier = phone ? Keelbase::isPhone(phoneTF->text()) : Keelbase::isEmail(emailTF->text());
+    const bool identifier = phone ? Keelbase::isPhone(phoneTF->input()->text()) : Keelbase::isEmail(emailTF->input()->text());
     const bool registering = vModel->currentType == EXLoginAndRegisterType::register_;
-    loginBtn->setEnabled(identifier && (registering || !passwordTF->text().empty()));
+    loginBtn->setEnabled(identifier && (registering || !passwordTF->input()->text().empty()));
 }
 
 void EXLoginView::checkCountryLimit() {
@@ -237,9 +237,9 @@ void EXLoginView::checkCountryLimit() {
 void EXLoginView::submit() {
     auto screen = host.lock();
     if (!screen) return;
-    const auto mail = emailTF->text();
-    const auto phone = phoneTF->text();
-    const auto password = passwordTF->text();
+    const auto mail = emailTF->input()->text();
+    const auto phone = phoneTF->input()->text();
+    const auto password = passwordTF->input()->text();
     std::weak_ptr<EXLoginView> weak = std::static_pointer_cast<EXLoginView>(shared_from_this());
     EXCaptchaMananger::shared().captchaThenLoginSubmit([weak, mail, phone, password](bool passed) {
         auto v = weak.lock();

@@ -35,7 +35,7 @@ EXRegisterPasswordVC::EXRegisterPasswordVC(EXRegistTwoEntity entity, std::option
 const std::shared_ptr<EXSecureTextField>& EXRegisterPasswordVC::passwordTF() {
     if (!passwordTF_) {
         passwordTF_ = EXSecureTextField::create();
-        passwordTF_->setPlaceholder(Keelbase::localized("register_tip_inputPassword"));
+        passwordTF_->setPlaceholderText(Keelbase::localized("register_tip_inputPassword"), 14);
     }
     return passwordTF_;
 }
@@ -43,7 +43,7 @@ const std::shared_ptr<EXSecureTextField>& EXRegisterPasswordVC::passwordTF() {
 const std::shared_ptr<EXBasicTextField>& EXRegisterPasswordVC::referralCodeTF() {
     if (!referralCodeTF_) {
         referralCodeTF_ = EXBasicTextField::create();
-        referralCodeTF_->setPlaceholder(Keelbase::localized("invite_code_hint"));
+        referralCodeTF_->setPlaceholderText(Keelbase::localized("invite_code_hint"), 14);
     }
     return referralCodeTF_;
 }
@@ -100,7 +100,7 @@ void EXRegisterPasswordVC::viewDidLoad() {
     vm->onPasswordRefused = [weak] {
         if (auto s = weak.lock()) s->passwordChanged();
     };
-    const auto field = passwordTF()->baseField();
+    const auto field = passwordTF()->input();
     field->addTarget(
         [weak](platform::UIControl&, const platform::UIEvent*) {
             if (auto s = weak.lock()) s->editingChanged(true);
@@ -122,25 +122,22 @@ void EXRegisterPasswordVC::viewDidLoad() {
 }
 
 void EXRegisterPasswordVC::editingChanged(bool editing) {
-    const bool show = editing || !passwordTF()->text().empty();
+    const bool show = editing || !passwordTF()->input()->text().empty();
     rule1V()->setHidden(!show);
     rule2V()->setHidden(!show);
-    auto* layer = passwordTF()->layer().get();
-    layer->setBorderWidth(1);
-    layer->setBorderColor(Keelbase::UIColorEx().named(editing ? "main1" : "bBorder"));
 }
 
 void EXRegisterPasswordVC::passwordChanged() {
-    const auto rules = EXPasswordRules::judge(passwordTF()->text());
+    const auto rules = EXPasswordRules::judge(passwordTF()->input()->text());
     rule1V()->setStatus(rules.length);
     rule2V()->setStatus(rules.mixture);
     submitBtn()->setEnabled(rules.allPass() && !vm->inFlight());
 }
 
 void EXRegisterPasswordVC::submit() {
-    const auto password = passwordTF()->text();
+    const auto password = passwordTF()->input()->text();
     if (!account || password.empty() || vm->inFlight()) return;
-    if (vm->requestConfirmPassword(password, referralCodeTF()->text())) submitBtn()->setEnabled(false);
+    if (vm->requestConfirmPassword(password, referralCodeTF()->input()->text())) submitBtn()->setEnabled(false);
 }
 
 void EXRegisterPasswordVC::showLoadingHud() {

@@ -47,9 +47,8 @@ std::shared_ptr<EXButton> associateButton(EXButtonStyles style, const std::strin
 
 std::shared_ptr<EXBasicTextField> associateField(const std::shared_ptr<EXBasicTextField>& field,
                                                  const std::string& placeholder) {
-    // The theme's placeholder grey: the platform's light grey does not read on the field by day.
-    Keelbase::setPlaceHolderAtt(*field->textField(), placeholder, Keelbase::ThemeLabel::colorDark(), 14);
-    field->textField()->setFont(Keelbase::UIFontEx::regular(14));
+    field->setPlaceholderText(placeholder, 14);
+    field->input()->setFont(Keelbase::UIFontEx::regular(14));
     return field;
 }
 
@@ -149,7 +148,7 @@ void EXThirdPartyLoginWithAssociateExistsAccountView::onCreate() {
     accountTFHint = loginui::label(Keelbase::UIFontEx::medium(14), "text3", associateText("login_18"));
     passwordTFHint = loginui::label(Keelbase::UIFontEx::medium(14), "text3", associateText("login_19"));
     accounTF = associateField(EXBasicTextField::create(), associateText("toast_no_email"));
-    accounTF->textField()->setKeyboardType(platform::UIKeyboardType::emailAddress);
+    accounTF->input()->setKeyboardType(platform::UIKeyboardType::emailAddress);
     passwordTF = std::static_pointer_cast<EXSecureTextField>(
         associateField(EXSecureTextField::create(), associateText("register_tip_inputPassword")));
     forgetPwdBtn = loginui::textButton(associateText("login_action_fogotPassword") + "?", "bMain",
@@ -210,8 +209,8 @@ void EXThirdPartyLoginWithAssociateExistsAccountView::onBind() {
 }
 
 void EXThirdPartyLoginWithAssociateExistsAccountView::signIn() {
-    const std::string account = accounTF->textField()->text();
-    const std::string password = passwordTF->textField()->text();
+    const std::string account = accounTF->input()->text();
+    const std::string password = passwordTF->input()->text();
     auto owner = associateOwner(*this);
     if (!viewModel || !viewModel->walletStatus || viewModel->walletStatus->code.empty() || !owner) return;
     auto loginVm = viewModel->loginVm;
@@ -240,7 +239,7 @@ void EXThirdPartyLoginWithAssociateRegisterView::onCreate() {
     titleLabel->setNumberOfLines(0);
     accountTFHint = loginui::label(Keelbase::UIFontEx::medium(14), "text3", associateText("login_18"));
     accounTF = associateField(EXBasicTextField::create(), associateText("toast_no_email"));
-    accounTF->textField()->setEnabled(false);
+    accounTF->input()->setEnabled(false);
     passwordTFHint = loginui::label(Keelbase::UIFontEx::medium(14), "text3", associateText("login_23"));
     passwordTF = associateField(EXBasicTextField::create(), associateText("invite_code_hint"));
     // The registration sends the bind code alone: a typed referral code would
@@ -260,7 +259,7 @@ void EXThirdPartyLoginWithAssociateRegisterView::onBind() {
     if (viewModel) {
         accountTFHint->setText(
             associateText(viewModel->walletType == Web3WalletType::tokenPocket ? "login_17" : "login_16"));
-        accounTF->textField()->setText(abbreviatedWalletAddress(viewModel->walletAddress));
+        accounTF->input()->setText(abbreviatedWalletAddress(viewModel->walletAddress));
     } else {
         accountTFHint->setText("");
     }

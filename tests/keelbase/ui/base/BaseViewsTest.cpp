@@ -6,7 +6,6 @@
 #include "keelbase/foundation/EXTheme.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/ui/base/EXBaseView.hpp"
-#include "keelbase/ui/base/EXBasicBoxedView.hpp"
 #include "keelbase/ui/base/EXGradientView.hpp"
 #include "keelbase/ui/base/LayoutReportingView.hpp"
 #include "platform/ui/UIButton.hpp"
@@ -61,21 +60,6 @@ TEST_F(BaseViews, HooksRunOnceInOrderAfterTheThemeBackgroundInEitherTheme) {
 
 namespace {
 
-struct Box {
-    std::shared_ptr<EXBasicBoxedView> box = EXBasicBoxedView::create({0, 0, 300, 44});
-    void layout() {
-        box->setNeedsLayout();
-        box->layoutIfNeeded();
-    }
-};
-
-// A box whose insets come from the subclass, as text fields do.
-class InsetBox : public EXBasicBoxedView {
-public:
-    using EXBasicBoxedView::EXBasicBoxedView;
-    UIEdgeInsets contentInset() const override { return {4, 8, 4, 8}; }
-};
-
 // The landscape screens' root: the screen lays its parts by hand after the
 // root's own pass, and a screen that went is not called.
 TEST(LayoutReportingRoot, TheScreenLaysOutAfterEachPassAndIsHeldWeakly) {
@@ -101,54 +85,6 @@ TEST(LayoutReportingRoot, TheScreenLaysOutAfterEachPassAndIsHeldWeakly) {
 }
 
 }  // namespace
-
-TEST_F(BaseViews, GroupsLineUpLeadingCentreTrailingWhicheverIsReadFirst) {
-    Box b;
-    auto trailing = b.box->trailingView();
-    auto leading = b.box->leadingView();
-    EXPECT_EQ(b.box->leadingView(), leading);
-    const auto& row = b.box->contentView()->arrangedSubviews();
-    ASSERT_EQ(row.size(), 3u);
-    EXPECT_EQ(row[0], leading);
-    EXPECT_EQ(row[1], b.box->centerView());
-    EXPECT_EQ(row[2], trailing);
-    EXPECT_EQ(b.box->subviews(), (std::vector<UIViewPtr>{b.box->contentView()}));
-    EXPECT_EQ(leading->contentHuggingPriorityForAxis(UILayoutConstraintAxis::horizontal), UILayoutPriorityRequired);
-}
-
-TEST_F(BaseViews, OnlyTheTrailingGroupSeparatesItsViews) {
-    Box b;
-    for (const auto& group : {b.box->leadingView(), b.box->centerView(), b.box->trailingView()}) {
-        for (const char* title : {"Max", "All"}) {
-            auto button = UIButton::create();
-            button->setTitle(title, UIControlStateNormal);
-            group->addArrangedSubview(button);
-        }
-    }
-    b.layout();
-    EXPECT_TRUE(b.box->leadingView()->separators().empty());
-    EXPECT_TRUE(b.box->centerView()->separators().empty());
-    ASSERT_EQ(b.box->trailingView()->separators().size(), 1u);
-    EXPECT_DOUBLE_EQ(b.box->trailingView()->separators()[0]->bounds().size.width,
-                     EXStackView::Configuration::pixelOfOne());
-    EXPECT_TRUE(b.box->contentView()->separators().empty());
-}
-
-TEST_F(BaseViews, ContentInsetMovesTheRowInAndBackOut) {
-    Box b;
-    b.layout();
-    EXPECT_EQ(b.box->contentView()->frame(), (CGRect{0, 0, 300, 44}));
-    b.box->setContentInset({0, 12, 0, 12});
-    b.layout();
-    EXPECT_EQ(b.box->contentView()->frame(), (CGRect{12, 0, 276, 44}));
-    b.box->setContentInset({});
-    b.layout();
-    EXPECT_EQ(b.box->contentView()->frame(), (CGRect{0, 0, 300, 44}));
-
-    auto inset = EXBasicBoxedView::create<InsetBox>(CGRect{0, 0, 300, 44});
-    inset->layoutIfNeeded();
-    EXPECT_EQ(inset->contentView()->frame(), (CGRect{8, 4, 284, 36}));
-}
 
 TEST_F(BaseViews, GradientStartsFromTheThemeDefaultsInEachTheme) {
     for (bool night : {false, true}) {

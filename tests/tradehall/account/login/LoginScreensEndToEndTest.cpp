@@ -155,7 +155,7 @@ protected:
         platform::RunLoop::runPending();
     }
     void typeField(const std::shared_ptr<EXBasicTextField>& field, const std::string& text) {
-        type(field, field->baseField(), text);
+        type(field, field->input(), text);
     }
     std::string codeFor(const std::string& account) {
         EXPECT_TRUE(waitFor([&] { return !exchange->accounts->lastCode(account).empty(); })) << account;
@@ -268,7 +268,7 @@ TEST_F(LoginScreensEndToEnd, RegisterByEmailLogOutAndLogInAgainWithRefusalsAndAR
     EXPECT_EQ((*watcher)->toasts, std::vector<std::string>{"Incorrect password"});
 
     auto login = std::dynamic_pointer_cast<EXLoginAndRegisterVC>(nav->viewControllers().front());
-    login->loginView()->passwordTF->setText("");
+    login->loginView()->passwordTF->input()->setText("");
     auto code = loginUpToCode(nav, "", password);
     ASSERT_TRUE(code);
     const auto first = codeFor(mail);
@@ -546,7 +546,7 @@ TEST_F(LoginScreensEndToEnd, AForgottenPasswordIsResetWithTheMailedCodeAndTheNew
     typeField(reset->repeatTF, "N3wDemoPass");
     EXPECT_EQ(reset->rule2V->status(), EXPasswordRuleStatus::pass);
     EXPECT_FALSE(reset->confirmBtn->isEnabled());
-    reset->repeatTF->baseField()->setText("");
+    reset->repeatTF->input()->setText("");
     typeField(reset->repeatTF, fresh);
     ASSERT_TRUE(reset->confirmBtn->isEnabled());
     tap(reset->confirmBtn);

@@ -111,7 +111,7 @@ TEST_F(SmallFields, KitClearButtonShowsWhileEditingAndEmptiesTheInput) {
         {"basic",
          [] {
              auto f = EXBasicTextField::create({16, 100, 343, 48});
-             return Made{f, f->textField()};
+             return Made{f, f->input()};
          }},
         {"titled",
          [] {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
 #include "tradehall/base/core/network/EXImageUploader.hpp"
 #include "tradehall/base/core/network/EXNetworkDoctor.hpp"

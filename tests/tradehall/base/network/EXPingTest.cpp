@@ -4,8 +4,8 @@
 #include <mutex>
 
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/LineEndpoints.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/LineEndpoints.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
 #include "platform/core/RunLoop.hpp"

@@ -2,9 +2,9 @@
 
 #include <fstream>
 
-#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "platform/foundation/Bundle.hpp"
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"

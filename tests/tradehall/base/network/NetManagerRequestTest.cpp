@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "keelbase/net/ReplyRows.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
 #include "tradehall/base/core/network/EXLoadingPlugin.hpp"

@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/tradehall/base/network/NetworkTestSupport.hpp"
 #include "tests/tradehall/base/stores/StoreTestSupport.hpp"

@@ -7,7 +7,7 @@
 
 #include <boost/json.hpp>
 
-#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/base/network/ScriptedExchangeTest.hpp"

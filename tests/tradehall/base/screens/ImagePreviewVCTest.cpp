@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "keelbase/ui/extensions/UIImageViewEx.hpp"

@@ -49,11 +49,8 @@ struct Side {
     bool titleShrinks;
     bool guardsRepeats;
     CGFloat largeTitleMargin;
-    // The root of a stack whose back swipe is off: the program leaves the
-    // swipe to the stack, the framework still refuses it on the root.
-    bool rootSwipeWhenDisabled;
-    bool layoutLoadsView;
-    bool largeTitleWithoutScroll;
+    // The bar's standard height.
+    std::function<CGFloat()> standardHeight;
 };
 
 const Side kSides[] = {
@@ -65,7 +62,8 @@ const Side kSides[] = {
      },
      [] { return platform::UIColorPtr(Keelbase::ThemeView::card1()); },
      [] { return platform::UIColorPtr(Keelbase::UIColorEx().bBg1()); },
-     [] { return Keelbase::localized("common_text_btnCancel"); }, 28, true, true, true, true, 30, true, false, true},
+     [] { return Keelbase::localized("common_text_btnCancel"); }, 28, true, true, true, true, 30,
+     [] { return Tradehall::navigationTopBarHeight(); }},
     {"framework",
      [] {
          auto screen = std::make_shared<FrameworkScreen>();
@@ -74,8 +72,8 @@ const Side kSides[] = {
      },
      [] { return platform::UIColorPtr(Keelbase::ThemeView::bg()); },
      [] { return platform::UIColorPtr(Keelbase::ThemeView::bg()); },
-     [] { return Swap::EXLanguageTools::getString("cp_overview_text56"); }, 20, false, false, false, false, 100, false,
-     true, false},
+     [] { return Swap::EXLanguageTools::getString("cp_overview_text56"); }, 20, false, false, false, false, 100,
+     [] { return Swap::EXSNavCustomView::standardHeight(); }},
 };
 
 class NavBarLooks : public testing::Test {
@@ -138,10 +136,10 @@ TEST_F(NavBarLooks, EachSideKeepsItsBarsLook) {
     }
 }
 
-TEST_F(NavBarLooks, EachSideKeepsItsButtonsAndSwipe) {
+TEST_F(NavBarLooks, EachSideKeepsItsButtons) {
     for (const Side& side : kSides) {
         SCOPED_TRACE(side.name);
-        auto made = shown(side, false);
+        auto made = shown(side);
         int calls = 0;
         made.bar->clickPopBtnBlock = [&] { ++calls; };
         made.bar->cancelBtn()->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
@@ -150,29 +148,46 @@ TEST_F(NavBarLooks, EachSideKeepsItsButtonsAndSwipe) {
         platform::RunLoop::advance(2);
         made.bar->cancelBtn()->sendActionsForControlEvents(platform::UIControlEventTouchUpInside);
         EXPECT_EQ(calls, side.guardsRepeats ? 2 : 3);
-
-        EXPECT_EQ(made.part->gestureRecognizerShouldBegin(), side.rootSwipeWhenDisabled);
     }
 }
 
-TEST_F(NavBarLooks, EachSideKeepsItsLargeTitleRules) {
+// Both sides alike: the back swipe never starts on a stack's root, whether or
+// not the stack has it on, and starts on a pushed screen while it is on.
+TEST_F(NavBarLooks, TheBackSwipeStartsOnlyAboveTheRootWhileTheStackHasItOn) {
+    for (const Side& side : kSides) {
+        for (const bool enabled : {true, false}) {
+            SCOPED_TRACE(std::string(side.name) + (enabled ? " on" : " off"));
+            auto root = shown(side, enabled);
+            EXPECT_FALSE(root.part->gestureRecognizerShouldBegin());
+            auto pushed = side.make();
+            auto navigation = root.screen->navigationController();
+            navigation->pushViewController(pushed.screen, false);
+            window->layoutIfNeeded();
+            EXPECT_TRUE(pushed.part->gestureRecognizerShouldBegin());
+        }
+    }
+}
+
+// Both sides alike: a large title asked for before the screen is shown waits
+// for its bar, without loading the screen; a screen follows a scroll view
+// only when given one.
+TEST_F(NavBarLooks, ALargeTitleAskedForEarlyShowsWithTheScreen) {
     for (const Side& side : kSides) {
         SCOPED_TRACE(side.name);
         auto made = shown(side);
         made.part->setXscrollView(nullptr);
-        EXPECT_EQ(made.part->navtype(), side.largeTitleWithoutScroll ? Keelbase::NavBarLayout::list
-                                                                     : Keelbase::NavBarLayout::normal);
+        EXPECT_EQ(made.part->navtype(), Keelbase::NavBarLayout::normal);
 
-        // Asked for before the screen is shown.
         auto early = side.make();
         early.part->setNavtype(Keelbase::NavBarLayout::list);
-        EXPECT_EQ(early.screen->isViewLoaded(), side.layoutLoadsView);
+        EXPECT_FALSE(early.screen->isViewLoaded());
         auto navigation = platform::UINavigationController::create(early.screen);
         window->setRootViewController(navigation);
         window->layoutIfNeeded();
-        const CGFloat standard = side.layoutLoadsView ? Swap::EXSNavCustomView::standardHeight()
-                                                      : Tradehall::navigationTopBarHeight();
-        EXPECT_EQ(early.bar->frame().height(), side.layoutLoadsView ? standard + 62 : standard);
+        EXPECT_EQ(early.bar->frame().height(), side.standardHeight() + 62);
+        early.part->setNavtype(Keelbase::NavBarLayout::listtitle);
+        window->layoutIfNeeded();
+        EXPECT_EQ(early.bar->frame().height(), side.standardHeight());
     }
 }
 

@@ -2,9 +2,9 @@
 
 #include <boost/json.hpp>
 
-#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tests/support/ExchangeParts.hpp"
 #include "tests/support/TestSupport.hpp"

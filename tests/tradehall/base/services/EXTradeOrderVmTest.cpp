@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "exchange-sim/trade/SpotExchange.hpp"

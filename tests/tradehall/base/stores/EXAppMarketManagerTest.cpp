@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/core/NotificationCenter.hpp"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "platform/core/NotificationCenter.hpp"
 #include "platform/core/RunLoop.hpp"

@@ -5,8 +5,8 @@
 #include <string>
 #include <tuple>
 
-#include "exchange-sim/HttpRouter.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/HttpRouter.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/ui/UIImageView.hpp"

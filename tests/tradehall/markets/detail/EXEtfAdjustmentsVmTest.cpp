@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
 #include "exchange-sim/market/PairInfo.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "tests/support/TestSupport.hpp"

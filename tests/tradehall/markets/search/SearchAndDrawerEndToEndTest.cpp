@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "keelbase/foundation/AppService.hpp"

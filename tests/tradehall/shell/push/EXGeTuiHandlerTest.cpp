@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange-sim/ApiEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/web/WebPages.hpp"
 #include "platform/core/RunLoop.hpp"

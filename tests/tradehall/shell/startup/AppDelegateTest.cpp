@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/market/MarketStream.hpp"
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/EXTheme.hpp"

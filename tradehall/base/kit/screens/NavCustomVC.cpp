@@ -18,9 +18,6 @@ Keelbase::NavScreenLook programScreenLook() {
     Keelbase::NavScreenLook look;
     look.barHeight = [] { return navigationTopBarHeight(); };
     look.contentBackground = [] { return platform::UIColorPtr(Keelbase::UIColorEx().bBg1()); };
-    look.swipeNeedsEnabledGesture = true;
-    look.layoutLoadsView = false;
-    look.largeTitleWithoutScroll = true;
     return look;
 }
 

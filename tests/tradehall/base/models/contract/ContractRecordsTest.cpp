@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "exchange-sim/ApiEndpoints.hpp"
-#include "exchange-sim/ContractEndpoints.hpp"
+#include "exchange-sim/core/ApiEndpoints.hpp"
+#include "exchange-sim/contract/ContractEndpoints.hpp"
 #include "exchange-sim/Exchange.hpp"
-#include "exchange-sim/Server.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/UIColorHex.hpp"
