@@ -10,8 +10,9 @@
 // from the last audit, as a crawl meets most texts again in a screen's next
 // state ("warm"), and with none kept ("cold"). Aim: the audit and what the
 // recording adds to the paint within 1x the painting. The second reader (an OCR engine over the
-// picture alone) is timed apart: a tab read afresh by each model, and read
-// again, which finds every line read before.
+// picture alone) is timed apart: a tab read afresh by each model, the
+// English one also on the lines a key could be in alone, and read again,
+// which finds every line read before.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -135,13 +136,17 @@ void AuditScreen(benchmark::State& state) {
 }
 BENCHMARK(AuditScreen)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMillisecond);
 
-// Arguments: the tab, the model (0 English, 1 Chinese), and whether the lines are read afresh.
+// Arguments: the tab, the model (0 English, 1 Chinese, 2 English on the
+// lines a key could be in, as an English screen is read), and whether the
+// lines are read afresh.
 void ReadScreen(benchmark::State& state) {
     auto& p = program();
     const auto slot = static_cast<std::size_t>(state.range(0));
-    const auto model = state.range(1) == 0 ? journey::ReaderModel::english : journey::ReaderModel::chinese;
+    const auto model = state.range(1) == 1 ? journey::ReaderModel::chinese : journey::ReaderModel::english;
+    const bool keysOnly = state.range(1) == 2;
     const bool afresh = state.range(2) != 0;
-    state.SetLabel(std::string(kTabNames[slot]) + (model == journey::ReaderModel::english ? " eng" : " chi_sim") +
+    state.SetLabel(std::string(kTabNames[slot]) +
+                   (keysOnly ? " eng keys" : model == journey::ReaderModel::english ? " eng" : " chi_sim") +
                    (afresh ? " afresh" : " again"));
     showTab(p, slot);
     const auto picture = paint(p);
@@ -151,13 +156,13 @@ void ReadScreen(benchmark::State& state) {
     std::size_t lines = 0;
     for (auto _ : state) {
         if (afresh) reader.forgetReadings();
-        lines = reader.read(picture, whole, model).size();
+        lines = reader.read(picture, whole, model, keysOnly).size();
         benchmark::DoNotOptimize(lines);
     }
     state.counters["lines"] = static_cast<double>(lines);
 }
 BENCHMARK(ReadScreen)
-    ->ArgsProduct({{0, 1}, {0, 1}, {1}})
+    ->ArgsProduct({{0, 1}, {0, 1, 2}, {1}})
     ->Args({0, 0, 0})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();

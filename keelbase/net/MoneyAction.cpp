@@ -142,4 +142,20 @@ void MoneyAction::say(const std::string& text) const {
     if (say_) say_(text);
 }
 
+std::shared_ptr<MoneyListing> MoneyListing::create(std::vector<MoneyConcernKind> kinds, MoneyAction::Refresh refresh,
+                                                   ReadMark mark) {
+    auto listing = std::make_shared<MoneyListing>(Made{}, std::move(kinds), std::move(refresh), std::move(mark));
+    MoneyHolds::current().listed(listing);
+    return listing;
+}
+
+MoneyListing::MoneyListing(Made, std::vector<MoneyConcernKind> kinds, MoneyAction::Refresh refresh, ReadMark mark)
+    : kinds_(std::move(kinds)), refresh_(std::move(refresh)), mark_(std::move(mark)) {
+    assert(refresh_ && mark_);
+}
+
+bool MoneyListing::lists(MoneyConcernKind kind) const {
+    return std::find(kinds_.begin(), kinds_.end(), kind) != kinds_.end();
+}
+
 }  // namespace Keelbase

@@ -162,6 +162,12 @@ public:
 
     // Told the new state after every change, for the screen's button.
     std::function<void(State)> onChange;
+    // A hold no live screen sent (found again at a start or a login, or sent
+    // from a screen since closed) ended on evidence that the exchange carried
+    // it out: the screen shows its effect as its own reply would have (moves
+    // on to the record made, shows the state after). `before` is the mark
+    // taken when it sent, `now` the one that showed the evidence.
+    std::function<void(const std::optional<Mark>& before, const std::optional<Mark>& now)> onCarriedOut;
 
     // For a tap that would take the action: true while it is held, having
     // said again that its outcome is unknown when it is. Once a refresh has
@@ -266,6 +272,40 @@ private:
     std::string unknownText_;
     std::shared_ptr<MoneyHolds> holds_;
     std::shared_ptr<MoneyGate> gate_;
+};
+
+// What a screen lists of some kinds' records (a pair's open orders, the
+// contract's positions, the person's adverts). A hold of one of those
+// records that no action of its own screen speaks for (found again at a
+// start or a login; its record gone from every list once the exchange
+// carried it out, so no screen opens on it) is refreshed and read through
+// the list: the record absent from, or in another state in, a list the
+// exchange returned after the hold began is its evidence; the record still
+// listed as before keeps it held. It says nothing of its own: the notice of
+// holds found again, and the word of the outcome, are the holds'. Made when
+// the screen opens; gone with it. Main thread only.
+class MoneyListing {
+public:
+    // Reads the facts `like` names (the mark taken when the held action sent)
+    // from the list as it stands now; none while the list has not loaded, or
+    // while it shows another scope (pair, contract) than the one they name.
+    using ReadMark = std::function<std::optional<MoneyMark>(const MoneyConcern& held, const MoneyMark& like)>;
+
+    static std::shared_ptr<MoneyListing> create(std::vector<MoneyConcernKind> kinds, MoneyAction::Refresh refresh,
+                                                ReadMark mark);
+    bool lists(MoneyConcernKind kind) const;
+
+private:
+    struct Made {};
+
+public:
+    MoneyListing(Made, std::vector<MoneyConcernKind> kinds, MoneyAction::Refresh refresh, ReadMark mark);
+
+private:
+    friend class MoneyHolds;
+    std::vector<MoneyConcernKind> kinds_;
+    MoneyAction::Refresh refresh_;
+    ReadMark mark_;
 };
 
 }  // namespace Keelbase

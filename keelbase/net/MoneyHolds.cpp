@@ -152,6 +152,34 @@ void MoneyHolds::unwatch(const MoneyAction* action) {
     std::erase_if(watchers_, [&](const auto& watcher) { return watcher.first == action; });
 }
 
+void MoneyHolds::listed(const std::shared_ptr<MoneyListing>& listing) {
+    std::erase_if(listings_, [](const auto& weak) { return weak.expired(); });
+    listings_.push_back(listing);
+    // Once the screen that lists them is built: a refresh may call back at once.
+    std::weak_ptr<MoneyHolds> weak = weak_from_this();
+    std::weak_ptr<MoneyListing> by = listing;
+    platform::DispatchQueue::main().async([weak, by, era = era_] {
+        auto self = weak.lock();
+        auto list = by.lock();
+        if (!self || !list || self->era_ != era) return;
+        std::vector<std::string> keys;
+        for (const auto& [key, hold] : self->holds_) {
+            const auto concern = MoneyConcern::ofKey(key);
+            if (hold.state != MoneyState::unknown || !concern || !list->lists(concern->kind()) || self->voice(key))
+                continue;
+            keys.push_back(key);
+        }
+        for (const auto& key : keys) self->refresh(key);
+    });
+}
+
+std::vector<std::shared_ptr<MoneyListing>> MoneyHolds::listingsOf(MoneyConcernKind kind) {
+    std::vector<std::shared_ptr<MoneyListing>> found;
+    for (const auto& weak : listings_)
+        if (auto listing = weak.lock(); listing && listing->lists(kind)) found.push_back(std::move(listing));
+    return found;
+}
+
 std::uint64_t MoneyHolds::start(const std::shared_ptr<MoneyAction>& sender, const ApiRow& row) {
     const std::string& key = sender->concern().key();
     assert(!holds_.contains(key));
@@ -159,6 +187,7 @@ std::uint64_t MoneyHolds::start(const std::shared_ptr<MoneyAction>& sender, cons
     hold.id = ++lastId_;
     hold.row = &row;
     hold.before = sender->mark();
+    hold.sender = sender;
     hold.sentAt = platform::RunLoop::wallTime();
     hold.nextRetry = MoneyAction::kFirstRetry;
     // On disk before it goes: a run that ends meanwhile leaves it held for the next.
@@ -249,9 +278,36 @@ void MoneyHolds::refresh(const std::string& key) {
     const std::uint64_t id = found->second.id;
     std::weak_ptr<MoneyHolds> weak = weak_from_this();
     if (open.empty()) {
-        // No screen is open on it: the program's own source reads it, or the
-        // next screen to open refreshes.
         const auto kind = MoneyConcern::ofKey(key);
+        // No screen is open on it: a screen listing records of its kind reads
+        // it (its record may be listed nowhere else any more), else the
+        // program's own source, or the next screen to open refreshes.
+        if (auto lists = kind && found->second.before ? listingsOf(kind->kind())
+                                                      : std::vector<std::shared_ptr<MoneyListing>>{};
+            !lists.empty()) {
+            const std::uint64_t attempt = ++found->second.refreshTry;
+            auto left = std::make_shared<std::size_t>(lists.size());
+            for (const auto& listing : lists) {
+                auto once = std::make_shared<bool>(false);
+                std::weak_ptr<MoneyListing> by = listing;
+                listing->refresh_([weak, by, key, held = *kind, id, attempt, left, once](bool broughtBack) {
+                    if (*once) return;
+                    *once = true;
+                    auto self = weak.lock();
+                    if (!self) return;
+                    if (broughtBack) {
+                        auto list = by.lock();
+                        const Hold* hold = self->find(key, id);
+                        auto now = list && hold && hold->before ? list->mark_(held, *hold->before)
+                                                                : std::optional<MoneyMark>{};
+                        if (now) return self->answered(key, id, attempt, true, std::move(now), true);
+                    }
+                    // A list that failed, or shows another scope than the record's, tells nothing of it.
+                    if (--*left == 0) self->answered(key, id, attempt, false, std::nullopt, true);
+                });
+            }
+            return;
+        }
         const auto source = kind ? sources_.find(kind->kind()) : sources_.end();
         if (source == sources_.end() || !found->second.before) return;
         const std::uint64_t tried = found->second.refreshTry;
@@ -309,10 +365,22 @@ void MoneyHolds::answered(const std::string& key, std::uint64_t id, std::uint64_
         hold->before && platform::RunLoop::wallTime() - hold->sentAt >= MoneyAction::kBound;
     if (shown || pastBound) {
         // Carried out, or past the time the exchange could still carry it out.
-        const bool nobodyLooks = !voice(key);
+        const auto speaker = voice(key);
+        // No screen of this run sent it: none waits for its reply to show
+        // what it did, so the screens on it are told, and the person too.
+        const bool unsentHere = shown && !hold->sender.lock();
+        const bool prepared = evidence == MoneyEvidence::preparesOnly;
+        const std::optional<MoneyMark> before = hold->before;
+        const auto open = unsentHere ? openOn(key) : std::vector<std::shared_ptr<MoneyAction>>{};
         release(key);
-        if (nobodyLooks && tell_)
+        for (const auto& action : open)
+            if (action->onCarriedOut) action->onCarriedOut(before, now);
+        // Said last, over what the screens said of their own on the way.
+        if (!speaker && tell_)
             tell_(localized(shown ? "common_tip_outcomeCarriedOut" : "common_tip_outcomeNotCarriedOut"));
+        // One that only prepared moved nothing: there is nothing to tell.
+        else if (speaker && unsentHere && !prepared)
+            speaker->say(localized("common_tip_outcomeCarriedOut"));
         return;
     }
     // The state from before, while the exchange may still act: held, and
@@ -358,10 +426,15 @@ std::shared_ptr<MoneyAction> MoneyHolds::voice(const std::string& key) const {
     return nullptr;
 }
 
-void MoneyHolds::notify(const std::string& key) {
-    std::vector<std::shared_ptr<MoneyAction>> told;
+std::vector<std::shared_ptr<MoneyAction>> MoneyHolds::openOn(const std::string& key) const {
+    std::vector<std::shared_ptr<MoneyAction>> open;
     for (const auto& [raw, weak] : watchers_)
-        if (auto action = weak.lock(); action && action->concern().key() == key) told.push_back(std::move(action));
+        if (auto action = weak.lock(); action && action->concern().key() == key) open.push_back(std::move(action));
+    return open;
+}
+
+void MoneyHolds::notify(const std::string& key) {
+    const auto told = openOn(key);
     const MoneyState now = state(key);
     for (const auto& action : told)
         if (action->onChange) action->onChange(now);

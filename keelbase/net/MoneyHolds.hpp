@@ -18,6 +18,7 @@
 namespace Keelbase {
 
 class MoneyAction;
+class MoneyListing;
 
 // Where a money action stands: free to go, its request out, or its reply
 // lost so that what it did is not known yet.
@@ -115,6 +116,7 @@ public:
 
 private:
     friend class MoneyAction;
+    friend class MoneyListing;
 
     struct Hold {
         MoneyState state = MoneyState::inFlight;
@@ -134,11 +136,18 @@ private:
         bool shown = false;
         // Said again once the next other message has gone.
         bool owed = false;
+        // The screen's action that sent it in this run; none for one found again.
+        std::weak_ptr<MoneyAction> sender;
     };
 
     MoneyState state(const std::string& key) const;
     void watch(const std::shared_ptr<MoneyAction>& action);
     void unwatch(const MoneyAction* action);
+    // A screen listing records of some kinds opened: the holds of those kinds
+    // no action speaks for are refreshed through it.
+    void listed(const std::shared_ptr<MoneyListing>& listing);
+    // The live listings of the kind, oldest first.
+    std::vector<std::shared_ptr<MoneyListing>> listingsOf(MoneyConcernKind kind);
     // The action's concern changed: held by an unknown outcome, it says so and refreshes.
     void moved(const MoneyAction& action);
     // A new hold of the sender's concern, its request of `row` about to go out.
@@ -175,6 +184,8 @@ private:
     // opened last, on the screen in front.
     std::shared_ptr<MoneyAction> voice(const std::string& key) const;
     void notify(const std::string& key);
+    // The live actions on `key`, oldest first.
+    std::vector<std::shared_ptr<MoneyAction>> openOn(const std::string& key) const;
     // The account's holds as they outlive the run, written whole.
     void keepOnDisk();
     // The account's holds from disk: unknown, said and refreshed.
@@ -184,6 +195,7 @@ private:
     std::unordered_map<std::string, Hold> holds_;
     // Every live action, oldest first, with its concern.
     std::vector<std::pair<const MoneyAction*, std::weak_ptr<MoneyAction>>> watchers_;
+    std::vector<std::weak_ptr<MoneyListing>> listings_;
     std::map<MoneyConcernKind, Source> sources_;
     Tell tell_;
     Ask ask_;

@@ -105,12 +105,39 @@ void SegmentedTitleView::reloadData() {
     }
 }
 
+void SegmentedTitleView::fitTitles() {
+    const int count = static_cast<int>(cells_.size());
+    const CGFloat width = bounds().size.width;
+    if (!dataSource_ || count == 0 || width <= 0) return;
+    auto& source = *dataSource_;
+    const auto needed = [&] {
+        CGFloat sum = 0;
+        for (int i = 0; i < count; ++i) sum += source.widthForItem(i);
+        const CGFloat spacing = source.itemSpacing;
+        const CGFloat left = contentEdgeInsetLeft == SegmentedAutomaticDimension ? spacing : contentEdgeInsetLeft;
+        const CGFloat right = contentEdgeInsetRight == SegmentedAutomaticDimension ? spacing : contentEdgeInsetRight;
+        return left + sum + spacing * (count - 1) + right;
+    };
+    while (needed() > width && source.itemWidthIncrement > 0)
+        source.itemWidthIncrement = std::max<CGFloat>(0, source.itemWidthIncrement - 2);
+    while (needed() > width && source.itemSpacing > 8) source.itemSpacing = std::max<CGFloat>(8, source.itemSpacing - 2);
+    while (needed() > width && source.titleNormalFont && source.titleSelectedFont &&
+           std::max(source.titleNormalFont->pointSize(), source.titleSelectedFont->pointSize()) > leastTitleSize) {
+        const auto smaller = [this](const platform::UIFontPtr& font) {
+            return font->fontWithSize(std::max<CGFloat>(leastTitleSize, font->pointSize() - 1));
+        };
+        source.titleNormalFont = smaller(source.titleNormalFont);
+        source.titleSelectedFont = smaller(source.titleSelectedFont);
+    }
+}
+
 void SegmentedTitleView::layoutItems() {
     laidOutSize_ = bounds().size;
     collectionView_->setFrame(bounds());
     itemFrames_.clear();
     const int count = static_cast<int>(cells_.size());
     if (!dataSource_ || count == 0) return;
+    if (fitsTitles) fitTitles();
     const CGFloat height = bounds().size.height;
     std::vector<CGFloat> widths;
     CGFloat sum = 0;

@@ -58,6 +58,10 @@ public:
     // Gaps before the first and after the last item; automatic: the item spacing.
     CGFloat contentEdgeInsetLeft = SegmentedAutomaticDimension;
     CGFloat contentEdgeInsetRight = SegmentedAutomaticDimension;
+    // A bar beside a fixed control shows every title whole: where they run
+    // past its width the gaps narrow, then the titles' type, down to the least size.
+    bool fitsTitles = false;
+    CGFloat leastTitleSize = 12;
 
     // Rebuilds the items from the data source and selects `defaultSelectedIndex`.
     void reloadData();
@@ -83,6 +87,7 @@ private:
     void keepBackgroundsBehind();
     enum class Reason { click, scroll, code };
     void layoutItems();
+    void fitTitles();
     void select(int index, Reason reason);
     void refreshCells(int left, int right, CGFloat percent);
     void contentOffsetChanged(platform::CGPoint offset);

@@ -85,6 +85,14 @@ void requestLayerFailed(const rx::Error& error) {
     }
 }
 
+// An expired-login answer ends the login held now only when its request
+// carried that login: one sent without a login, or with one since ended or
+// replaced, logs nobody out.
+void endLoginItCarried(const EXSRawReply& reply) {
+    const auto& account = EXSwapPlatformSDK::shared().activeAccount;
+    if (reply.speaksOfLogin(account ? std::optional<std::string>(account->token) : std::nullopt)) exsForceLogout();
+}
+
 rx::Single<Object> mapFirst(const EXSRawReply& reply, bool showError) {
     if (const std::string text = getResponseStr(reply.statusCode); !text.empty()) {
         if (showError) {
@@ -115,7 +123,7 @@ rx::Single<Object> mapFirst(const EXSRawReply& reply, bool showError) {
         return failWith(EXSCustomNetworkError::ExpireTokenError);
     }
     if (ExsCode::isTokenExpiry(code) || code == ExsCode::kContractLoginEnded) {
-        exsForceLogout();
+        endLoginItCarried(reply);
         return failWith(EXSCustomNetworkError::ExpireTokenError);
     }
     return serverFailure(envelope, showError);
@@ -143,7 +151,7 @@ rx::Single<Object> mapCustom(const EXSRawReply& reply, bool showError,
     if (customHandleCode && customHandleCode() == "10021" && code == "10021")
         return failWith(EXSCustomNetworkError::ExpireTokenError);
     if (ExsCode::isTokenExpiry(code)) {
-        exsForceLogout();
+        endLoginItCarried(reply);
         return failWith(EXSCustomNetworkError::ExpireTokenError);
     }
     if (code == ExsCode::kCaptcha) return failWith(EXSCustomNetworkError::CaptchaError);

@@ -504,12 +504,13 @@ void MirovChartView::selectAtContentX(double x) {
     if (chartViewStyle == 2)
         for (const auto& hex : rightColorStrArr) circleColors.push_back(mirovHexColor(hex));
     const double w = DalvLinesPaoPaoView::getWidthAndHeight(values);
+    // Inside the part of the chart in view, whole, however near its edge the point stands.
     const double contentWidth = chartScrollView_->contentSize().width;
+    const double shownFrom = std::max(0.0, chartScrollView_->contentOffset().x);
+    const double shownTo = std::min(contentWidth, shownFrom + chartScrollView_->bounds().width());
     double bx = center - w / 2;
-    if (bx < 0)
-        bx = 0;
-    else if (bx > contentWidth - w)
-        bx = contentWidth - w;
+    if (bx > shownTo - w) bx = shownTo - w;
+    if (bx < shownFrom) bx = shownFrom;
     paopaoView_->setFrame({bx, paopaoView_->frame().minY(), w, 30});
     paopaoView_->show(values, dataArrOfX[static_cast<std::size_t>(index)], circleColors);
     for (const auto& circle : charCircleViewArr_) circle->removeFromSuperview();

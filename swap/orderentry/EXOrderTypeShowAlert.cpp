@@ -121,6 +121,9 @@ void EXOrderTypeShowAlert::configSubView() {
     }
     addSubview(cancelButton());
     addSubview(listContainerView());
+    // Beside the close button every order type's title shows whole, five of them in English too.
+    segmentedView->fitsTitles = true;
+    segmentedView->leastTitleSize = 10;
     of(segmentedView).remakeConstraints([](ConstraintMaker& make) {
         make.top().equalToSuperview().offset(8);
         make.height().equalTo(44);

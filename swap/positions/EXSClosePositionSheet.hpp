@@ -24,7 +24,8 @@ class EXSPersentageField;
 // input. Create with `EXSClosePositionSheet::create()`.
 class EXSClosePositionSheet : public EXSPositionSheet {
 public:
-    static constexpr platform::CGFloat kHeight = 470;
+    // Room for its rows, the title in full among them.
+    static constexpr platform::CGFloat kHeight = 490;
     using CloseCallback =
         std::function<void(const std::string& price, EXSwapMarketOrderPriceType priceType, const std::string& volume,
                            const std::optional<EXSwapPositionModel>& position)>;

@@ -287,7 +287,9 @@ void EXNewContractVc::setVcUI() {
     content->addSubview(newView());
     content->addSubview(line());
     content->addSubview(smallklineView());
-    content->addSubview(rightBottomBtn());
+    rightBottomFloat_ = std::make_shared<Keelbase::FloatingOverList>(platform::CGRect{});
+    rightBottomFloat_->addSubview(rightBottomBtn());
+    content->addSubview(rightBottomFloat_);
     const bool bottom = EXStoreData::getSmallKlineShowBottom();
     smallklineView_->setHidden(!bottom);
     constraints::makeConstraints(line_, [&](constraints::ConstraintMaker& make) {
@@ -303,12 +305,14 @@ void EXNewContractVc::setVcUI() {
         make.left().right().bottom().equalTo(content);
         make.height().equalTo(bottom ? EXKlineFolderView::kFoldedHeight : 0);
     });
-    constraints::makeConstraints(rightBottomBtn_, [&](constraints::ConstraintMaker& make) {
+    constraints::makeConstraints(rightBottomFloat_, [&](constraints::ConstraintMaker& make) {
         make.width().height().equalTo(25);
         make.right().equalTo(content).offset(-15);
         make.bottom().equalTo(content).offset(-(EXTABBAR_HEIGHT() + 15));
     });
-    rightBottomBtn_->setHidden(true);
+    constraints::makeConstraints(rightBottomBtn_,
+                                 [&](constraints::ConstraintMaker& make) { make.edges().equalTo(rightBottomFloat_); });
+    rightBottomFloat_->setShownOverLists(false);
     updateLine();
 }
 
@@ -350,7 +354,8 @@ void EXNewContractVc::subscribeTableContentOffset() {
         .subscribe([weak, header](const platform::CGPoint& offset) {
             auto self = weak.lock();
             if (!self) return;
-            self->rightBottomBtn()->setHidden(offset.y < header);
+            if (self->rightBottomFloat_ && self->rightBottomFloat_->isHidden() != (offset.y < header))
+                self->rightBottomFloat_->setShownOverLists(offset.y >= header);
             const auto& bar = self->newView()->secionHeader();
             if (offset.y >= header) {
                 bar->setBackgroundColor(Keelbase::ThemeView::newbg());

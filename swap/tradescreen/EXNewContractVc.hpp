@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "keelbase/ui/base/FloatingOverList.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "swap/markets/EXContractUserVm.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
@@ -171,6 +172,8 @@ private:
     std::shared_ptr<platform::UIButton> chargeBtn_;
     std::shared_ptr<platform::UIView> line_;
     std::shared_ptr<platform::UIButton> rightBottomBtn_;
+    // The back-to-top button floats over the lists, which get room at their end while it shows.
+    std::shared_ptr<Keelbase::FloatingOverList> rightBottomFloat_;
     std::shared_ptr<EXSwapRateAlertView> rateAlertView_;
     std::shared_ptr<EXContractHomeView> newView_;
     std::shared_ptr<EXSDrawerVC> drawer_;

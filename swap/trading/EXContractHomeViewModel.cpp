@@ -60,7 +60,22 @@ constexpr int kUserConfigAttempts = 3;
 }  // namespace
 
 std::shared_ptr<EXContractHomeViewModel> EXContractHomeViewModel::create() {
-    return std::make_shared<EXContractHomeViewModel>();
+    auto made = std::make_shared<EXContractHomeViewModel>();
+    std::weak_ptr<EXContractHomeViewModel> weak = made;
+    // A cancel or a close found again at a start: its order or position, once
+    // the exchange carried it out, is listed nowhere, so the lists read it.
+    made->listing_ = Keelbase::MoneyListing::create(
+        {Keelbase::ApiTable::moneyRow("EXContractApiEndPoint", "cancelOrder").concern,
+         Keelbase::ApiTable::moneyRow("EXContractApiEndPoint", "closeAllOrder").concern},
+        [weak](Keelbase::MoneyAction::Answered answered) {
+            if (auto self = weak.lock()) return self->refreshAfterLostReply(std::move(answered));
+            answered(false);
+        },
+        [weak](const Keelbase::MoneyConcern& held, const Keelbase::MoneyMark& like) {
+            auto self = weak.lock();
+            return self ? self->listedMark(held, like) : std::nullopt;
+        });
+    return made;
 }
 
 EXContractHomeViewModel::EXContractHomeViewModel() = default;
@@ -743,6 +758,23 @@ std::shared_ptr<Keelbase::MoneyAction> EXContractHomeViewModel::makeMoneyAction(
         [](const std::string& text) { EXAlert::showFail(text); });
     *made = action;
     return action;
+}
+
+std::optional<Keelbase::MoneyMark> EXContractHomeViewModel::listedMark(const Keelbase::MoneyConcern& held,
+                                                                      const Keelbase::MoneyMark& like) const {
+    if (held.kind() != Keelbase::MoneyConcernKind::contractPositions) return moneyMark(held, &like);
+    if (!positionsLoaded_) return std::nullopt;
+    // A position's quantity (a close) or margin (a change of it), each gone with the position.
+    Keelbase::MoneyMark mark;
+    for (const auto& [fact, value] : like) {
+        if (!fact.starts_with("position:") && !fact.starts_with("margin:")) return std::nullopt;
+        for (const auto& position : allCurrentPositionData) {
+            const std::string pid = std::to_string(position.pid);
+            if (fact == "position:" + pid) mark[fact] = position.cur_qty;
+            if (fact == "margin:" + pid) mark[fact] = position.im;
+        }
+    }
+    return mark;
 }
 
 std::optional<Keelbase::MoneyMark> EXContractHomeViewModel::moneyMark(const Keelbase::MoneyConcern& concern,

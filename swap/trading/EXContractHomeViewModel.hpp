@@ -222,6 +222,10 @@ private:
     // moved them).
     std::optional<Keelbase::MoneyMark> moneyMark(const Keelbase::MoneyConcern& concern,
                                                  const Keelbase::MoneyMark* like) const;
+    // The same facts for a hold no action of the screen's speaks for, as the lists show them now.
+    std::optional<Keelbase::MoneyMark> listedMark(const Keelbase::MoneyConcern& held,
+                                                  const Keelbase::MoneyMark& like) const;
+    std::shared_ptr<Keelbase::MoneyListing> listing_;
     bool positionsLoaded_ = false;
     // The contract whose current and plan orders came, each once loaded.
     std::optional<std::int64_t> currentOrdersOf_, planOrdersOf_;

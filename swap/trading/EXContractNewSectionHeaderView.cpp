@@ -45,6 +45,8 @@ const std::shared_ptr<segmentedtitle::SegmentedTitleView>& EXContractNewSectionH
     if (!segmentedView_) {
         segmentedView_ = segmentedtitle::SegmentedTitleView::create();
         segmentedView_->contentEdgeInsetLeft = kSectionTitleInset;
+        // Beside the all-orders button: the titles and their counts show whole.
+        segmentedView_->fitsTitles = true;
         segmentedView_->setIndicators({lineIndicatorLienView()});
     }
     return segmentedView_;

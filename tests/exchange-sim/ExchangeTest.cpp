@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "exchange-sim/Exchange.hpp"
+#include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/account/Accounts.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "exchange-sim/contract/ContractPublicEndpoints.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
@@ -351,4 +353,44 @@ TEST_F(ExchangeFixture, RedPacketTotalsAreWorthWhatTheMarketSaysNow) {
         simtest::signedObject(exchange.server(), {.path = "red_packet/grant_record", .token = "red-packet-token"});
     EXPECT_EQ(record.at("data").at("getCount"), "1");
     EXPECT_EQ(record.at("data").at("newCount"), "1");
+}
+
+// A contract account belongs to the account, not to the login's token: a
+// logout and a login back meet it opened, with its position and balance as
+// they were left, on either host; a token no login opened stays a user of its own.
+TEST_F(ExchangeFixture, ALoginBackMeetsTheAccountsContractAccountAsItWasLeft) {
+    auto& accounts = exchange.accounts().model();
+    const std::string mail(ExchangeSim::AccountEndpoints::kDemoEmail);
+    const auto logIn = [&] {
+        const auto step = std::get<0>(
+            accounts.startLogin(mail, "", std::string(ExchangeSim::AccountEndpoints::kDemoPassword), {}));
+        (void)accounts.sendStepCode(step.token, "", mail, false, true);
+        (void)accounts.confirmLogin(step.token, "3", accounts.lastCode(mail));
+        return step.token;
+    };
+    const auto opened = [&](const std::string& token) {
+        const auto reply = contractCall("user/get_user_config", {{"contractId", 1}}, token);
+        return std::string(reply.at("data").at("openContract").as_string());
+    };
+    const auto positions = [&](const std::string& token) {
+        return contractCall("position/get_assets_list", {{"onlyAccount", "0"}}, token)
+            .at("data")
+            .at("positionList")
+            .as_array()
+            .size();
+    };
+    const std::string first = logIn();
+    exchange.contractUsers().openAccount(first);
+    ASSERT_TRUE(exchange.contractUsers().openAtMarket(first, 1, true, "500"));
+    const std::string available = exchange.contractUsers().available(first, "USDT");
+    accounts.endSession(first);
+
+    const std::string second = logIn();
+    ASSERT_NE(second, first);
+    EXPECT_EQ(opened(second), "1");
+    EXPECT_EQ(positions(second), 1u);
+    EXPECT_EQ(exchange.contractUsers().available(second, "USDT"), available);
+
+    EXPECT_EQ(opened("a-token-no-login-opened"), "0");
+    EXPECT_EQ(positions("a-token-no-login-opened"), 0u);
 }

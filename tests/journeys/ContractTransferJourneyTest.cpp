@@ -2,7 +2,9 @@
 #include <memory>
 #include <string>
 
+#include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/assets/AssetBalances.hpp"
+#include "exchange-sim/contract/ContractUserState.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -18,6 +20,7 @@
 #include "swap/ui/EXSDirectionButton.hpp"
 #include "tests/journeys/ContractJourney.hpp"
 #include "tests/journeys/steps/ContractSteps.hpp"
+#include "tests/journeys/steps/ProfileSteps.hpp"
 #include "tradehall/app/Application.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferHeaderView.hpp"
 #include "tradehall/assets/transfer/EXAccountTransferVc.hpp"
@@ -273,6 +276,40 @@ TEST_F(ContractTransferJourney, APositionsMarginSheetOpensTheTransferScreenOnThe
         << screen();
     tap(*sheet->transferBtn);
     expectContractTransferScreen("the margin sheet");
+}
+
+// The account's contract account stays open across a logout: after a login
+// back the assets tab's transfer screen offers the futures account again,
+// whether the contracts tab was opened in this run or not.
+TEST_F(ContractTransferJourney, TheTransferScreenOffersTheFuturesAccountAgainAfterALoginBack) {
+    exchange().contractUsers().openAccount(std::string(ExchangeSim::AccountEndpoints::kDemoEmail));
+    const auto offersFutures = [&](const char* when) {
+        SCOPED_TRACE(when);
+        tap("Assets");
+        ASSERT_TRUE(showsSoon("USDT")) << screen();
+        tap("Transfer");
+        ASSERT_TRUE(showsSoon("Spot account", 3)) << screen();
+        auto to = onScreen<Tradehall::EXAccountTransferSelectorView>(
+            [](const Tradehall::EXAccountTransferSelectorView& v) { return v.enableTap; });
+        ASSERT_TRUE(to) << screen();
+        tap(*to);
+        EXPECT_TRUE(showsSoon("Futures account", 2)) << "the futures account is not offered:\n" << screen();
+        tap("Cancel");
+        settle(1);
+        back();
+        settle(1);
+    };
+    tap("Assets");
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    offersFutures("logged in");
+    ASSERT_FALSE(HasFatalFailure());
+    logOutFromHome(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    tap("Assets");
+    logInAsDemo();
+    ASSERT_FALSE(HasFatalFailure());
+    offersFutures("after a login back");
 }
 
 }  // namespace journey

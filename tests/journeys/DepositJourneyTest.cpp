@@ -1,5 +1,7 @@
 #include <zbar.h>
 
+#include <ostream>
+
 #include <boost/json.hpp>
 
 #include "exchange-sim/account/AccountEndpoints.hpp"
@@ -74,9 +76,64 @@ protected:
         tap(*deposit);
         fill("Search", "USDT");
         tap("USDT");
-        ASSERT_TRUE(showsSoon("Deposit address")) << screen();
+        ASSERT_TRUE(showsSoon(landsOn)) << screen();
     }
+    // What the deposit screen shows once it has opened.
+    std::string landsOn = "Deposit address";
 };
+
+// The address request answered with a refusal, a failure of the exchange's,
+// or a body that is no reply.
+struct LostAddress {
+    const char* name;
+    ExchangeSim::ScriptedFault fault;
+};
+
+void PrintTo(const LostAddress& lost, std::ostream* out) {
+    *out << lost.name;
+}
+
+class DepositAddressLost : public DepositJourney, public ::testing::WithParamInterface<LostAddress> {};
+
+// The address could not be had: the failed view with its retry stands where
+// the address would, with no blank address and no code of nothing, and its
+// retry brings the address and a code that reads back to it.
+TEST_P(DepositAddressLost, ShowsTheFailedViewWhoseRetryBringsTheAddress) {
+    // Every ask fails until the exchange mends, the screen's own second ask included.
+    auto fault = GetParam().fault;
+    fault.path = "finance/get_charge_address";
+    fault.count = 100;
+    exchange().script(fault);
+    landsOn = "This page did not load. Please try again.";
+    mark();
+    openUsdtDeposit();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(received("finance/get_charge_address").empty());
+    settle(2);
+    EXPECT_TRUE(shows("Retry")) << screen();
+    EXPECT_FALSE(shows("Copy address")) << screen();
+    auto code = onScreen<Tradehall::EXQRCodeView>();
+    ASSERT_TRUE(code);
+    EXPECT_FALSE(code->qrImage->image()) << "a code of no address";
+    const auto account = std::string(ExchangeSim::AccountEndpoints::kDemoEmail);
+    const auto address = exchange().wallet().depositAddress(account, "USDT").first;
+    EXPECT_FALSE(shows(address)) << screen();
+
+    exchange().resetFaults();
+    mark();
+    tap("Retry");
+    ASSERT_TRUE(waitUntil([&] { return !received("finance/get_charge_address").empty(); })) << screen();
+    ASSERT_TRUE(showsSoon(address)) << screen();
+    EXPECT_FALSE(shows("Retry")) << screen();
+    EXPECT_TRUE(shows("Copy address")) << screen();
+    EXPECT_EQ(readQrCodes(picture(), grown(depositFrameOf(*code->qrImage), 12)), std::vector<std::string>{address});
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, DepositAddressLost,
+                         ::testing::Values(LostAddress{"refused", {.code = "10001", .msg = "Address not available"}},
+                                           LostAddress{"failed", {.status = 503}},
+                                           LostAddress{"noReply", {.malformed = true}}),
+                         [](const ::testing::TestParamInfo<LostAddress>& info) { return info.param.name; });
 
 }  // namespace
 

@@ -11,11 +11,10 @@
 // meets the exchange first, and a crawl of each mode at full depth would
 // cost the suite minutes.
 //
-// The suite runs each spoiled mode (about ten seconds of the processor
-// apiece); the poisoned one by hand until the screen audit passes its
-// screens: journey_tests --gtest_filter='Bodies/HostileCrawl.*' (CRAWL_DEPTH=1
-// for the screens one touch from the tabs). Each failure names the screen
-// and the view that showed it.
+// The suite runs each mode (ten to fifteen seconds of the processor
+// apiece); by hand: journey_tests --gtest_filter='Bodies/HostileCrawl.*'
+// (CRAWL_DEPTH=1 for the screens one touch from the tabs). Each failure
+// names the screen and the view that showed it.
 namespace journey {
 namespace {
 

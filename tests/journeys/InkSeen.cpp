@@ -154,7 +154,21 @@ InkSeen measure(const platform::DrawnText& text, const ScreenPicture& picture) {
             const InkSeen::Cell box{text.inkX + cx * side, text.inkY + cy * side, text.inkX + std::min(w, (cx + 1) * side),
                            text.inkY + std::min(h, (cy + 1) * side), c.core};
             const int inside = c.core - c.outside;
-            if (c.outside > 0) out.missing.push_back({box.x0, box.y0, box.x1, box.y1, c.outside});
+            // What lies past the picture's edge is missing there, beyond the
+            // edge, not in the part of the cell the picture holds.
+            if (c.outside > 0) {
+                InkSeen::Cell past = box;
+                past.core = c.outside;
+                if (past.y1 > picture.height)
+                    past.y0 = std::max(past.y0, picture.height);
+                else if (past.y0 < 0)
+                    past.y1 = std::min(past.y1, 0);
+                else if (past.x1 > picture.width)
+                    past.x0 = std::max(past.x0, picture.width);
+                else if (past.x0 < 0)
+                    past.x1 = std::min(past.x1, 0);
+                out.missing.push_back(past);
+            }
             if (inside == 0) continue;
             // What lies around the cell's ink: the untouched pixels of it and its neighbours.
             int back = 0;

@@ -272,6 +272,8 @@ protected:
         // A touch while it is held, where what it acts on is still there to
         // touch (a screen that opens only on its records may have freed it).
         toastGone();
+        // Held still with its screen open: freed there, it is told there.
+        const bool heldOnItsScreen = !Keelbase::MoneyHolds::current().unknown().empty();
         if (row.again && !Keelbase::MoneyHolds::current().unknown().empty()) {
             watchMessages();
             const auto before = taps();
@@ -295,6 +297,10 @@ protected:
                 << "its evidence did not free it:\n"
                 << screen();
             settle(2);
+            // Told on the screen opened anew, which sent nothing; one that only
+            // prepared a later step moved nothing to tell of.
+            if (heldOnItsScreen && GetParam()->evidence != Keelbase::MoneyEvidence::preparesOnly)
+                EXPECT_TRUE(messagesSeen.contains(carriedOut)) << "freed on its screen with no word:\n" << screen();
             row.showsOutcome(*this);
         } else {
             // Nothing the program reads shows it: a touch asks, and waiting sends nothing.
@@ -479,69 +485,9 @@ TEST_P(MoneyActionSweep, ASlowExchangeIsHeldUntilItsOwnRecordShows) {
 // What still keeps a row across a restart, or across a logout and a login
 // back, from passing: the fault left in the program, said where the case
 // skips, so that the count of cases passing is read off the run.
-const char* const kGoneRecord =
-    "the record is gone from every list once the exchange carried the action out, and no screen opens on a "
-    "record it no longer lists: nothing refreshes the hold found again";
-const char* const kSentFromTheForm =
-    "its outcome shows on the form that sent it (it moves on, or lists what it made); a form opened anew "
-    "shows nothing of it";
-const char* const kPositionGone =
-    "the contract's positions do not list the position again after the restart while the account's "
-    "loads fail";
-const char* const kChoiceFreed = "held by the person's choice only, yet freed at the start with no choice made";
 const std::map<std::string, std::string> kLeftAcrossARestart{
-    {"AppAPIEndPoint.cancelOrder", kGoneRecord},
-    {"AppAPIEndPoint.cancelLeverOrder", kGoneRecord},
-    {"EXContractApiEndPoint.cancelOrder", kGoneRecord},
-    {"EXContractApiEndPoint.speedCloseOrder", kGoneRecord},
-    {"EXContractApiEndPoint.closeAllOrder", kGoneRecord},
-    {"OTCAPIEndPoint.otcCloseWanted", kGoneRecord},
-    {"OTCAPIEndPoint.otcBuyOrderSave", kSentFromTheForm},
-    {"OTCAPIEndPoint.otcSellOrderSave", kSentFromTheForm},
-    {"OTCAPIEndPoint.otcWantedSave", kSentFromTheForm},
-    {"AppAPIEndPoint.fiatDeposit", kSentFromTheForm},
-    {"AppAPIEndPoint.leverFinanceBorrow", kSentFromTheForm},
-    {"RedPacketAPIEndPoint.createRedpacket", kSentFromTheForm},
-    {"RedPacketAPIEndPoint.newVersionToPay", kSentFromTheForm},
-    {"RedPacketAPIEndPoint.toPayUrl", kSentFromTheForm},
-    {"EXTaskCenterApiEndpoint.collectTaskRewards", kSentFromTheForm},
-    {"EXContractApiEndPoint.changePositionMargin", kPositionGone},
-    {"EXContractApiEndPoint.creatOrderForStopProfitOrStopLoss", kPositionGone},
-    {"EXContractApiEndPoint.revokeOrderForStopProfitOrStopLoss", kPositionGone},
-    {"AppAPIEndPoint.securityAuthCheck", kChoiceFreed},
 };
-const char* const kTradeTabWord =
-    "after a login back the trade tab's word on its hold, said while the tab was out of sight, is drawn over "
-    "its form";
-const char* const kContractAgain =
-    "after a login back the contract account is opened anew, and the contract's lists and menu do not come "
-    "back as they were";
 const std::map<std::string, std::string> kLeftAcrossALogin{
-    {"AppAPIEndPoint.createOrder", kTradeTabWord},
-    {"AppAPIEndPoint.cancelOrder", kTradeTabWord},
-    {"AppAPIEndPoint.creatLeverOrder", kTradeTabWord},
-    {"AppAPIEndPoint.cancelLeverOrder", kTradeTabWord},
-    {"AppAPIEndPoint.coinToFuturesTransfer", "after a login back the transfer screen no longer offers the futures account"},
-    {"EXContractApiEndPoint.creatOrder", kContractAgain},
-    {"EXContractApiEndPoint.cancelOrder", kContractAgain},
-    {"EXContractApiEndPoint.cancelAllOrders", kContractAgain},
-    {"EXContractApiEndPoint.speedCloseOrder", kContractAgain},
-    {"EXContractApiEndPoint.closeAllOrder", kContractAgain},
-    {"EXContractApiEndPoint.changePositionMargin", kContractAgain},
-    {"EXContractApiEndPoint.creatOrderForStopProfitOrStopLoss", kContractAgain},
-    {"EXContractApiEndPoint.revokeOrderForStopProfitOrStopLoss", kContractAgain},
-    {"EXContractApiEndPoint.transfer", kContractAgain},
-    {"OTCAPIEndPoint.otcCloseWanted", kGoneRecord},
-    {"OTCAPIEndPoint.otcBuyOrderSave", kSentFromTheForm},
-    {"OTCAPIEndPoint.otcSellOrderSave", kSentFromTheForm},
-    {"OTCAPIEndPoint.otcWantedSave", kSentFromTheForm},
-    {"AppAPIEndPoint.fiatDeposit", kSentFromTheForm},
-    {"AppAPIEndPoint.leverFinanceBorrow", kSentFromTheForm},
-    {"RedPacketAPIEndPoint.createRedpacket", kSentFromTheForm},
-    {"RedPacketAPIEndPoint.newVersionToPay", kSentFromTheForm},
-    {"RedPacketAPIEndPoint.toPayUrl", kSentFromTheForm},
-    {"EXTaskCenterApiEndpoint.collectTaskRewards", kSentFromTheForm},
-    {"AppAPIEndPoint.securityAuthCheck", kChoiceFreed},
 };
 
 // Holds that outlive the run or the login, over every money action.

@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/base/FloatingOverList.hpp"
 #include "keelbase/ui/lists/EXLoadFailedView.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/graphics/UIColor.hpp"
@@ -345,6 +346,54 @@ bool scrollBringsIntoView(const UIView& view, std::size_t order, const CGRect& p
                     return true;
                 if (f.maxY() > top && f.minY() <= top + 1 && towardsTop >= f.maxY() - part.minY() - 1) return true;
             }
+    }
+    return false;
+}
+
+// A cell of ink across the edge of what clips its text misses the ink past
+// that edge: the part beyond it, where a scroll may bring it into view.
+CGRect pastClip(const CGRect& part, const CGRect& clip) {
+    const CGRect inside = part.intersection(clip);
+    if (area(inside) <= 0 || area(inside) >= area(part) - 1e-9) return part;
+    CGRect past = part;
+    if (part.maxY() > clip.maxY()) {
+        past.origin.y = clip.maxY();
+        past.size.height = part.maxY() - clip.maxY();
+    } else if (part.minY() < clip.minY()) {
+        past.size.height = clip.minY() - part.minY();
+    } else if (part.maxX() > clip.maxX()) {
+        past.origin.x = clip.maxX();
+        past.size.width = part.maxX() - clip.maxX();
+    } else if (part.minX() < clip.minX()) {
+        past.size.width = clip.minX() - part.minX();
+    }
+    return past;
+}
+
+// A control declared to float over the page's lists covers a row only for as
+// long as the row stays under it: no cut where a list the row scrolls in
+// moves up and down and has room at its end from the control's top to the
+// list's bottom, so that every row it covers, the last one too, scrolls
+// clear above it. Over a list with less room, or over a text that does not
+// scroll, it cuts.
+bool scrollsClearOfFloating(const UIView& view, std::size_t order, const CGPoint& mid,
+                            const std::vector<std::pair<const UIView*, std::size_t>>& floatingViews) {
+    for (const auto& [shown, drawnAt] : floatingViews) {
+        if (drawnAt <= order) continue;
+        const UIView& floating = *shown;
+        const CGRect cover = toScreen(floating, floating.bounds());
+        if (!holds(cover, mid) || view.isDescendantOfView(&floating)) continue;
+        for (auto holder = view.superview(); holder; holder = holder->superview()) {
+            const auto* scroll = dynamic_cast<const platform::UIScrollView*>(holder.get());
+            if (!scroll || !scroll->isScrollEnabled()) continue;
+            const auto in = scroll->adjustedContentInset();
+            const bool alongY =
+                scroll->contentSize().height + in.top + in.bottom > scroll->bounds().size.height + 0.5;
+            const CGRect list = toScreen(*scroll, scroll->bounds());
+            if (alongY && list.minY() < cover.minY() &&
+                in.bottom + 0.5 >= Keelbase::FloatingOverList::roomNeeded(list, cover))
+                return true;
+        }
     }
     return false;
 }
@@ -892,6 +941,11 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         }
         return false;
     };
+    // The controls declared to float over the page's lists, in drawing order.
+    std::vector<std::pair<const UIView*, std::size_t>> floatingViews;
+    for (const auto& [v, place] : screen.places)
+        if (!place.underModal && dynamic_cast<const Keelbase::FloatingOverList*>(v))
+            floatingViews.emplace_back(v, place.order);
     TextsRead counts;
     for (Text& t : texts) {
         const UIView& view = *t.view;
@@ -918,16 +972,19 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
         const auto* chart = dynamic_cast<const Swap::COKLineChartView*>(&view);
         const bool held = chart && chart->sightView() && !chart->sightView()->isHidden();
         for (const InkSeen::Cell& cell : seen.missing) {
-            const CGRect part{{cell.x0 / scale, cell.y0 / scale},
-                              {(cell.x1 - cell.x0) / scale, (cell.y1 - cell.y0) / scale}};
+            const CGRect whole{{cell.x0 / scale, cell.y0 / scale},
+                               {(cell.x1 - cell.x0) / scale, (cell.y1 - cell.y0) / scale}};
+            const CGRect part = pastClip(whole, clip);
             const CGPoint mid{part.midX(), part.midY()};
+            // A toast passes over whatever it touches, to its edge.
             if (std::any_of(screen.toasts.begin(), screen.toasts.end(),
-                            [&](const CGRect& toast) { return holds(toast, mid); }))
+                            [&](const CGRect& toast) { return area(toast.intersection(whole)) > 0; }))
                 continue;
             const bool clipped = !holds(clip, mid);
             // What was typed scrolls inside its field, to the caret, as a person moves through it.
             if (clipped && t.typed) continue;
             if (scrollBringsIntoView(view, t.order, part, screen)) continue;
+            if (scrollsClearOfFloating(view, t.order, mid, floatingViews)) continue;
             if (held && !clipped && mid.x >= 0 && mid.y >= 0 && mid.x < picture.width / scale &&
                 mid.y < picture.height / scale)
                 continue;

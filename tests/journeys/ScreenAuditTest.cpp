@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/base/FloatingOverList.hpp"
 #include "keelbase/ui/lists/EXLoadFailedView.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -99,6 +100,20 @@ protected:
         std::vector<std::string> out;
         for (const auto& fault : faults(language, now, std::move(pages))) out.push_back(fault.rule + ": " + fault.text);
         return out;
+    }
+
+    // The strip as it paints now.
+    ScreenPicture painted() {
+        root->layoutIfNeeded();
+        ScreenPicture picture;
+        picture.scale = 2;
+        picture.width = 750;
+        picture.height = 400;
+        picture.pixels.assign(static_cast<std::size_t>(picture.width) * picture.height, 0);
+        auto context = platform::CGContext::createWithData(reinterpret_cast<std::uint8_t*>(picture.pixels.data()),
+                                                           picture.width, picture.height, picture.width * 4, 2);
+        root->layer()->renderInContext(context);
+        return picture;
     }
 
     std::vector<ScreenFault> faults(const std::string& language = "en", double now = 0,
@@ -465,6 +480,83 @@ TEST_F(ScreenAuditTest, EachInjectedFaultIsCaughtByItsRule) {
     std::printf("%s", report.c_str());
 }
 
+// A small entry floating over a page's list covers a row a person can
+// accept only where the list scrolls that row, its last too, clear of it.
+TEST_F(ScreenAuditTest, AFloatingEntryCutsWhatCannotScrollClearOfIt) {
+    auto list = platform::UIScrollView::create(CGRect{0, 0, 375, 180});
+    list->setContentSize({375, 600});
+    root->addSubview(list);
+    auto row = platform::UILabel::create({10, 130, 200, 20});
+    row->setText("Available balance");
+    row->setFont(platform::UIFont::systemFontOfSize(14));
+    list->addSubview(row);
+    // Over the row, 20 above the list's bottom; the room is the list's as the case sets it.
+    struct RoomAsSet : Keelbase::FloatingOverList {
+        using FloatingOverList::FloatingOverList;
+        void layoutSubviews() override {}
+    };
+    auto entry = std::make_shared<RoomAsSet>(CGRect{60, 120, 64, 40});
+    auto face = platform::UIView::create({0, 0, 64, 40});
+    face->setBackgroundColor(UIColor::colorWithRed(0.9, 0.2, 0.2, 1));
+    entry->addSubview(face);
+    root->addSubview(entry);
+    struct Room {
+        const char* what;
+        double bottom;
+        bool scrolls;
+        std::vector<std::string> found;
+    };
+    // It reaches 60 from its top to the list's bottom.
+    const std::vector<Room> rooms = {
+        {"no room at the list's end: the last rows stay under it", 0, true, {"cut: Available balance"}},
+        {"room short of its reach", 59, true, {"cut: Available balance"}},
+        {"room past its reach", 60, true, {}},
+        {"a list that does not scroll, room or not", 60, false, {"cut: Available balance"}},
+    };
+    for (const auto& r : rooms) {
+        list->setContentInset({0, 0, r.bottom, 0});
+        list->setScrollEnabled(r.scrolls);
+        EXPECT_EQ(audit(), r.found) << r.what;
+    }
+    // Over a text that does not scroll it cuts whatever room a list beside it has.
+    list->setScrollEnabled(true);
+    label("Funding rate", {230, 160, 120, 20});
+    entry->setFrame({250, 150, 64, 40});
+    root->bringSubviewToFront(entry);
+    EXPECT_EQ(audit(), std::vector<std::string>{"cut: Funding rate"});
+}
+
+// Laid on a page, the entry gives the lists under it the room that lets
+// every row scroll clear of it while it shows, and gives it back once closed.
+TEST_F(ScreenAuditTest, AFloatingEntryGivesTheListUnderItRoomWhileItShows) {
+    auto list = platform::UIScrollView::create(CGRect{0, 0, 375, 180});
+    list->setContentSize({375, 600});
+    list->setContentInset({0, 0, 10, 0});
+    root->addSubview(list);
+    auto row = platform::UILabel::create({10, 130, 200, 20});
+    row->setText("Available balance");
+    row->setFont(platform::UIFont::systemFontOfSize(14));
+    list->addSubview(row);
+    // A strip of tabs beside each other under it gets no room: it scrolls across.
+    auto strip = platform::UIScrollView::create(CGRect{0, 150, 375, 30});
+    strip->setContentSize({700, 30});
+    root->addSubview(strip);
+    auto entry = std::make_shared<Keelbase::FloatingOverList>(CGRect{60, 120, 64, 40});
+    auto face = platform::UIView::create({0, 0, 64, 40});
+    face->setBackgroundColor(UIColor::colorWithRed(0.9, 0.2, 0.2, 1));
+    entry->addSubview(face);
+    root->addSubview(entry);
+    EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
+    EXPECT_EQ(list->contentInset().bottom, 60);
+    EXPECT_EQ(strip->contentInset().bottom, 0);
+    entry->setShownOverLists(false);
+    EXPECT_EQ(list->contentInset().bottom, 10) << "its own room back once the entry is closed";
+    entry->setShownOverLists(true);
+    EXPECT_EQ(list->contentInset().bottom, 60);
+    entry->removeFromSuperview();
+    EXPECT_EQ(list->contentInset().bottom, 10) << "and once the entry leaves the page";
+}
+
 // What looks like a fault and is none: a row a list scrolls into view, a
 // text a toast passes over, a secret field's reveal control.
 TEST_F(ScreenAuditTest, WhatAPersonCanScrollToOrWaitForIsNoFault) {
@@ -497,6 +589,24 @@ TEST_F(ScreenAuditTest, WhatAPersonCanScrollToOrWaitForIsNoFault) {
     // Revealed, it still hides a secret: its control means something.
     secret->setSecureTextEntry(false);
     EXPECT_TRUE(audit().empty()) << testing::PrintToString(audit());
+
+    // A list running to the screen's bottom, or ending above it, shows its
+    // next row cut at its end, wherever that falls in the row's ink; the same
+    // row in a list that does not scroll is cut.
+    for (const double listTop : {100.0, 60.0})
+    for (const double top : {86.0, 87.5, 88.25, 89.5, 90.75, 91.25, 91.75, 91.875}) {
+        for (const auto& view : std::vector(root->subviews())) view->removeFromSuperview();
+        auto tall = platform::UIScrollView::create(CGRect{0, listTop, 375, 100});
+        tall->setContentSize({375, 400});
+        root->addSubview(tall);
+        auto next = platform::UILabel::create({10, top, 200, 20});
+        next->setText("Funding rate history");
+        next->setFont(platform::UIFont::systemFontOfSize(14));
+        tall->addSubview(next);
+        EXPECT_TRUE(audit().empty()) << listTop << ", " << top << ": " << testing::PrintToString(audit());
+        tall->setScrollEnabled(false);
+        EXPECT_EQ(audit(), std::vector<std::string>{"cut: Funding rate history"}) << listTop << ", " << top;
+    }
 
     // A strip that scrolls on shows its next title cut at its edge, where no
     // fixed control stands beside it.
@@ -756,6 +866,7 @@ TEST_F(ScreenAuditTest, TheSecondReaderJudgesTheTextThePictureShows) {
     const std::vector<Case> cases = {
         {"English inside a picture on a Chinese screen", "language", "zh-Hans", [&] { picture("Deposit bonus"); }},
         {"a key inside a picture", "lookup key", "en", [&] { picture("assets_total_title"); }},
+        {"a key in capitals inside a sentence", "lookup key", "en", [&] { picture("State ORDER_FILLED"); }},
         {"a blank web page", "blank page", "en", [&] { page(light, UIColor::whiteColor(), {}); }, true},
         {"a page drawing none of its text", "blank page", "en",
          [&] {
@@ -783,6 +894,36 @@ TEST_F(ScreenAuditTest, TheSecondReaderJudgesTheTextThePictureShows) {
                 << c.what << ": " << testing::PrintToString(audit(c.language, 0, pages));
         } else {
             EXPECT_TRUE(found.empty()) << c.what << ": " << testing::PrintToString(audit(c.language, 0, pages));
+        }
+    }
+}
+
+// On a screen in a Latin script the reader reads only the lines that show a
+// mark shaped like "_": every key has one, and what has none is no key. A
+// line a key could be in is never passed over; the signs and strokes of
+// other lines are not taken for one.
+TEST_F(ScreenAuditTest, TheLinesAKeyCouldBeInShowAnUnderscore) {
+    struct Case {
+        const char* text;
+        bool marked;
+    };
+    const std::vector<Case> cases = {
+        {"assets_total_title", true},  {"State ORDER_FILLED", true}, {"Send over ERC20_USDT", true},
+        {"a_b", true},                 {"Total balance", false},     {"-- USDT", false},
+        {"2023-11-14 12:30:05", false}, {"LEVEL L1 ZZ", false},      {"Buying pays: gjqpy", false},
+        {"Rate = 5.00%", false},       {"Total — 12", false},        {"充值奖励 USDT", false},
+    };
+    for (const bool bold : {false, true}) {
+        for (const auto& c : cases) {
+            for (const auto& view : std::vector(root->subviews())) view->removeFromSuperview();
+            auto l = label(c.text, {20, 40, 330, 30});
+            if (bold) l->setFont(platform::UIFont::boldSystemFontOfSize(18));
+            const auto picture = painted();
+            const auto lines = SecondReader::inkLines(picture, {{0, 0}, {375, 200}});
+            ASSERT_FALSE(lines.empty()) << c.text;
+            bool marked = false;
+            for (const auto& line : lines) marked = marked || SecondReader::marksUnderscore(picture, line);
+            EXPECT_EQ(marked, c.marked) << c.text << (bold ? " in bold" : "");
         }
     }
 }

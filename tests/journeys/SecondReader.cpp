@@ -398,15 +398,96 @@ std::vector<InkLine> SecondReader::inkLines(const ScreenPicture& picture, const 
     }
     // A line of text is between 6 and 60 points tall; a picture or a chart is taller.
     const int shortest = int(6 * picture.scale), tallest = int(60 * picture.scale), narrowest = int(5 * picture.scale);
-    std::vector<InkLine> out;
+    std::vector<InkLine> out, flat;
     for (auto& [root, b] : boxes) {
         const int bh = b.y1 - b.y0, bw = b.x1 - b.x0;
+        const InkLine placed{b.x0 + s.x0, b.y0 + s.y0, b.x1 + s.x0, b.y1 + s.y0};
+        if (bh < shortest && bw >= 3 * bh) flat.push_back(placed);
         if (bh < shortest || bh > tallest || bw < narrowest) continue;
-        out.push_back({b.x0 + s.x0, b.y0 + s.y0, b.x1 + s.x0, b.y1 + s.y0});
+        out.push_back(placed);
+    }
+    // A "_" hangs below the words it joins, too far down to join their ink
+    // and wider than the gap between letters: it would cut a key in two. A
+    // flat mark a letter or two wide just under a line joins the lines it
+    // stands under (a rule across a row is wider, and joins nothing).
+    for (const InkLine& mark : flat) {
+        std::vector<std::size_t> under;
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            const InkLine& line = out[i];
+            const int lh = line.y1 - line.y0;
+            if (mark.x1 - mark.x0 > 1.5 * lh || mark.y0 < line.y1 - gapY || mark.y0 - line.y1 > 0.4 * lh) continue;
+            if (mark.x0 <= line.x1 + gapX && mark.x1 >= line.x0 - gapX) under.push_back(i);
+        }
+        if (under.empty()) continue;
+        InkLine joined = mark;
+        for (const auto i : under) {
+            joined.x0 = std::min(joined.x0, out[i].x0), joined.y0 = std::min(joined.y0, out[i].y0);
+            joined.x1 = std::max(joined.x1, out[i].x1), joined.y1 = std::max(joined.y1, out[i].y1);
+        }
+        for (auto i = under.rbegin(); i != under.rend(); ++i) out.erase(out.begin() + std::ptrdiff_t(*i));
+        out.push_back(joined);
     }
     std::sort(out.begin(), out.end(),
               [](const InkLine& a, const InkLine& b) { return a.y0 != b.y0 ? a.y0 < b.y0 : a.x0 < b.x0; });
     return out;
+}
+
+bool SecondReader::marksUnderscore(const ScreenPicture& picture, const InkLine& line) {
+    const int height = line.y1 - line.y0;
+    if (height <= 0) return false;
+    // A "_" hangs below the letters: the box is looked at a little lower too.
+    const int pad = std::max(2, int(std::lround(picture.scale)));
+    const int x0 = std::max(0, line.x0 - pad), x1 = std::min(picture.width, line.x1 + pad);
+    const int y0 = std::max(0, line.y0 - pad), y1 = std::min(picture.height, line.y1 + std::max(pad, height / 4));
+    const int w = x1 - x0, h = y1 - y0;
+    if (w <= 0 || h <= 0) return false;
+    std::vector<std::uint8_t> grey(static_cast<std::size_t>(w) * h);
+    std::array<int, 256> counts{};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) ++counts[grey[std::size_t(y) * w + x] = greyOf(picture.at(x0 + x, y0 + y))];
+    const int background = int(std::max_element(counts.begin(), counts.end()) - counts.begin());
+    int strongest = 0;
+    for (int g = 0; g < 256; ++g)
+        if (counts[g] > 0) strongest = std::max(strongest, std::abs(g - background));
+    if (strongest < kEdge) return false;
+    // Ink: at least half way from the background to the strongest ink, so
+    // the soft edges of neighbouring letters do not join a stroke to them.
+    std::vector<int> label(grey.size(), -1);
+    const auto ink = [&](int x, int y) { return std::abs(grey[std::size_t(y) * w + x] - background) * 2 >= strongest; };
+    std::vector<std::pair<int, int>> stack;
+    int next = 0;
+    for (int sy = 0; sy < h; ++sy)
+        for (int sx = 0; sx < w; ++sx) {
+            if (label[std::size_t(sy) * w + sx] >= 0 || !ink(sx, sy)) continue;
+            // One stroke, its pixels joined on any side or corner.
+            int minX = sx, maxX = sx, minY = sy, maxY = sy;
+            long pixels = 0;
+            label[std::size_t(sy) * w + sx] = next;
+            stack.assign(1, {sx, sy});
+            while (!stack.empty()) {
+                const auto [x, y] = stack.back();
+                stack.pop_back();
+                ++pixels;
+                minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                        auto& l = label[std::size_t(ny) * w + nx];
+                        if (l >= 0 || !ink(nx, ny)) continue;
+                        l = next;
+                        stack.push_back({nx, ny});
+                    }
+            }
+            ++next;
+            const int sw = maxX - minX + 1, sh = maxY - minY + 1;
+            const bool flat = sh <= std::max(2, int(std::lround(0.16 * height))) && sw >= 0.3 * height &&
+                              pixels * 10 >= long(sw) * sh * 6;
+            // Low in the line: under where a dash or a minus stands.
+            const bool low = (y0 + minY) - line.y0 >= 0.7 * height;
+            if (flat && low) return true;
+        }
+    return false;
 }
 
 std::vector<ReadWord> SecondReader::readLine(const ScreenPicture& picture, const InkLine& line, ReaderModel model,
@@ -469,14 +550,16 @@ std::vector<ReadWord> SecondReader::readLine(const ScreenPicture& picture, const
     return placed;
 }
 
-std::vector<ReadLine> SecondReader::read(const ScreenPicture& picture, const CGRect& region, ReaderModel model) {
+std::vector<ReadLine> SecondReader::read(const ScreenPicture& picture, const CGRect& region, ReaderModel model,
+                                         bool keysOnly) {
     std::lock_guard lock(mutex_);
     std::vector<ReadLine> out;
     for (const InkLine& line : inkLines(picture, region)) {
         ++cost_.lines;
         ReadLine read{pointsOf(picture, line.x0, line.y0, line.x1, line.y1), line, {}};
         // Too short for a word of four letters or a key: an icon, a figure or a character or two.
-        if (line.x1 - line.x0 >= 1.8 * (line.y1 - line.y0)) read.words = readLine(picture, line, model);
+        if (line.x1 - line.x0 >= 1.8 * (line.y1 - line.y0) && (!keysOnly || marksUnderscore(picture, line)))
+            read.words = readLine(picture, line, model);
         out.push_back(std::move(read));
     }
     return out;
@@ -621,7 +704,7 @@ std::vector<ScreenFault> SecondReader::judge(const ShownScreen& screen, const Sc
         for (const auto p : picture.pixels) hash = (hash ^ p) * 1099511628211ull;
         cost_.distinctPictures += pictures_.insert(hash).second;
         const CGRect all{{0, 0}, {picture.width / picture.scale, picture.height / picture.scale}};
-        judgeWords(screen, picture, read(picture, all, ReaderModel::english), out);
+        judgeWords(screen, picture, read(picture, all, ReaderModel::english, !otherScript(screen.language)), out);
     } else {
         for (const ShownPage& page : screen.pages)
             if (page.loaded && page.view)

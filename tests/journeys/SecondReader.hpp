@@ -61,14 +61,18 @@ public:
     SecondReader& operator=(const SecondReader&) = delete;
 
     // The lines of ink inside `region` (screen points) and what `model` reads
-    // in each wide enough to hold a word of four letters.
-    std::vector<ReadLine> read(const ScreenPicture& picture, const platform::CGRect& region, ReaderModel model);
+    // in each wide enough to hold a word of four letters; with `keysOnly`,
+    // in each that shows a mark shaped like "_" (the others are found, not read).
+    std::vector<ReadLine> read(const ScreenPicture& picture, const platform::CGRect& region, ReaderModel model,
+                               bool keysOnly = false);
 
     // Every line read so far forgotten, so the next reading pays afresh (a benchmark's).
     void forgetReadings();
 
     // What the reader finds wrong with a look: in the whole picture when
-    // `whole`, else in its web pages only.
+    // `whole`, else in its web pages only. On a screen in a Latin script only
+    // a key can be wrong outside a page: its lines are read where they show
+    // a mark shaped like "_", which every key has between its words.
     std::vector<ScreenFault> judge(const ShownScreen& screen, const ScreenPicture& picture, bool whole);
 
     // What a run by hand asks the journeys' reader to read: JOURNEY_READER=every
@@ -90,6 +94,10 @@ public:
     // its pixels alone: strong edges joined across the gaps of a word and
     // its neighbours, each line a box of pixels.
     static std::vector<InkLine> inkLines(const ScreenPicture& picture, const platform::CGRect& region);
+    // Whether a line of ink shows a mark shaped like "_": a flat stroke of
+    // its own, about a letter wide or more, low in the line. An underline
+    // or a sign such as "±" passes too, and is read for nothing.
+    static bool marksUnderscore(const ScreenPicture& picture, const InkLine& line);
 
 private:
     SecondReader();

@@ -247,6 +247,7 @@ bool Exchange::start(std::string* error) {
     ContractPublicEndpoints::install(server_, *contractApi_);
     contractMarket_ = ContractMarketData::install(server_, *contractApi_, options_.seed);
     contractUsers_ = ContractUserState::install(server_, *contractApi_, ledger_);
+    contractUsers_->tradeForAccounts(accounts_);
     assets_ = AssetBalances::install(server_, *api_, *catalogue_, spot_, balancesOf(contractUsers_), accounts_);
     assets_->valueAt(marketValues_);
     Transfers::install(server_, *api_, *contractApi_, assets_, journals_, accounts_);

@@ -117,11 +117,11 @@ void EXJumpTipViewController::setNavCustomV() {
     const auto& title = navCustomView()->middleTitle();
     title->setNumberOfLines(0);
     const auto back = navCustomView()->popBtn();
+    // Below the back button, as tall as its lines: the bar's strip above it has no room for them.
     constraints::remakeConstraints(title, [&](ConstraintMaker& make) {
         make.top().equalTo(constraints::of(back).bottom()).offset(2);
         make.left().equalToSuperview().offset(15);
         make.right().equalToSuperview().offset(-15);
-        make.bottom().equalToSuperview();
     });
 }
 

@@ -37,6 +37,10 @@ EXBtoCrechargeVm::EXBtoCrechargeVm()
     submit_->onChange = [this](Keelbase::MoneyAction::State state) {
         if (onSubmitChange) onSubmitChange(state);
     };
+    // Made from a run or a form before this one: the form ends as on its own deposit.
+    submit_->onCarriedOut = [this](const std::optional<Keelbase::MoneyMark>&, const std::optional<Keelbase::MoneyMark>&) {
+        if (onDeposited) onDeposited();
+    };
 }
 
 void EXBtoCrechargeVm::loadBankInfo() {

@@ -328,7 +328,8 @@ void EXLeverageReturnVc::bindVm() {
         auto screen = weak.lock();
         if (!screen) return;
         screen->borrowModel = record;
-        if (refreshed) return screen->redrawKeepingTyped();
+        // A form opened while its loads failed shows its figures first from a refresh.
+        if (refreshed && !screen->contentView->isHidden()) return screen->redrawKeepingTyped();
         screen->returnBtn->setHidden(false);
         screen->contentView->setHidden(false);
         screen->setupViews(true);

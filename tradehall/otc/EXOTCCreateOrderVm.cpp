@@ -31,6 +31,15 @@ EXOTCCreateOrderVm::EXOTCCreateOrderVm()
     place_->onChange = [this](Keelbase::MoneyAction::State) {
         if (onHeldChanged) onHeldChanged();
     };
+    // Placed from a run or a screen before this one: the order it made is
+    // the one on the advert that was not there when it sent.
+    place_->onCarriedOut = [this](const std::optional<Keelbase::MoneyMark>& before,
+                                  const std::optional<Keelbase::MoneyMark>& now) {
+        if (!before || !now || !onPlaced) return;
+        const std::string order = "order:";
+        for (const auto& [fact, value] : *now)
+            if (fact.starts_with(order) && !before->contains(fact)) return onPlaced(fact.substr(order.size()));
+    };
 }
 
 void EXOTCCreateOrderVm::setAdvertId(std::string advert) {

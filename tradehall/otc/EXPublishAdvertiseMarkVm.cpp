@@ -48,6 +48,18 @@ EXPublishAdvertiseMarkVm::EXPublishAdvertiseMarkVm()
     action_->onChange = [this](Keelbase::MoneyAction::State) {
         if (onHeldChanged) onHeldChanged();
     };
+    // Published from a run or a form before this one: the form ends as on
+    // its own publish, on the side of the advert that was not there before.
+    action_->onCarriedOut = [this](const std::optional<Keelbase::MoneyMark>& before,
+                                   const std::optional<Keelbase::MoneyMark>& now) {
+        if (!publishing || done_ || !before || !now) return;
+        const std::string advert = "advert:";
+        for (const auto& [fact, value] : *now) {
+            if (!fact.starts_with(advert) || before->contains(fact)) continue;
+            const auto side = advertSides_.find(fact.substr(advert.size()));
+            return published(side != advertSides_.end() && side->second);
+        }
+    };
 }
 
 void EXPublishAdvertiseMarkVm::loadReferencePrice(const std::string& coin, const std::string& currency) {
@@ -214,33 +226,42 @@ void EXPublishAdvertiseMarkVm::findPublishedAdvert(Keelbase::MoneyAction::Answer
     const std::string uid = user ? user->uid : std::string();
     std::weak_ptr<EXPublishAdvertiseMarkVm> weak = weak_from_this();
     const auto sent = sent_;
-    mapModel<EXOTCManagerEntity>(
-        otcBackgroundRequest(OTCAPIEndPoint::getPersonAds(uid, "20", "1", sent.sell ? "sell" : "buy", "1")),
-        otcQuietReply())
-        .subscribe(
-            [weak, answered, sent](const EXOTCManagerEntity& reply) {
-                // What the exchange holds now: compared with the adverts from before the publish.
-                if (auto self = weak.lock()) {
-                    if (!self->ownAdverts_) self->ownAdverts_.emplace();
+    // Published from a run or a form before this one: its side is not known
+    // here, so both sides' adverts are read.
+    const bool sentHere = !sent.coin.empty();
+    std::vector<bool> sides = sentHere ? std::vector<bool>{sent.sell} : std::vector<bool>{true, false};
+    const auto part = Keelbase::MoneyAction::allOf(static_cast<int>(sides.size()), std::move(answered));
+    for (const bool sell : sides) {
+        mapModel<EXOTCManagerEntity>(
+            otcBackgroundRequest(OTCAPIEndPoint::getPersonAds(uid, "20", "1", sell ? "sell" : "buy", "1")),
+            otcQuietReply())
+            .subscribe(
+                [weak, part, sent, sell, sentHere](const EXOTCManagerEntity& reply) {
+                    // What the exchange holds now: compared with the adverts from before the publish.
+                    if (auto self = weak.lock()) {
+                        if (!self->ownAdverts_) self->ownAdverts_.emplace();
+                        for (const auto& advert : reply.adList) {
+                            self->advertSides_[advert.advertId] = sell;
+                            if (std::find(self->ownAdverts_->begin(), self->ownAdverts_->end(), advert.advertId) ==
+                                self->ownAdverts_->end())
+                                self->ownAdverts_->push_back(advert.advertId);
+                        }
+                    }
+                    part(true);
+                    auto self = weak.lock();
+                    if (!self || self->done_ || !sentHere) return;
+                    const auto same = [](const std::string& a, const std::string& b) {
+                        return !Keelbase::isBig(a, b) && !Keelbase::isBig(b, a);
+                    };
                     for (const auto& advert : reply.adList)
-                        if (std::find(self->ownAdverts_->begin(), self->ownAdverts_->end(), advert.advertId) ==
-                            self->ownAdverts_->end())
-                            self->ownAdverts_->push_back(advert.advertId);
-                }
-                answered(true);
-                auto self = weak.lock();
-                if (!self || self->done_) return;
-                const auto same = [](const std::string& a, const std::string& b) {
-                    return !Keelbase::isBig(a, b) && !Keelbase::isBig(b, a);
-                };
-                for (const auto& advert : reply.adList)
-                    if (advertLower(advert.coin) == advertLower(sent.coin) && advert.payCoin == sent.payCoin &&
-                        same(advert.volume, sent.volume) && same(advert.minTrade, sent.minTrade) &&
-                        same(advert.maxTrade, sent.maxTrade))
-                        return self->published(sent.sell);
-            },
-            [answered](const rx::Error&) { answered(false); })
-        .disposed(bag_);
+                        if (advertLower(advert.coin) == advertLower(sent.coin) && advert.payCoin == sent.payCoin &&
+                            same(advert.volume, sent.volume) && same(advert.minTrade, sent.minTrade) &&
+                            same(advert.maxTrade, sent.maxTrade))
+                            return self->published(sent.sell);
+                },
+                [part](const rx::Error&) { part(false); })
+            .disposed(bag_);
+    }
 }
 
 void EXPublishAdvertiseMarkVm::reloadClosedAdvert(Keelbase::MoneyAction::Answered answered) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -111,6 +112,8 @@ private:
     std::shared_ptr<Keelbase::MoneyAction> action_;
     // The ids of the person's adverts of both sides, as last loaded; none before a load.
     std::optional<std::vector<std::string>> ownAdverts_;
+    // Which side each of them is on (true: selling), as last loaded.
+    std::map<std::string, bool> advertSides_;
     // The advert shown and whether it was open, as last loaded.
     std::optional<std::pair<std::string, bool>> shownAdvert_;
     // What the last publish sent, which a refresh looks for among the user's adverts.

@@ -32,4 +32,9 @@ rx::Single<NetResponse> otcBackgroundRequest(const Set& endpoint) {
 // list does not hold is empty too, so no trade starts on a balance never seen.
 bool otcBalanceEmpty(const EXOTCAccountListModel& balances, const std::string& coin);
 
+// An advert's close whose outcome is unknown, with no screen on it open (found
+// again at a start or a login), is read from the advert's own record at the
+// exchange: a closed advert is listed among no open ones, so no list shows it.
+void serveAdvertHolds();
+
 }  // namespace Tradehall

@@ -40,7 +40,7 @@ const std::shared_ptr<EXRedPacketButton>& EXRedPacketButton::shared() {
     return platform::AppContext::current().get<SharedRedPacketButton>().button;
 }
 
-EXRedPacketButton::EXRedPacketButton(const platform::CGRect& frame) : platform::UIView(frame) {}
+EXRedPacketButton::EXRedPacketButton(const platform::CGRect& frame) : Keelbase::FloatingOverList(frame) {}
 
 void EXRedPacketButton::build() {
     setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -127,7 +127,7 @@ void EXRedPacketButton::handleTap(int value, const std::shared_ptr<platform::UIV
                                   const std::shared_ptr<EXRedPacketButton>& button, EXOTCSafetyCheckVm& checker) {
     if (!page) return;
     if (value == 0) {
-        if (button) button->setHidden(true);
+        if (button) button->setShownOverLists(false);
         return;
     }
     if (value != 1) return;

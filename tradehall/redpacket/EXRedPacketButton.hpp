@@ -3,7 +3,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/ui/UIView.hpp"
+#include "keelbase/ui/base/FloatingOverList.hpp"
 
 namespace platform {
 class UIButton;
@@ -15,8 +15,9 @@ namespace Tradehall {
 class EXOTCSafetyCheckVm;
 
 // The floating envelope inviting the user to send a red packet. It only
-// reports which button was tapped: 0 the close button, 1 the envelope.
-class EXRedPacketButton : public platform::UIView {
+// reports which button was tapped: 0 the close button, 1 the envelope. It
+// floats over the page's lists, which get room at their end while it shows.
+class EXRedPacketButton : public Keelbase::FloatingOverList {
 public:
     static constexpr double kWidth = 64;
     static constexpr double kHeight = 59;

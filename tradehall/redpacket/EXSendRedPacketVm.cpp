@@ -76,6 +76,11 @@ std::shared_ptr<EXSendRedPacketVm> EXSendRedPacketVm::create(EXSendRedPacketType
     vm->submit_->onChange = [weak](Keelbase::MoneyAction::State) {
         if (auto s = weak.lock()) s->changed();
     };
+    // Sent from a run or a form before this one: the form shows the balance after it.
+    vm->submit_->onCarriedOut = [weak](const std::optional<Keelbase::MoneyMark>&,
+                                       const std::optional<Keelbase::MoneyMark>&) {
+        if (auto s = weak.lock()) s->reloadForm();
+    };
     return vm;
 }
 
@@ -297,6 +302,21 @@ void EXSendRedPacketVm::paid(const EXPlatformPEntity& reply) {
     wish.clear();
     onlyNew = false;
     changed();
+}
+
+void EXSendRedPacketVm::reloadForm() {
+    std::weak_ptr<EXSendRedPacketVm> weak = weak_from_this();
+    NetWorkService<RedPacketAPIEndPoint>::shared()->plugin->needLoading = false;
+    EXRedPakcetPublicInfo::shared().requestPublicInfo([weak](bool fetched) {
+        auto s = weak.lock();
+        if (!s || !fetched) return;
+        const auto& info = EXRedPakcetPublicInfo::shared();
+        s->publicInfo = info.entity;
+        // A form whose first load failed has no coin yet: the first it offers, as on opening.
+        const auto offered = s->offeredCoins();
+        s->setCoin(s->coin_->coinSymbol.empty() && !offered.empty() ? offered.front()
+                                                                      : info.entryFor(s->coin_->coinSymbol));
+    });
 }
 
 void EXSendRedPacketVm::reloadBalance(Keelbase::MoneyAction::Answered answered) {

@@ -89,6 +89,8 @@ private:
     void pay(const RedPacketAPIEndPoint& endpoint);
     void paid(const EXPlatformPEntity& reply);
     void reloadBalance(Keelbase::MoneyAction::Answered answered);
+    // The coins and the chosen one's balance loaded anew, the first offered when none is chosen yet.
+    void reloadForm();
 
     std::shared_ptr<EXRedPakcetPublicInfoManagerEntity> coin_ = std::make_shared<EXRedPakcetPublicInfoManagerEntity>();
     // Until the public list first answers the form shows no coin at all.

@@ -15,9 +15,12 @@ namespace Tradehall {
 
 namespace {
 
-// A reward or its value as the exchange wrote it, "--" when it is no figure.
-std::string rewardFigure(const std::string& raw) {
-    return Keelbase::figureAsRead(raw, Keelbase::AmountSign::nonNegative);
+// A reward or its value as the exchange wrote it, with its unit; "--" alone
+// when it is none (missing or no figure), which takes no unit or sign.
+std::string rewardFigure(const std::string& raw, const std::string& unit = {}, const std::string& sign = {}) {
+    const std::string figure = Keelbase::figureAsRead(raw, Keelbase::AmountSign::nonNegative);
+    if (figure.empty() || figure == Keelbase::kNoAmount) return std::string(Keelbase::kNoAmount);
+    return sign + figure + (unit.empty() ? std::string() : " " + unit);
 }
 
 }  // namespace
@@ -70,7 +73,7 @@ void EXRewardDetailsCell::setItem(std::optional<EXUserRewardRecoardItem> value) 
     if (!item) return;
     titleLabel->setText(item->taskName);
     timeLabel->setText(rewardTimeText(item->receiveTime));
-    amountLabel->setText("+" + rewardFigure(item->amount) + " " + item->coin);
+    amountLabel->setText(rewardFigure(item->amount, item->coin, "+"));
 }
 
 // --- Coin row ---
@@ -131,7 +134,7 @@ void EXWaitToWithdrawCell::setItem(std::optional<EXUnWithdrawalItem> value) {
     if (!item) return;
     coinLabel->setText(item->coin);
     coinAmountLabel->setText(rewardFigure(item->unWithdrawAmount));
-    rmbAmountLabel->setText(rewardFigure(item->usdtAmount) + " " + "USDT");
+    rmbAmountLabel->setText(rewardFigure(item->usdtAmount, "USDT"));
     showCoin(item->coin);
 }
 
@@ -158,7 +161,7 @@ void EXWithdrawRecoadCell::setWithdraw(std::optional<EXWithdrawalItem> value) {
     coinLabel->setText(withdraw->coin);
     coinAmountLabel->setText(rewardFigure(withdraw->amount));
     timeLabel->setText(rewardTimeText(withdraw->withdrawTime));
-    rmbAmountLabel->setText(rewardFigure(withdraw->usdtAmount) + " " + "USDT");
+    rmbAmountLabel->setText(rewardFigure(withdraw->usdtAmount, "USDT"));
     showCoin(withdraw->coin);
 }
 

@@ -180,9 +180,10 @@ void EXPosProjectDesInfoCell::onCreate() {
         make.top().equalTo(constraints::of(projectName).bottom()).offset(6);
         make.right().lessThanOrEqualTo(constraints::of(rate).left()).offset(-10);
     });
+    // The rate is the name's value: it stands on the name's line, not between the name and its note.
     constraints::makeConstraints(rate, [&](ConstraintMaker& make) {
         make.right().equalToSuperview().offset(-15);
-        make.centerY().equalToSuperview();
+        make.centerY().equalTo(constraints::of(projectName).centerY());
     });
 }
 

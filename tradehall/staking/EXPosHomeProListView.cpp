@@ -422,6 +422,29 @@ std::optional<platform::CGFloat> EXPosHomeProListView::heightForRowAtIndexPath(p
     return dataSource->at(static_cast<std::size_t>(indexPath.row)).projectType == 3 ? 118 : 66;
 }
 
+namespace {
+// What the placeholder needs at most: the failed load's picture, its words and its retry.
+constexpr platform::CGFloat kPlaceholderRoom = 240;
+}  // namespace
+
+std::optional<platform::CGFloat> EXPosHomeProListView::heightForFooterInSection(platform::UITableView&, int) {
+    if (dataSource && !dataSource->empty()) return std::nullopt;
+    return kPlaceholderRoom;
+}
+
+std::shared_ptr<platform::UIView> EXPosHomeProListView::viewForFooterInSection(platform::UITableView&, int) {
+    // Clear and untouchable: the placeholder and its retry lie under it.
+    auto room = platform::UIView::create();
+    room->setUserInteractionEnabled(false);
+    return room;
+}
+
+platform::CGFloat EXPosHomeProListView::verticalOffsetForEmptyDataSet(platform::UIScrollView& scrollView) {
+    const auto header = tableView->tableHeaderView();
+    const platform::CGFloat top = (header ? header->frame().size.height : 0) + 0.01;
+    return top + kPlaceholderRoom / 2 - scrollView.bounds().size.height / 2;
+}
+
 void EXPosHomeProListView::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {
     if (!dataSource || static_cast<std::size_t>(indexPath.row) >= dataSource->size()) return;
     const auto& project = (*dataSource)[static_cast<std::size_t>(indexPath.row)];

@@ -95,6 +95,11 @@ public:
     std::shared_ptr<platform::UIView> viewForHeaderInSection(platform::UITableView&, int) override {
         return platform::UIView::create();
     }
+    // A page with no project keeps room for its placeholder between the
+    // filter and the staking texts under the list, and shows it there.
+    std::optional<platform::CGFloat> heightForFooterInSection(platform::UITableView&, int) override;
+    std::shared_ptr<platform::UIView> viewForFooterInSection(platform::UITableView&, int) override;
+    platform::CGFloat verticalOffsetForEmptyDataSet(platform::UIScrollView& scrollView) override;
     void didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) override;
     void scrollViewDidScroll(platform::UIScrollView& scrollView) override;
     void layoutSubviews() override;

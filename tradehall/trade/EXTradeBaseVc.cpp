@@ -79,7 +79,8 @@ EXTradeOrderVm& EXTradeBaseVc::orderHandler() {
                 auto screen = weak.lock();
                 if (!screen || !screen->shownEntrust_) return std::nullopt;
                 return std::pair{screen->entity.symbol, *screen->shownEntrust_};
-            });
+            },
+            tradeType == EXTradeOrderType::leverage);
     }
     return *handler_;
 }
@@ -163,6 +164,8 @@ void EXTradeBaseVc::viewDidLoad() {
         self, AppNotification::logOut,
         [](EXTradeBaseVc& screen, const platform::Notification&) { screen.clearAsset(); });
     bindTradeAreas();
+    // Its open orders read the cancels found again at a start from now on.
+    (void)orderHandler();
     tradeHeaderV()->updateEtfNotesFooter(entity);
     tradeHeaderH()->updateEtfNotesFooter(entity);
     showHeader();

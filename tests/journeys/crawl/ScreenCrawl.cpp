@@ -678,14 +678,12 @@ void ScreenCrawl::crawl(const RunMode& mode, const std::string& name) {
         if (app && toRoot()) settle(1);
         return;
     }
-    // The second reader reads each distinct picture whole, once, in a Chinese
-    // run: the English left on a screen shows in any of its states. An
-    // English run reads each screen's first picture, for keys, which show
-    // alike in every state; reading all of them would double what its crawl
-    // costs the machine (JOURNEY_READER, SecondReader.hpp). Web pages are read
-    // in every run.
-    checks.setReaderReach(
-        SecondReader::reachAsked().value_or(mode.chinese ? ReaderReach::every : ReaderReach::screens));
+    // The second reader reads each distinct picture whole, once, in every
+    // run: the English left on a Chinese screen, or a key on any, shows in
+    // any of its states. An English run reads only the lines where a key
+    // could be (SecondReader::judge), a fraction of what a Chinese one reads
+    // (JOURNEY_READER, SecondReader.hpp). Web pages are read in full in every run.
+    checks.setReaderReach(SecondReader::reachAsked().value_or(ReaderReach::every));
     explore(mode);
     const double phasesFrom = processSeconds();
     if (app && !HasFatalFailure()) phasesAfterCrawl();

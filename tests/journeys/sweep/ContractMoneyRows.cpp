@@ -63,6 +63,8 @@ void toThePosition(Journey& j) {
     ASSERT_TRUE(j.showsSoon("Positions (1)")) << j.screen();
     if (!j.onScreen<Swap::EXContractNewSectionHeaderView>()) scrollToTheLists(j);
     j.tap("Positions (1)");
+    // A tab started anew shows the lists' header at its foot, the rows below it.
+    if (!j.waitUntil([&] { return positionRow(j) != nullptr; }, 3)) scrollToTheLists(j);
     ASSERT_TRUE(j.waitUntil([&] { return positionRow(j) != nullptr; })) << j.screen();
 }
 

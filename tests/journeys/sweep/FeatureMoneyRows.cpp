@@ -277,6 +277,8 @@ MoneyRow taskRewardCollection() {
         .refreshes = {"/user_task_info_list"},
         .showsOutcome =
             [](SweepJourney& j) {
+                // A centre opened anew shows its first tab: the person goes to the task.
+                if (!taskRow(j, 11)) toCollectableTask(j);
                 // Collected at the exchange: the row says so and offers it no more.
                 EXPECT_TRUE(j.waitUntil(
                     [&] {

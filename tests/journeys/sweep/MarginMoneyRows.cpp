@@ -109,7 +109,9 @@ const MoneyRowsOf kMarginRows{
          .refreshes = {"lever/finance/symbol/balance"},
          .showsOutcome =
              [](SweepJourney& j) {
-                 // The loan the exchange made, where the form said none had been.
+                 // The loan the exchange made, where the form said none had been (a
+                 // form opened anew opens on the pair's first coin: the person turns to USDT).
+                 if (!j.showsSoon("1000.00000000 USDT", 3) && j.shows("Borrow USDT")) j.tap("Borrow USDT");
                  EXPECT_TRUE(j.showsSoon("1000.00000000 USDT", 10)) << "what is borrowed:\n" << j.screen();
                  EXPECT_FALSE(j.shows("0.00000000 USDT")) << j.screen();
              },

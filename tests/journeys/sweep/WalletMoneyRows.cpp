@@ -135,6 +135,8 @@ void openTheWithdrawalForm(SweepJourney& j) {
     openTheUsdtWithdrawal(j);
     if (::testing::Test::HasFatalFailure()) return;
     j.fill("Enter or paste the address", wallet::kOutsideAddress);
+    // The minimum is the coin's, once its rules have loaded.
+    ASSERT_TRUE(j.showsFieldSoon("Minimum 1.0000")) << j.screen();
     j.fill("Minimum 1.0000", "20");
 }
 
@@ -243,7 +245,11 @@ const MoneyRowsOf kWalletRows{
     {"AppAPIEndPoint.securityAuthCheck",
      {
          .reach = toTheIdentityCheck,
-         .act = [](SweepJourney& j) { j.tap("Submit"); },
+         // (No screen opens the check again after a start: nothing there to touch.)
+         .act =
+             [](SweepJourney& j) {
+                 if (j.shows("Submit")) j.tap("Submit");
+             },
          .refreshes = {"finance/v5/account_balance"},
          .showsOutcome =
              [](SweepJourney& j) {

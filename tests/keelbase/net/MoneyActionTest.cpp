@@ -499,6 +499,76 @@ TEST(MoneyHolds, ARestartFindsTheAccountsHoldsAndRefreshesThemWithNoScreenOpen) 
     EXPECT_FALSE(std::filesystem::exists(file)) << "a freed hold stayed on disk";
 }
 
+// A cancel found again at a start: its record, once the exchange carried it
+// out, is listed nowhere, so no screen of its own opens on it. A screen
+// listing records of its kind refreshes it: the record still listed keeps it
+// held, a list of another scope (another pair shown) tells nothing, and only
+// the record gone from a list loaded since frees it, said to the person.
+TEST(MoneyHolds, ARecordFoundAgainIsFreedOnlyWhenAListLoadedSinceNoLongerHoldsIt) {
+    const auto& cancel = ApiTable::moneyRow("AppAPIEndPoint", "cancelOrder");
+    {
+        testsupport::FreshRun run;
+        Keelbase::MoneyHolds::current().setAccount("demo@example.com");
+        Screen screen(cancel, "7");
+        screen.shown = Keelbase::MoneyMark{{"btcusdt|order:7", "open"}};
+        ASSERT_TRUE(screen.tap());
+    }
+    testsupport::FreshRun again;
+    auto& holds = Keelbase::MoneyHolds::current();
+    std::vector<std::string> told;
+    holds.setPrompts([&](const std::string& text) { told.push_back(text); }, {});
+    holds.setAccount("demo@example.com");
+    platform::RunLoop::advance(3);
+    ASSERT_EQ(holds.unknown(), std::vector<std::string>{"spot-order/7"});
+
+    struct List {
+        std::vector<MoneyAction::Answered> refreshes;
+        std::vector<Keelbase::MoneyMark> asked;
+        std::optional<Keelbase::MoneyMark> listed;
+    };
+    const auto listOf = [](Keelbase::MoneyConcernKind kind, List& list) {
+        return Keelbase::MoneyListing::create(
+            {kind}, [&list](MoneyAction::Answered answered) { list.refreshes.push_back(std::move(answered)); },
+            [&list](const Keelbase::MoneyConcern&, const Keelbase::MoneyMark& like) {
+                list.asked.push_back(like);
+                return list.listed;
+            });
+    };
+    List margin, spot;
+    auto marginList = listOf(Keelbase::MoneyConcernKind::marginOrder, margin);
+    auto spotList = listOf(Keelbase::MoneyConcernKind::spotOrder, spot);
+    platform::RunLoop::advance(0.1);
+    EXPECT_TRUE(margin.refreshes.empty()) << "a list of another kind was asked";
+    ASSERT_EQ(spot.refreshes.size(), 1u) << "the list of its kind did not refresh it";
+
+    struct Answer {
+        const char* what;
+        bool cameBack;
+        std::optional<Keelbase::MoneyMark> listed;
+    };
+    const Answer keptHeld[] = {
+        {"a failed load", false, Keelbase::MoneyMark{}},
+        {"another pair shown", true, std::nullopt},
+        {"the order still open, from before the exchange acted", true,
+         Keelbase::MoneyMark{{"btcusdt|order:7", "open"}}},
+    };
+    for (const auto& answer : keptHeld) {
+        SCOPED_TRACE(answer.what);
+        spot.listed = answer.listed;
+        spot.refreshes.back()(answer.cameBack);
+        EXPECT_EQ(holds.unknown(), std::vector<std::string>{"spot-order/7"}) << "freed by " << answer.what;
+        const std::size_t asked = spot.refreshes.size();
+        platform::RunLoop::advance(Keelbase::MoneyAction::kLongestRetry);
+        ASSERT_EQ(spot.refreshes.size(), asked + 1) << "not refreshed again";
+    }
+    EXPECT_EQ(spot.asked.back(), (Keelbase::MoneyMark{{"btcusdt|order:7", "open"}})) << "not read against its mark";
+    EXPECT_EQ(std::count(told.begin(), told.end(), "common_tip_outcomeCarriedOut"), 0);
+    spot.listed = Keelbase::MoneyMark{};
+    spot.refreshes.back()(true);
+    EXPECT_TRUE(holds.unknown().empty()) << "its record gone from the list did not free it";
+    EXPECT_EQ(told.back(), "common_tip_outcomeCarriedOut") << "freed with no word";
+}
+
 namespace {
 
 // A request to a closed port: a transport failure once it goes, a mapping

@@ -156,6 +156,27 @@ TEST_F(SegmentedTitleViewTest, ATitleReloadedLongerWidensItsItemAndMovesTheRest)
     EXPECT_EQ(content->contentOffset().x, offset);
 }
 
+// A bar beside a fixed control keeps every title whole as the titles grow:
+// its gaps narrow, then its type; a bar that scrolls on leaves them be.
+TEST_F(SegmentedTitleViewTest, ABarThatFitsItsTitlesShowsTheLastWholeWithinItsWidth) {
+    source->itemWidth = SegmentedAutomaticDimension;
+    source->itemWidthIncrement = 10;
+    source->titleNormalFont = platform::UIFont::boldSystemFontOfSize(16);
+    source->titleSelectedFont = platform::UIFont::boldSystemFontOfSize(16);
+    source->titles = {"Positions (12)", "Open orders (12)", "Plan orders (12)"};
+    bar->setFrame({0, 100, 335, 44});
+    bar->reloadData();
+    bar->layoutIfNeeded();
+    ASSERT_GT(bar->itemFrames().back().maxX(), 335) << "the titles run past the bar of themselves";
+    bar->fitsTitles = true;
+    bar->reloadData();
+    bar->layoutIfNeeded();
+    EXPECT_LE(bar->itemFrames().back().maxX() + source->itemSpacing, 335);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(bar->itemFrames()[i].size.width, source->widthForItem(i));
+    EXPECT_GE(source->titleNormalFont->pointSize(), 12);
+    EXPECT_EQ(bar->cells()[2]->titleLabel()->font()->pointSize(), source->titleNormalFont->pointSize());
+}
+
 TEST_F(SegmentedTitleViewTest, TappingAnItemSelectsItTellsTheDelegateAndPagesTheContent) {
     bar->reloadData();
     EXPECT_EQ(bar->selectedIndex(), 0);

@@ -188,6 +188,36 @@ TEST_F(ReplyMappingTest, LoginEndingCodesForceOneLogoutThatClearsTheUsersData) {
     EXPECT_TRUE(sdk.activeAccount);
 }
 
+// An expiry answer ends only the login its request carried: one sent without
+// a login, or with one since replaced, logs nobody out, in either mapper.
+TEST_F(ReplyMappingTest, AnExpiryEndsOnlyTheLoginItsRequestCarried) {
+    auto& sdk = Swap::EXSwapPlatformSDK::shared();
+    struct Case {
+        std::optional<std::string> sent;
+        bool ends;
+    };
+    const Case cases[] = {{std::nullopt, true}, {"tok", true}, {"", false}, {"replaced", false}};
+    for (const auto& c : cases) {
+        for (const char* code : {"10002", "100106"}) {
+            for (const bool secondMapper : {false, true}) {
+                // The second mapper takes "100106" as a plain refusal.
+                if (secondMapper && std::string_view(code) == "100106") continue;
+                SCOPED_TRACE(c.sent.value_or("(unknown)") + " " + code + (secondMapper ? " second" : " first"));
+                sdk.activeAccount = Swap::EXSwapAccount{"tok"};
+                const int before = logouts;
+                EXSRawReply reply{200, std::string(R"({"code":")") + code + R"(","msg":"out"})", ""};
+                reply.sessionToken = c.sent;
+                const auto single = rx::Single<EXSRawReply>::just(reply);
+                const auto outcome = collect(secondMapper ? Swap::exs_customObjectMap(single, true, {}, std::nullopt)
+                                                          : Swap::exs_MJObjectMap(single, true));
+                EXPECT_TRUE(isCustom(outcome, EXSCustomNetworkError::ExpireTokenError));
+                EXPECT_EQ(logouts, before + (c.ends ? 1 : 0));
+                EXPECT_EQ(sdk.activeAccount.has_value(), !c.ends);
+            }
+        }
+    }
+}
+
 TEST_F(ReplyMappingTest, BadStatusesShowTheirTextOrChangeTheLine) {
     auto shown = first(R"({"code":"0","data":{}})", true, 500);
     EXPECT_TRUE(isCustom(shown, EXSCustomNetworkError::ParseJSONError));

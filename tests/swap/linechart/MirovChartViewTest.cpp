@@ -134,6 +134,24 @@ TEST_F(MirovChartViewTest, BubbleShowsTheValueWithItsDecimalsAndStaysInTheConten
     EXPECT_EQ(chart->paopaoView()->frame().maxX(), 150);
 }
 
+// A chart wider than its view shows the bubble of a point near either edge of
+// the part in view whole inside that part, not half past it.
+TEST_F(MirovChartViewTest, BubbleStaysInThePartOfTheChartInView) {
+    showValues(std::vector<MirovValue>(20, 2.0));
+    const auto& scroll = chart->chartScrollView();
+    const double width = scroll->bounds().width();
+    ASSERT_GT(scroll->contentSize().width, width + 200);
+    scroll->setContentOffset({200, 0});
+    for (const double x : {205.0, 200 + width - 5}) {
+        chart->selectAtContentX(x);
+        if (!chart->showSelect()) chart->selectAtContentX(x);
+        ASSERT_TRUE(chart->paopaoView());
+        const auto bubble = chart->paopaoView()->frame();
+        EXPECT_GE(bubble.minX(), 200) << x;
+        EXPECT_LE(bubble.maxX(), 200 + width) << x;
+    }
+}
+
 TEST_F(MirovChartViewTest, AFloatingBubbleGoesBelowAPointNearTheTop) {
     showValues({1.0, 3.0, 2.0});
     chart->isFloating = true;

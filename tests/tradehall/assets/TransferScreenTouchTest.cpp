@@ -81,8 +81,9 @@ protected:
 };
 
 // The other account's sheet offers what the model offers and nothing else:
-// the contract only once the exchange's user record says it is opened, P2P
-// only while it is switched on.
+// the contract only once the exchange's user record says it is opened (the
+// screen asks it itself; a refused record offers none), P2P only while it is
+// switched on.
 TEST_F(TransferScreenTouch, TheOtherAccountsSheetOffersWhatTheModelOffersAndNoOther) {
     struct Row {
         const char* otc;
@@ -96,6 +97,10 @@ TEST_F(TransferScreenTouch, TheOtherAccountsSheetOffersWhatTheModelOffersAndNoOt
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::string("P2P switch ") + row.otc + (row.askContractRecord ? ", contract record asked" : ""));
+        exchange.resetFaults();
+        Swap::EXSwapPersonInfo::shared().clearUserData();
+        if (!row.askContractRecord)
+            exchange.script({.path = "user/get_user_config", .count = 100, .code = "500", .msg = "System busy"});
         if (row.askContractRecord) {
             const auto contracts = Swap::EXSwapPublicInfo::shared().getAllSwapInfo();
             ASSERT_TRUE(contracts && !contracts->empty());

@@ -5,6 +5,7 @@
 // each endpoint and each price move.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -208,7 +209,13 @@ public:
     Impl();
 
     mutable std::mutex mutex;
-    // Every margin account's money; a user's account is (token, contract, coin).
+    // Whose contract account a session token opens: its account's, so that a
+    // login back meets the account as it was left. Without one, the token's
+    // own. Asked before the lock is taken: it takes the accounts' lock.
+    std::function<std::string(const std::string& token)> ownerOfToken;
+    mutable std::mutex ownerMutex;
+    std::string ownerOf(const std::string& token) const;
+    // Every margin account's money; a user's account is (owner, contract, coin).
     std::shared_ptr<Ledger> ledger;
     std::map<std::string, User> users;
     // Resting orders of every user, in arrival order.
@@ -357,8 +364,8 @@ public:
             [self, body](const Request& request) {
                 auto impl = self.lock();
                 if (!impl) return failure("500", "server stopping", 500);
+                const std::string token = impl->ownerOf(request.header("exchange-token"));
                 std::lock_guard lock(impl->mutex);
-                const std::string token = request.header("exchange-token");
                 auto reply = body(*impl, token, impl->user(token), request);
                 // A fill can reach other users' resting orders too.
                 impl->holdMargins();

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <map>
 
+#include "exchange-sim/account/AccountEndpoints.hpp"
 #include "exchange-sim/core/Clock.hpp"
 #include "exchange-sim/core/RequestSigning.hpp"
 #include "exchange-sim/core/Server.hpp"
@@ -202,19 +203,41 @@ bool ContractUserState::settleFunding(std::int64_t contractId, std::string_view 
     return true;
 }
 
-std::string ContractUserState::balance(const std::string& token, const std::string& coin) const {
+std::string ContractUserState::Impl::ownerOf(const std::string& token) const {
+    std::function<std::string(const std::string&)> owner;
+    {
+        std::lock_guard lock(ownerMutex);
+        owner = ownerOfToken;
+    }
+    return owner ? owner(token) : token;
+}
+
+void ContractUserState::tradeForAccounts(const std::shared_ptr<AccountEndpoints>& accounts) {
+    std::weak_ptr<AccountEndpoints> weak = accounts;
+    std::lock_guard lock(impl_->ownerMutex);
+    impl_->ownerOfToken = [weak](const std::string& token) {
+        auto known = weak.lock();
+        if (auto account = known ? known->accountOfToken(token) : std::nullopt) return *account;
+        return token;
+    };
+}
+
+std::string ContractUserState::balance(const std::string& session, const std::string& coin) const {
+    const std::string token = impl_->ownerOf(session);
     std::lock_guard lock(impl_->mutex);
     const auto* user = impl_->findUser(token);
     return user ? Money::plain(impl_->balanceOf(*user, coin)) : "0";
 }
 
-std::string ContractUserState::available(const std::string& token, const std::string& coin) const {
+std::string ContractUserState::available(const std::string& session, const std::string& coin) const {
+    const std::string token = impl_->ownerOf(session);
     std::lock_guard lock(impl_->mutex);
     const auto* user = impl_->findUser(token);
     return user ? Money::plain(impl_->availableOf(token, *user, coin)) : "0";
 }
 
-bool ContractUserState::transfer(const std::string& token, const std::string& coin, std::string_view amount) {
+bool ContractUserState::transfer(const std::string& session, const std::string& coin, std::string_view amount) {
+    const std::string token = impl_->ownerOf(session);
     const auto value = Money::read(amount);
     if (!value || coin.empty()) return false;
     std::lock_guard lock(impl_->mutex);
@@ -225,8 +248,9 @@ bool ContractUserState::transfer(const std::string& token, const std::string& co
     return true;
 }
 
-bool ContractUserState::moveWith(const std::string& token, const std::string& coin, const Keelbase::Decimal& amount,
+bool ContractUserState::moveWith(const std::string& session, const std::string& coin, const Keelbase::Decimal& amount,
                                  Ledger& books, Ledger::AccountId counterpart) {
+    const std::string token = impl_->ownerOf(session);
     if (amount.isNaN() || amount.isZero() || coin.empty()) return false;
     std::lock_guard lock(impl_->mutex);
     auto& user = impl_->user(token);
@@ -260,7 +284,8 @@ Ledger& ContractUserState::ledger() const {
     return *impl_->ledger;
 }
 
-std::size_t ContractUserState::openOrderCount(const std::string& token, std::int64_t contractId) const {
+std::size_t ContractUserState::openOrderCount(const std::string& session, std::int64_t contractId) const {
+    const std::string token = impl_->ownerOf(session);
     std::lock_guard lock(impl_->mutex);
     std::size_t count = 0;
     for (const auto& order : impl_->book)
@@ -268,7 +293,8 @@ std::size_t ContractUserState::openOrderCount(const std::string& token, std::int
     return count;
 }
 
-void ContractUserState::addPlanOrder(const std::string& token, std::int64_t contractId, const std::string& price) {
+void ContractUserState::addPlanOrder(const std::string& session, std::int64_t contractId, const std::string& price) {
+    const std::string token = impl_->ownerOf(session);
     std::lock_guard lock(impl_->mutex);
     auto& user = impl_->user(token);
     Impl::Order order;
@@ -286,8 +312,9 @@ void ContractUserState::addPlanOrder(const std::string& token, std::int64_t cont
     user.planOrders.push_back(std::move(order));
 }
 
-bool ContractUserState::openAtMarket(const std::string& token, std::int64_t contractId, bool buy,
+bool ContractUserState::openAtMarket(const std::string& session, std::int64_t contractId, bool buy,
                                      std::string_view value) {
+    const std::string token = impl_->ownerOf(session);
     Impl::NewOrder order;
     order.contractId = contractId;
     order.buy = buy;
@@ -304,20 +331,23 @@ bool ContractUserState::openAtMarket(const std::string& token, std::int64_t cont
     return placed;
 }
 
-void ContractUserState::openAccount(const std::string& token) {
+void ContractUserState::openAccount(const std::string& session) {
+    const std::string token = impl_->ownerOf(session);
     std::lock_guard lock(impl_->mutex);
     impl_->user(token).opened = true;
 }
 
-void ContractUserState::setIdentity(const std::string& token, const std::string& authLevel,
+void ContractUserState::setIdentity(const std::string& session, const std::string& authLevel,
                                     const std::string& futuresLocalLimit) {
+    const std::string token = impl_->ownerOf(session);
     std::lock_guard lock(impl_->mutex);
     auto& user = impl_->user(token);
     user.authLevel = authLevel;
     user.futuresLocalLimit = futuresLocalLimit;
 }
 
-json::object ContractUserState::config(const std::string& token) const {
+json::object ContractUserState::config(const std::string& session) const {
+    const std::string token = impl_->ownerOf(session);
     std::lock_guard lock(impl_->mutex);
     const auto* user = impl_->findUser(token);
     return user ? impl_->configReply(*user, 0) : json::object{};

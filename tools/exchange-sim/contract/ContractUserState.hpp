@@ -17,7 +17,9 @@ class ContractApi;
 class ContractMarketData;
 class ContractStream;
 
-// The contract exchange behind the login, one user per token: a margin
+class AccountEndpoints;
+
+// The contract exchange behind the login, one user per account: a margin
 // account per margin coin, the account's opening and configuration, leverage
 // and margin mode per contract within the contract's ladder, orders (limit,
 // market, post-only, immediate-or-cancel, fill-or-kill and plan orders)
@@ -68,6 +70,12 @@ public:
     // The margin accounts live in `ledger`; without one the exchange keeps its own.
     static std::shared_ptr<ContractUserState> install(Server& server, ContractApi& api,
                                                       std::shared_ptr<Ledger> ledger = nullptr);
+
+    // Each session token trades for the account it belongs to from now on
+    // (a token no login opened stays a user of its own): a logout and a login
+    // back meet the account's contract account, positions and orders again.
+    // The tokens the hooks below take are read the same way.
+    void tradeForAccounts(const std::shared_ptr<AccountEndpoints>& accounts);
 
     // The contract's price as the exchange trades at it.
     std::string price(std::int64_t contractId) const;

@@ -89,9 +89,11 @@ void EXIDAuthenticSectionHeaderView::layoutSubviews() {
         addSubview(iconImg);
         addSubview(contentLabel);
     }
+    // The title's whole line above the first row, the icon beside its middle.
     const auto size = bounds().size;
-    iconImg->setFrame({16, size.height - 16, 16, 16});
-    contentLabel->setFrame({40, size.height - 16, std::max<platform::CGFloat>(0, size.width - 56), 16});
+    const platform::CGFloat line = std::ceil(contentLabel->font()->lineHeight());
+    iconImg->setFrame({16, size.height - (line + 16) / 2, 16, 16});
+    contentLabel->setFrame({40, size.height - line, std::max<platform::CGFloat>(0, size.width - 56), line});
 }
 
 EXIDAuthenticListCell::EXIDAuthenticListCell()

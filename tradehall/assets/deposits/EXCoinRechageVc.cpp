@@ -259,6 +259,9 @@ void EXCoinRechageVc::viewDidLoad() {
     tagView->onTip = [weak] {
         if (auto self = weak.lock()) self->showTagWarning();
     };
+    loadFailed = Keelbase::EXLoadFailedView::create([weak] {
+        if (auto self = weak.lock()) self->fetchAddress();
+    });
     clearAddress();
     buildChainButtons();
     qrCodeView->didTapedSaveImage = [weak] {
@@ -356,12 +359,17 @@ void EXCoinRechageVc::fetchAddress() {
     std::weak_ptr<EXCoinRechageVc> weak = std::static_pointer_cast<EXCoinRechageVc>(shared_from_this());
     if (!right) {
         // The allowance has not come yet: ask for it, then for the address.
-        EXDepositAddressVm::askAllowance(walletCoinName(symbol), [weak] {
-            auto self = weak.lock();
-            if (!self) return;
-            self->checkDepositRight();
-            if (UserAuthInfo::shared().kycRight) self->fetchAddress();
-        });
+        EXDepositAddressVm::askAllowance(
+            walletCoinName(symbol),
+            [weak] {
+                auto self = weak.lock();
+                if (!self) return;
+                self->checkDepositRight();
+                if (UserAuthInfo::shared().kycRight) self->fetchAddress();
+            },
+            [weak] {
+                if (auto self = weak.lock(); self && !UserAuthInfo::shared().kycRight) self->showLoadFailed(true);
+            });
         return;
     }
     if (!right->allowsDeposit()) return;
@@ -371,6 +379,9 @@ void EXCoinRechageVc::fetchAddress() {
     };
     addressVm->onCleared = [weak] {
         if (auto self = weak.lock()) self->clearAddress();
+    };
+    addressVm->onFailed = [weak] {
+        if (auto self = weak.lock()) self->showLoadFailed(true);
     };
     addressVm->fetch(followCoinName);
 }
@@ -391,7 +402,15 @@ void EXCoinRechageVc::clearAddress() {
     tagTipsHeight_->updateOffset(0);
 }
 
+void EXCoinRechageVc::showLoadFailed(bool shown) {
+    if (!loadFailed) return;
+    // It stands where the content does, under the bar.
+    view()->layoutIfNeeded();
+    loadFailed->place(*view(), chargeScroll->frame(), shown);
+}
+
 void EXCoinRechageVc::showAddress(const EXChargeAddressModel& model) {
+    showLoadFailed(false);
     shownAddress = model;
     if (model.tagAddress.empty()) {
         tagView->setHidden(true);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "keelbase/ui/lists/EXLoadFailedView.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -81,6 +82,9 @@ public:
     std::shared_ptr<platform::UILabel> tipTitleLabel;
     std::shared_ptr<platform::UILabel> tipContentLabel;
     std::shared_ptr<EXFollowCoinListView> chainSelector;
+    // Over the content when the address (or the allowance before it) could
+    // not be had: no blank address and no code of nothing; its retry asks again.
+    std::shared_ptr<Keelbase::EXLoadFailedView> loadFailed;
     // The address shown now; empty while cleared.
     // The address's request and the address on show.
     const std::shared_ptr<EXDepositAddressVm> addressVm = EXDepositAddressVm::create();
@@ -95,6 +99,7 @@ public:
     void chainChosen(const CoinListEntity& chain);
     void fetchAddress();
     void clearAddress();
+    void showLoadFailed(bool shown);
     void showAddress(const EXChargeAddressModel& model);
     std::string tipsText() const;
     void showTagWarning();

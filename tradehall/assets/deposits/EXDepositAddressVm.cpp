@@ -27,13 +27,18 @@ void EXDepositAddressVm::fetch(const std::string& chain) {
             if (!self || !ticket.current()) return;
             self->clear();
             if (self->onCleared) self->onCleared();
+            if (self->onFailed) self->onFailed();
         }));
 }
 
-void EXDepositAddressVm::askAllowance(const std::string& coin, std::function<void()> landed) {
-    EXAuthenticManagerTool::getKycRightInfo(coin, [landed = std::move(landed)](const EXKycUserWithdrawAmountInfo&) {
-        if (landed) landed();
-    });
+void EXDepositAddressVm::askAllowance(const std::string& coin, std::function<void()> landed,
+                                      std::function<void()> failed) {
+    EXAuthenticManagerTool::getKycRightInfo(
+        coin,
+        [landed = std::move(landed)](const EXKycUserWithdrawAmountInfo&) {
+            if (landed) landed();
+        },
+        std::move(failed));
 }
 
 }  // namespace Tradehall

@@ -31,14 +31,17 @@ public:
     // Asks for the address of `chain`; the one shown is cleared at once.
     void fetch(const std::string& chain);
     // Asks for the deposit allowance of `coin`, kept with the user's rights;
-    // `landed` runs once it is there.
-    static void askAllowance(const std::string& coin, std::function<void()> landed);
+    // `landed` runs once it is there, `failed` when the ask failed or was refused.
+    static void askAllowance(const std::string& coin, std::function<void()> landed,
+                             std::function<void()> failed = {});
     void clear() { shown = EXChargeAddressModel{}; }
 
     // An address came for the chain chosen.
     std::function<void()> onAddress;
     // The shown address was cleared (asked anew, or the ask failed).
     std::function<void()> onCleared;
+    // The ask for the chain chosen failed or was refused: no address to show.
+    std::function<void()> onFailed;
 
 private:
     Keelbase::LatestRequest request_;

@@ -55,6 +55,23 @@ std::shared_ptr<EXWithdrawVerifyVm> EXWithdrawVerifyVm::create(std::string withd
     return vm;
 }
 
+void EXWithdrawVerifyVm::serveChecksFoundAgain() {
+    Keelbase::MoneyHolds::current().setSource(
+        Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "securityAuthCheck").concern,
+        [](const Keelbase::MoneyMark& before, std::function<void(std::optional<Keelbase::MoneyMark>)> done) {
+            // Only a check's own fact; a withdrawal's cancel reads its record on its own screen.
+            if (before.size() != 1 || !before.begin()->first.starts_with("withdrawal:") ||
+                before.begin()->second != "checked")
+                return false;
+            NetWorkService<AppAPIEndPoint>::shared()->plugin->needLoading = false;
+            EXAccountBalanceManager::shared()->requestBalance([before, done = std::move(done)](bool cameBack) {
+                // Nothing read moves with a check: the same fact, once the balances came back.
+                done(cameBack ? std::optional(before) : std::nullopt);
+            });
+            return true;
+        });
+}
+
 EXWithdrawVerifyVm::Verdict EXWithdrawVerifyVm::verdictOf(const EXCheckAuthInfoModel& reply) {
     if (reply.result == "0") return {Verdict::Kind::passed, {}, {}};
     if (reply.result == "3") return {Verdict::Kind::failed, {}, {}};

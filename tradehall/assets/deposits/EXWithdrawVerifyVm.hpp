@@ -22,6 +22,11 @@ class EXWithdrawVerifyVm : public std::enable_shared_from_this<EXWithdrawVerifyV
 public:
     static constexpr int kAttempts = 3;
     static std::shared_ptr<EXWithdrawVerifyVm> create(std::string withdrawId);
+    // A check found again at a start or a login, whose screen nothing opens
+    // again: the balances are read for it with no screen open (a turned-down
+    // withdrawal's money comes back to them), and it stays held until the
+    // exchange's time to carry it out has passed.
+    static void serveChecksFoundAgain();
 
     // What a check's reply comes to.
     struct Verdict {

@@ -366,6 +366,10 @@ void EXAccountTransferVc::loadBalances() {
     auto store = EXAccountBalanceManager::shared();
     if (offersAccount(EXAccountType::otc) && !otcModel) EXTransferVm::reloadOtcAccounts();
     if (!coinModel) EXTransferVm::reloadSpotBalances();
+    // Whether the contract account is open is asked here: what the contracts
+    // tab last learned is forgotten at a logout, and that tab may not have
+    // opened since the login.
+    if (transferFlow != EXTransferFlow::contractToExchagne) reloadContractAccounts();
     std::weak_ptr<EXAccountTransferVc> weak = std::static_pointer_cast<EXAccountTransferVc>(shared_from_this());
     store->accountCallback = [weak](const std::shared_ptr<EXAccountBalanceModel>&) {
         if (auto self = weak.lock()) self->applySpotCoin();

@@ -70,7 +70,9 @@
 #include "tradehall/markets/EXMarketsFeatureScreens.hpp"
 #include "tradehall/markets/search/EXSwapSearchContracts.hpp"
 #include "tradehall/otc/EXShieldingVC.hpp"
+#include "tradehall/assets/deposits/EXWithdrawVerifyVm.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
+#include "tradehall/otc/OTCTradeGate.hpp"
 #include "tradehall/profile/EXProfileFeatureScreens.hpp"
 #include "tradehall/redpacket/EXRedPacketFeatureScreens.hpp"
 #include "tradehall/rewards/EXTaskCenterFeatureScreens.hpp"
@@ -592,6 +594,8 @@ bool AppDelegate::didFinishLaunching() {
     // said and refreshed, with no screen on them open.
     installMoneyPrompts();
     EXAccountBalanceManager::shared()->serveMoneyHolds();
+    serveAdvertHolds();
+    EXWithdrawVerifyVm::serveChecksFoundAgain();
     UserInfoEntity::getTmpDict();
     Keelbase::LanguageHandler::shareInstance().initUserLanguage();
     // The downloaded packs go only now that the language is chosen, and the

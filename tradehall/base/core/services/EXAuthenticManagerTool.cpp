@@ -33,7 +33,8 @@ UserAuthInfo& UserAuthInfo::shared() {
 }
 
 void EXAuthenticManagerTool::getKycRightInfo(const std::optional<std::string>& symbol,
-                                             std::function<void(const EXKycUserWithdrawAmountInfo&)> completion) {
+                                             std::function<void(const EXKycUserWithdrawAmountInfo&)> completion,
+                                             std::function<void()> failed) {
     const auto token = savedLoginToken();
     if (!token) return;
     platform::AppContext::current().get<KycRightRequests>().bag.insert(
@@ -52,7 +53,9 @@ void EXAuthenticManagerTool::getKycRightInfo(const std::optional<std::string>& s
                     if (decided) UserInfoEntity::sharedInstance()->getUserInfo({}, {});
                     if (completion) completion(info);
                 },
-                [](const rx::Error&) {}));
+                [failed, asked = *token](const rx::Error&) {
+                    if (failed && savedLoginToken() == asked) failed();
+                }));
 }
 
 bool EXAuthenticManagerTool::allows(int kind) {

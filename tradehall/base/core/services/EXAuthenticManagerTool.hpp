@@ -40,9 +40,11 @@ class EXAuthenticManagerTool {
 public:
     // Loads the allowance, for a coin or none (signed-in users only), keeps
     // it in `UserAuthInfo` and hands it on; a failure, or a reply that comes
-    // after the login it was asked for has ended, hands nothing.
+    // after the login it was asked for has ended, hands nothing (a failure
+    // runs `failed`, where given).
     static void getKycRightInfo(const std::optional<std::string>& symbol,
-                                std::function<void(const EXKycUserWithdrawAmountInfo&)> completion);
+                                std::function<void(const EXKycUserWithdrawAmountInfo&)> completion,
+                                std::function<void()> failed = {});
     // Whether the stored allowance (or, for `verified`, the user) allows the kind.
     static bool allows(int kind);
     // The identity gate: true when allowed; otherwise prompts with "later"

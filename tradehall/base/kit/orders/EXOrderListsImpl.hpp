@@ -44,10 +44,17 @@ void EXOrderCurrentList<Kind>::build() {
         [weak]() -> std::optional<std::pair<std::string, EXCurrentEntrustArr>> {
             auto view = weak.lock();
             if (!view) return std::nullopt;
+            // Filtered to another pair than the page's: its orders are not the pair's.
+            if (const auto it = view->filterData.find("symbol"); it != view->filterData.end()) {
+                std::string filtered = orderLower(it->second);
+                std::erase(filtered, '/');
+                if (!filtered.empty() && filtered != orderLower(view->entity.symbol)) return std::nullopt;
+            }
             EXCurrentEntrustArr listed;
             listed.orderList = view->tableViewRowDatas;
             return std::pair{view->entity.symbol, std::move(listed)};
-        });
+        },
+        Kind::kLeverCancel);
     orderHandler_->onCancelSuccessCallback = [weak](const EXCurrentEntrustEntity&) {
         if (auto view = weak.lock()) view->loadData();
     };

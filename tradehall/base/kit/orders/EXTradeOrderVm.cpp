@@ -30,35 +30,54 @@ std::string orderSymbolOf(const EXCurrentEntrustEntity& order) {
     return symbol;
 }
 
-}  // namespace
-
-std::shared_ptr<EXTradeOrderVm> EXTradeOrderVm::create(Keelbase::MoneyAction::Refresh refresh,
-                                                                 ShownOrders shown) {
-    return std::make_shared<EXTradeOrderVm>(std::move(refresh), std::move(shown));
+// One order's cancel, whichever screen lists it: its id gone from its pair's
+// open orders. Another pair shown tells nothing of it.
+std::optional<Keelbase::MoneyMark> cancelMark(const EXTradeOrderVm::ShownOrders& shown, const std::string& pair,
+                                              const std::string& order) {
+    const auto listed = shown ? shown() : std::nullopt;
+    if (!listed || listed->first != pair) return std::nullopt;
+    Keelbase::MoneyMark mark;
+    for (const auto& open : listed->second.orderList)
+        if (open.id == order) mark[pair + "|order:" + open.id] = "open";
+    return mark;
 }
 
-EXTradeOrderVm::EXTradeOrderVm(Keelbase::MoneyAction::Refresh refresh, ShownOrders shown)
+}  // namespace
+
+std::shared_ptr<EXTradeOrderVm> EXTradeOrderVm::create(Keelbase::MoneyAction::Refresh refresh, ShownOrders shown,
+                                                       bool lever) {
+    return std::make_shared<EXTradeOrderVm>(std::move(refresh), std::move(shown), lever);
+}
+
+EXTradeOrderVm::EXTradeOrderVm(Keelbase::MoneyAction::Refresh refresh, ShownOrders shown, bool lever)
     // The pair's orders, named at each order.
     : refresh_(std::move(refresh)),
       shown_(std::move(shown)),
       create_(newAction(Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "createOrder")),
-                        std::nullopt)) {}
+                        std::nullopt)),
+      // A cancel found again at a start: its order, once cancelled, is listed
+      // nowhere, so the open orders shown read it.
+      listing_(Keelbase::MoneyListing::create(
+          {Keelbase::ApiTable::moneyRow("AppAPIEndPoint", lever ? "cancelLeverOrder" : "cancelOrder").concern},
+          refresh_,
+          [shown = shown_](const Keelbase::MoneyConcern& held,
+                           const Keelbase::MoneyMark& like) -> std::optional<Keelbase::MoneyMark> {
+              const auto slash = held.key().find('/');
+              if (like.empty() || slash == std::string::npos) return std::nullopt;
+              const std::string& fact = like.begin()->first;
+              return cancelMark(shown, fact.substr(0, fact.find('|')), held.key().substr(slash + 1));
+          })) {}
 
 std::shared_ptr<Keelbase::MoneyAction> EXTradeOrderVm::newAction(Keelbase::MoneyConcern concern,
-                                                                     std::optional<std::string> order) const {
+                                                                 std::optional<OrderOf> order) const {
     return Keelbase::MoneyAction::create(
         std::move(concern), refresh_,
         [shown = shown_, order = std::move(order)](const Keelbase::MoneyMark* like)
             -> std::optional<Keelbase::MoneyMark> {
+            if (order) return cancelMark(shown, order->first, order->second);
             const auto pair = shown ? shown() : std::nullopt;
             if (!pair) return std::nullopt;
             Keelbase::MoneyMark mark;
-            // One order's cancel, whichever screen lists it: its id gone from the open orders.
-            if (order) {
-                for (const auto& open : pair->second.orderList)
-                    if (open.id == *order) mark["order:" + open.id] = "open";
-                return mark;
-            }
             // Another pair shown than the one the order went to: nothing to compare.
             const std::string of = pair->first + "|";
             if (like && std::any_of(like->begin(), like->end(), [&](const auto& f) { return !f.first.starts_with(of); }))
@@ -139,7 +158,8 @@ void EXTradeOrderVm::cancelOrder(const EXCurrentEntrustEntity& order, bool isLev
         isLever ? AppAPIEndPoint::cancelLeverOrder(order.id, symbol) : AppAPIEndPoint::cancelOrder(order.id, symbol);
     auto& action = cancels_[order.id];
     // The order's cancel, held with any other screen's cancel of it.
-    if (!action) action = newAction(Keelbase::MoneyConcern::of(endpoint.row(), order.id), order.id);
+    if (!action)
+        action = newAction(Keelbase::MoneyConcern::of(endpoint.row(), order.id), OrderOf{symbol, order.id});
     std::weak_ptr<EXTradeOrderVm> weak = weak_from_this();
     const bool sent = action->run<EXVoidModel>(
         endpoint.row(), mapModel<EXVoidModel>(NetWorkService<AppAPIEndPoint>::shared()->request(endpoint)),

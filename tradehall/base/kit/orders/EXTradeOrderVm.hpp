@@ -35,7 +35,9 @@ public:
 
     // `refresh` reloads what an order concerns (open orders, balances) and
     // tells whether it came back; `shown` reads what it loaded.
-    static std::shared_ptr<EXTradeOrderVm> create(Keelbase::MoneyAction::Refresh refresh, ShownOrders shown);
+    // `lever`: the orders shown are the margin account's.
+    static std::shared_ptr<EXTradeOrderVm> create(Keelbase::MoneyAction::Refresh refresh, ShownOrders shown,
+                                                  bool lever = false);
 
     rx::DisposeBag disposeBag;
     std::function<void(const EXCurrentEntrustEntity&)> onCreateSuccessCallback;
@@ -54,18 +56,21 @@ public:
                                                      const CoinMapEntity& entity);
     bool isCancelling(const std::string& orderId) const;
 
-    EXTradeOrderVm(Keelbase::MoneyAction::Refresh refresh, ShownOrders shown);
+    EXTradeOrderVm(Keelbase::MoneyAction::Refresh refresh, ShownOrders shown, bool lever);
 
 private:
     // An order placed shows as a new id among the pair's; a cancel as its id gone from them.
+    // An order by its pair and id.
+    using OrderOf = std::pair<std::string, std::string>;
     std::shared_ptr<Keelbase::MoneyAction> newAction(Keelbase::MoneyConcern concern,
-                                                     std::optional<std::string> order) const;
+                                                     std::optional<OrderOf> order) const;
 
     Keelbase::MoneyAction::Refresh refresh_;
     ShownOrders shown_;
     std::shared_ptr<Keelbase::MoneyAction> create_;
     // Each open order's cancel, by its id; other orders are cancelled meanwhile.
     std::map<std::string, std::shared_ptr<Keelbase::MoneyAction>> cancels_;
+    std::shared_ptr<Keelbase::MoneyListing> listing_;
 };
 
 }  // namespace Tradehall

@@ -6,6 +6,7 @@
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/net/MoneyHolds.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "platform/ui/UIWindow.hpp"
 #include "tradehall/base/kit/views/alerts/EXNormalAlert.hpp"
 #include "tradehall/base/kit/views/entry/EXAlert.hpp"
 
@@ -13,7 +14,9 @@ namespace Tradehall {
 
 void installMoneyPrompts() {
     Keelbase::MoneyHolds::current().setPrompts(
-        [](const std::string& text) { EXAlert::showFail(text); },
+        // Over the window, not a screen: the person may have moved on by the
+        // time it drops in, and a word on a screen left behind is read by nobody.
+        [](const std::string& text) { EXAlert::showFail(text, false, platform::UIApplication::shared().keyWindow()); },
         [](std::function<void()> sendAgain) {
             // One entry shows at a time: the question would take the place
             // of the sheet the tap came from, and its action with it.
