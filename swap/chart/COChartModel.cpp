@@ -145,11 +145,11 @@ void COChartModel::addMarkers(const COSection& s, double maxValue, CGPoint maxPo
                               CGPoint minPoint) {
     auto& guides = reuse_.guides;
     if (showMaxVal && maxValue != 0)
-        reuse_.resultPlaced.push_back(
-            buildGuideValue(guides[0], guideText(maxValue, s), s, maxPoint, COChartItemTrend::up));
+        reuse_.markers.push_back(buildGuideValue(guides[0], guideText(maxValue, s), s, maxPoint, COChartItemTrend::up));
     if (showMinVal && minValue != DBL_MAX)
-        reuse_.resultPlaced.push_back(
+        reuse_.markers.push_back(
             buildGuideValue(guides[1], guideText(minValue, s), s, minPoint, COChartItemTrend::down));
+    reuse_.resultPlaced.insert(reuse_.resultPlaced.end(), reuse_.markers.begin(), reuse_.markers.end());
 }
 
 std::shared_ptr<platform::CAShapeLayer> COChartModel::drawGuideValue(const std::string& value, const COSection& s,
@@ -247,7 +247,9 @@ const COShapeLayerPtr& COChartModel::buildGuideValue(GuideLayers& parts, const s
         const double ty = e < 0 ? m + th + 4 : m - th - 4;
         chartSetFrame(*text, CGRect{lx, ty, tw, th});
         text->setChartText(value, style.color, s.labelFont);
-        if (!text->backgroundColor()) text->setBackgroundColor(UIColor::clearColor());
+        // Off a tag the value lies on the chart's own colour: a candle beside it runs under it.
+        const bool onTag = style.kind == COUltimateValueStyle::Kind::tag;
+        text->setBackgroundColor(!onTag && s.backgroundColor ? s.backgroundColor : UIColor::clearColor());
         text->setContentsScale(modelScreenScale());
         parts.placed.push_back(text);
     }

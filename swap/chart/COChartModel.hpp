@@ -134,6 +134,9 @@ public:
     COChartItemPtr at(std::size_t index, COKeyId id) const;
 
     // The drawing of points [startIndex, endIndex).
+    // The values marked at the extremes in the last pass (within its result),
+    // which the chart lays over every line of the series.
+    const std::vector<std::shared_ptr<platform::CALayer>>& placedMarkers() const { return reuse_.markers; }
     virtual std::shared_ptr<platform::CAShapeLayer> drawSerie(std::size_t startIndex, std::size_t endIndex,
                                                               bool isSwap);
     // One extreme-value marker: `trend` up for a maximum, down for a minimum.
@@ -163,7 +166,7 @@ protected:
         COShapeLayerPtr inner = COShapeLayer::layer();
         COLayerPool<COShapeLayer> shapes;
         GuideLayers guides[2];
-        std::vector<std::shared_ptr<platform::CALayer>> placed, resultPlaced;
+        std::vector<std::shared_ptr<platform::CALayer>> placed, resultPlaced, markers;
         // Paths are built here and traded with the layers' own: a pass
         // allocates none once every layer has had its paths once. One for
         // each path a model draws in a run (a candle's rising and falling
@@ -177,6 +180,7 @@ protected:
             shapes.begin();
             placed.clear();
             resultPlaced.clear();
+            markers.clear();
         }
     };
     LayerReuse reuse_;

@@ -706,6 +706,12 @@ void COKLineChartView::drawChart(COSection& s) {
         chartPlaceSublayers(series->seriesLayer, inSeries);
         inSection.push_back(series->seriesLayer);
     }
+    // The values marked at the extremes lie over every line of the section,
+    // not under the averages drawn after the candles.
+    for (std::size_t i = first; i < end; ++i)
+        if (!s.series[i]->hidden)
+            for (const auto& model : s.series[i]->chartModels)
+                inSection.insert(inSection.end(), model->placedMarkers().begin(), model->placedMarkers().end());
     inSeries.clear();
     chartPlaceSublayers(s.sectionLayer, inSection);
     inSection.clear();

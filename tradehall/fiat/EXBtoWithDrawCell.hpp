@@ -69,7 +69,8 @@ public:
 class EXBtoWithDrawCell : public platform::UITableViewCell {
 public:
     static constexpr const char* kIdentifier = "EXBtoWithDrawCell";
-    static constexpr double kHeight = 378;
+    // Its four rows (currency, account, amount, fee and limits), each whole.
+    static constexpr double kHeight = 44 + 68 + 114 + 170;
     explicit EXBtoWithDrawCell(const std::string& identifier);
 
     std::shared_ptr<EXBtoCChooseCoinView> chooseCoinView;

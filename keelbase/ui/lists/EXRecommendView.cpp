@@ -43,7 +43,8 @@ void EXComEmptyView::setSubView() {
     });
     constraints::makeConstraints(label, [this](ConstraintMaker& make) {
         make.top().equalTo(constraints::of(imgV).bottom()).offset(10);
-        make.height().equalTo(17);
+        // As tall as its lines: a failed load says more than fits on one.
+        make.height().greaterThanOrEqualTo(17);
         make.left().right().equalToSuperview();
     });
     retryBtn = platform::UIButton::create();
