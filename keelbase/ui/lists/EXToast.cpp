@@ -122,6 +122,14 @@ UIView& rootOf(UIView& view) {
     return *root;
 }
 
+std::shared_ptr<ProgressHUD> messageOverlayOn(UIView& host) {
+    auto hud = findMessage(host);
+    if (!hud) return createIndicator(host, 0, kMessageIndicatorTag);
+    // Views added since the last message lie over it.
+    host.bringSubviewToFront(hud);
+    return hud;
+}
+
 bool spins(const UIView& host) {
     const auto spinner = findIndicator(host);
     return spinner && spinner->isShowing();
@@ -152,12 +160,17 @@ std::shared_ptr<ProgressHUD> messageOverlay(UIView& requested) {
     // goes, and hiding it later finds none.
     if (auto spinner = findIndicator(requested)) spinner->hideAnimated(true);
     UIView& window = rootOf(requested);
-    UIView& host = &window != &requested && spins(window) ? window : requested;
-    auto hud = findMessage(host);
-    if (!hud) return createIndicator(host, 0, kMessageIndicatorTag);
-    // Views added since the last message lie over it.
-    host.bringSubviewToFront(hud);
-    return hud;
+    UIView* host = &window != &requested && spins(window) ? &window : &requested;
+    // A window laid over this one (an entry's) would hide the word: it goes
+    // over that one, and comes back down when it closes.
+    const auto shown = platform::UIApplication::shared().windows();
+    const bool listed = std::any_of(shown.begin(), shown.end(), [&](const auto& w) { return w.get() == &window; });
+    for (auto it = shown.rbegin(); listed && it != shown.rend() && it->get() != &window; ++it)
+        if ((*it)->isVisible()) {
+            host = it->get();
+            break;
+        }
+    return messageOverlayOn(*host);
 }
 
 void layUnderMessages(UIView& host, const std::shared_ptr<UIView>& overlay) {

@@ -321,6 +321,10 @@ void KeelbaseAlert::showDrop(const std::string& message, DropMessageType /*msgTy
     platform::DispatchQueue::main().asyncAfter(1.15, [weakTarget, background, message] {
         auto host = weakTarget.lock();
         if (!host) return;
+        // Asked over a window gone since (an entry's, closed with the spinner
+        // it showed): over the window the person sees now.
+        if (auto window = std::dynamic_pointer_cast<platform::UIWindow>(host); window && !window->isVisible())
+            if (auto key = platform::UIApplication::shared().keyWindow()) host = key;
         // Its own overlay, never a spinner's: a spinner hidden meanwhile
         // would take the word with it.
         auto hud = messageOverlay(*host);

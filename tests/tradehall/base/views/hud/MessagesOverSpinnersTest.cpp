@@ -38,6 +38,9 @@ protected:
     struct Spinner {
         const char* name;
         std::function<void(MessagesOverSpinners&)> show, hide;
+        // An entry opened over a word already up lies over it, as any
+        // window opened over another does: only a word said meanwhile counts.
+        bool opensOverWords = false;
     };
     struct Message {
         const char* name;
@@ -58,6 +61,14 @@ protected:
              [](MessagesOverSpinners& t) { Tradehall::hideLoadingHud(t.screen); }},
             {"the program's loading overlay", [](MessagesOverSpinners&) { Tradehall::XHUDManager::show(); },
              [](MessagesOverSpinners&) { Tradehall::XHUDManager::hide(); }},
+            // An entry's own window, key while it shows and gone with it.
+            {"a spinner shown as an entry",
+             [](MessagesOverSpinners&) {
+                 auto box = UIView::create({0, 0, 120, 120});
+                 Keelbase::makeLoading(*box);
+                 Keelbase::KeelbaseAlert::showAlert(box, 0, false);
+             },
+             [](MessagesOverSpinners&) { Keelbase::KeelbaseAlert::dismiss(); }, true},
         };
     }
 
@@ -75,6 +86,12 @@ protected:
             {"a drop message over the window",
              [](MessagesOverSpinners& t, const std::string& s) { Keelbase::KeelbaseAlert::showFail(s, false, t.window); },
              1.15, 3.0},
+            // The money outcome's word, over whichever window is key as it is said.
+            {"a drop message over the key window",
+             [](MessagesOverSpinners&, const std::string& s) {
+                 Keelbase::KeelbaseAlert::showFail(s, false, platform::UIApplication::shared().keyWindow());
+             },
+             1.15, 3.0},
             {"the program's full-window toast",
              [](MessagesOverSpinners&, const std::string& s) { Tradehall::EXCustomToast::show(s); }, 0.0, 2.0},
         };
@@ -90,7 +107,8 @@ protected:
             painted.push_back(view);
             for (const auto& sub : view->subviews()) walk(sub);
         };
-        walk(window);
+        for (const auto& shown : platform::UIApplication::shared().windows())
+            if (shown->isVisible()) walk(shown);
         std::optional<platform::CGRect> word;
         for (const auto& view : painted) {
             std::shared_ptr<UIView> box;
@@ -142,6 +160,7 @@ TEST_F(MessagesOverSpinners, AWordSaidWhileASpinnerTurnsIsSeenForItsTimeWhenTheS
     for (const auto& spinner : spinners()) {
         for (const auto& message : messages()) {
             for (const auto& timing : timings) {
+                if (spinner.opensOverWords && timing.showAt >= 0) continue;
                 SCOPED_TRACE(std::string(message.name) + " / " + spinner.name + " / " + timing.name);
                 const std::string text = std::string("outcome: ") + message.name;
                 double clock = -1;

@@ -73,6 +73,14 @@ void EXCustomToast::applicationDidEnterBackground() {
 std::shared_ptr<EXCustomToast> EXCustomToast::show(const std::string& text) {
     auto window = platform::UIApplication::shared().keyWindow();
     if (window) window->endEditing(true);
+    // Over the topmost window shown (an entry's, key or not), which hands it
+    // down to the one beneath as it closes.
+    const auto shown = platform::UIApplication::shared().windows();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+        if ((*it)->isVisible()) {
+            window = *it;
+            break;
+        }
     auto toast = EXView::create<EXCustomToast>(platform::CGRect{});
     toast->duration = 2;
 
