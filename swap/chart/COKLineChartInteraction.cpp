@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "platform/graphics/CGContext.hpp"
@@ -257,10 +258,14 @@ void COKLineChartView::styleSelectionLabels() {
 
 void COKLineChartView::placeSelectedValue(const CGRect& f, double y, const std::string& text) {
     const double h = labelSize.height;
+    selectedYAxisLabel_->indexLabel->setText(text);
+    // As wide as the value, the axis at the least: a long figure grows into the chart, whole.
+    const double width =
+        std::max<double>(yAxisLabelWidth, std::ceil(selectedYAxisLabel_->indexLabel->intrinsicContentSize().width) + 5);
     double yx = 0;
     switch (showYAxisLabel) {
         case COYAxisShowPosition::right:
-            yx = f.maxX() - yAxisLabelWidth - selectedYAxisLabel_->leftInset;
+            yx = f.maxX() - width - selectedYAxisLabel_->leftInset;
             break;
         case COYAxisShowPosition::left:
             yx = f.minX();
@@ -269,8 +274,7 @@ void COKLineChartView::placeSelectedValue(const CGRect& f, double y, const std::
             selectedYAxisLabel_->setHidden(true);
             break;
     }
-    selectedYAxisLabel_->indexLabel->setText(text);
-    selectedYAxisLabel_->setFrame({yx, y - (h + 6) / 2, yAxisLabelWidth + selectedYAxisLabel_->leftInset, h + 6});
+    selectedYAxisLabel_->setFrame({yx, y - (h + 6) / 2, width + selectedYAxisLabel_->leftInset, h + 6});
 }
 
 void COKLineChartView::setSelectedIndexByPoint(CGPoint p) {
