@@ -73,13 +73,15 @@ struct BookSetup {
         EXSwapPublicInfo::shared().setSwapInfo({contract});
         auto& person = EXSwapPersonInfo::shared();
         person.clearUserData();
+        EXSwapPersonInfo::Records open;
         for (int i = 0; i < orders; ++i) {
             const bool buy = i % 2 == 0;
             const double px = buy ? bidPrice(i / 2 % 30) : askPrice(i / 2 % 30);
-            person.swapOrderDict[kId].push_back(platform::ValueObject{{"side", platform::Value(buy ? "BUY" : "SELL")},
-                                                                      {"price", platform::Value(fixed(px, 2))}});
+            open.push_back(platform::ValueObject{{"side", platform::Value(buy ? "BUY" : "SELL")},
+                                                 {"price", platform::Value(fixed(px, 2))}});
             orderPrices.push_back(px);
         }
+        if (orders > 0) person.swapOrderDict.set(kId, std::move(open));
         std::sort(orderPrices.begin(), orderPrices.end());
         for (int i = 0; i < kLevels; ++i) {
             EXOrderBookModel ask, bid;

@@ -81,10 +81,11 @@ struct Setup {
                                       {"openAvgPrice", platform::Value("61000.5")}});
             balanceTexts.push_back(balance);
         }
+        Swap::EXSwapPersonInfo::Records orders;
         for (int i = 0; i < kOrders; ++i) {
             const bool opening = i % 2 == 0;
             const std::string balance = std::to_string(200 + i) + ".5";
-            person.swapOrderDict[kId].push_back(
+            orders.push_back(
                 platform::ValueObject{{"id", platform::Value(5000 + i)},
                                       {"open", platform::Value(opening ? "OPEN" : "CLOSE")},
                                       {"orderBalance", platform::Value(balance)},
@@ -93,6 +94,7 @@ struct Setup {
                                       {"side", platform::Value(i % 3 ? "BUY" : "SELL")}});
             if (opening) balanceTexts.push_back(balance);
         }
+        person.swapOrderDict.set(kId, std::move(orders));
         // Views of the balances, made once the texts no longer move.
         for (int i = 0; i < kPositions; ++i) positionBalances.push_back(balanceTexts[static_cast<std::size_t>(i)]);
         for (std::size_t i = kPositions; i < balanceTexts.size(); ++i) orderBalances.push_back(balanceTexts[i]);

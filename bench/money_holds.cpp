@@ -7,6 +7,18 @@
 // (`floor_ms`, taken in turn with the path). The program runs as `main`
 // starts it, logged in, against the whole local exchange in this process.
 // Aim: within 1.1x of the floor.
+//
+// Beside it, what the hold store itself costs a screen (`ScreenActionsAmong
+// KeptHolds`): a screen's money action made on a concern nothing holds, asked
+// its state as a screen asks while it lays out, and gone, 5000 times, while
+// the account has 5000 holds found again on disk (their screens long gone),
+// beside the floor of the same while it has 50: the store's cost must not
+// grow with the holds it keeps. (Against none, the floor would meet an empty
+// table that is searched without hashing the key.) The screen's open above
+// takes milliseconds, which a store slower by a fraction of a microsecond a
+// hold does not move past its line; here a lookup that walked the holds, or
+// copied one per hold, crosses it many times over. Aim: within 1.1x of the
+// floor.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,7 +29,9 @@
 #include "bench/support/RunningProgram.hpp"
 #include "bench/support/Smoke.hpp"
 #include "keelbase/net/MoneyAction.hpp"
+#include "keelbase/net/MoneyHoldStore.hpp"
 #include "keelbase/net/RequestError.hpp"
+#include "platform/core/RunLoop.hpp"
 #include "platform/net/NetworkError.hpp"
 
 namespace {
@@ -116,6 +130,71 @@ void TransferOpensAmongHolds(benchmark::State& state) {
     state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / static_cast<double>(state.iterations()));
 }
 BENCHMARK(TransferOpensAmongHolds)->Iterations(benchsupport::rounds(25))->UseManualTime()->Unit(benchmark::kMillisecond);
+
+constexpr std::size_t kKeptCrowd = 5000;
+constexpr std::size_t kKeptFloor = 50;
+constexpr int kScreens = 5000;
+// The accounts the holds are kept for.
+constexpr const char* kCrowdAccount = "crowd@bench.example";
+constexpr const char* kFloorAccount = "floor@bench.example";
+
+// Holds of a kind no list or source of the program reads, so that nothing
+// refreshes them while the round runs.
+void keep(const RunningProgram& p, const char* account, std::size_t count) {
+    const auto& row = Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "quantStopStrategy");
+    std::vector<Keelbase::KeptMoneyHold> kept;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string bot = "bench-" + std::to_string(i);
+        kept.push_back({Keelbase::MoneyConcern::of(row, bot).key(), row.set, row.name, row.path,
+                        Keelbase::MoneyMark{{"bot:" + bot, "running"}}, platform::RunLoop::wallTime()});
+    }
+    (void)Keelbase::MoneyHoldStore(p.dataDir()).save(account, kept);
+}
+
+// Screens' actions made on a concern nothing holds, each asked its state a
+// few times, and gone again.
+double screensOpenAndGo() {
+    const auto& row = Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "financeOtcTransfer");
+    int busy = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kScreens; ++i) {
+        auto action = Keelbase::MoneyAction::create(
+            Keelbase::MoneyConcern::of(row), [](Keelbase::MoneyAction::Answered) {},
+            [](const Keelbase::MoneyMark*) { return std::optional<Keelbase::MoneyMark>(); },
+            [](const std::string&) {});
+        for (int ask = 0; ask < 4; ++ask) busy += int(action->busy()) + int(action->sending()) + int(action->outcomeUnknown());
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    benchmark::DoNotOptimize(busy);
+    return seconds;
+}
+
+void ScreenActionsAmongKeptHolds(benchmark::State& state) {
+    auto& p = program();
+    keep(p, kCrowdAccount, kKeptCrowd);
+    keep(p, kFloorAccount, kKeptFloor);
+    auto& holds = Keelbase::MoneyHolds::current();
+    const std::string demo(ExchangeSim::AccountEndpoints::kDemoEmail);
+    // Found again for each account in turn: none of them said or refreshed
+    // before the demo account is back (nothing runs the queue meanwhile).
+    const auto among = [&](const char* account, std::size_t count) {
+        holds.setAccount(account);
+        if (holds.unknown().size() != count) state.SkipWithError("the holds kept were not found again");
+        const double seconds = screensOpenAndGo();
+        holds.setAccount(demo);
+        return seconds;
+    };
+    double floor = 0;
+    for (auto _ : state) {
+        floor += among(kFloorAccount, kKeptFloor);
+        state.SetIterationTime(among(kCrowdAccount, kKeptCrowd));
+    }
+    state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / static_cast<double>(state.iterations()));
+}
+BENCHMARK(ScreenActionsAmongKeptHolds)
+    ->Iterations(benchsupport::rounds(25))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

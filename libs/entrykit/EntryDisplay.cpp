@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/graphics/UIColor.hpp"
 #include "platform/ui/UIControl.hpp"
 #include "platform/ui/UIEvent.hpp"
+#include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIViewController.hpp"
@@ -541,10 +543,32 @@ void closeWindowIfIdle() {
     auto& s = state();
     if (s.displayed || !s.leaving.empty() || !s.window) return;
     const bool wasKey = s.window->isKeyWindow();
+    auto back = s.rollback.lock();
+    // A word of the whole program said over an entry (a toast) outlives it:
+    // it moves to the window beneath rather than going unread with this one.
+    if (back && back->isVisible()) {
+        // A spinner's overlay is window-wide too, but says nothing: it stays.
+        std::function<bool(const platform::UIView&)> says = [&](const platform::UIView& view) {
+            if (view.isHidden()) return false;
+            if (auto label = dynamic_cast<const platform::UILabel*>(&view); label && !label->text().empty()) return true;
+            return std::any_of(view.subviews().begin(), view.subviews().end(),
+                               [&](const auto& sub) { return says(*sub); });
+        };
+        std::vector<std::shared_ptr<platform::UIView>> words;
+        std::function<void(const platform::UIView&)> walk = [&](const platform::UIView& view) {
+            for (const auto& sub : view.subviews()) {
+                if (sub->isWindowWide() && says(*sub))
+                    words.push_back(sub);
+                else
+                    walk(*sub);
+            }
+        };
+        walk(*s.window);
+        for (const auto& word : words) back->addSubview(word);
+    }
     s.window->resignVisible();
     s.background->setBackgroundColor(nullptr);
     s.background->setAlpha(0);
-    auto back = s.rollback.lock();
     s.rollback.reset();
     if (back && back->isVisible() && (wasKey || !platform::UIApplication::shared().keyWindow())) back->makeKeyWindow();
 }

@@ -5,7 +5,11 @@
 namespace platform {
 
 std::string SuperEntity::dictContains(std::string_view k, std::string_view defaultValue) const {
-    const auto* v = dict.find(k);
+    return textIn(dict, k, defaultValue);
+}
+
+std::string SuperEntity::textIn(const platform::Value::Object& d, std::string_view k, std::string_view defaultValue) {
+    const auto* v = d.find(k);
     if (!v || v->isNull()) return std::string(defaultValue);
     if (const auto* s = v->string(); s && *s == "null") return std::string(defaultValue);
     return mapper::textOf(*v).value_or(std::string(defaultValue));

@@ -15,6 +15,13 @@ namespace platform {
 // declared fields can.
 class SuperEntity {
 public:
+    SuperEntity() = default;
+    // Declared with the virtual destructor, which alone would leave the records
+    // without a move: every row moved into a list copied the dictionary it kept.
+    SuperEntity(const SuperEntity&) = default;
+    SuperEntity(SuperEntity&&) noexcept = default;
+    SuperEntity& operator=(const SuperEntity&) = default;
+    SuperEntity& operator=(SuperEntity&&) noexcept = default;
     virtual ~SuperEntity() = default;
 
     platform::Value::Object dict;
@@ -26,6 +33,8 @@ public:
     // The entry under the key as text, or the default when it is missing, null
     // or the text "null" (exactly; "NULL" is a value).
     std::string dictContains(std::string_view k, std::string_view defaultValue) const;
+    // The same read of any dictionary, for a record that keeps none.
+    static std::string textIn(const platform::Value::Object& d, std::string_view k, std::string_view defaultValue);
 
     // Names of the fields the record's own class declares, in declared order.
     virtual std::vector<std::string> getAllPropertys() const { return {}; }

@@ -113,7 +113,7 @@ rx::Disposable EXContractNetwork::queryCurrentOrderList(
             } else {
                 EXSwapPersonInfo::Records records;
                 for (const auto& order : orders) records.push_back(order.toDictionary());
-                open[model.contractId] = std::move(records);
+                open.set(model.contractId, std::move(records));
             }
         }
         if (success) success(orders, model);

@@ -56,7 +56,8 @@ std::string EXFormula::ticket(std::string_view toCoin, std::string_view, const E
     Calc c;
     const std::string product = c.mul(toCoin, contract->face_value);
     if (!holdzero) return product;
-    return exs_decimalString1(decimalString(product), to_Precision(contract->face_value), true);
+    // The product is already in its shortest form.
+    return exs_decimalString1(product, to_Precision(contract->face_value), true);
 }
 
 std::string EXFormula::coin(std::string_view toTicket, std::string_view, const EXContractsModel* contract) {

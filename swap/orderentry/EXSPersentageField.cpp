@@ -83,7 +83,16 @@ void registerPersentageFieldFile() {
     });
 }
 
+// A step: its bar, the gap under it and its title, top to bottom.
+constexpr platform::CGFloat kStepBarHeight = 6;
+constexpr platform::CGFloat kStepTitleGap = 4;
+constexpr platform::CGFloat kStepTitleHeight = 16;
+
 }  // namespace
+
+platform::CGSize StepItemView::intrinsicContentSize() const {
+    return {titleLabel->intrinsicContentSize().width, kStepBarHeight + kStepTitleGap + kStepTitleHeight};
+}
 
 void StepItemView::setSubView() {
     auto self = std::static_pointer_cast<StepItemView>(shared_from_this());
@@ -102,12 +111,12 @@ void StepItemView::setSubView() {
     addSubview(titleLabel);
     of(line).makeConstraints([](ConstraintMaker& make) {
         make.left().right().top().equalToSuperview();
-        make.height().equalTo(6);
+        make.height().equalTo(kStepBarHeight);
     });
     of(titleLabel).makeConstraints([this](ConstraintMaker& make) {
-        make.top().equalTo(of(line).bottom()).offset(4);
+        make.top().equalTo(of(line).bottom()).offset(kStepTitleGap);
         make.left().right().equalToSuperview();
-        make.height().equalTo(16);
+        make.height().equalTo(kStepTitleHeight);
     });
 }
 

@@ -28,6 +28,9 @@ public:
 
     void setStepSelected(bool on);
     void click();
+    // The title's width over the bar, the gap and the title: what its
+    // constraints fit, known without solving them.
+    platform::CGSize intrinsicContentSize() const override;
 
 protected:
     void setSubView() override;

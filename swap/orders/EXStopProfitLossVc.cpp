@@ -99,6 +99,9 @@ std::shared_ptr<platform::UIView> tpslSpacer(platform::CGFloat height) {
 std::shared_ptr<platform::UIView> tpslStackRow(const std::shared_ptr<platform::UIView>& content,
                                                platform::CGFloat height, platform::CGFloat width) {
     auto row = std::make_shared<EXTpslStackRow>(height, width);
+    // The stack places the row by its frame: what lies inside is solved on
+    // its own, not in one system with the whole screen.
+    row->setOwnsLayout(true);
     row->addSubview(content);
     of(content).makeConstraints([&](ConstraintMaker& make) { make.edges().equalTo(row); });
     return row;
@@ -150,6 +153,7 @@ void EXStopProfitLossVc::buildFrame() {
     const platform::CGFloat width = Keelbase::Device_W();
     const auto content = contentView();
     bottomBtnView = platform::UIView::create();
+    bottomBtnView->setOwnsLayout(true);
     bottomBtnView->setBackgroundColor(Keelbase::ThemeView::card1());
     scrollView = platform::UIScrollView::create();
     scrollView->setBackgroundColor(Keelbase::ThemeView::card1());
@@ -172,6 +176,8 @@ void EXStopProfitLossVc::buildPositionPanel() {
     const platform::CGFloat width = Keelbase::Device_W();
     std::weak_ptr<EXStopProfitLossVc> weak = self();
     topView = platform::UIView::create();
+    // Its size is fixed: its labels are solved apart from the rest of the screen.
+    topView->setOwnsLayout(true);
     topView->setBackgroundColor(Keelbase::ThemeView::newbg());
     dealTypeLabel = tpslLabel(F::HeadMedium(), nullptr);
     nameLabel = tpslLabel(F::HeadBold(), Keelbase::ThemeLabel::colorLite());
@@ -229,6 +235,7 @@ void EXStopProfitLossVc::buildTabStrip() {
     const platform::CGFloat width = Keelbase::Device_W();
     std::weak_ptr<EXStopProfitLossVc> weak = self();
     topBtnContaner = platform::UIView::create();
+    topBtnContaner->setOwnsLayout(true);
     topBtnContaner->setBackgroundColor(Keelbase::ThemeView::card1());
     topBtnContaner->layer()->setCornerRadius(15);
     topBtnContaner->layer()->setMaskedCorners(platform::kCALayerMinXMinYCorner | platform::kCALayerMaxXMinYCorner);

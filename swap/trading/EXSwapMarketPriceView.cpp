@@ -363,23 +363,20 @@ void EXSwapMarketPriceView::setTableViewRowDatasTip() {
     // Each order's price at the book's decimals, rounded toward the side it
     // rests on; compared as decimals so near prices never meet.
     const auto& records = found->second;
-    bool same = markedDecimal_ == decimal && markedOrders_.size() == records.size();
-    for (std::size_t i = 0; same && i < records.size(); ++i)
-        same = markedOrders_[i].first == exsTextView(records[i], "price") &&
-               markedOrders_[i].second == (exsTextView(records[i], "side") == "BUY");
-    if (!same) {
-        markedOrders_.clear();
+    if (markedDecimal_ != decimal || markedRevision_ != orders.revision() ||
+        markedContract_ != itemModel_->instrument_id) {
         marked_.clear();
         for (const platform::ValueObject& order : records) {
             const auto px = exsTextView(order, "price");
             const bool buy = exsTextView(order, "side") == "BUY";
-            markedOrders_.emplace_back(std::string(px), buy);
             if (px.empty()) continue;
             const std::string rounded = Keelbase::newDecimalString(px, decimal, buy, true);
             if (exsStrictDouble(rounded)) marked_.push_back(decimalString(rounded));
         }
         std::sort(marked_.begin(), marked_.end());
         markedDecimal_ = decimal;
+        markedRevision_ = orders.revision();
+        markedContract_ = itemModel_->instrument_id;
     }
     const auto& marked = marked_;
     for (auto& row : tableViewRowDatas) {

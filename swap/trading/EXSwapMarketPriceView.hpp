@@ -93,9 +93,12 @@ private:
     std::optional<EXSwapItemModel> itemModel_;
     int middleTCRow_ = -1;
     int depthCount_ = 0;
-    // The own orders last rounded, as (price, buy) at `markedDecimal_`, and
-    // their rounded prices sorted: orders change far less often than depth.
-    std::vector<std::pair<std::string, bool>> markedOrders_;
+    // The own orders' prices rounded at `markedDecimal_`, sorted, as the
+    // orders of `markedContract_` stood at `markedRevision_`: orders change
+    // far less often than depth, and reading them all on each frame cost more
+    // than the frame's rows.
+    std::uint64_t markedRevision_ = 0;
+    std::int64_t markedContract_ = -1;
     int markedDecimal_ = -1;
     std::vector<std::string> marked_;
     // The shape the table was last loaded with.

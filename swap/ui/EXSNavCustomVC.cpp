@@ -55,24 +55,7 @@ Keelbase::NavScreenLook frameworkScreenLook() {
 
 }  // namespace
 
-EXSNavCustomVC::EXSNavCustomVC() : Keelbase::NavBarScreen(frameworkScreenLook()) {}
-
-const std::shared_ptr<EXSNavCustomView>& EXSNavCustomVC::navCustomView() {
-    if (!navCustomView_) {
-        navCustomView_ = EXSNavCustomView::create();
-        adoptBar(*navCustomView_);
-    }
-    return navCustomView_;
-}
-
-void EXSNavCustomVC::viewDidLoad() {
-    EXSBaseVC::viewDidLoad();
-    navScreenDidLoad();
-}
-
-void EXSNavCustomVC::addConstraint() {
-    placeNavScreen();
-}
+EXSNavCustomVC::EXSNavCustomVC() : NavBarScreenOn(frameworkScreenLook()) {}
 
 void EXSNavCustomVC::setTitle(const std::string& title, const platform::UIColorPtr&, CGFloat) {
     navCustomView()->middleTitle()->setText(title);

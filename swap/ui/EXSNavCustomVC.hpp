@@ -40,27 +40,14 @@ protected:
 // the framework's base): the bar on top, the content area under it. Derived
 // screens configure the bar in `setNavCustomV` and put their views into
 // `contentView`.
-class EXSNavCustomVC : public EXSBaseVC, public Keelbase::NavBarScreen {
+class EXSNavCustomVC : public Keelbase::NavBarScreenOn<EXSBaseVC, EXSNavCustomView> {
 public:
     EXSNavCustomVC();
 
     bool lastVC = false;
 
-    const std::shared_ptr<EXSNavCustomView>& navCustomView();
-
-    void viewDidLoad() override;
     using platform::UIViewController::setTitle;
     virtual void setTitle(const std::string& title, const platform::UIColorPtr& color, platform::CGFloat font);
-
-    // Puts the content area and the bar on the root view (the base's hook).
-    void addConstraint() override;
-
-protected:
-    Keelbase::ScreenBase& navScreen() override { return *this; }
-    Keelbase::NavBarView& navBar() override { return *navCustomView(); }
-
-private:
-    std::shared_ptr<EXSNavCustomView> navCustomView_;
 };
 
 }  // namespace Swap

@@ -77,6 +77,12 @@ InkSeen measure(const platform::DrawnText& text, const ScreenPicture& picture) {
     const int side = std::max(2, static_cast<int>(std::lround(2 * picture.scale)));
     const int cw = (w + side - 1) / side, ch = (h + side - 1) / side;
     std::vector<Sums> cells(static_cast<std::size_t>(cw) * ch);
+    // The columns of the ink that lie inside the picture.
+    const int xFrom = std::clamp(-text.inkX, 0, w), xTo = std::clamp(picture.width - text.inkX, 0, w);
+    // What the text is drawn on where it shows: the commonest colour its
+    // ink leaves untouched around it. A background is runs of one colour:
+    // each run counted at once, in the same pass as the cells' sums.
+    Colours around;
     for (int y = 0; y < h; ++y) {
         const int py = text.inkY + y;
         const bool rowInside = py >= 0 && py < picture.height;
@@ -84,32 +90,42 @@ InkSeen measure(const platform::DrawnText& text, const ScreenPicture& picture) {
         const std::uint32_t* row =
             rowInside ? picture.pixels.data() + static_cast<std::size_t>(py) * picture.width : nullptr;
         Sums* cellRow = cells.data() + static_cast<std::size_t>(y / side) * cw;
-        for (int x = 0; x < w; ++x) {
-            const std::uint32_t v = inkRow[x];
-            const int a = int(v >> 24);
-            const int px = text.inkX + x;
-            const bool inside = rowInside && px >= 0 && px < picture.width;
-            Sums& c = cellRow[x / side];
-            if (a >= coreFrom) {
-                ++c.core;
-                if (!inside) {
-                    ++c.outside;
-                    continue;
+        std::uint32_t runColour = 0;
+        int run = 0;
+        for (int cx = 0; cx < cw; ++cx) {
+            Sums& c = cellRow[cx];
+            const int to = std::min(w, (cx + 1) * side);
+            for (int x = cx * side; x < to; ++x) {
+                const std::uint32_t v = inkRow[x];
+                const int a = int(v >> 24);
+                const bool inside = rowInside && x >= xFrom && x < xTo;
+                if (a >= coreFrom) {
+                    ++c.core;
+                    if (!inside) {
+                        ++c.outside;
+                        continue;
+                    }
+                    const std::uint32_t p = row[text.inkX + x];
+                    c.seenR += (p >> 16) & 0xff, c.seenG += (p >> 8) & 0xff, c.seenB += p & 0xff;
+                    c.inkR += (v >> 16) & 0xff, c.inkG += (v >> 8) & 0xff, c.inkB += v & 0xff;
+                    c.inkA += a;
+                } else if (a == 0 && inside) {
+                    const std::uint32_t p = row[text.inkX + x] & 0xffffff;
+                    ++c.back;
+                    c.backR += (p >> 16) & 0xff, c.backG += (p >> 8) & 0xff, c.backB += p & 0xff;
+                    if (run > 0 && p == runColour) {
+                        ++run;
+                    } else {
+                        if (run > 0) around.add(runColour, run);
+                        runColour = p;
+                        run = 1;
+                    }
                 }
-                const std::uint32_t p = row[px];
-                c.seenR += (p >> 16) & 0xff, c.seenG += (p >> 8) & 0xff, c.seenB += p & 0xff;
-                c.inkR += (v >> 16) & 0xff, c.inkG += (v >> 8) & 0xff, c.inkB += v & 0xff;
-                c.inkA += a;
-            } else if (a == 0 && inside) {
-                const std::uint32_t p = row[px] & 0xffffff;
-                ++c.back;
-                c.backR += (p >> 16) & 0xff, c.backG += (p >> 8) & 0xff, c.backB += p & 0xff;
             }
         }
+        if (run > 0) around.add(runColour, run);
     }
-    // What the text is drawn on where it shows: the commonest colour its
-    // ink leaves untouched around the cells the picture shows (around all of
-    // them while none is judged yet).
+    // The same around the cells the picture shows.
     const auto countAround = [&](const std::vector<std::uint8_t>* shownCells) {
         Colours colours;
         for (int y = 0; y < h; ++y) {
@@ -137,7 +153,6 @@ InkSeen measure(const platform::DrawnText& text, const ScreenPicture& picture) {
         }
         return colours;
     };
-    const Colours around = countAround(nullptr);
     out.backgroundKnown = around.any();
     out.background = around.commonest();
     const double fallbackR = (out.background >> 16) & 0xff, fallbackG = (out.background >> 8) & 0xff,
@@ -266,11 +281,27 @@ std::uint64_t pixelsUnder(const platform::DrawnText& text, const ScreenPicture& 
     const auto& ink = *text.ink;
     const int x0 = std::max(0, text.inkX), x1 = std::min(picture.width, text.inkX + ink.width);
     const int y0 = std::max(0, text.inkY), y1 = std::min(picture.height, text.inkY + ink.height);
+    // Four lanes of two pixels a step, each step a bijection of its lane:
+    // a row that differs in one place differs in its figure, at a fraction
+    // of the time one chain of every pixel takes.
+    constexpr std::uint64_t k = 0x100000001b3ull;
+    const auto rotate = [](std::uint64_t v, int by) { return (v << by) | (v >> (64 - by)); };
     std::uint64_t h = 0xcbf29ce484222325ull;
     for (int y = y0; y < y1; ++y) {
-        const std::uint32_t* row = picture.pixels.data() + static_cast<std::size_t>(y) * picture.width;
-        std::uint64_t r = 0x84222325cbf29ce4ull;
-        for (int x = x0; x < x1; ++x) r = (r ^ row[x]) * 0x100000001b3ull;
+        const std::uint32_t* p = picture.pixels.data() + static_cast<std::size_t>(y) * picture.width + x0;
+        const int n = x1 - x0;
+        std::uint64_t a = 0x84222325cbf29ce4ull, b = 0x9e3779b97f4a7c15ull, c = 0xc2b2ae3d27d4eb4full,
+                      d = 0x165667b19e3779f9ull;
+        int i = 0;
+        const auto pair = [&](int at) { return std::uint64_t(p[at]) | std::uint64_t(p[at + 1]) << 32; };
+        for (; i + 8 <= n; i += 8) {
+            a = (a ^ pair(i)) * k;
+            b = (b ^ pair(i + 2)) * k;
+            c = (c ^ pair(i + 4)) * k;
+            d = (d ^ pair(i + 6)) * k;
+        }
+        for (; i < n; ++i) a = (a ^ p[i]) * k;
+        const std::uint64_t r = a ^ rotate(b, 17) ^ rotate(c, 31) ^ rotate(d, 47);
         h = (h ^ r) * 0x9e3779b97f4a7c15ull + std::uint64_t(y);
     }
     return h;

@@ -297,10 +297,14 @@ protected:
                 << "its evidence did not free it:\n"
                 << screen();
             settle(2);
-            // Told on the screen opened anew, which sent nothing; one that only
+            // Told wherever it was freed: on the screen opened anew, which sent
+            // nothing, or over the window while that screen was on its way
+            // (a spinner turning then leaves the word up). One that only
             // prepared a later step moved nothing to tell of.
-            if (heldOnItsScreen && GetParam()->evidence != Keelbase::MoneyEvidence::preparesOnly)
-                EXPECT_TRUE(messagesSeen.contains(carriedOut)) << "freed on its screen with no word:\n" << screen();
+            if (GetParam()->evidence != Keelbase::MoneyEvidence::preparesOnly)
+                EXPECT_TRUE(messagesSeen.contains(carriedOut))
+                    << (heldOnItsScreen ? "freed on its screen" : "freed as its screen opened") << " with no word:\n"
+                    << screen();
             row.showsOutcome(*this);
         } else {
             // Nothing the program reads shows it: a touch asks, and waiting sends nothing.

@@ -41,15 +41,18 @@ std::string displayTime(const std::string& stamp) {
 }  // namespace OTCChatRows
 
 void OTCTalkEntity::setEntityWithDict(const platform::Value::Object& d) {
-    SuperEntity::setEntityWithDict(d);
-    config(d);
+    // The frame is read, not kept: a row kept it whole, and its message twice,
+    // for two texts read once here.
     message = {};
+    config(d);
     if (const platform::Value* m = d.find("message"); m && m->object()) {
-        message = *m->object();
+        if (message.empty()) message = *m->object();
         setEWD(message);
+    } else {
+        message = {};
     }
-    type = dictContains("type", "");
-    chatId = dictContains("chatId", "");
+    type = textIn(d, "type", "");
+    chatId = textIn(d, "chatId", "");
 }
 
 void OTCTalkEntity::setEWD(const platform::Value::Object& d) {

@@ -1,6 +1,7 @@
 #include "keelbase/ui/lists/EXToast.hpp"
 
 #include <algorithm>
+#include <functional>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -55,7 +56,7 @@ void setLoadingMode(ProgressHUD& hud, bool holdsTouches = true) {
     hud.setCustomView(spinner);
 }
 
-std::shared_ptr<ProgressHUD> createIndicator(UIView& host, platform::CGFloat offsetY) {
+std::shared_ptr<ProgressHUD> createIndicator(UIView& host, platform::CGFloat offsetY, int tag) {
     auto hud = std::make_shared<ProgressHUD>(host.bounds());
     hud->bezelView()->setStyle(progresshud::ProgressHUDBackgroundStyle::solidColor);
     // White text on half-black over a white page reads 3.9:1; at 0.7 it stays
@@ -67,8 +68,11 @@ std::shared_ptr<ProgressHUD> createIndicator(UIView& host, platform::CGFloat off
     hud->removeFromSuperViewOnHide = true;
     hud->setHorizontalMargin(16);
     hud->setVerticalMargin(12);
-    hud->setTag(kToastIndicatorTag);
-    host.addSubview(hud);
+    hud->setTag(tag);
+    if (tag == kMessageIndicatorTag)
+        host.addSubview(hud);
+    else
+        layUnderMessages(host, hud);
     return hud;
 }
 
@@ -90,21 +94,103 @@ void onTopView(std::function<void(UIView&)> work) {
 
 }  // namespace
 
-std::shared_ptr<ProgressHUD> findIndicator(const UIView& host) {
+namespace {
+
+std::shared_ptr<ProgressHUD> overlayTagged(const UIView& host, int tag) {
     for (const auto& sub : host.subviews()) {
-        if (sub->tag() == kToastIndicatorTag) return std::dynamic_pointer_cast<ProgressHUD>(sub);
+        if (sub->tag() != tag) continue;
+        if (auto hud = std::dynamic_pointer_cast<ProgressHUD>(sub)) return hud;
     }
     return nullptr;
 }
 
+}  // namespace
+
+std::shared_ptr<ProgressHUD> findIndicator(const UIView& host) {
+    return overlayTagged(host, kSpinnerIndicatorTag);
+}
+
+std::shared_ptr<ProgressHUD> findMessage(const UIView& host) {
+    return overlayTagged(host, kMessageIndicatorTag);
+}
+
+namespace {
+
+UIView& rootOf(UIView& view) {
+    UIView* root = &view;
+    while (auto up = root->superview()) root = up.get();
+    return *root;
+}
+
+std::shared_ptr<ProgressHUD> messageOverlayOn(UIView& host) {
+    auto hud = findMessage(host);
+    if (!hud) return createIndicator(host, 0, kMessageIndicatorTag);
+    // Views added since the last message lie over it.
+    host.bringSubviewToFront(hud);
+    return hud;
+}
+
+bool spins(const UIView& host) {
+    const auto spinner = findIndicator(host);
+    return spinner && spinner->isShowing();
+}
+
+// A spinner over the whole window lies over every screen in it: the words
+// the screens show move up over it, where they stay readable.
+void liftMessagesOver(UIView& window) {
+    std::vector<std::shared_ptr<ProgressHUD>> lifted;
+    std::function<void(UIView&)> walk = [&](UIView& view) {
+        for (const auto& sub : view.subviews()) {
+            auto hud = std::dynamic_pointer_cast<ProgressHUD>(sub);
+            if (hud && hud->tag() == kMessageIndicatorTag && hud->isShowing())
+                lifted.push_back(hud);
+            else
+                walk(*sub);
+        }
+    };
+    for (const auto& sub : window.subviews())
+        if (sub->tag() != kMessageIndicatorTag) walk(*sub);
+    for (const auto& hud : lifted) window.addSubview(hud);
+}
+
+}  // namespace
+
+std::shared_ptr<ProgressHUD> messageOverlay(UIView& requested) {
+    // The word is the answer the host's own spinner waited for: that spinner
+    // goes, and hiding it later finds none.
+    if (auto spinner = findIndicator(requested)) spinner->hideAnimated(true);
+    UIView& window = rootOf(requested);
+    UIView* host = &window != &requested && spins(window) ? &window : &requested;
+    // A window laid over this one (an entry's) would hide the word: it goes
+    // over that one, and comes back down when it closes.
+    const auto shown = platform::UIApplication::shared().windows();
+    const bool listed = std::any_of(shown.begin(), shown.end(), [&](const auto& w) { return w.get() == &window; });
+    for (auto it = shown.rbegin(); listed && it != shown.rend() && it->get() != &window; ++it)
+        if ((*it)->isVisible()) {
+            host = it->get();
+            break;
+        }
+    return messageOverlayOn(*host);
+}
+
+void layUnderMessages(UIView& host, const std::shared_ptr<UIView>& overlay) {
+    for (const auto& sub : host.subviews()) {
+        if (sub == overlay || sub->tag() != kMessageIndicatorTag) continue;
+        const auto message = sub;  // the list moves under the insert
+        host.insertSubviewBelow(overlay, message);
+        return;
+    }
+    if (overlay->superview().get() != &host) host.addSubview(overlay);
+}
+
 std::shared_ptr<ProgressHUD> createTextIndicator(UIView& host, const std::string& text, platform::CGFloat offsetY) {
-    auto hud = createIndicator(host, offsetY);
+    auto hud = createIndicator(host, offsetY, kMessageIndicatorTag);
     setTextMode(*hud, text);
     return hud;
 }
 
 std::shared_ptr<ProgressHUD> createLoadingIndicator(UIView& host, platform::CGFloat offsetY) {
-    auto hud = createIndicator(host, offsetY);
+    auto hud = createIndicator(host, offsetY, kSpinnerIndicatorTag);
     setLoadingMode(*hud);
     return hud;
 }
@@ -114,13 +200,18 @@ namespace {
 void showSpinner(UIView& host, bool holdsTouches) {
     auto hud = findIndicator(host);
     if (hud) {
-        // Views added since the last time lie over it.
+        // Views added since the last time lie over it, the messages not.
         host.bringSubviewToFront(hud);
+        layUnderMessages(host, hud);
     } else {
-        hud = createIndicator(host, 0);
+        hud = createIndicator(host, 0, kSpinnerIndicatorTag);
     }
     setLoadingMode(*hud, holdsTouches);
     hud->showAnimated(true);
+    if (!host.superview()) {
+        liftMessagesOver(host);
+        layUnderMessages(host, hud);
+    }
 }
 
 // The screens the request layer's spinners were laid over, and how many
@@ -137,13 +228,9 @@ void makeLoading(UIView& host) {
 }
 
 void makeToast(UIView& host, const std::string& text, std::function<void()> completion) {
-    auto hud = findIndicator(host);
-    if (hud) {
-        // Views added since the last toast lie over it.
-        host.bringSubviewToFront(hud);
-    } else {
-        hud = createTextIndicator(host, text, 0);
-    }
+    auto hud = messageOverlay(host);
+    // A drop message placed its overlay clear of the controls; the toast's is the middle.
+    hud->setOffset({hud->offset().x, 0});
     setTextMode(*hud, text);
     hud->showAnimated(true);
     hud->hideAnimated(true, kToastDuration);

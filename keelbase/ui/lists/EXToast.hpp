@@ -16,15 +16,26 @@ class ProgressHUD;
 
 namespace Keelbase {
 
-// One overlay per host view carries both the toast and the spinner; it is
-// found again by this tag and removes itself once hidden.
-inline constexpr int kToastIndicatorTag = 1293433;
+// A host's spinner and its message are two overlays, each found again by its
+// own tag: a spinner hidden or shown meanwhile never takes the word with it,
+// and spinners lie under messages. Each removes itself once hidden.
+inline constexpr int kSpinnerIndicatorTag = 1293433;
+inline constexpr int kMessageIndicatorTag = 1293434;
 // Seconds a toast stays before it hides itself and its completion runs.
 inline constexpr double kToastDuration = 2.0;
 
-// The host's overlay: its first direct subview with the tag, when that
-// subview is an overlay; otherwise none.
+// The host's spinner: its first direct subview that is an overlay with the
+// spinner's tag; otherwise none.
 std::shared_ptr<progresshud::ProgressHUD> findIndicator(const platform::UIView& host);
+// The host's message overlay, the same way; none when it has no message.
+std::shared_ptr<progresshud::ProgressHUD> findMessage(const platform::UIView& host);
+// The overlay a message is written into: the host's own message overlay
+// (shown again if on its way out) or a new one, in front of all the host
+// holds. The host's own spinner ends: the word is what it waited for.
+std::shared_ptr<progresshud::ProgressHUD> messageOverlay(platform::UIView& host);
+// Puts an overlay that says nothing (a spinner) on the host under the
+// messages it shows, or on top when it shows none.
+void layUnderMessages(platform::UIView& host, const std::shared_ptr<platform::UIView>& overlay);
 // A new overlay on top of the host with the kit's settings, in text or spinner mode.
 std::shared_ptr<progresshud::ProgressHUD> createTextIndicator(platform::UIView& host, const std::string& text,
                                                               platform::CGFloat offsetY);

@@ -321,12 +321,14 @@ void KeelbaseAlert::showDrop(const std::string& message, DropMessageType /*msgTy
     platform::DispatchQueue::main().asyncAfter(1.15, [weakTarget, background, message] {
         auto host = weakTarget.lock();
         if (!host) return;
-        auto hud = progresshud::ProgressHUD::HUDForView(host);
-        // A spinner's overlay kept on the screen may be hidden or on its way
-        // out: the message shows it again rather than writing into it unseen.
-        if (hud) hud->showAnimated(true);
-        if (!hud) hud = progresshud::ProgressHUD::showHUDAddedTo(host, true);
-        if (!hud) return;
+        // Asked over a window gone since (an entry's, closed with the spinner
+        // it showed): over the window the person sees now.
+        if (auto window = std::dynamic_pointer_cast<platform::UIWindow>(host); window && !window->isVisible())
+            if (auto key = platform::UIApplication::shared().keyWindow()) host = key;
+        // Its own overlay, never a spinner's: a spinner hidden meanwhile
+        // would take the word with it.
+        auto hud = messageOverlay(*host);
+        hud->showAnimated(true);
         hud->setMode(progresshud::ProgressHUDMode::text);
         hud->setHorizontalMargin(16);
         hud->setVerticalMargin(12);

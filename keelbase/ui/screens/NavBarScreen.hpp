@@ -24,11 +24,9 @@ struct NavScreenLook {
 };
 
 // The part of a screen that draws its own bar above a content area, shared by
-// the program's and the framework's screens: each side's screen base derives
-// from it beside its own screen base (a `ScreenBase`), gives its bar, and
-// calls `placeNavScreen` from its layout hook and `navScreenDidLoad` once
-// loaded. Derived screens set their bar up in `setNavCustomV` and put their
-// views into `contentView`.
+// the program's and the framework's screens, which stand on it through
+// `NavBarScreenOn`. Derived screens set their bar up in `setNavCustomV` and
+// put their views into `contentView`.
 class NavBarScreen : public platform::UIGestureShouldBegin {
 public:
     explicit NavBarScreen(NavScreenLook look);
@@ -86,6 +84,37 @@ private:
     std::shared_ptr<platform::UIView> contentView_;
     std::shared_ptr<constraints::Constraint> contentBottom_;
     rx::DisposeBag disposeBag_;
+};
+
+// A side's screen with its own bar: the side's screen base `Base` (a
+// `ScreenBase`) under the bar screen, and the side's bar `Bar`, made on first
+// use. The side gives only its look and its own parts.
+template <typename Base, typename Bar>
+class NavBarScreenOn : public Base, public NavBarScreen {
+public:
+    explicit NavBarScreenOn(NavScreenLook look) : NavBarScreen(std::move(look)) {}
+
+    const std::shared_ptr<Bar>& navCustomView() {
+        if (!bar_) {
+            bar_ = Bar::create();
+            adoptBar(*bar_);
+        }
+        return bar_;
+    }
+
+    void viewDidLoad() override {
+        Base::viewDidLoad();
+        navScreenDidLoad();
+    }
+    // Puts the content area and the bar on the root view.
+    void addConstraint() override { placeNavScreen(); }
+
+protected:
+    ScreenBase& navScreen() override { return *this; }
+    NavBarView& navBar() override { return *navCustomView(); }
+
+private:
+    std::shared_ptr<Bar> bar_;
 };
 
 }  // namespace Keelbase

@@ -275,6 +275,45 @@ TEST(MoneyHolds, ALogoutSetsTheAccountsHoldsAsideAndALoginBackFindsThem) {
     EXPECT_TRUE(holds.unknown().empty()) << "a hold freed came back at the next login";
 }
 
+// A hold freed by its evidence on a screen that did not send it (found again,
+// or its sender closed) is told there, and that screen is handed what showed
+// it; the screen that sent it shows its own outcome and is handed nothing.
+TEST(MoneyHolds, AHoldFreedWhereNoSenderWaitsIsToldAndShownThere) {
+    for (const bool senderStays : {true, false}) {
+        SCOPED_TRACE(senderStays ? "its sender open" : "its sender closed");
+        testsupport::FreshRun run;
+        auto sender = std::make_unique<Screen>();
+        Screen other;
+        int handed = 0;
+        std::optional<Keelbase::MoneyMark> before, now;
+        for (Screen* screen : {sender.get(), &other})
+            screen->action->onCarriedOut = [&](const auto& b, const auto& n) {
+                ++handed;
+                before = b;
+                now = n;
+            };
+        ASSERT_TRUE(sender->tap());
+        sender->replies[0].onFailure(lostReply());
+        ASSERT_FALSE(other.refreshes.empty());
+        if (!senderStays) sender.reset();
+        if (sender) sender->acted();
+        other.acted();
+        other.refreshes.back()(true);
+        EXPECT_EQ(other.action->state(), State::ready);
+        const auto carriedOut = Keelbase::localized("common_tip_outcomeCarriedOut");
+        const bool told = std::find(other.said.begin(), other.said.end(), carriedOut) != other.said.end();
+        if (senderStays) {
+            EXPECT_EQ(handed, 0) << "the screen waiting for its reply was handed it as well";
+            EXPECT_FALSE(told);
+            continue;
+        }
+        EXPECT_TRUE(told) << "freed with no word";
+        ASSERT_EQ(handed, 1);
+        EXPECT_EQ(before, (Keelbase::MoneyMark{{"spot:USDT", "100"}}));
+        EXPECT_EQ(now, other.shown) << "handed another state than the one that showed it";
+    }
+}
+
 TEST(MoneyAction, AGoneScreenIsToldNothingAndLeavesTheGateShut) {
     auto screen = std::make_unique<Screen>();
     ASSERT_TRUE(screen->tap());

@@ -162,7 +162,7 @@ TEST_F(ReplyMappingTest, LoginEndingCodesForceOneLogoutThatClearsTheUsersData) {
                         {"3", false, true},     {"10002", true, true},  {"100106", true, false}};
     for (const auto& row : rows) {
         sdk.activeAccount = Swap::EXSwapAccount{"tok"};
-        person.swapOrderDict[1] = {ValueObject{{"id", platform::Value(1)}}};
+        person.swapOrderDict.set(1, {ValueObject{{"id", platform::Value(1)}}});
         person.swapPlanOrderDict[1] = {ValueObject{{"id", platform::Value(2)}}};
         person.historyKlineDataDict[1] = {ValueObject{{"id", platform::Value(3)}}};
         const int before = logouts;

@@ -88,6 +88,20 @@ TEST_F(EXSPersentageFieldTest, WithoutAUsableMaximumOrDecimalsTheStepsOnlyLight)
     }
 }
 
+// The row of steps sizes each step by its own size without solving its
+// constraints: that size must be where the laid-out bar and title end.
+TEST_F(EXSPersentageFieldTest, EachStepsOwnSizeIsWhereItsPartsEnd) {
+    ASSERT_EQ(field->steps.size(), 4u);
+    for (const auto& step : field->steps) {
+        const auto own = step->intrinsicContentSize();
+        EXPECT_EQ(step->frame().size.height, own.height) << step->title;
+        EXPECT_EQ(step->titleLabel->frame().maxY(), own.height) << step->title;
+        EXPECT_EQ(step->line->frame().minY(), 0) << step->title;
+        EXPECT_GT(own.width, 0) << step->title;
+        EXPECT_LE(own.width, step->frame().size.width) << step->title;
+    }
+}
+
 TEST_F(EXSPersentageFieldTest, LooksAndReleaseFollowTheOwner) {
     EXPECT_EQ(field->titlable->text(), EXLanguageTools::getString("cp_overview_text8"));
     field->setCustomBgColor(Keelbase::ThemeView::bg());

@@ -308,8 +308,8 @@ TEST_F(MarkOrderViewModel, LeverageTierCapsTheCapacity) {
     person.positionDict[kId] = {positionRecord(kId, "BUY", "5", "3000", 1), positionRecord(kId, "SELL", "5", "", 2),
                                 positionRecord(kId, "SELL", "5", "500.5", 3)};
     person.positionDict[8] = {positionRecord(8, "BUY", "5", "90000", 4)};
-    person.swapOrderDict[kId] = {ValueObject{{"open", Value("OPEN")}, {"orderBalance", Value("1000")}},
-                                 ValueObject{{"open", Value("CLOSE")}, {"orderBalance", Value("7000")}}};
+    person.swapOrderDict.set(kId, {ValueObject{{"open", Value("OPEN")}, {"orderBalance", Value("1000")}},
+                                   ValueObject{{"open", Value("CLOSE")}, {"orderBalance", Value("7000")}}});
     contract().leverAndMaxValueDic = {{"20", "10000"}};
     EXPECT_EQ(vm.hasOpenedPositionValue(BTPositionType::openMore), "3500.5");
     EXPECT_EQ(vm.hasOpenedOrderValue(BTContractOrderWay::sell_OpenShort), "1000");

@@ -203,7 +203,7 @@ TEST_F(SwapMarketPriceViewTest, OwnOrdersMarkTheRowOfTheirPriceAtTheBooksDecimal
         {"BUY", "150000.03", "150000.03"},   {"SELL", "150000", "150000.00"}, {"BUY", "", ""},
     };
     for (const auto& c : cases) {
-        EXSwapPersonInfo::shared().swapOrderDict[kBookId] = {order(c.side, c.px)};
+        EXSwapPersonInfo::shared().swapOrderDict.set(kBookId, {order(c.side, c.px)});
         book->updateDepthData(kBookId);
         std::vector<std::string> marked;
         for (const auto& row : book->tableViewRowDatas)
@@ -211,7 +211,7 @@ TEST_F(SwapMarketPriceViewTest, OwnOrdersMarkTheRowOfTheirPriceAtTheBooksDecimal
         EXPECT_EQ(marked, c.marked.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.marked})
             << c.side << " " << c.px;
     }
-    EXSwapPersonInfo::shared().swapOrderDict[kBookId] = {order("SELL", "150000.02"), order("BUY", "150000.00")};
+    EXSwapPersonInfo::shared().swapOrderDict.set(kBookId, {order("SELL", "150000.02"), order("BUY", "150000.00")});
     book->updateDepthData(kBookId);
     auto dot = cellAt(8);
     ASSERT_TRUE(dot);

@@ -82,26 +82,30 @@ protected:
 
 // The other account's sheet offers what the model offers and nothing else:
 // the contract only once the exchange's user record says it is opened (the
-// screen asks it itself; a refused record offers none), P2P only while it is
-// switched on.
+// screen asks it itself, whatever asked before; a refused record offers
+// none), P2P only while it is switched on.
 TEST_F(TransferScreenTouch, TheOtherAccountsSheetOffersWhatTheModelOffersAndNoOther) {
+    enum class Record { unread, askedBefore, askedByTheScreen };
     struct Row {
         const char* otc;
-        bool askContractRecord;
+        Record record;
         std::vector<std::string> titles;
     };
     const std::vector<Row> rows = {
-        {"1", false, {"L:assets_text_otc", "L:leverage_asset"}},
-        {"1", true, {"L:assets_text_otc", "L:assets_text_contract", "L:leverage_asset"}},
-        {"0", true, {"L:assets_text_contract", "L:leverage_asset"}},
+        {"1", Record::unread, {"L:assets_text_otc", "L:leverage_asset"}},
+        {"1", Record::askedByTheScreen, {"L:assets_text_otc", "L:assets_text_contract", "L:leverage_asset"}},
+        {"1", Record::askedBefore, {"L:assets_text_otc", "L:assets_text_contract", "L:leverage_asset"}},
+        {"0", Record::askedBefore, {"L:assets_text_contract", "L:leverage_asset"}},
     };
     for (const auto& row : rows) {
-        SCOPED_TRACE(std::string("P2P switch ") + row.otc + (row.askContractRecord ? ", contract record asked" : ""));
+        SCOPED_TRACE(std::string("P2P switch ") + row.otc + ", contract record " +
+                     (row.record == Record::unread ? "unread" : row.record == Record::askedBefore ? "asked" : "left"));
         exchange.resetFaults();
         Swap::EXSwapPersonInfo::shared().clearUserData();
-        if (!row.askContractRecord)
+        // Every try of the screen's own question refused: nothing says the account is opened.
+        if (row.record == Record::unread)
             exchange.script({.path = "user/get_user_config", .count = 100, .code = "500", .msg = "System busy"});
-        if (row.askContractRecord) {
+        if (row.record == Record::askedBefore) {
             const auto contracts = Swap::EXSwapPublicInfo::shared().getAllSwapInfo();
             ASSERT_TRUE(contracts && !contracts->empty());
             bool answered = false;

@@ -118,12 +118,14 @@ std::shared_ptr<platform::PagerViewCell> EXBannerView::cellForItemAt(platform::P
     auto cell = pager.dequeueReusableCell(kCellIdentifier, index);
     const auto& item = bannerModels.at(static_cast<std::size_t>(index));
     const auto& image = cell->imageView();
+    // Each page fills the pager, cut at its sides: only that part of a picture is kept.
+    const auto filled = pager.bounds().size;
     if (EXHomeViewModel::homeViewStatus() != HomeViewStatus::second) {
         image->layer()->setCornerRadius(1.5);
-        EXWebImage::load(image, item.imageUrl, bannerPlaceholder());
+        EXWebImage::load(image, item.imageUrl, bannerPlaceholder(), filled);
     } else {
         image->layer()->setCornerRadius(0);
-        EXWebImage::load(image, item.imageUrl, Keelbase::UIImageTheme::themeImageNamed("banner"));
+        EXWebImage::load(image, item.imageUrl, Keelbase::UIImageTheme::themeImageNamed("banner"), filled);
     }
     image->setContentMode(platform::UIViewContentMode::scaleAspectFill);
     image->setClipsToBounds(true);

@@ -1,6 +1,7 @@
 #include "tradehall/home/sections/EXWebImage.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -10,8 +11,10 @@
 #include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/foundation/URL.hpp"
+#include "platform/graphics/UIImage.hpp"
 #include "platform/net/HTTPClient.hpp"
 #include "platform/ui/UIImageView.hpp"
+#include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIViewController.hpp"
 #include "tradehall/home/HomeGOTO.hpp"
 
@@ -26,14 +29,35 @@ constexpr double kUnreachableHold = 10;
 // Pictures kept by address; past this many, those no view shows go.
 constexpr std::size_t kPictureLimit = 200;
 
-// The address a view last asked for, while the view lives.
+// The address a view last asked for, and the box it fills, while the view lives.
 struct Wanted {
     std::weak_ptr<platform::UIImageView> view;
     std::string address;
+    platform::CGSize filled;
 };
+
+// A view waiting for a fetch, with the pixels of the box it fills (none: the whole picture).
+struct Waiter {
+    std::weak_ptr<platform::UIImageView> view;
+    platform::CGSize pixels;
+};
+
+platform::CGSize pixelsOf(platform::CGSize filled) {
+    if (!(filled.width > 0 && filled.height > 0)) return {};
+    const double scale = platform::UIScreen::mainScreen().scale();
+    return {std::max(1.0, std::round(filled.width * scale)), std::max(1.0, std::round(filled.height * scale))};
+}
+
+// A picture is kept once for each box it fills: the part each shows differs.
+std::string pictureKey(const std::string& address, platform::CGSize pixels) {
+    if (!(pixels.width > 0)) return address;
+    return address + "\n" + std::to_string(static_cast<long>(pixels.width)) + "x" +
+           std::to_string(static_cast<long>(pixels.height));
+}
 
 struct WebImageCache {
     std::shared_ptr<platform::HTTPClient> client = platform::HTTPClient::create();
+    // By address and box.
     std::unordered_map<std::string, std::shared_ptr<platform::UIImage>> pictures;
     // By view; the views that ended go as the map doubles, and one that ended
     // never lends its address to a view made where it lived.
@@ -44,7 +68,7 @@ struct WebImageCache {
     // its hold is over: rows re-bound each second would otherwise queue a
     // lookup of a dead host each time, ahead of the lookups the rest of the
     // program waits on.
-    std::unordered_map<std::string, std::vector<std::weak_ptr<platform::UIImageView>>> waiting;
+    std::unordered_map<std::string, std::vector<Waiter>> waiting;
     std::unordered_set<std::string> failed;
     std::unordered_set<std::string> unreachable;
     // By host, the views left with their placeholder while it could not be
@@ -63,17 +87,23 @@ WebImageCache& cache() {
     return platform::AppContext::current().get<WebImageCache>();
 }
 
-std::string wantedBy(const WebImageCache& c, const platform::UIImageView& view) {
+const Wanted* wantOf(const WebImageCache& c, const platform::UIImageView& view) {
     const auto at = c.wanted.find(&view);
-    return at == c.wanted.end() || at->second.view.expired() ? std::string() : at->second.address;
+    return at == c.wanted.end() || at->second.view.expired() ? nullptr : &at->second;
 }
 
-void want(WebImageCache& c, const std::shared_ptr<platform::UIImageView>& view, const std::string& address) {
+std::string wantedBy(const WebImageCache& c, const platform::UIImageView& view) {
+    const auto* wanted = wantOf(c, view);
+    return wanted ? wanted->address : std::string();
+}
+
+void want(WebImageCache& c, const std::shared_ptr<platform::UIImageView>& view, const std::string& address,
+          platform::CGSize filled) {
     if (c.wanted.size() >= c.sweepWantedAt) {
         std::erase_if(c.wanted, [](const auto& entry) { return entry.second.view.expired(); });
         c.sweepWantedAt = std::max<std::size_t>(64, c.wanted.size() * 2);
     }
-    c.wanted[view.get()] = Wanted{view, address};
+    c.wanted[view.get()] = Wanted{view, address, filled};
 }
 
 void keepPicture(WebImageCache& c, const std::string& address, const std::shared_ptr<platform::UIImage>& image) {
@@ -109,7 +139,7 @@ void reloadStranded(const std::string& host, bool all) {
         if (hostOf(address) != host) continue;
         if (probe.empty()) probe = address;
         if (all || address == probe)
-            EXWebImage::load(view, address, view->image());
+            EXWebImage::load(view, address, view->image(), wantOf(c, *view)->filled);
         else
             later.push_back(view);
     }
@@ -133,13 +163,34 @@ void holdUnreachable(const std::string& host) {
 
 }  // namespace
 
+std::shared_ptr<platform::UIImage> EXWebImage::filling(const std::shared_ptr<platform::UIImage>& picture,
+                                                       platform::CGSize pixels) {
+    if (!picture || picture->isEmpty() || !picture->images().empty() || !(pixels.width > 0 && pixels.height > 0))
+        return picture;
+    const double width = picture->pixelWidth(), height = picture->pixelHeight();
+    // Filled, the picture is scaled to cover the box and cut at its sides.
+    const double cover = std::max(pixels.width / width, pixels.height / height);
+    const double shownWidth = std::min(width, std::round(pixels.width / cover));
+    const double shownHeight = std::min(height, std::round(pixels.height / cover));
+    auto shown = picture->croppedToPixelRect(
+        {std::floor((width - shownWidth) / 2), std::floor((height - shownHeight) / 2), shownWidth, shownHeight});
+    if (!shown) return picture;
+    // More pixels than the screen gives the box are never seen.
+    if (cover < 1)
+        if (auto smaller = shown->shrunkToPixelSize(static_cast<int>(std::min(shownWidth, pixels.width)),
+                                                    static_cast<int>(std::min(shownHeight, pixels.height))))
+            shown = std::move(smaller);
+    return shown;
+}
+
 void EXWebImage::load(const std::shared_ptr<platform::UIImageView>& view, const std::string& address,
-                      std::shared_ptr<platform::UIImage> placeholder) {
+                      std::shared_ptr<platform::UIImage> placeholder, platform::CGSize filled) {
     using State = platform::UIImageView::AddressedImage;
     if (!view) return;
     auto& c = cache();
-    want(c, view, address);
-    if (auto kept = c.pictures.find(address); kept != c.pictures.end()) {
+    want(c, view, address, filled);
+    const auto pixels = pixelsOf(filled);
+    if (auto kept = c.pictures.find(pictureKey(address, pixels)); kept != c.pictures.end()) {
         view->setImageOfAddress(address, kept->second, State::shown);
         return;
     }
@@ -154,7 +205,7 @@ void EXWebImage::load(const std::shared_ptr<platform::UIImageView>& view, const 
     }
     view->setImageOfAddress(address, std::move(placeholder), State::waiting);
     auto& waiting = c.waiting[address];
-    waiting.push_back(view);
+    waiting.push_back({view, pixels});
     if (waiting.size() > 1) return;
     c.client->send(platform::HTTPRequest::get(address), [address](const platform::HTTPResult& result) {
         auto& c = cache();
@@ -166,24 +217,31 @@ void EXWebImage::load(const std::shared_ptr<platform::UIImageView>& view, const 
             image = platform::UIImage::imageWithData(std::vector<std::uint8_t>(body.begin(), body.end()));
         }
         const auto host = hostOf(address);
-        if (image)
-            keepPicture(c, address, image);
-        else if (result.response)
+        if (!image && result.response)
             c.failed.insert(address);
-        else
+        else if (!image)
             holdUnreachable(host);
-        for (const auto& weak : views) {
-            auto target = weak.lock();
+        // Each box's part is made once, however many views fill it, and the
+        // whole picture goes once those parts are made.
+        std::unordered_map<std::string, std::shared_ptr<platform::UIImage>> parts;
+        if (image)
+            for (const auto& waiter : views)
+                if (auto& part = parts[pictureKey(address, waiter.pixels)]; !part)
+                    part = EXWebImage::filling(image, waiter.pixels);
+        image.reset();
+        for (const auto& waiter : views) {
+            auto target = waiter.view.lock();
             if (!target || wantedBy(c, *target) != address) continue;
-            if (image) {
-                target->setImageOfAddress(address, image, State::shown);
+            if (!parts.empty()) {
+                target->setImageOfAddress(address, parts[pictureKey(address, waiter.pixels)], State::shown);
             } else {
                 target->setImageOfAddress(address, target->image(), State::failed);
                 if (!result.response) strand(c, host, target);
             }
         }
+        for (auto& [key, part] : parts) keepPicture(c, key, part);
         // The host answers again: the views it left waiting meanwhile follow.
-        if (image) reloadStranded(host, true);
+        if (!parts.empty()) reloadStranded(host, true);
     });
 }
 

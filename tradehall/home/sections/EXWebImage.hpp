@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/graphics/Geometry.hpp"
+
 namespace platform {
 class UIImage;
 class UIImageView;
@@ -19,8 +21,15 @@ namespace Tradehall {
 // again, without being handed the address anew.
 class EXWebImage {
 public:
+    // `filled`, when it has an area, is the box in points the view fills with
+    // the picture, cut at its sides: the picture is kept as the part the box
+    // shows, at no more pixels than the screen gives the box.
     static void load(const std::shared_ptr<platform::UIImageView>& view, const std::string& address,
-                     std::shared_ptr<platform::UIImage> placeholder);
+                     std::shared_ptr<platform::UIImage> placeholder, platform::CGSize filled = {});
+    // The part of `picture` a box of `pixels` filled with it shows, at no more
+    // than those pixels; the picture itself when nothing is to be gained.
+    static std::shared_ptr<platform::UIImage> filling(const std::shared_ptr<platform::UIImage>& picture,
+                                                      platform::CGSize pixels);
     // The address a view was last handed ("" for none).
     static std::string addressOf(const platform::UIImageView& view);
 };

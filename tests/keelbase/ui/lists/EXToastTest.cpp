@@ -29,9 +29,11 @@ struct ToastFixture : testing::Test {
     UIViewPtr host = UIView::create({0, 0, 375, 600});
     void SetUp() override { window->addSubview(host); }
 
-    std::shared_ptr<ProgressHUD> overlay() const { return findIndicator(*host); }
+    // The message's overlay and the spinner's: two, never one.
+    std::shared_ptr<ProgressHUD> overlay() const { return Keelbase::findMessage(*host); }
+    std::shared_ptr<ProgressHUD> spinnerOverlay() const { return findIndicator(*host); }
     bool showsSpinner() const {
-        auto hud = overlay();
+        auto hud = spinnerOverlay();
         return hud && hud->mode() == ProgressHUDMode::customView &&
                std::dynamic_pointer_cast<UIActivityIndicatorView>(hud->customView());
     }
@@ -47,7 +49,7 @@ TEST_F(ToastFixture, OverlayCarriesTheKitSettings) {
     Keelbase::makeToast(*host, "hello");
     auto hud = overlay();
     ASSERT_TRUE(hud);
-    EXPECT_EQ(hud->tag(), Keelbase::kToastIndicatorTag);
+    EXPECT_EQ(hud->tag(), Keelbase::kMessageIndicatorTag);
     EXPECT_EQ(hud->bezelView()->style(), progresshud::ProgressHUDBackgroundStyle::solidColor);
     EXPECT_EQ(*hud->bezelView()->backgroundColor(), *UIColor::colorWithWhite(0, 0.7));
     EXPECT_DOUBLE_EQ(hud->bezelView()->cornerRadius(), 5);
@@ -64,36 +66,49 @@ TEST_F(ToastFixture, OverlayCarriesTheKitSettings) {
 
     Keelbase::makeLoading(*host);
     ASSERT_TRUE(showsSpinner());
-    auto spinner = std::static_pointer_cast<UIActivityIndicatorView>(hud->customView());
+    auto spinner = std::static_pointer_cast<UIActivityIndicatorView>(spinnerOverlay()->customView());
     EXPECT_EQ(spinner->style(), UIActivityIndicatorViewStyle::whiteLarge);
     EXPECT_TRUE(spinner->isAnimating());
     EXPECT_TRUE(spinner->hidesWhenStopped());
-    EXPECT_EQ(overlay(), hud);  // the same overlay changes mode
+    EXPECT_EQ(spinnerOverlay()->tag(), Keelbase::kSpinnerIndicatorTag);
+    EXPECT_TRUE(showsText("hello")) << "the spinner took the message's overlay";
+    EXPECT_EQ(host->subviews().back(), hud) << "the spinner lies over the message";
 }
 
-TEST_F(ToastFixture, ToastOverASpinnerTurnsItIntoTheMessageAndEndsIt) {
+// The word is what the host's spinner waited for: the spinner goes, the
+// word comes in an overlay of its own and lives out its time.
+TEST_F(ToastFixture, ToastOverASpinnerEndsItAndShowsInItsOwnOverlay) {
     Keelbase::makeLoading(*host);
-    auto hud = overlay();
+    auto spinner = spinnerOverlay();
     RunLoop::advance(5);
     Keelbase::makeToast(*host, "done");
-    EXPECT_EQ(overlay(), hud);
+    ASSERT_TRUE(overlay());
+    EXPECT_NE(overlay(), spinner);
     EXPECT_TRUE(showsText("done"));
-    RunLoop::advance(kGone - 0.01);
-    EXPECT_TRUE(overlay());
-    RunLoop::advance(0.05);  // animations end on a display frame
+    RunLoop::advance(kHideAnimation + 0.05);
+    EXPECT_EQ(spinner->superview(), nullptr);
+    Keelbase::hideProgressHUD(*host, false);  // the request's own hide, late
+    RunLoop::advance(kGone - kHideAnimation - 0.1);
+    EXPECT_TRUE(showsText("done"));
+    RunLoop::advance(0.1);  // animations end on a display frame
     EXPECT_FALSE(overlay());
-    EXPECT_EQ(hud->superview(), nullptr);
 }
 
-TEST_F(ToastFixture, SpinnerDuringAToastCancelsItsHide) {
+// A spinner shown while a toast is up goes under it; neither ends the other.
+TEST_F(ToastFixture, SpinnerDuringAToastLiesUnderItAndLeavesItsTime) {
     Keelbase::makeToast(*host, "note");
     RunLoop::advance(1);
     Keelbase::makeLoading(*host);
+    ASSERT_TRUE(showsSpinner());
+    EXPECT_EQ(host->subviews().back(), overlay()) << "the spinner covers the word";
+    EXPECT_TRUE(showsText("note"));
+    RunLoop::advance(kGone - 1 + 0.05);
+    EXPECT_FALSE(overlay());
     RunLoop::advance(10);
     EXPECT_TRUE(showsSpinner());
     Keelbase::hideProgressHUD(*host, true);
     RunLoop::advance(1);
-    EXPECT_FALSE(overlay());
+    EXPECT_FALSE(spinnerOverlay());
 }
 
 // Each completion runs two seconds after its own call, whatever happened to its message.
@@ -111,9 +126,10 @@ TEST_F(ToastFixture, CompletionsRunTwoSecondsAfterTheirOwnCall) {
     const std::vector<Case> cases = {
         {"one toast", {{0, Event::toast}}, {2.0}, kGone},
         {"second toast restarts the hide", {{0, Event::toast}, {1.5, Event::toast}}, {2.0, 3.5}, 1.5 + kGone},
-        {"hide at once right after", {{0, Event::toast}, {0.1, Event::hideNow}}, {2.0}, 0.1},
-        {"animated hide right after", {{0, Event::toast}, {0.1, Event::hideAnimated}}, {2.0}, 0.1 + kHideAnimation},
-        {"spinner over the toast", {{0, Event::toast}, {1, Event::spinner}}, {2.0}, 0},
+        // Hiding the host's spinner leaves its message alone.
+        {"spinner hidden at once right after", {{0, Event::toast}, {0.1, Event::hideNow}}, {2.0}, kGone},
+        {"spinner hidden animated right after", {{0, Event::toast}, {0.1, Event::hideAnimated}}, {2.0}, kGone},
+        {"spinner shown while it is up", {{0, Event::toast}, {1, Event::spinner}}, {2.0}, kGone},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -173,13 +189,14 @@ TEST_F(ToastFixture, LongMessageWrapsOverAsManyLinesAsItNeeds) {
 
 TEST_F(ToastFixture, TaggedViewOfAnotherKindIsNoOverlay) {
     auto foreign = UIView::create();
-    foreign->setTag(Keelbase::kToastIndicatorTag);
+    foreign->setTag(Keelbase::kSpinnerIndicatorTag);
     host->addSubview(foreign);
     EXPECT_FALSE(findIndicator(*host));
     Keelbase::hideProgressHUD(*host, false);  // nothing to hide
-    Keelbase::makeToast(*host, "x");
+    Keelbase::makeLoading(*host);
     EXPECT_EQ(host->subviews().size(), 2u);
-    EXPECT_FALSE(findIndicator(*host));  // the foreign view still comes first
+    ASSERT_TRUE(findIndicator(*host)) << "the overlay after the foreign view is found";
+    EXPECT_NE(std::static_pointer_cast<UIView>(findIndicator(*host)), foreign);
 }
 
 TEST_F(ToastFixture, KeyWindowFormsRunOnALaterTurnAndNeedAKeyWindow) {
@@ -195,10 +212,12 @@ TEST_F(ToastFixture, KeyWindowFormsRunOnALaterTurnAndNeedAKeyWindow) {
     ASSERT_TRUE(findIndicator(*window));
     Keelbase::makeToast("queued", [&] { completed = true; });
     RunLoop::runPending();
-    EXPECT_EQ(findIndicator(*window)->label()->text(), "queued");
+    ASSERT_TRUE(Keelbase::findMessage(*window));
+    EXPECT_EQ(Keelbase::findMessage(*window)->label()->text(), "queued");
     Keelbase::hideProgressHUD();
     RunLoop::advance(1);
     EXPECT_FALSE(findIndicator(*window));
+    EXPECT_TRUE(Keelbase::findMessage(*window)) << "hiding the spinner took the word";
     RunLoop::advance(1.5);
     EXPECT_TRUE(completed);
 }
@@ -221,10 +240,12 @@ TEST_F(ToastFixture, ToastClassUsesTheTopScreensViewOnALaterTurn) {
 
     Keelbase::EXToast::makeToast("saved", [&] { completed = true; });
     RunLoop::runPending();
-    EXPECT_EQ(findIndicator(screen)->label()->text(), "saved");
+    ASSERT_TRUE(Keelbase::findMessage(screen));
+    EXPECT_EQ(Keelbase::findMessage(screen)->label()->text(), "saved");
     Keelbase::EXToast::hideProgressHUD(false);
     RunLoop::runPending();
     EXPECT_FALSE(findIndicator(screen));
+    EXPECT_TRUE(Keelbase::findMessage(screen)) << "hiding the spinner took the word";
     EXPECT_FALSE(completed);
     RunLoop::advance(Keelbase::kToastDuration);
     EXPECT_TRUE(completed);

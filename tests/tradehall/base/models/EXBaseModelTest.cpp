@@ -5,7 +5,10 @@
 #include <limits>
 #include <optional>
 #include <random>
+#include <string>
 #include <tuple>
+#include <type_traits>
+#include <vector>
 
 #include "platform/foundation/Json.hpp"
 #include "tradehall/base/core/models/EXBaseModel.hpp"
@@ -354,4 +357,19 @@ TEST(SuperEntity, PropertyAccessCoversOnlyOwnFields) {
     EXPECT_EQ(e.getValueOfProperty("a"), Value("3"));
     EXPECT_FALSE(e.getValueOfProperty("key"));
     EXPECT_TRUE(e.getDicWithKeys(Value::Object{{"a", 1}}).empty());
+}
+
+TEST(SuperEntity, ARecordMovedIntoAGrowingListTakesItsDictionaryAlong) {
+    // A list grows by moving its rows only when the move cannot throw; else it copies each kept dictionary.
+    static_assert(std::is_nothrow_move_constructible_v<Abc>);
+    std::vector<Abc> rows;
+    std::vector<const void*> kept;
+    for (int i = 0; i < 40; ++i) {
+        Abc row;
+        row.setEntityWithDict(*platform::json::parse(R"({"a": ")" + std::string(64, 'x') + R"("})")->object());
+        kept.push_back(row.dict.find("a")->string()->data());
+        rows.push_back(std::move(row));
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].dict.find("a")->string()->data(), kept[i]) << "row " << i << " was copied";
 }

@@ -63,7 +63,9 @@ EXTradeOrderVm::EXTradeOrderVm(Keelbase::MoneyAction::Refresh refresh, ShownOrde
           [shown = shown_](const Keelbase::MoneyConcern& held,
                            const Keelbase::MoneyMark& like) -> std::optional<Keelbase::MoneyMark> {
               const auto slash = held.key().find('/');
-              if (like.empty() || slash == std::string::npos) return std::nullopt;
+              if (slash == std::string::npos) return std::nullopt;
+              // Sent while its order was not listed: nothing to read, the time bound decides.
+              if (like.empty()) return shown && shown() ? std::optional(Keelbase::MoneyMark{}) : std::nullopt;
               const std::string& fact = like.begin()->first;
               return cancelMark(shown, fact.substr(0, fact.find('|')), held.key().substr(slash + 1));
           })) {}

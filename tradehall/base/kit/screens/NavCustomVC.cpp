@@ -23,21 +23,9 @@ Keelbase::NavScreenLook programScreenLook() {
 
 }  // namespace
 
-NavCustomVC::NavCustomVC() : Keelbase::NavBarScreen(programScreenLook()) {}
+NavCustomVC::NavCustomVC() : NavBarScreenOn(programScreenLook()) {}
 
 NavCustomVC::~NavCustomVC() = default;
-
-const std::shared_ptr<NavCustomView>& NavCustomVC::navCustomView() {
-    if (!navCustomView_) {
-        navCustomView_ = NavCustomView::create();
-        adoptBar(*navCustomView_);
-    }
-    return navCustomView_;
-}
-
-Keelbase::NavBarView& NavCustomVC::navBar() {
-    return *navCustomView();
-}
 
 const std::shared_ptr<EmptyPageView>& NavCustomVC::voidView() {
     if (!voidView_) {
@@ -54,15 +42,10 @@ void NavCustomVC::setLastVC(bool value) {
 }
 
 void NavCustomVC::addConstraint() {
-    placeNavScreen();
+    NavBarScreenOn::addConstraint();
     const auto& content = contentView();
     content->addSubview(voidView());
     constraints::makeConstraints(voidView_, [&](constraints::ConstraintMaker& make) { make.edges().equalTo(content); });
-}
-
-void NavCustomVC::viewDidLoad() {
-    BaseVC::viewDidLoad();
-    navScreenDidLoad();
 }
 
 void NavCustomVC::viewDidDisappear(bool animated) {

@@ -5,6 +5,7 @@
 
 #include "keelbase/ui/screens/NavBarScreen.hpp"
 #include "tradehall/base/kit/screens/BaseVC.hpp"
+#include "tradehall/base/kit/screens/NavCustomView.hpp"
 
 namespace platform {
 class UIColor;
@@ -13,7 +14,6 @@ class UIFont;
 
 namespace Tradehall {
 
-class NavCustomView;
 class EmptyPageView;
 
 // How a screen's own bar is laid out.
@@ -23,7 +23,7 @@ using NavType = Keelbase::NavBarLayout;
 // kit's bar screen on the program's base), with an empty page over the
 // content and the shared loading overlay taken away when it goes.
 // Subclasses build the bar in `setNavCustomV`.
-class NavCustomVC : public BaseVC, public Keelbase::NavBarScreen {
+class NavCustomVC : public Keelbase::NavBarScreenOn<BaseVC, NavCustomView> {
 public:
     static std::shared_ptr<NavCustomVC> create() { return std::make_shared<NavCustomVC>(); }
     NavCustomVC();
@@ -33,7 +33,6 @@ public:
     // Whatever the value, the bar takes the theme background.
     void setLastVC(bool value);
 
-    const std::shared_ptr<NavCustomView>& navCustomView();
     const std::shared_ptr<EmptyPageView>& voidView();
 
     virtual void setVoidViewHidden(bool hidden);
@@ -42,18 +41,13 @@ public:
                           std::shared_ptr<platform::UIFont> font);
     using BaseVC::setTitle;
 
+    // The bar and the content area, then the empty page over the content.
     void addConstraint() override;
-    void viewDidLoad() override;
     // Takes the shared loading overlay away with the screen.
     void viewDidDisappear(bool animated) override;
 
-protected:
-    Keelbase::ScreenBase& navScreen() override { return *this; }
-    Keelbase::NavBarView& navBar() override;
-
 private:
     bool lastVC_ = false;
-    std::shared_ptr<NavCustomView> navCustomView_;
     std::shared_ptr<EmptyPageView> voidView_;
 };
 

@@ -3,6 +3,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
+#include "keelbase/ui/lists/EXToast.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/animation/UIViewAnimation.hpp"
 #include "platform/core/DispatchQueue.hpp"
@@ -72,6 +73,14 @@ void EXCustomToast::applicationDidEnterBackground() {
 std::shared_ptr<EXCustomToast> EXCustomToast::show(const std::string& text) {
     auto window = platform::UIApplication::shared().keyWindow();
     if (window) window->endEditing(true);
+    // Over the topmost window shown (an entry's, key or not), which hands it
+    // down to the one beneath as it closes.
+    const auto shown = platform::UIApplication::shared().windows();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+        if ((*it)->isVisible()) {
+            window = *it;
+            break;
+        }
     auto toast = EXView::create<EXCustomToast>(platform::CGRect{});
     toast->duration = 2;
 
@@ -95,6 +104,8 @@ std::shared_ptr<EXCustomToast> EXCustomToast::show(const std::string& text) {
     toast->content()->setPreferredMaxLayoutWidth(toast->bounds().size.width - 2 * 40 - 2 * 16);
     // It stays its two seconds when the screen that said it goes.
     toast->setWindowWide(true);
+    // A message: spinners shown on the window after it go under it.
+    toast->setTag(Keelbase::kMessageIndicatorTag);
     if (window) window->addSubview(toast);
     return toast;
 }

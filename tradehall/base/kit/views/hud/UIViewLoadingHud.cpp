@@ -1,5 +1,6 @@
 #include "tradehall/base/kit/views/hud/UIViewLoadingHud.hpp"
 
+#include "keelbase/ui/lists/EXToast.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "platform/core/DispatchQueue.hpp"
@@ -42,7 +43,8 @@ void showLoadingHud(const std::shared_ptr<platform::UIView>& view) {
     auto icon = platform::UIImageView::create(svgIconImage("loading", true));
     icon->layer()->addAnimation(makeRotationAnimation(), "rotate");
     hud->setCustomView(icon);
-    if (hud->superview() != view) view->addSubview(hud);
+    // Under a message the view shows: the word stays readable while it turns.
+    Keelbase::layUnderMessages(*view, hud);
     hud->showAnimated(true);
 }
 

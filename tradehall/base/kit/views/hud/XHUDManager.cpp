@@ -1,5 +1,6 @@
 #include "tradehall/base/kit/views/hud/XHUDManager.hpp"
 
+#include "keelbase/ui/lists/EXToast.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
@@ -51,7 +52,8 @@ void XHUDManager::showOverlay() {
         if (self && self->generation_ == generation) self->setUpSpinner();
     });
     auto root = window->rootViewController();
-    if (root && root->view()) root->view()->addSubview(shared_from_this());
+    // Under a message the screen shows: the word stays readable while it turns.
+    if (root && root->view()) Keelbase::layUnderMessages(*root->view(), shared_from_this());
 }
 
 void XHUDManager::hideOverlay() {
