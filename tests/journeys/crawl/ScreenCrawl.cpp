@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include "exchange-sim/Exchange.hpp"
@@ -190,6 +191,11 @@ void ScreenCrawl::noteReached() {
     for (const auto& screen : shownScreens()) {
         const std::string type = controllerTypeName(*screen);
         if (!reachedTypes_.insert(type).second) continue;
+        // The list is what the reach is measured against: a screen of the
+        // program missing from it would shrink the measure unseen.
+        const bool programs = type.starts_with("Tradehall::") || type.starts_with("Swap::");
+        if (programs && type.find('<') == std::string::npos && !byName.contains(type))
+            ADD_FAILURE() << type << " is shown but missing from the screen classes (scripts/screen-classes)";
         // A screen of a class counts for every class it derives from.
         std::vector<std::string> up{type};
         while (!up.empty()) {
