@@ -1,17 +1,25 @@
 // (a) The market-data frame pipeline of the pair detail screen, one frame
-// kind at a time, as the program runs it: handed in from the socket's
-// thread, inflated and parsed off the main queue, then on it routed through
-// the stream client and mapped into the detail service's records, published
-// to one subscriber per subject; beside a floor that only inflates and
-// parses the same bytes. The
-// kinds: a ticker frame, a depth frame of 150 levels a side, a 300-bar
-// K-line page. Both sides use the stream client's inflater and parser.
+// kind at a time, as the program runs it: handed in as the socket's thread
+// hands it over (a small frame decoded there at once, a bigger one inflated
+// and parsed on a lane off the main queue), then on the main queue routed
+// through the stream client and mapped into the detail service's records,
+// published to one subscriber per subject; beside a floor that only inflates
+// and parses the same bytes. The kinds: a ticker frame, a depth frame of 150
+// levels a side, a 300-bar K-line page. Both sides use the stream client's
+// inflater and parser. A person's frames come one at a time, far apart: on
+// both sides each frame is handed in longer after the one before than the
+// stream's burst gap (back to back they would be a burst, which the stream
+// decodes on its lanes), and only its own way is timed; `main_cpu_us` is the
+// main thread's processor time per frame.
 // (b) Building the zones of a 3,000-pair catalogue with every row's name
 // laid out and measured, beside a floor that measures the same 3,000 names
 // with the same fonts and nothing else.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <time.h>
+
+#include <chrono>
 
 #include <limits>
 #include <map>
@@ -21,10 +29,12 @@
 #include <vector>
 
 #include "bench/support/MarketFrameTexts.hpp"
+#include "bench/support/Smoke.hpp"
 #include "bench/support/StreamFeed.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "keelbase/foundation/NSDataBase64.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/stream/StreamInbox.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/AppContext.hpp"
 #include "platform/core/DispatchQueue.hpp"
@@ -73,22 +83,69 @@ public:
     void raiseWsAlarm() override {}
 };
 
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Frames timed one at a time, each past the stream's burst gap after the
+// one before; the wait is spent spinning, outside the time.
+class FramesApart {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::int64_t kFrames = 1000;
+
+    void start() {
+        const auto gap = Keelbase::StreamInbox::Limits{}.burstGap + std::chrono::microseconds(50);
+        while (Clock::now() - started_ < gap) {
+#if defined(__x86_64__) || defined(__i386__)
+            __builtin_ia32_pause();
+#endif
+        }
+        started_ = Clock::now();
+        cpuStarted_ = threadCpuSeconds();
+    }
+    void stop(benchmark::State& state) {
+        const auto took = Clock::now() - started_;
+        cpu_ += threadCpuSeconds() - cpuStarted_;
+        state.SetIterationTime(std::chrono::duration<double>(took).count());
+    }
+    void report(benchmark::State& state) const {
+        if (state.iterations() == 0) return;
+        state.counters["main_cpu_us"] = cpu_ * 1e6 / static_cast<double>(state.iterations());
+    }
+
+private:
+    Clock::time_point started_{};
+    double cpuStarted_ = 0;
+    double cpu_ = 0;
+};
+
 void BM_FloorInflateAndParse(benchmark::State& state) {
     const auto& frame = frameOf(static_cast<int>(state.range(0)));
     // The last value stays alive until the next is parsed, as the pipeline's
     // records keep theirs: freeing all of it first lets the heap shrink and
     // grow again on every run.
     std::optional<platform::Value> last;
+    FramesApart apart;
     for (auto _ : state) {
+        apart.start();
         auto inflated = Keelbase::uncompressZippedData(frame);
         auto value =
             platform::json::parse(std::string_view(reinterpret_cast<const char*>(inflated->data()), inflated->size()));
         benchmark::DoNotOptimize(value);
         last = std::move(value);
+        apart.stop(state);
     }
+    apart.report(state);
     state.SetLabel(kKindNames[state.range(0)]);
 }
-BENCHMARK(BM_FloorInflateAndParse)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_FloorInflateAndParse)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(benchsupport::rounds(FramesApart::kFrames));
 
 void BM_DetailFramePipeline(benchmark::State& state) {
     platform::RunLoop::adoptCurrentThread();
@@ -116,6 +173,7 @@ void BM_DetailFramePipeline(benchmark::State& state) {
 
         const std::vector<std::string> frame{benchfeed::bytesOf(frameOf(static_cast<int>(state.range(0))))};
         const bool page = state.range(0) == 2;
+        FramesApart apart;
         for (auto _ : state) {
             // Each page arrives as a first page, so each one is merged and
             // published; the service takes a page only as the answer to its
@@ -124,6 +182,7 @@ void BM_DetailFramePipeline(benchmark::State& state) {
             service->hasFinishAllHistory = false;
             if (page) service->requestKlineHistory();
             const std::size_t target = published + 1;
+            apart.start();
             if (!benchfeed::handIn(stream->webSocket(), frame)) {
                 state.SkipWithError("the stream decodes on the main queue");
                 break;
@@ -132,7 +191,9 @@ void BM_DetailFramePipeline(benchmark::State& state) {
                 state.SkipWithError("nothing was published");
                 break;
             }
+            apart.stop(state);
         }
+        apart.report(state);
         state.SetLabel(kKindNames[state.range(0)]);
         bag = rx::DisposeBag{};
         service.reset();
@@ -141,7 +202,11 @@ void BM_DetailFramePipeline(benchmark::State& state) {
     platform::DispatchQueue::waitForBackgroundWork(10);
     platform::RunLoop::reset();
 }
-BENCHMARK(BM_DetailFramePipeline)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_DetailFramePipeline)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime()
+    ->Iterations(benchsupport::rounds(FramesApart::kFrames));
 
 const Tradehall::EXAppMarketVM& bigCatalogue() {
     static const std::shared_ptr<Tradehall::EXAppMarketVM> vm = [] {

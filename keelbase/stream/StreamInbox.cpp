@@ -98,11 +98,16 @@ std::optional<std::size_t> StreamInbox::laneToStartLocked() {
 
 bool StreamInbox::take(std::string_view bytes, bool text) {
     bool more = true;
-    if (bytes.size() <= limits_.decodeAtOnceBytes && takeAtOnce(bytes, text, more)) return more;
+    std::optional<Clock::time_point> at;
+    if (limits_.decodeAtOnceBytes > 0) {
+        at = limits_.now();
+        if (bytes.size() <= limits_.decodeAtOnceBytes && takeAtOnce(bytes, text, *at, more)) return more;
+    }
     bool start[kLanes] = {};
     {
         const ShortLock lock(mutex_);
         if (closed_) return true;
+        if (at) lastTake_ = at;
         ++taken_;
         const std::uint64_t seq = readingSeq_ + reading_.frames.size() + raw_.frames.size();
         if (laneCount_ > 1 && !text && bytes.size() >= kBigFrameBytes) big_.push_back(seq);
@@ -122,12 +127,17 @@ bool StreamInbox::take(std::string_view bytes, bool text) {
     return more;
 }
 
-bool StreamInbox::takeAtOnce(std::string_view bytes, bool text, bool& more) {
+bool StreamInbox::takeAtOnce(std::string_view bytes, bool text, Clock::time_point at, bool& more) {
     std::uint64_t seq = 0;
     {
         const ShortLock lock(mutex_);
         if (closed_) return true;
-        if (takerDecoding_ || rawFrames_ > 0 || nextToHold_ != takenEnd_) return false;
+        // Only a frame on its own: within a burst the lanes decode side by
+        // side, the socket's thread goes on reading and the main queue is
+        // woken once, not for each frame.
+        const bool alone = !lastTake_ || at - *lastTake_ >= limits_.burstGap;
+        lastTake_ = at;
+        if (!alone || takerDecoding_ || rawFrames_ > 0 || nextToHold_ != takenEnd_) return false;
         ++taken_;
         // Its place in the arrival order, already taken, so that a frame
         // handed in meanwhile from elsewhere still comes after it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -30,9 +31,9 @@ namespace Keelbase {
 // their order, the oldest dropped past a bound. While more raw bytes wait
 // than the bound allows, the socket stops reading, so a peer that sends
 // faster than frames are decoded is held back by the transport and neither
-// memory nor the main queue grow with it. A small frame that finds nothing
-// waiting ahead of it is decoded at once by the thread that hands it in: a
-// lane's wake-up and its hand-off would cost it more than its decoding.
+// memory nor the main queue grow with it. A small frame on its own, with
+// nothing waiting ahead of it, is decoded at once by the thread that hands it
+// in: a lane's wake-up and its hand-off would cost it more than its decoding.
 class StreamInbox : public platform::WebSocketFrameSink, public std::enable_shared_from_this<StreamInbox> {
 public:
     // Lanes that decode one connection's frames side by side, and how many
@@ -46,6 +47,7 @@ public:
     // otherwise be the last one left, decoded by one lane while the others
     // wait. It is still delivered in its place.
     static constexpr std::size_t kBigFrameBytes = 2048;
+    using Clock = std::chrono::steady_clock;
     struct Limits {
         // Inflated size of one frame; past it the frame is dropped.
         std::size_t maxFrameBytes = 2u * 1024u * 1024u;
@@ -66,6 +68,12 @@ public:
         // Raw frames up to this size are decoded by the thread that hands
         // them in, while nothing older waits or decodes; 0: all go to lanes.
         std::size_t decodeAtOnceBytes = 0;
+        // A frame that comes within this long of the one before it is part
+        // of a burst and goes to a lane, and the clock it is read on. Frames
+        // of a burst come microseconds apart, even when the main queue takes
+        // each in between; a person's ticks, far more.
+        Clock::duration burstGap = std::chrono::microseconds(100);
+        Clock::time_point (*now)() = &Clock::now;
     };
     // The lane of a frame its taker decoded: it is freed where it is released.
     static constexpr std::uint8_t kTakerLane = kLanes;
@@ -209,7 +217,7 @@ private:
     std::optional<Waiting> decode(std::string_view bytes, std::vector<std::uint8_t>& inflated, bool text) const;
     // The taker's decoding of a small frame; false, having done nothing,
     // while anything older is still to be decoded or placed.
-    bool takeAtOnce(std::string_view bytes, bool text, bool& more);
+    bool takeAtOnce(std::string_view bytes, bool text, Clock::time_point at, bool& more);
     // Under the lock: the buffer and frame of arrival number `seq`.
     std::pair<RawFrames*, RawFrames::Frame*> rawLocked(std::uint64_t seq);
     // Under the lock: moves past frames taken ahead of their turn, and to
@@ -280,6 +288,8 @@ private:
     Lane lanes_[kLanes];
     // Under the lock: a taker decodes a frame of its own; its buffer.
     bool takerDecoding_ = false;
+    // When the newest frame came, while frames are decoded at once.
+    std::optional<Clock::time_point> lastTake_;
     std::vector<std::uint8_t> takerInflated_;
 };
 

@@ -607,35 +607,47 @@ TEST(StreamInbox, TwoLanesTakeABigFrameFirstAndStillDeliverItInItsPlace) {
     }
 }
 
-// A small frame that finds nothing ahead of it is decoded by the thread that
-// hands it in and is on the main queue when `take` returns; a big one goes to
-// a lane, and so does a small one while an older frame still decodes, which
-// it never overtakes. A closed inbox decodes nothing.
-TEST(StreamInbox, ASmallFrameWithNothingAheadIsDecodedByItsTaker) {
+// The clock a test moves by hand.
+StreamInbox::Clock::time_point testNow = StreamInbox::Clock::time_point{} + std::chrono::hours(1);
+StreamInbox::Clock::time_point readTestNow() {
+    return testNow;
+}
+
+// A small frame on its own is decoded by the thread that hands it in and is
+// on the main queue when `take` returns. A big one goes to a lane, and so
+// does a small one while an older frame still decodes, which it never
+// overtakes, and one that comes within a burst's gap of the frame before it,
+// however long that one is done. A closed inbox decodes nothing.
+TEST(StreamInbox, ASmallFrameOnItsOwnIsDecodedByItsTaker) {
+    enum class Before { nothing, stillDecoding, doneJustBefore, doneAGapBefore };
     struct Case {
         std::string name;
-        bool slowFirst;
+        Before before;
         bool big;
         bool closed;
         bool byTaker;
     };
     const std::vector<Case> cases = {
-        {"small, nothing ahead", false, false, false, true},
-        {"big, nothing ahead", false, true, false, false},
-        {"small, behind a frame still decoding", true, false, false, false},
-        {"small, the inbox closed", false, false, true, false},
+        {"small, nothing before", Before::nothing, false, false, true},
+        {"big, nothing before", Before::nothing, true, false, false},
+        {"small, behind a frame still decoding", Before::stillDecoding, false, false, false},
+        {"small, within a burst's gap of the one before", Before::doneJustBefore, false, false, false},
+        {"small, a burst's gap after the one before", Before::doneAGapBefore, false, false, true},
+        {"small, the inbox closed", Before::nothing, false, true, false},
     };
     const std::string small = inboxFrame(kInboxTicker, "small");
+    const std::string before = inboxFrame(kInboxDeals, "before");
+    const std::size_t smallBytes = std::max(small.size(), before.size());
     // Digits that hardly compress, so the frames stay bigger once compressed.
     std::string noise;
-    for (std::uint32_t x = 12345; noise.size() < 2 * small.size();) {
+    for (std::uint32_t x = 12345; noise.size() < 2 * smallBytes;) {
         x = x * 1103515245u + 12345u;
         noise += std::to_string(x >> 8);
     }
     const std::string big = inboxFrame(kInboxTicker, "big" + noise);
     const std::string slow = inboxFrame("market_slow_trade_ticker", "slow" + noise);
-    ASSERT_GT(big.size(), small.size());
-    ASSERT_GT(slow.size(), small.size());
+    ASSERT_GT(big.size(), smallBytes);
+    ASSERT_GT(slow.size(), smallBytes);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::mutex mutex;
@@ -644,7 +656,8 @@ TEST(StreamInbox, ASmallFrameWithNothingAheadIsDecodedByItsTaker) {
         bool letGo = false;
         std::vector<std::thread::id> decodedOn;
         StreamInbox::Limits limits;
-        limits.decodeAtOnceBytes = small.size();
+        limits.decodeAtOnceBytes = smallBytes;
+        limits.now = &readTestNow;
         std::vector<std::string> got;
         std::vector<std::size_t> lanes;
         // The channel test runs where each frame is decoded; the slow frame
@@ -671,18 +684,27 @@ TEST(StreamInbox, ASmallFrameWithNothingAheadIsDecodedByItsTaker) {
                 }
             });
         std::vector<std::string> expected;
-        if (c.slowFirst) {
+        auto gap = limits.burstGap;
+        if (c.before == Before::stillDecoding) {
             inbox->take(slow, false);
             std::unique_lock lock(mutex);
             ASSERT_TRUE(changed.wait_for(lock, std::chrono::duration<double>(kWait), [&] { return slowEntered; }));
             expected.push_back("slow");
+        } else if (c.before != Before::nothing) {
+            inbox->take(before, false);
+            RunLoop::runPending();
+            ASSERT_EQ(got, std::vector<std::string>{"before"}) << "decoded by its taker, on its own";
+            expected.push_back("before");
+            if (c.before == Before::doneJustBefore) gap /= 2;
         }
+        testNow += gap;
         if (c.closed) inbox->close();
         EXPECT_TRUE(inbox->take(c.big ? big : small, false));
+        const std::size_t decodedBefore = c.before == Before::doneJustBefore || c.before == Before::doneAGapBefore;
         if (c.byTaker) {
             std::lock_guard lock(mutex);
-            ASSERT_EQ(decodedOn.size(), 1u);
-            EXPECT_EQ(decodedOn.front(), std::this_thread::get_id());
+            ASSERT_EQ(decodedOn.size(), decodedBefore + 1);
+            EXPECT_EQ(decodedOn.back(), std::this_thread::get_id());
             EXPECT_EQ(RunLoop::pendingCount(), 1u) << "its delivery is posted before the take returns";
         }
         {
@@ -699,8 +721,8 @@ TEST(StreamInbox, ASmallFrameWithNothingAheadIsDecodedByItsTaker) {
         }
         expected.push_back(c.big ? "big" : "small");
         EXPECT_EQ(got, expected);
-        ASSERT_EQ(decodedOn.size(), 1u);
-        EXPECT_EQ(decodedOn.front() == std::this_thread::get_id(), c.byTaker);
+        ASSERT_EQ(decodedOn.size(), decodedBefore + 1);
+        EXPECT_EQ(decodedOn.back() == std::this_thread::get_id(), c.byTaker);
         EXPECT_EQ(lanes.back() == StreamInbox::kTakerLane, c.byTaker);
         ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(kWait));
         const StreamInbox::Counts after = inbox->counts();
