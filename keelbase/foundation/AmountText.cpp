@@ -69,6 +69,7 @@ bool isShowableAmount(double value, AmountSign sign) {
 }
 
 bool fitsFigure(std::string_view written) {
+    if (written.size() <= kMostFigureDigits) return true;  // too short to hold more digits
     std::size_t digits = 0;
     for (const char c : written)
         if (c >= '0' && c <= '9' && ++digits > kMostFigureDigits) return false;

@@ -53,11 +53,9 @@ std::string EXFormula::ticket(std::string_view toCoin, std::string_view, const E
                               bool holdzero) {
     if (!contract) return "0";
     if (negative(toCoin)) return std::string(BTZERO);
-    Calc c;
-    const std::string product = c.mul(toCoin, contract->face_value);
-    if (!holdzero) return product;
-    // The product is already in its shortest form.
-    return exs_decimalString1(product, to_Precision(contract->face_value), true);
+    if (!holdzero) return Calc().mul(toCoin, contract->face_value);
+    // The product held at the size's places as it was worked out, not written and read again.
+    return toString(productOf(toCoin, contract->face_value, 12, false), to_Precision(contract->face_value), true);
 }
 
 std::string EXFormula::coin(std::string_view toTicket, std::string_view, const EXContractsModel* contract) {
