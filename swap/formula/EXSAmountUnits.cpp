@@ -219,11 +219,24 @@ std::string dealDataFormate(std::string_view number) {
     };
     static constexpr Step kSteps[] = {{"1000000000", "B"}, {"1000000", "M"}, {"1000", "K"}};
     static constexpr double kBounds[] = {1e9, 1e6, 1e3};
+    static constexpr int kShifts[] = {9, 6, 3};
     // A figure well under a step cannot reach 1 there: its exact division is skipped.
     const auto rough = exsStrictDouble(number);
     for (std::size_t i = 0; i < std::size(kSteps); ++i) {
         const Step& step = kSteps[i];
         if (rough && std::isfinite(*rough) && *rough < kBounds[i] * 0.9) continue;
+        if (rough && std::isfinite(*rough)) {
+            // A finite figure this large is no zero: the division by the step
+            // is an exact shift, cut at two places as the division cuts, and
+            // its text is never written to be read back.
+            const Keelbase::Decimal scaled = decimalOf(number).multiplyByPowerOf10(
+                -kShifts[i], getNumberHandler(number, step.divisor, 2, false));
+            if (scaled < Keelbase::Decimal::fromInt64(1)) continue;
+            std::string shown = toString(scaled, 3, false);
+            if (shown.size() > 4) shown.resize(4);
+            if (shown.back() == '.') shown.pop_back();
+            return shown + std::string(step.suffix);
+        }
         const std::string scaled = bigDiv(number, step.divisor, 2, false);
         // Read as a single-precision number, as the threshold test always was.
         const auto asDouble = exsStrictDouble(scaled);

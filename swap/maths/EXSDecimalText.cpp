@@ -101,6 +101,9 @@ bool isDoubleZero(std::string_view text) {
 // Text-to-number counts beyond this would only build absurd texts.
 constexpr std::int64_t kMaxPlaces = 32767;
 
+// The largest whole number below which every whole number is a double.
+constexpr std::uint64_t kExactDoubleWhole = std::uint64_t{1} << 53;
+
 }  // namespace
 
 DecimalRounding getNumberHandler(std::string_view self, std::optional<std::string_view> right, std::int16_t decimal,
@@ -225,6 +228,13 @@ std::optional<double> exsStrictDouble(std::string_view text) {
     // strtod takes one leading "+"; from_chars does not.
     if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
+    // A plain text whose digits a double holds exactly needs one rounded
+    // division, the same nearest double the full reading gives.
+    if (const auto plain = Keelbase::plainDecimal(text); plain && plain->digits <= kExactDoubleWhole) {
+        const double magnitude =
+            static_cast<double>(plain->digits) / Keelbase::kExactDoublePowers[static_cast<std::size_t>(plain->places)];
+        return plain->negative ? -magnitude : magnitude;
+    }
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     // A literal beyond the double's range is refused: from_chars leaves the
@@ -258,6 +268,38 @@ namespace {
 // A drawable value cut toward zero to `decimals` places, trailing zeros gone;
 // `negativeText` is whether its text began with "-", which sets the cut.
 std::string cutTowardZero(const Decimal& value, bool negativeText, std::int64_t decimals) {
+    // A text's minus that agrees with its value makes the cut a plain
+    // truncation, written straight from a 64-bit coefficient.
+    if (negativeText == value.isNegative() && !value.isNaN() && value.exponent() <= 0) {
+        if (const auto coefficient = Keelbase::decimalScaledWhole(value, -value.exponent())) {
+            std::uint64_t v = *coefficient < 0 ? 0 - static_cast<std::uint64_t>(*coefficient)
+                                               : static_cast<std::uint64_t>(*coefficient);
+            auto fraction = static_cast<std::size_t>(-value.exponent());
+            const auto places = static_cast<std::size_t>(decimals);
+            if (fraction > places) {
+                const std::size_t drop = fraction - places;
+                v = drop > 19 ? 0 : v / Keelbase::powerOf10(drop);
+                fraction = places;
+            }
+            while (fraction > 0 && v % 10 == 0) {
+                v /= 10;
+                --fraction;
+            }
+            if (v == 0) return "0";
+            char text[48];
+            char* p = text;
+            if (value.isNegative()) *p++ = '-';
+            const std::uint64_t unit = Keelbase::powerOf10(fraction);
+            p = std::to_chars(p, text + 24, v / unit).ptr;
+            if (fraction > 0) {
+                *p++ = '.';
+                std::uint64_t rest = v % unit;
+                for (char* q = p + fraction; q != p; rest /= 10) *--q = static_cast<char>('0' + rest % 10);
+                p += fraction;
+            }
+            return std::string(text, p);
+        }
+    }
     const DecimalRounding cut{static_cast<std::int16_t>(decimals), negativeText ? RoundingMode::Up : RoundingMode::Down};
     return canonical(Decimal().add(value, cut));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -203,6 +204,13 @@ TEST(EXSDecimalText, StrictNumberTestsRefuseSpacesAndTrailingText) {
     EXPECT_EQ(exsStrictDouble("1e3"), 1000.0);
     EXPECT_EQ(exsStrictInt("+12"), 12);
     EXPECT_FALSE(exsStrictInt("1.0"));
+    // The nearest double, also where the digits are past what one holds exactly.
+    EXPECT_EQ(exsStrictDouble("0.1"), 0.1);
+    EXPECT_EQ(exsStrictDouble("-0.30000000000000004"), -0.30000000000000004);
+    EXPECT_EQ(exsStrictDouble("9007199254740993"), 9007199254740992.0);
+    EXPECT_EQ(exsStrictDouble("9007199254740995"), 9007199254740996.0);
+    EXPECT_EQ(exsStrictDouble("1234567890.123456789"), 1234567890.123456789);
+    EXPECT_TRUE(std::signbit(*exsStrictDouble("-0")));
     EXPECT_FALSE(exsStrictInt("99999999999999999999"));
 }
 
