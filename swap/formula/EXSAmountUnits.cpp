@@ -28,11 +28,15 @@ std::string div12(std::string_view a, std::string_view b) {
 }
 
 // The value at the stored contract's decimals for `unit`, read once.
+int unitDecimals(const EXContractsModel& contract, const std::string EXContractsModel::*unit,
+                 const int EXContractsModel::*filled) {
+    const int cached = filled ? contract.*filled : -1;
+    return cached >= 0 ? cached : EXSTools::decimalValue(contract.*unit);
+}
+
 std::string atUnit(const Keelbase::Decimal& value, const EXContractsModel& contract,
                    const std::string EXContractsModel::*unit, bool holdZero, const int EXContractsModel::*filled) {
-    const int cached = filled ? contract.*filled : -1;
-    const int decimals = cached >= 0 ? cached : EXSTools::decimalValue(contract.*unit);
-    std::string text = toString(value, decimals, holdZero);
+    std::string text = toString(value, unitDecimals(contract, unit, filled), holdZero);
     return Keelbase::fitsFigure(text) ? text : std::string(kNoValue);
 }
 
@@ -55,11 +59,16 @@ constexpr auto kAmount = Keelbase::AmountSign::nonNegative;
 // A quantity in contracts as coins at the contract's quantity decimals, zeros
 // kept. The product is formatted as it was worked out, never written and read again.
 std::string coinsAtQuantityPrecision(std::string_view vol, const EXContractsModel& contract) {
+    const EXContractsModel* stored =
+        contract.instrument_id == 0 ? nullptr : EXSwapPublicInfo::shared().contract(contract.instrument_id);
+    if (stored) {
+        const int decimals = unitDecimals(*stored, &EXContractsModel::qty_unit, &EXContractsModel::qtyUnitDecimals);
+        if (auto held = heldProduct(vol, contract.face_value, decimals))
+            return Keelbase::fitsFigure(*held) ? std::move(*held) : std::string(kNoValue);
+    }
     if (isBelowZero(vol)) return toVolumePrecision(BTZERO, contract.instrument_id, true);
     const Keelbase::Decimal coins = productOf(vol, contract.face_value, 12, false);
     if (!Keelbase::isShowableAmount(coins, kAmount)) return std::string(kNoValue);
-    const EXContractsModel* stored =
-        contract.instrument_id == 0 ? nullptr : EXSwapPublicInfo::shared().contract(contract.instrument_id);
     if (!stored) return Keelbase::figureAsRead(mul12(vol, contract.face_value), kAmount);
     return atUnit(coins, *stored, &EXContractsModel::qty_unit, true, &EXContractsModel::qtyUnitDecimals);
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <compare>
+#include <optional>
 
 #include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/DecimalPlain.hpp"
@@ -421,6 +422,33 @@ std::string toString(const Decimal& value, std::int64_t decimals, bool holdZero)
     return holdPlaces(CanonicalText(value).view(), value, decimals);
 }
 
+std::optional<std::string> heldProduct(std::string_view self, std::string_view other, std::int64_t places) {
+    if (!Keelbase::isFigureCount(places)) return std::nullopt;
+    const auto a = Keelbase::plainDecimal(self);
+    if (!a || a->negative) return std::nullopt;
+    const auto b = Keelbase::plainDecimal(other);
+    if (!b || b->negative) return std::nullopt;
+    __extension__ const unsigned __int128 wide = static_cast<unsigned __int128>(a->digits) * b->digits;
+    if (wide > UINT64_MAX) return std::nullopt;
+    // The exact product cut toward zero at the working 12 places, then at
+    // the places shown: two cuts toward zero are the one at the fewer.
+    const auto scale = static_cast<std::size_t>(a->places + b->places);
+    const auto shown = static_cast<std::size_t>(places);
+    const std::size_t kept = std::min({scale, std::size_t{12}, shown});
+    const std::size_t drop = scale - kept;
+    const std::uint64_t cut = drop > 19 ? 0 : static_cast<std::uint64_t>(wide) / Keelbase::powerOf10(drop);
+    const std::uint64_t unit = Keelbase::powerOf10(kept);
+    char text[48];
+    char* p = std::to_chars(text, text + 24, cut / unit).ptr;
+    if (shown > 0) {
+        *p++ = '.';
+        std::uint64_t rest = cut % unit;
+        for (char* q = p + kept; q != p; rest /= 10) *--q = static_cast<char>('0' + rest % 10);
+        p = std::fill_n(p + kept, shown - kept, '0');
+    }
+    return std::string(text, p);
+}
+
 std::string decimalString(std::string_view self) {
     return canonical(decimalOf(self));
 }
@@ -449,10 +477,55 @@ std::string mapPrecision(std::string_view precision) {
     return Keelbase::unitOfDecimals(static_cast<int>(*n));
 }
 
+namespace {
+
+// toPercentString of a plain rate in 64-bit integers: shifted, rounded
+// (halves away from zero) at one place more than shown, then that place cut,
+// the minus kept while the rounded value is no zero. Nothing where the
+// shifted digits would not fit.
+std::optional<std::string> plainPercent(const Keelbase::PlainDecimal& rate, int decimals, int shift) {
+    const int roundAt = decimals + 1;
+    int fraction = rate.places - shift;
+    std::uint64_t q = rate.digits;
+    if (fraction < 0) {
+        const std::uint64_t grow = Keelbase::powerOf10(static_cast<std::size_t>(-fraction));
+        if (q > UINT64_MAX / grow) return std::nullopt;
+        q *= grow;
+        fraction = 0;
+    } else if (fraction > roundAt) {
+        const std::uint64_t unit = Keelbase::powerOf10(static_cast<std::size_t>(fraction - roundAt));
+        const std::uint64_t rest = q % unit;
+        q /= unit;
+        if (rest >= unit - rest) ++q;
+        fraction = roundAt;
+    }
+    const bool negative = rate.negative && q != 0;
+    if (fraction > decimals) {
+        q /= 10;
+        fraction = decimals;
+    }
+    const std::uint64_t unit = Keelbase::powerOf10(static_cast<std::size_t>(fraction));
+    char text[64];
+    char* p = text;
+    if (negative) *p++ = '-';
+    p = std::to_chars(p, text + 24, q / unit).ptr;
+    if (decimals > 0) {
+        *p++ = '.';
+        std::uint64_t rest = q % unit;
+        for (char* at = p + fraction; at != p; rest /= 10) *--at = static_cast<char>('0' + rest % 10);
+        p = std::fill_n(p + fraction, decimals - fraction, '0');
+    }
+    *p++ = '%';
+    return std::string(text, p);
+}
+
+}  // namespace
+
 std::string toPercentString(std::string_view self, int decimals, bool isCalculated) {
     if (!Keelbase::isFigureCount(decimals)) return std::string(kNoValue);
     Decimal value;
     if (const auto plain = self.empty() ? std::nullopt : Keelbase::plainDecimal(self)) {
+        if (auto shown = plainPercent(*plain, decimals, isCalculated ? 0 : 2)) return std::move(*shown);
         // A plain text is a double and a figure: read once, in place.
         value = plain->value();
     } else if (!self.empty()) {

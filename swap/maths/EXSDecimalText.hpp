@@ -76,6 +76,9 @@ std::string toValuePrecision(std::string_view self, std::string_view precision);
 std::string toString(std::string_view self, std::int64_t decimals, bool holdZero);
 // The same of the value the text reads as (what decides the result).
 std::string toString(const Keelbase::Decimal& value, std::int64_t decimals, bool holdZero);
+// toString(productOf(self, other, 12, false), places, true) in integers, for
+// plain texts not below zero whose product fits 64 bits; nothing otherwise.
+std::optional<std::string> heldProduct(std::string_view self, std::string_view other, std::int64_t places);
 // Canonical text: no exponent, no trailing zeros, "0" for zero, NaN.
 std::string decimalString(std::string_view self);
 std::string newString(std::string_view self);

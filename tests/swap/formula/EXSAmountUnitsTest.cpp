@@ -52,6 +52,18 @@ TEST_F(EXSAmountUnitsTest, QuantitiesShowInContractsOrCoinsAndTurnBack) {
     EXPECT_EQ(volumeDisplay(contract, "125"), "1.2500");
     EXPECT_EQ(orignVolum(contract, "1.25"), "125.0000");
     EXPECT_EQ(volumeDisplay(contract, "-3"), "0.0000");
+    // Coins at the step's places whatever the quantity's spelling, past 64
+    // bits and past the working places; a contract the store lacks shows the
+    // product as it reads.
+    const std::pair<const char*, const char*> coins[] = {
+        {"0", "0.0000"},        {"-0", "0.0000"},          {"12.9", "0.1290"},
+        {"1.5e3", "15.0000"},   {"0.000001", "0.0000"},    {"184467440737095516150", "1844674407370955161.5000"},
+        {"abc", "0.0000"},      {"1e400", "--"},           {"99999999999999999999999999999999999999", "--"},
+    };
+    for (const auto& [contracts, shown] : coins) EXPECT_EQ(volumeDisplay(contract, contracts), shown) << contracts;
+    auto unstored = contract;
+    unstored.instrument_id = 8;
+    EXPECT_EQ(volumeDisplay(unstored, "125"), "1.25");
     EXPECT_EQ(volumeUnit(contract), "BTC");
     EXPECT_FALSE(isVolumeDecialOne(contract));
 }
