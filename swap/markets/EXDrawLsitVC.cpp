@@ -91,15 +91,20 @@ void EXDrawerSearchNames::find(std::string_view upperKey, std::vector<std::uint3
 std::vector<std::uint32_t> exsDrawerFilter(std::size_t count, const EXDrawerSearchNames& names,
                                            const std::string& key) {
     std::vector<std::uint32_t> at;
+    exsDrawerFilter(count, names, key, at);
+    return at;
+}
+
+void exsDrawerFilter(std::size_t count, const EXDrawerSearchNames& names, std::string_view key,
+                     std::vector<std::uint32_t>& at) {
     if (key.empty()) {
         at.resize(count);
         std::iota(at.begin(), at.end(), std::uint32_t{0});
-        return at;
+        return;
     }
     names.find(exsUpper(key), at);
     // Names made for other rows than these are not theirs to pick.
     while (!at.empty() && at.back() >= count) at.pop_back();
-    return at;
 }
 
 // --- row ---
@@ -190,13 +195,17 @@ const Keelbase::ThemeColor& EXDrawerListCell::fill(bool highlighted) {
 
 void EXDrawerListCell::setHighlighted(bool highlighted, bool animated) {
     platform::UITableViewCell::setHighlighted(highlighted, animated);
-    contentView()->setBackgroundColor(fill(highlighted));
+    // A table takes the highlight off every row it recycles, most of which had none.
+    const auto& shown = fill(highlighted);
+    if (contentView()->backgroundColor() != shown) contentView()->setBackgroundColor(shown);
 }
 
-void EXDrawerListCell::bindSwapModel(const EXSwapItemModel& model, const EXDrawerRowColours* colours) {
+void EXDrawerListCell::bindSwapModel(const EXSwapItemModel& model, const EXDrawerRowColours* colours,
+                                     const EXFavouriteIds* favourites) {
     swapItem = model;
     auto& item = *swapItem;
-    const bool starred = EXStoreData::whetherCollectionCoinMap(std::to_string(item.instrument_id));
+    const bool starred = favourites ? favourites->holds(item.instrument_id)
+                                    : EXStoreData::whetherCollectionCoinMap(std::to_string(item.instrument_id));
     starImg->setHidden(userliker || !starred);
     // Named in place: a keystroke binds every row on screen.
     if (item.instrument_id == EXSwapItemModel::kAllContractsId) {
@@ -370,7 +379,7 @@ void EXDrawLsitVC::updateData(const std::string& key) {
     platform::log(platform::LogLevel::Debug, "updateData = " + key);
     searchkey = key;
     // Picked from the tab's own rows, which keep what tickers and the review wrote into them.
-    shown_ = exsDrawerFilter(orinDatas_.size(), names_, key);
+    exsDrawerFilter(orinDatas_.size(), names_, key, shown_);
     if (showsOwnRows_) {
         showsOwnRows_ = false;
         ownRows_.clear();
@@ -378,8 +387,10 @@ void EXDrawLsitVC::updateData(const std::string& key) {
     }
     rowsChanged_ = true;
     passColours_.emplace();
+    passFavourites_.emplace();
     if (table_) table_->reloadData();
     passColours_.reset();
+    passFavourites_.reset();
     if (table_) subIdxPaths = table_->indexPathsForVisibleRows();
 }
 
@@ -458,7 +469,7 @@ platform::UITableViewCellPtr EXDrawLsitVC::cellForRowAtIndexPath(platform::UITab
     cell->setColorModue(colorModle);
     cell->userliker = isUserLike;
     auto& item = heldRows()[shown_[row]];
-    cell->bindSwapModel(item, passColours_ ? &*passColours_ : nullptr);
+    cell->bindSwapModel(item, passColours_ ? &*passColours_ : nullptr, passFavourites_ ? &*passFavourites_ : nullptr);
     // What binding filled from the cached review stays with the row: only these, and only then.
     if (item.last_px.empty()) {
         const auto& bound = *cell->swapItem;
