@@ -708,19 +708,21 @@ void UITableView::recycleCell(const NSIndexPath& ip) {
 void UITableView::recycleCell(const NSIndexPath& ip, UITableViewDelegate* d, bool keepAttached) {
     auto it = visible_.find(ip);
     if (it == visible_.end()) return;
-    auto cell = it->second;
-    visible_.erase(it);
+    auto entry = visible_.extract(it);
+    auto cell = std::move(entry.mapped());
+    spareVisible_.push_back(std::move(entry));
     if (swipe_ && swipe_->indexPath == ip) closeSwipeActions();
     cell->swipeOffset_ = 0;
     cell->setHighlighted(false);
-    if (cell->superview().get() == this) {
+    if (cell->isSubviewOf(this)) {
         if (keepAttached)
             reloadKept_.push_back(cell);
         else
             cell->removeFromSuperview();
     }
     if (d) d->didEndDisplayingCell(*this, *cell, ip);
-    if (!cell->reuseIdentifier().empty()) cellPool_.enqueue(cell->reuseIdentifier(), cell);
+    // The name is the cell's own, which the pool keeps alive.
+    if (const auto& id = cell->reuseIdentifier(); !id.empty()) cellPool_.enqueue(id, std::move(cell));
 }
 
 void UITableView::recycleAll(bool keepAttached) {
@@ -753,7 +755,7 @@ void UITableView::detachUnshownKept() {
     auto kept = std::move(leavingKept_);
     kept.swap(reloadKept_);
     for (const auto& cell : kept)
-        if (cell->superview().get() == this) cell->removeFromSuperview();
+        if (cell->isSubviewOf(this)) cell->removeFromSuperview();
     kept.clear();
     if (leavingKept_.capacity() < kept.capacity()) leavingKept_ = std::move(kept);
 }
@@ -816,7 +818,7 @@ void UITableView::layoutVisible() {
         for (const auto& ip : wanted) {
             if (visible_.count(ip)) continue;
             auto cell = makeCell(ip, ds.get());
-            bool kept = cell->superview().get() == this && takeKept(cell.get());
+            bool kept = cell->isSubviewOf(this) && takeKept(cell.get());
             // What attaching a kept cell would do: a stack view's size
             // follows its arranged views unannounced. Read before measuring,
             // so a kept cell measures in place as a new one would.
@@ -833,11 +835,19 @@ void UITableView::layoutVisible() {
                 heightsChanged = h != row.height;
                 row = {h, true};
             }
-            visible_[ip] = cell;
+            if (spareVisible_.empty()) {
+                visible_[ip] = cell;
+            } else {
+                auto entry = std::move(spareVisible_.back());
+                spareVisible_.pop_back();
+                entry.key() = ip;
+                entry.mapped() = cell;
+                if (auto put = visible_.insert(std::move(entry)); !put.inserted) put.position->second = cell;
+            }
             if (kept) {
                 // Laid out again as a fresh attach would be; its place is set below.
                 cell->setNeedsLayout();
-            } else if (cell->superview().get() != this) {
+            } else if (!cell->isSubviewOf(this)) {
                 insertSubview(cell, 0);
             }
             placed.push_back(cell);
@@ -854,7 +864,10 @@ void UITableView::layoutVisible() {
     // The room stays; the cells are the rows' to hold.
     placed.clear();
     if (measuredAny) updateOffsets();
-    const auto separator = separatorColor ? separatorColor : UIColor::hex(kSeparatorGrey);
+    // Made only for rows that draw a line.
+    const auto separator = separatorStyle != UITableViewCellSeparatorStyle::singleLine ? nullptr
+                           : separatorColor                                            ? separatorColor
+                                                                                       : UIColor::hex(kSeparatorGrey);
     for (const auto& [ip, cell] : visible_) placeCell(ip, *cell, w, separator);
     placeHeadersAndFooters(bounds());
     placeSectionIndex();

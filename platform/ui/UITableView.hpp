@@ -296,6 +296,9 @@ private:
     bool modelValid_ = false;
     std::vector<Section> sections_;
     std::map<NSIndexPath, UITableViewCellPtr> visible_;
+    // Entries of `visible_` a recycled row gave back, empty, for the next row
+    // shown: a reload lets go of every row on screen and shows them again.
+    std::vector<std::map<NSIndexPath, UITableViewCellPtr>::node_type> spareVisible_;
     // Cells a reload took off their rows but left in the view tree: most are
     // bound again to a row on screen, which spares a detach and an attach.
     std::vector<UITableViewCellPtr> reloadKept_;

@@ -202,19 +202,33 @@ void EXDrawerListCell::setHighlighted(bool highlighted, bool animated) {
 
 void EXDrawerListCell::bindSwapModel(const EXSwapItemModel& model, const EXDrawerRowColours* colours,
                                      const EXFavouriteIds* favourites) {
-    swapItem = model;
-    auto& item = *swapItem;
+    auto& item = swapItem ? *swapItem : swapItem.emplace();
+    item.instrument_id = model.instrument_id;
+    item.last_px = model.last_px;
+    item.change_rate = model.change_rate;
+    item.qty24 = model.qty24;
     const bool starred = favourites ? favourites->holds(item.instrument_id)
                                     : EXStoreData::whetherCollectionCoinMap(std::to_string(item.instrument_id));
     starImg->setHidden(userliker || !starred);
     // Named in place: a keystroke binds every row on screen.
     if (item.instrument_id == EXSwapItemModel::kAllContractsId) {
-        nameLabel->setText(item.ex_contractInfo()->showName());
+        nameLabel->setText(model.ex_contractInfo()->showName());
     } else {
         const auto* contract = EXSwapPublicInfo::shared().getSwapInfo(item.instrument_id);
         nameLabel->setText(contract ? contract->showName() : std::string());
     }
-    if (item.last_px.empty()) EXSwapItemFormats::setDefaultTicerData(item);
+    if (item.last_px.empty()) {
+        // Shown from the review until a ticker comes, or as the model had them without one.
+        EXSwapItemModel filled;
+        filled.instrument_id = item.instrument_id;
+        filled.last_px = std::move(item.last_px);
+        filled.change_rate = std::move(item.change_rate);
+        filled.qty24 = std::move(item.qty24);
+        EXSwapItemFormats::setDefaultTicerData(filled);
+        item.last_px = std::move(filled.last_px);
+        item.change_rate = std::move(filled.change_rate);
+        item.qty24 = std::move(filled.qty24);
+    }
     showTicker(item, colours);
 }
 
@@ -229,15 +243,15 @@ void EXDrawerListCell::bindTicker(const EXSwapItemModel& model, const EXDrawerRo
     showTicker(*swapItem, colours);
 }
 
-void EXDrawerListCell::showTicker(const EXSwapItemModel& item, const EXDrawerRowColours* colours) {
+void EXDrawerListCell::showTicker(const EXDrawerRowShown& item, const EXDrawerRowColours* colours) {
     priceLabel->setText(item.last_px);
-    const auto change = exsRowChange(item.change_rate);
+    auto change = exsRowChange(item.change_rate);
     const auto& colour = colours ? (change.direction == 0  ? colours->neutral
                                     : change.direction > 0 ? colours->rise
                                                            : colours->fall)
                          : change.direction == 0 ? Keelbase::ThemekLine::labcolorDark()
                                                  : Keelbase::RiseFallColor::color(change.direction > 0);
-    amplitudeLabel->setText(change.text);
+    amplitudeLabel->setText(std::move(change.text));
     amplitudeLabel->setTextColor(colour);
     priceLabel->setTextColor(colour);
 }

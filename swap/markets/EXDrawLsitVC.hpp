@@ -80,6 +80,13 @@ struct EXDrawerRowColours {
     Keelbase::ThemeColor neutral, rise, fall;
 };
 
+// What a drawer row shows of its contract: the id and the three figures,
+// the model's own or, for a row without a price yet, the review's.
+struct EXDrawerRowShown {
+    std::int64_t instrument_id = 0;
+    std::string last_px, change_rate, qty24;
+};
+
 // A drawer row: star, name, last price and change; a long press adds or
 // removes the favourite.
 class EXDrawerListCell : public platform::UITableViewCell {
@@ -89,7 +96,8 @@ public:
 
     bool userliker = false;
     std::function<void()> needRefreshList;
-    std::optional<EXSwapItemModel> swapItem;
+    // Kept rather than the whole model: a keystroke binds every row on screen.
+    std::optional<EXDrawerRowShown> swapItem;
     std::shared_ptr<platform::UIImageView> starImg;
     std::shared_ptr<platform::UILabel> nameLabel, priceLabel, amplitudeLabel;
 
@@ -108,7 +116,7 @@ public:
 
 private:
     void addConstraint();
-    void showTicker(const EXSwapItemModel& item, const EXDrawerRowColours* colours);
+    void showTicker(const EXDrawerRowShown& item, const EXDrawerRowColours* colours);
     // The background of the palette now, plain or highlighted.
     const Keelbase::ThemeColor& fill(bool highlighted);
     std::shared_ptr<EXContractUserVm> covm_ = EXContractUserVm::create();
