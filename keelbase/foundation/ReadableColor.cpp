@@ -39,7 +39,21 @@ double contrastRatio(const platform::UIColor& text, const platform::UIColor& sur
     double alpha = 1;
     const Rgb fg = rgbOf(text, &alpha);
     const Rgb bg = rgbOf(surface);
-    return ratio(mix(bg, fg, alpha), bg);
+    // A palette has few colours, asked for again and again (a list's change
+    // badges as rows flip), and the answer is theirs alone: the last few are
+    // kept by their components, sparing the powers a luminance takes.
+    struct Known {
+        Rgb fg, bg;
+        double alpha = -1, ratio = 0;
+    };
+    thread_local std::array<Known, 8> known;
+    thread_local std::size_t next = 0;
+    for (const auto& k : known)
+        if (k.alpha == alpha && k.fg == fg && k.bg == bg) return k.ratio;
+    const double answer = ratio(mix(bg, fg, alpha), bg);
+    known[next] = {fg, bg, alpha, answer};
+    next = (next + 1) % known.size();
+    return answer;
 }
 
 double neededContrast(platform::CGFloat pointSize) {

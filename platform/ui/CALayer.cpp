@@ -86,28 +86,23 @@ KeptLayers& keptLayers() {
     return *kept;
 }
 
-// A change in `layer` is a change in every layer above it: `up` gives the
-// superlayer, which only the layer's friends can read.
-template <class Up>
-void noteKeptChange(const CALayer* layer, Up up) {
-    KeptLayers& kept = keptLayers();
-    std::lock_guard lock(kept.mutex);
-    if (kept.layers.empty()) return;
-    for (; layer; layer = up(layer))
-        if (const auto it = kept.layers.find(layer); it != kept.layers.end()) it->second->changed = true;
-}
-
 }  // namespace
 
 void ScreenDamage::noteLayerChange(const CALayer& layer, bool contentOnly) {
+    // One walk up finds the root and whether any layer on the way keeps its
+    // pixels: most changes are of trees with none, and take no lock.
+    const CALayer* root = &layer;
+    bool kept = layer.kept_.load(std::memory_order_relaxed);
+    while (root->superlayer_) {
+        root = root->superlayer_;
+        kept = kept || root->kept_.load(std::memory_order_relaxed);
+    }
     // Whether or not it reaches a screen now: it may join one later.
-    noteKeptChange(&layer, [](const CALayer* l) { return l->superlayer_; });
+    if (kept) CALayer::noteKeptChange(&layer);
     ScreenDamage::Area& d = pendingDamage();
     if (d.full) return;
     // Only layers of a shown window reach the screen; the rest are reported
     // when they join one.
-    const CALayer* root = &layer;
-    while (root->superlayer_) root = root->superlayer_;
     const auto* window = root->view_ ? root->view_->asWindow() : nullptr;
     if (!window || !window->isVisible()) return;
     d.any = true;
@@ -139,6 +134,18 @@ ScreenDamage::Area ScreenDamage::take() {
     return std::exchange(pendingDamage(), Area{});
 }
 
+void CALayer::noteKeptChange(const CALayer* layer) {
+    const auto kept = [](const CALayer* l) { return l->kept_.load(std::memory_order_relaxed); };
+    const CALayer* at = layer;
+    while (at && !kept(at)) at = at->superlayer_;
+    if (!at) return;
+    KeptLayers& all = keptLayers();
+    std::lock_guard lock(all.mutex);
+    for (; at; at = at->superlayer_)
+        if (kept(at))
+            if (const auto it = all.layers.find(at); it != all.layers.end()) it->second->changed = true;
+}
+
 std::shared_ptr<CALayer> CALayer::layer() {
     return std::make_shared<CALayer>();
 }
@@ -155,10 +162,10 @@ struct CALayer::ModelBackup {
 
 CALayer::CALayer() = default;
 CALayer::~CALayer() {
-    {
+    if (kept_.load(std::memory_order_relaxed)) {
         KeptLayers& kept = keptLayers();
         std::lock_guard lock(kept.mutex);
-        if (!kept.layers.empty()) kept.layers.erase(this);
+        kept.layers.erase(this);
     }
     for (const auto& sublayer : sublayers_)
         if (sublayer->superlayer_ == this) sublayer->superlayer_ = nullptr;
@@ -278,7 +285,7 @@ CALayer::PresentationScope::PresentationScope(CALayer& root) {
         for (const auto& sub : layer->sublayers_) stack.push_back(sub.get());
         if (!layer->animations_ || layer->animations_->empty()) continue;
         layer->saveModel();
-        noteKeptChange(layer, [](const CALayer* l) { return l->superlayer_; });
+        noteKeptChange(layer);
         presented_.push_back(layer);
         layer->animations_->presentation(
             [layer](const std::string& k) { return layer->valueForKeyPath(k); },
@@ -290,7 +297,7 @@ CALayer::PresentationScope::~PresentationScope() {
     // Back to the model, which the next picture shows.
     for (auto it = presented_.rbegin(); it != presented_.rend(); ++it) {
         (*it)->restoreModel();
-        noteKeptChange(*it, [](const CALayer* l) { return l->superlayer_; });
+        noteKeptChange(*it);
     }
 }
 
@@ -391,7 +398,7 @@ void CALayer::attach(const std::shared_ptr<CALayer>& layer, std::size_t index) {
         if (it != v.end()) {
             if (old == this && static_cast<std::size_t>(it - v.begin()) < index) --index;
             v.erase(it);
-            noteKeptChange(old, [](const CALayer* l) { return l->superlayer_; });
+            noteKeptChange(old);
         }
     }
     index = std::min(index, sublayers_.size());
@@ -694,7 +701,10 @@ bool CALayer::renderMaskedByShape(const std::shared_ptr<CGContext>& context) {
         KeptLayers& all = keptLayers();
         std::lock_guard lock(all.mutex);
         auto& entry = all.layers[this];
-        if (!entry) entry = std::make_unique<KeptMasked>();
+        if (!entry) {
+            entry = std::make_unique<KeptMasked>();
+            kept_.store(true, std::memory_order_relaxed);
+        }
         keptEntry = entry.get();
         still = !entry->changed && entry->screen == all.screenChanges;
         entry->changed = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -256,6 +257,8 @@ private:
     friend class ScreenDamage;
 
     void attach(const std::shared_ptr<CALayer>& layer, std::size_t index);
+    // A change in `layer` is a change in every kept layer above it.
+    static void noteKeptChange(const CALayer* layer);
     // Maps points of `layer` into the coordinates of the root of its tree.
     static CGAffineTransform toRoot(const CALayer* layer);
     void renderContent(const std::shared_ptr<CGContext>& context);
@@ -272,6 +275,10 @@ private:
     // The layer whose sublayers hold this one: it outlives the link, since
     // it clears it on leaving or dying. Walks up the tree need no locking.
     CALayer* superlayer_ = nullptr;
+    // Whether the table of masked layers that keep their pixels has an entry
+    // for this one: a change walks up its layers reading this flag, and
+    // takes the table's lock only for one that is kept.
+    std::atomic<bool> kept_{false};
     std::vector<std::shared_ptr<CALayer>> sublayers_;
     std::weak_ptr<UIView> delegate_;
     UIView* view_ = nullptr;  // the backed view while it lives, for geometry callbacks

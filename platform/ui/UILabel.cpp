@@ -168,13 +168,17 @@ void UILabel::setFont(std::shared_ptr<UIFont> font) {
     textDidChange(before);
 }
 
-void UILabel::setTextColor(std::shared_ptr<UIColor> color) {
-    if (!color) color = UIColor::blackColor();
-    // Buttons give their title colour again on every change of state.
-    const bool same = color == textColor_ || color->isEqual(*textColor_);
-    textColor_ = std::move(color);
+void UILabel::setTextColor(const std::shared_ptr<UIColor>& color) {
+    if (!color) {
+        setTextColor(UIColor::blackColor());
+        return;
+    }
+    // Buttons give their title colour again on every change of state, and a
+    // row bound again the colour it shows: nothing to draw anew.
+    if (color == textColor_) return;
+    const bool same = color->isEqual(*textColor_);
+    textColor_ = color;
     if (!same) appearanceDidChange();
-    setNeedsDisplay();
 }
 
 void UILabel::setTextAlignment(NSTextAlignment alignment) {

@@ -41,7 +41,7 @@ public:
     const std::shared_ptr<UIFont>& font() const { return font_; }
     void setFont(std::shared_ptr<UIFont> font);
     const std::shared_ptr<UIColor>& textColor() const { return textColor_; }
-    void setTextColor(std::shared_ptr<UIColor> color);
+    void setTextColor(const std::shared_ptr<UIColor>& color);
     NSTextAlignment textAlignment() const { return alignment_; }
     void setTextAlignment(NSTextAlignment alignment);
     NSLineBreakMode lineBreakMode() const { return lineBreakMode_; }

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -22,11 +23,12 @@ public:
             factories_.erase(identifier);
         }
     }
-    bool isRegistered(const std::string& identifier) const { return factories_.count(identifier) != 0; }
+    bool isRegistered(std::string_view identifier) const { return factories_.find(identifier) != factories_.end(); }
 
     // A queued view of that identifier, readied by `prepare`; else a new one
-    // when `create` is set and a factory is registered; else null.
-    std::shared_ptr<View> dequeue(const std::string& identifier, bool create,
+    // when `create` is set and a factory is registered; else null. Looked up
+    // by view: a list dequeues a row for every row it shows.
+    std::shared_ptr<View> dequeue(std::string_view identifier, bool create,
                                   const std::function<void(View&)>& prepare) {
         auto q = queues_.find(identifier);
         if (q != queues_.end() && !q->second.empty()) {
@@ -39,11 +41,14 @@ public:
         auto f = factories_.find(identifier);
         if (f == factories_.end()) return nullptr;
         ++created_;
-        return f->second(identifier);
+        return f->second(f->first);
     }
 
-    void enqueue(const std::string& identifier, std::shared_ptr<View> view) {
-        if (view) queues_[identifier].push_back(std::move(view));
+    void enqueue(std::string_view identifier, std::shared_ptr<View> view) {
+        if (!view) return;
+        auto q = queues_.find(identifier);
+        if (q == queues_.end()) q = queues_.emplace(std::string(identifier), std::vector<std::shared_ptr<View>>{}).first;
+        q->second.push_back(std::move(view));
     }
 
     std::size_t queuedCount() const {
@@ -55,8 +60,8 @@ public:
     std::size_t createdCount() const { return created_; }
 
 private:
-    std::map<std::string, Factory> factories_;
-    std::map<std::string, std::vector<std::shared_ptr<View>>> queues_;
+    std::map<std::string, Factory, std::less<>> factories_;
+    std::map<std::string, std::vector<std::shared_ptr<View>>, std::less<>> queues_;
     std::size_t created_ = 0;
 };
 

@@ -241,8 +241,18 @@ void UIScrollView::removeReloadObserver(std::size_t id) {
 }
 
 void UIScrollView::dataDidReload() {
-    const auto observers = reloadObservers_;
-    for (const auto& [id, fn] : observers) fn();
+    // Walked by id rather than over a copy (a list reloads on every
+    // keystroke): those added meanwhile come after the last one and wait for
+    // the next reload, one removed meanwhile is not called.
+    if (reloadObservers_.empty()) return;
+    const std::size_t last = reloadObservers_.rbegin()->first;
+    for (auto it = reloadObservers_.begin(); it != reloadObservers_.end() && it->first <= last;) {
+        const std::size_t id = it->first;
+        // Called from a copy: it may remove itself.
+        const auto fn = it->second;
+        fn();
+        it = reloadObservers_.upper_bound(id);
+    }
 }
 
 CGPoint UIScrollView::targetContentOffsetForProposedContentOffset(CGPoint proposed, CGPoint /*velocity*/) {

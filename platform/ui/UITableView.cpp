@@ -109,11 +109,20 @@ private:
 
 // Each view in turn sent to the very back leaves them backmost, the last
 // first. Views that stand so already (the cells a reload kept on their
-// rows) are not moved.
-void sendToBackInTurn(UIView& parent, const std::vector<UITableViewCellPtr>& views) {
+// rows) are not moved; cells about to leave the tree (`leaving`, a reload's
+// rows that no longer show) stand nowhere once gone, so their places do not count.
+void sendToBackInTurn(UIView& parent, const std::vector<UITableViewCellPtr>& views,
+                      const std::vector<UITableViewCellPtr>& leaving) {
     const auto& subs = parent.subviews();
-    bool standing = views.size() <= subs.size();
-    for (std::size_t i = 0; standing && i < views.size(); ++i) standing = subs[views.size() - 1 - i] == views[i];
+    const auto leaves = [&](const std::shared_ptr<UIView>& view) {
+        return std::any_of(leaving.begin(), leaving.end(), [&](const auto& cell) { return cell == view; });
+    };
+    bool standing = true;
+    std::size_t at = 0;
+    for (std::size_t i = views.size(); standing && i-- > 0; ++at) {
+        while (at < subs.size() && leaves(subs[at])) ++at;
+        standing = at < subs.size() && subs[at] == views[i];
+    }
     if (standing) return;
     for (const auto& view : views)
         if (subs.empty() || subs.front() != view) parent.sendSubviewToBack(view);
@@ -182,11 +191,11 @@ void UITableView::registerHeaderFooterView(const std::string& identifier, Header
     headerFooterPool_.registerFactory(identifier, std::move(factory));
 }
 
-UITableViewCellPtr UITableView::dequeueReusableCell(const std::string& identifier) {
+UITableViewCellPtr UITableView::dequeueReusableCell(std::string_view identifier) {
     return cellPool_.dequeue(identifier, true, [](UITableViewCell& c) { c.prepareForReuse(); });
 }
 
-UITableViewCellPtr UITableView::dequeueReusableCell(const std::string& identifier, const NSIndexPath& /*indexPath*/) {
+UITableViewCellPtr UITableView::dequeueReusableCell(std::string_view identifier, const NSIndexPath& /*indexPath*/) {
     auto cell = dequeueReusableCell(identifier);
     if (cell && cell->bounds().size.width != bounds().size.width)
         cell->setFrame({0, 0, bounds().size.width, cell->bounds().size.height});
@@ -236,9 +245,9 @@ void UITableView::ensureModel() {
     if (modelValid_) return;
     modelValid_ = true;  // set first: building may ask for cells, which must not rebuild
     modelWidth_ = bounds().size.width;
-    sections_.clear();
     auto ds = dataSource();
     const int count = ds ? std::max(0, ds->numberOfSectionsInTableView(*this)) : 0;
+    // Each section kept is built and placed anew below, in the room it had.
     sections_.resize(count);
     for (int s = 0; s < count; ++s) buildSection(s);
     // Selections of rows that no longer exist are dropped.
@@ -699,23 +708,26 @@ void UITableView::recycleCell(const NSIndexPath& ip) {
 void UITableView::recycleCell(const NSIndexPath& ip, UITableViewDelegate* d, bool keepAttached) {
     auto it = visible_.find(ip);
     if (it == visible_.end()) return;
-    auto cell = it->second;
-    visible_.erase(it);
+    auto entry = visible_.extract(it);
+    auto cell = std::move(entry.mapped());
+    spareVisible_.push_back(std::move(entry));
     if (swipe_ && swipe_->indexPath == ip) closeSwipeActions();
     cell->swipeOffset_ = 0;
     cell->setHighlighted(false);
-    if (cell->superview().get() == this) {
+    if (cell->isSubviewOf(this)) {
         if (keepAttached)
             reloadKept_.push_back(cell);
         else
             cell->removeFromSuperview();
     }
     if (d) d->didEndDisplayingCell(*this, *cell, ip);
-    if (!cell->reuseIdentifier().empty()) cellPool_.enqueue(cell->reuseIdentifier(), cell);
+    // The name is the cell's own, which the pool keeps alive.
+    if (const auto& id = cell->reuseIdentifier(); !id.empty()) cellPool_.enqueue(id, std::move(cell));
 }
 
 void UITableView::recycleAll(bool keepAttached) {
     std::vector<NSIndexPath> all;
+    all.reserve(visible_.size());
     for (const auto& [ip, cell] : visible_) all.push_back(ip);
     auto d = delegate();
     // From the last row up: the pool hands cells back last in first out, so
@@ -737,11 +749,15 @@ bool UITableView::takeKept(const UITableViewCell* cell) {
 }
 
 void UITableView::detachUnshownKept() {
-    // Taken first: leaving the tree may run hooks that reload again.
-    auto kept = std::move(reloadKept_);
-    reloadKept_.clear();
+    // Taken first: leaving the tree may run hooks that reload and detach
+    // again. The room goes back through `leavingKept_`, so that the next
+    // reload keeps its cells without allocating.
+    auto kept = std::move(leavingKept_);
+    kept.swap(reloadKept_);
     for (const auto& cell : kept)
-        if (cell->superview().get() == this) cell->removeFromSuperview();
+        if (cell->isSubviewOf(this)) cell->removeFromSuperview();
+    kept.clear();
+    if (leavingKept_.capacity() < kept.capacity()) leavingKept_ = std::move(kept);
 }
 
 void UITableView::recycleSupplementary(std::map<int, std::shared_ptr<UIView>>& views, int section) {
@@ -770,10 +786,11 @@ void UITableView::layoutVisible() {
     auto ds = dataSource();
     auto d = delegate();
     // In index path order, as the sections and rows are walked.
-    std::vector<NSIndexPath> wanted;
-    std::vector<NSIndexPath> gone;
+    auto& wanted = wantedRows_;
+    auto& gone = goneRows_;
     // Cells put on rows, in order: each goes to the back, as a fresh attach puts it.
-    std::vector<UITableViewCellPtr> placed;
+    auto& placed = placedCells_;
+    placed.clear();
     for (int round = 0; round < 256; ++round) {
         const CGRect vis = bounds();
         const CGFloat top = vis.origin.y, bottom = vis.maxY();
@@ -801,7 +818,7 @@ void UITableView::layoutVisible() {
         for (const auto& ip : wanted) {
             if (visible_.count(ip)) continue;
             auto cell = makeCell(ip, ds.get());
-            bool kept = cell->superview().get() == this && takeKept(cell.get());
+            bool kept = cell->isSubviewOf(this) && takeKept(cell.get());
             // What attaching a kept cell would do: a stack view's size
             // follows its arranged views unannounced. Read before measuring,
             // so a kept cell measures in place as a new one would.
@@ -818,11 +835,19 @@ void UITableView::layoutVisible() {
                 heightsChanged = h != row.height;
                 row = {h, true};
             }
-            visible_[ip] = cell;
+            if (spareVisible_.empty()) {
+                visible_[ip] = cell;
+            } else {
+                auto entry = std::move(spareVisible_.back());
+                spareVisible_.pop_back();
+                entry.key() = ip;
+                entry.mapped() = cell;
+                if (auto put = visible_.insert(std::move(entry)); !put.inserted) put.position->second = cell;
+            }
             if (kept) {
                 // Laid out again as a fresh attach would be; its place is set below.
                 cell->setNeedsLayout();
-            } else if (cell->superview().get() != this) {
+            } else if (!cell->isSubviewOf(this)) {
                 insertSubview(cell, 0);
             }
             placed.push_back(cell);
@@ -835,9 +860,14 @@ void UITableView::layoutVisible() {
         placeRows();
         measuredAny = true;
     }
-    sendToBackInTurn(*this, placed);
+    sendToBackInTurn(*this, placed, reloadKept_);
+    // The room stays; the cells are the rows' to hold.
+    placed.clear();
     if (measuredAny) updateOffsets();
-    const auto separator = separatorColor ? separatorColor : UIColor::hex(kSeparatorGrey);
+    // Made only for rows that draw a line.
+    const auto separator = separatorStyle != UITableViewCellSeparatorStyle::singleLine ? nullptr
+                           : separatorColor                                            ? separatorColor
+                                                                                       : UIColor::hex(kSeparatorGrey);
     for (const auto& [ip, cell] : visible_) placeCell(ip, *cell, w, separator);
     placeHeadersAndFooters(bounds());
     placeSectionIndex();

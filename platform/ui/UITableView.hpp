@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/NSIndexPath.hpp"
@@ -130,9 +131,9 @@ public:
         registerHeaderFooterView(identifier, [](const std::string& id) { return std::make_shared<View>(id); });
     }
     // A queued cell, or null when none waits (a new one is made only for registered identifiers).
-    UITableViewCellPtr dequeueReusableCell(const std::string& identifier);
+    UITableViewCellPtr dequeueReusableCell(std::string_view identifier);
     // A queued or new cell; null only when nothing is registered under the identifier.
-    UITableViewCellPtr dequeueReusableCell(const std::string& identifier, const NSIndexPath& indexPath);
+    UITableViewCellPtr dequeueReusableCell(std::string_view identifier, const NSIndexPath& indexPath);
     std::shared_ptr<UITableViewHeaderFooterView> dequeueReusableHeaderFooterView(const std::string& identifier);
 
     // --- Appearance ---
@@ -295,9 +296,16 @@ private:
     bool modelValid_ = false;
     std::vector<Section> sections_;
     std::map<NSIndexPath, UITableViewCellPtr> visible_;
+    // Entries of `visible_` a recycled row gave back, empty, for the next row
+    // shown: a reload lets go of every row on screen and shows them again.
+    std::vector<std::map<NSIndexPath, UITableViewCellPtr>::node_type> spareVisible_;
     // Cells a reload took off their rows but left in the view tree: most are
     // bound again to a row on screen, which spares a detach and an attach.
     std::vector<UITableViewCellPtr> reloadKept_;
+    // Room that `layoutVisible` and `detachUnshownKept` fill anew on each
+    // call: a table lays out on every scroll step and reload.
+    std::vector<NSIndexPath> wantedRows_, goneRows_;
+    std::vector<UITableViewCellPtr> placedCells_, leavingKept_;
     std::map<int, std::shared_ptr<UIView>> headers_, footers_;
     std::set<NSIndexPath> selected_;
     std::optional<Swipe> swipe_;

@@ -71,12 +71,16 @@ void UITableViewCell::setSelected(bool selected, bool animated) {
     setSelectedAnimated(selected, animated);
 }
 
+// A table tells each row it puts on screen, or takes off, its state again:
+// only a change lays the row out anew.
 void UITableViewCell::setSelectedAnimated(bool selected, bool /*animated*/) {
+    if (selected == selected_) return;
     selected_ = selected;
     setNeedsLayout();
 }
 
 void UITableViewCell::setHighlighted(bool highlighted, bool /*animated*/) {
+    if (highlighted == highlighted_) return;
     highlighted_ = highlighted;
     setNeedsLayout();
 }

@@ -202,13 +202,14 @@ void UIView::detachFromSuperview(UIView* newSuperview) {
     v.erase(std::remove(v.begin(), v.end(), keep), v.end());
     layer_->removeFromSuperlayer();
     superview_.reset();
+    superviewAt_ = nullptr;
     parent->setNeedsLayout();
 }
 
 void UIView::attachSubview(const std::shared_ptr<UIView>& view, std::size_t index) {
     if (!view || view.get() == this || isDescendantOfView(view.get())) return;
     auto keep = view;
-    const bool moving = view->superview().get() != this;
+    const bool moving = !view->isSubviewOf(this);
     if (moving) {
         view->willMoveToSuperview(this);
         if (view->superview()) {
@@ -229,6 +230,7 @@ void UIView::attachSubview(const std::shared_ptr<UIView>& view, std::size_t inde
         layer_->addSublayer(view->layer_);
     if (moving) {
         view->superview_ = weak_from_this();
+        view->superviewAt_ = this;
         // An island keeps its solver: what lies inside it stays there.
         if (!view->isLayoutIsland()) {
             view->engine_.reset();

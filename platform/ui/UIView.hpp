@@ -129,6 +129,11 @@ public:
 
     // --- Hierarchy ---
     std::shared_ptr<UIView> superview() const { return superview_.lock(); }
+    // Whether `parent` holds this view among its subviews, told without taking
+    // the superview: a table asks it of every row it places or lets go.
+    bool isSubviewOf(const UIView* parent) const {
+        return parent && superviewAt_ == parent && !superview_.expired();
+    }
     const std::vector<std::shared_ptr<UIView>>& subviews() const { return subviews_; }
     void addSubview(const std::shared_ptr<UIView>& view);
     void insertSubview(const std::shared_ptr<UIView>& view, std::size_t index);
@@ -315,6 +320,8 @@ private:
 
     std::shared_ptr<CALayer> layer_;
     std::weak_ptr<UIView> superview_;
+    // Where `superview_` pointed when set; only compared, and only while it lives.
+    const UIView* superviewAt_ = nullptr;
     std::vector<std::shared_ptr<UIView>> subviews_;
 
     bool opaque_ = true;

@@ -91,15 +91,20 @@ void EXDrawerSearchNames::find(std::string_view upperKey, std::vector<std::uint3
 std::vector<std::uint32_t> exsDrawerFilter(std::size_t count, const EXDrawerSearchNames& names,
                                            const std::string& key) {
     std::vector<std::uint32_t> at;
+    exsDrawerFilter(count, names, key, at);
+    return at;
+}
+
+void exsDrawerFilter(std::size_t count, const EXDrawerSearchNames& names, std::string_view key,
+                     std::vector<std::uint32_t>& at) {
     if (key.empty()) {
         at.resize(count);
         std::iota(at.begin(), at.end(), std::uint32_t{0});
-        return at;
+        return;
     }
     names.find(exsUpper(key), at);
     // Names made for other rows than these are not theirs to pick.
     while (!at.empty() && at.back() >= count) at.pop_back();
-    return at;
 }
 
 // --- row ---
@@ -190,22 +195,40 @@ const Keelbase::ThemeColor& EXDrawerListCell::fill(bool highlighted) {
 
 void EXDrawerListCell::setHighlighted(bool highlighted, bool animated) {
     platform::UITableViewCell::setHighlighted(highlighted, animated);
-    contentView()->setBackgroundColor(fill(highlighted));
+    // A table takes the highlight off every row it recycles, most of which had none.
+    const auto& shown = fill(highlighted);
+    if (contentView()->backgroundColor() != shown) contentView()->setBackgroundColor(shown);
 }
 
-void EXDrawerListCell::bindSwapModel(const EXSwapItemModel& model, const EXDrawerRowColours* colours) {
-    swapItem = model;
-    auto& item = *swapItem;
-    const bool starred = EXStoreData::whetherCollectionCoinMap(std::to_string(item.instrument_id));
+void EXDrawerListCell::bindSwapModel(const EXSwapItemModel& model, const EXDrawerRowColours* colours,
+                                     const EXFavouriteIds* favourites) {
+    auto& item = swapItem ? *swapItem : swapItem.emplace();
+    item.instrument_id = model.instrument_id;
+    item.last_px = model.last_px;
+    item.change_rate = model.change_rate;
+    item.qty24 = model.qty24;
+    const bool starred = favourites ? favourites->holds(item.instrument_id)
+                                    : EXStoreData::whetherCollectionCoinMap(std::to_string(item.instrument_id));
     starImg->setHidden(userliker || !starred);
     // Named in place: a keystroke binds every row on screen.
     if (item.instrument_id == EXSwapItemModel::kAllContractsId) {
-        nameLabel->setText(item.ex_contractInfo()->showName());
+        nameLabel->setText(model.ex_contractInfo()->showName());
     } else {
         const auto* contract = EXSwapPublicInfo::shared().getSwapInfo(item.instrument_id);
         nameLabel->setText(contract ? contract->showName() : std::string());
     }
-    if (item.last_px.empty()) EXSwapItemFormats::setDefaultTicerData(item);
+    if (item.last_px.empty()) {
+        // Shown from the review until a ticker comes, or as the model had them without one.
+        EXSwapItemModel filled;
+        filled.instrument_id = item.instrument_id;
+        filled.last_px = std::move(item.last_px);
+        filled.change_rate = std::move(item.change_rate);
+        filled.qty24 = std::move(item.qty24);
+        EXSwapItemFormats::setDefaultTicerData(filled);
+        item.last_px = std::move(filled.last_px);
+        item.change_rate = std::move(filled.change_rate);
+        item.qty24 = std::move(filled.qty24);
+    }
     showTicker(item, colours);
 }
 
@@ -220,15 +243,15 @@ void EXDrawerListCell::bindTicker(const EXSwapItemModel& model, const EXDrawerRo
     showTicker(*swapItem, colours);
 }
 
-void EXDrawerListCell::showTicker(const EXSwapItemModel& item, const EXDrawerRowColours* colours) {
+void EXDrawerListCell::showTicker(const EXDrawerRowShown& item, const EXDrawerRowColours* colours) {
     priceLabel->setText(item.last_px);
-    const auto change = exsRowChange(item.change_rate);
+    auto change = exsRowChange(item.change_rate);
     const auto& colour = colours ? (change.direction == 0  ? colours->neutral
                                     : change.direction > 0 ? colours->rise
                                                            : colours->fall)
                          : change.direction == 0 ? Keelbase::ThemekLine::labcolorDark()
                                                  : Keelbase::RiseFallColor::color(change.direction > 0);
-    amplitudeLabel->setText(change.text);
+    amplitudeLabel->setText(std::move(change.text));
     amplitudeLabel->setTextColor(colour);
     priceLabel->setTextColor(colour);
 }
@@ -370,7 +393,7 @@ void EXDrawLsitVC::updateData(const std::string& key) {
     platform::log(platform::LogLevel::Debug, "updateData = " + key);
     searchkey = key;
     // Picked from the tab's own rows, which keep what tickers and the review wrote into them.
-    shown_ = exsDrawerFilter(orinDatas_.size(), names_, key);
+    exsDrawerFilter(orinDatas_.size(), names_, key, shown_);
     if (showsOwnRows_) {
         showsOwnRows_ = false;
         ownRows_.clear();
@@ -378,8 +401,10 @@ void EXDrawLsitVC::updateData(const std::string& key) {
     }
     rowsChanged_ = true;
     passColours_.emplace();
+    passFavourites_.emplace();
     if (table_) table_->reloadData();
     passColours_.reset();
+    passFavourites_.reset();
     if (table_) subIdxPaths = table_->indexPathsForVisibleRows();
 }
 
@@ -458,7 +483,7 @@ platform::UITableViewCellPtr EXDrawLsitVC::cellForRowAtIndexPath(platform::UITab
     cell->setColorModue(colorModle);
     cell->userliker = isUserLike;
     auto& item = heldRows()[shown_[row]];
-    cell->bindSwapModel(item, passColours_ ? &*passColours_ : nullptr);
+    cell->bindSwapModel(item, passColours_ ? &*passColours_ : nullptr, passFavourites_ ? &*passFavourites_ : nullptr);
     // What binding filled from the cached review stays with the row: only these, and only then.
     if (item.last_px.empty()) {
         const auto& bound = *cell->swapItem;

@@ -20,6 +20,7 @@
 #include "swap/core/EXDrawViewModel.hpp"
 #include "swap/markets/EXContractTickerBuffer.hpp"
 #include "swap/markets/EXContractUserVm.hpp"
+#include "swap/models/EXStoreData.hpp"
 #include "swap/ui/EXSBaseVC.hpp"
 
 namespace Swap {
@@ -52,6 +53,9 @@ private:
 // indices, ascending (all of them for an empty key).
 std::vector<std::uint32_t> exsDrawerFilter(std::size_t count, const EXDrawerSearchNames& names,
                                            const std::string& key);
+// The same into `at`, in the room it has: a list filters on every keystroke.
+void exsDrawerFilter(std::size_t count, const EXDrawerSearchNames& names, std::string_view key,
+                     std::vector<std::uint32_t>& at);
 
 // The rows a drawer list shows, in order: rows it holds, picked by index, so
 // that a keystroke hands the table positions rather than copies of rows.
@@ -76,6 +80,13 @@ struct EXDrawerRowColours {
     Keelbase::ThemeColor neutral, rise, fall;
 };
 
+// What a drawer row shows of its contract: the id and the three figures,
+// the model's own or, for a row without a price yet, the review's.
+struct EXDrawerRowShown {
+    std::int64_t instrument_id = 0;
+    std::string last_px, change_rate, qty24;
+};
+
 // A drawer row: star, name, last price and change; a long press adds or
 // removes the favourite.
 class EXDrawerListCell : public platform::UITableViewCell {
@@ -85,14 +96,16 @@ public:
 
     bool userliker = false;
     std::function<void()> needRefreshList;
-    std::optional<EXSwapItemModel> swapItem;
+    // Kept rather than the whole model: a keystroke binds every row on screen.
+    std::optional<EXDrawerRowShown> swapItem;
     std::shared_ptr<platform::UIImageView> starImg;
     std::shared_ptr<platform::UILabel> nameLabel, priceLabel, amplitudeLabel;
 
     Keelbase::UIColorEx colorModue() const { return colorModue_; }
     void setColorModue(Keelbase::UIColorEx mode);
-    // Without `colours`, the row reads the one colour it needs itself.
-    void bindSwapModel(const EXSwapItemModel& model, const EXDrawerRowColours* colours = nullptr);
+    // Without `colours` or `favourites`, the row reads what it needs itself.
+    void bindSwapModel(const EXSwapItemModel& model, const EXDrawerRowColours* colours = nullptr,
+                       const EXFavouriteIds* favourites = nullptr);
     // A live update of the bound contract: its price and change only.
     void bindTicker(const EXSwapItemModel& model, const EXDrawerRowColours* colours = nullptr);
     // Whether the row is a favourite, and the menu title that offers the change.
@@ -103,7 +116,7 @@ public:
 
 private:
     void addConstraint();
-    void showTicker(const EXSwapItemModel& item, const EXDrawerRowColours* colours);
+    void showTicker(const EXDrawerRowShown& item, const EXDrawerRowColours* colours);
     // The background of the palette now, plain or highlighted.
     const Keelbase::ThemeColor& fill(bool highlighted);
     std::shared_ptr<EXContractUserVm> covm_ = EXContractUserVm::create();
@@ -198,8 +211,9 @@ private:
     // them, the next pass or read that needs them does.
     bool rowsChanged_ = true;
     bool heldChanged_ = true;
-    // While a keystroke's reload or a pass binds rows: the colours they share.
+    // While a keystroke's reload binds rows: the colours and favourites they share.
     std::optional<EXDrawerRowColours> passColours_;
+    std::optional<EXFavouriteIds> passFavourites_;
     EXContractTickerBuffer tickerReceiver_;
     std::optional<platform::TaskId> flushTask_;
     std::shared_ptr<EXContractUserVm> useLike_ = EXContractUserVm::create();

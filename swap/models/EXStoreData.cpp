@@ -1,7 +1,9 @@
 #include "swap/models/EXStoreData.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "keelbase/foundation/DateTools.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -67,18 +69,32 @@ std::vector<std::string> EXStoreData::getCollectionCoinMap() {
     return list;
 }
 
-bool EXStoreData::whetherCollectionCoinMap(const std::string& id) {
-    // Read in place: a list asks this for every row it binds. As the copy
-    // reads it: empty ids are never held, a list with a non-text item is none.
-    if (id.empty()) return false;
-    const auto stored = defaults().objectRef(kFavouritesKey);
-    if (!stored || !stored->isArray()) return false;
+namespace {
+
+// Read in place. As the copy reads it: empty ids are never held, a list with
+// a non-text item is none.
+bool favouritesHold(const platform::Value* stored, std::string_view id) {
+    if (id.empty() || !stored || !stored->isArray()) return false;
     bool held = false;
     for (const auto& item : *stored->array()) {
         if (!item.isString()) return false;
         held = held || *item.string() == id;
     }
     return held;
+}
+
+}  // namespace
+
+bool EXStoreData::whetherCollectionCoinMap(const std::string& id) {
+    return favouritesHold(defaults().objectRef(kFavouritesKey).get(), id);
+}
+
+EXFavouriteIds::EXFavouriteIds() : stored_(defaults().objectRef(kFavouritesKey)) {}
+
+bool EXFavouriteIds::holds(std::int64_t id) const {
+    char text[24];
+    const auto end = std::to_chars(std::begin(text), std::end(text), id).ptr;
+    return favouritesHold(stored_.get(), std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
 void EXStoreData::collectionCoinMap(const std::string& id) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,18 @@ namespace Swap {
 
 // The key of the default plan-order validity index.
 inline constexpr const char* EX_DATE_CYCLE = "EX_DATE_CYCLE";
+
+// The favourite contracts as stored when it was made: a list reads them
+// once for the rows one reload binds, not once a row.
+class EXFavouriteIds {
+public:
+    EXFavouriteIds();
+    // What `EXStoreData::whetherCollectionCoinMap` says of the id's text.
+    bool holds(std::int64_t id) const;
+
+private:
+    std::shared_ptr<const platform::Value> stored_;
+};
 
 // The framework's persisted settings, in the standard user defaults. Every
 // write synchronises at once.

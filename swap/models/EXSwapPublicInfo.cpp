@@ -85,42 +85,53 @@ EXSwapPublicInfo& EXSwapPublicInfo::shared() {
 }
 
 void EXSwapPublicInfo::setSwapInfo(const std::vector<EXContractsModel>& contracts) {
-    contracts_.clear();
+    contracts_.byId.clear();
     for (const auto& contract : contracts) {
-        contracts_.insert_or_assign(contract.instrument_id, contract);
+        contracts_.byId.insert_or_assign(contract.instrument_id, contract);
         if (!contract.marginCoin.empty() && !contract.originalCoin.empty())
             maiginOrignPair[contract.marginCoin] = contract.originalCoin;
     }
+    contracts_.index();
+}
+
+void EXSwapPublicInfo::Contracts::index() {
+    places.clear();
+    places.reserve(byId.size());
+    for (auto& [id, contract] : byId) places.emplace_back(id, &contract);
+}
+
+EXContractsModel* EXSwapPublicInfo::Contracts::find(std::int64_t id) const {
+    const auto found = std::lower_bound(places.begin(), places.end(), id,
+                                        [](const auto& entry, std::int64_t wanted) { return entry.first < wanted; });
+    return found == places.end() || found->first != id ? nullptr : found->second;
 }
 
 std::optional<std::vector<EXContractsModel>> EXSwapPublicInfo::getAllSwapInfo() const {
-    if (contracts_.empty()) return std::nullopt;
+    if (contracts_.byId.empty()) return std::nullopt;
     std::vector<EXContractsModel> all;
-    all.reserve(contracts_.size());
-    for (const auto& [id, contract] : contracts_) all.push_back(contract);
+    all.reserve(contracts_.byId.size());
+    for (const auto& [id, contract] : contracts_.byId) all.push_back(contract);
     return all;
 }
 
 std::optional<std::vector<EXSwapItemModel>> EXSwapPublicInfo::getAllSwapTickers() const {
-    if (contracts_.empty()) return std::nullopt;
+    if (contracts_.byId.empty()) return std::nullopt;
     std::vector<EXSwapItemModel> all;
-    all.reserve(contracts_.size());
-    for (const auto& [id, contract] : contracts_) all.push_back(contract.transToSwapModel());
+    all.reserve(contracts_.byId.size());
+    for (const auto& [id, contract] : contracts_.byId) all.push_back(contract.transToSwapModel());
     return all;
 }
 
 const EXContractsModel* EXSwapPublicInfo::getSwapInfo(std::int64_t instrumentId) const {
-    const auto found = contracts_.find(instrumentId);
-    return found == contracts_.end() ? nullptr : &found->second;
+    return contracts_.find(instrumentId);
 }
 
 EXContractsModel* EXSwapPublicInfo::getSwapInfo(std::int64_t instrumentId) {
-    const auto found = contracts_.find(instrumentId);
-    return found == contracts_.end() ? nullptr : &found->second;
+    return contracts_.find(instrumentId);
 }
 
 const EXContractsModel* EXSwapPublicInfo::getContractsModelWithMarginCoin(const std::string& marginCoin) const {
-    for (const auto& [id, contract] : contracts_)
+    for (const auto& [id, contract] : contracts_.byId)
         if (contract.margin_coin == marginCoin) return &contract;
     return nullptr;
 }

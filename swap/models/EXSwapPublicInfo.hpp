@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/foundation/Value.hpp"
@@ -142,7 +143,38 @@ public:
     EXDepthModel orderBooks;
 
 private:
-    std::map<std::int64_t, EXContractsModel> contracts_;
+    // The stored contracts by id, and each one's place in id order, side by
+    // side: lists look a contract up for every row they bind, and the map's
+    // nodes lie far apart. Copied or moved, the places are found anew.
+    struct Contracts {
+        std::map<std::int64_t, EXContractsModel> byId;
+        std::vector<std::pair<std::int64_t, EXContractsModel*>> places;
+
+        Contracts() = default;
+        Contracts(const Contracts& other) : byId(other.byId) { index(); }
+        Contracts(Contracts&& other) : byId(std::move(other.byId)) {
+            index();
+            other.index();
+        }
+        Contracts& operator=(const Contracts& other) {
+            if (this != &other) {
+                byId = other.byId;
+                index();
+            }
+            return *this;
+        }
+        Contracts& operator=(Contracts&& other) {
+            if (this != &other) {
+                byId = std::move(other.byId);
+                index();
+                other.index();
+            }
+            return *this;
+        }
+        void index();
+        EXContractsModel* find(std::int64_t id) const;
+    };
+    Contracts contracts_;
     std::map<std::int64_t, EXSwapItemModel> tickers_;
 };
 

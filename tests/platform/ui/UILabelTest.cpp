@@ -9,6 +9,7 @@
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/NSLayoutConstraint.hpp"
 #include "platform/ui/UILabel.hpp"
+#include "platform/ui/UIWindow.hpp"
 
 using namespace platform;
 
@@ -335,6 +336,41 @@ TEST(UILabelDrawing, EveryChangeAfterAPaintDrawsWhatAFreshLabelDraws) {
         for (const auto& change : applied) change(*fresh);
         EXPECT_EQ(labelPicture(*label), labelPicture(*fresh));
     }
+}
+
+TEST(UILabelDrawing, OnlyANewTextOrColourDamagesTheScreen) {
+    // Lists bind their rows again with what they show: a text or a colour
+    // given again must not repaint the screen, a new one must.
+    auto window = UIWindow::create({0, 0, 375, 812});
+    window->makeKeyAndVisible();
+    auto label = UILabel::create({20, 40, 120, 40});
+    label->setText("Price");
+    label->setTextColor(UIColor::colorWithRed(1, 0, 0));
+    window->addSubview(label);
+    struct Step {
+        const char* what;
+        std::function<void(UILabel&)> change;
+        bool damages;
+    };
+    const std::vector<Step> steps{
+        {"the same text", [](UILabel& l) { l.setText(std::string("Price")); }, false},
+        {"the same colour", [](UILabel& l) { l.setTextColor(l.textColor()); }, false},
+        {"an equal colour", [](UILabel& l) { l.setTextColor(UIColor::colorWithRed(1, 0, 0)); }, false},
+        {"a new text", [](UILabel& l) { l.setText("Prize"); }, true},
+        {"a new colour", [](UILabel& l) { l.setTextColor(UIColor::blueColor()); }, true},
+        {"no colour, for black", [](UILabel& l) { l.setTextColor(nullptr); }, true},
+        {"black again", [](UILabel& l) { l.setTextColor(UIColor::blackColor()); }, false},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        ScreenDamage::take();
+        step.change(*label);
+        EXPECT_EQ(ScreenDamage::take().any, step.damages);
+    }
+    EXPECT_TRUE(label->textColor()->isEqual(*UIColor::blackColor()));
+    label->removeFromSuperview();
+    UIApplication::shared().reset();
+    ScreenDamage::take();
 }
 
 TEST(UILabelDrawing, PaintingSetsNothingThatLaysOutOrRepaints) {

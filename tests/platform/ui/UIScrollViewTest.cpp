@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/core/RunLoop.hpp"
@@ -219,4 +220,28 @@ TEST_F(ScrollViewTest, SizeAndReloadObserversHearEachChangeUntilRemoved) {
     table->removeReloadObserver(reloadId);
     table->reloadData();
     EXPECT_EQ(seenRows, (std::vector<int>{3}));
+
+    // Observers that change the observers while a reload tells them: one
+    // removed meanwhile hears nothing more, one added meanwhile hears the
+    // next reload, and one that removes itself does not take the rest along.
+    std::vector<std::string> heard;
+    std::size_t second = 0, added = 0;
+    const auto first = table->addReloadObserver([&] {
+        heard.push_back("first");
+        table->removeReloadObserver(second);
+        if (!added) added = table->addReloadObserver([&] { heard.push_back("added"); });
+    });
+    second = table->addReloadObserver([&] { heard.push_back("second"); });
+    std::size_t self = 0;
+    self = table->addReloadObserver([&] {
+        heard.push_back("self");
+        table->removeReloadObserver(self);
+    });
+    const auto last = table->addReloadObserver([&] { heard.push_back("last"); });
+    table->reloadData();
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "self", "last"}));
+    heard.clear();
+    table->reloadData();
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "last", "added"}));
+    for (const auto id : {first, added, last}) table->removeReloadObserver(id);
 }
