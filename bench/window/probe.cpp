@@ -23,10 +23,11 @@
 //                                       $'\e' is Escape); with a point, it fails unless a picture that
 //                                       repaints it comes within SECONDS (a screen the text must bring)
 //   probe shot NAME FILE             -> the window's picture now, as a binary PPM (to see where a tap lands)
-// A timed click or exposure starts only once the program is at rest: its main thread asleep and the
-// picture unchanged for a while, so work left over from the last step (a list arriving, a load
-// parsed) is not timed, and on a loaded machine nothing starts before that work is done. Each waits
-// up to kPictureBound for its picture: a slow one is timed as slow, none at all still fails.
+// A timed click or exposure starts only once the program is at rest (its main thread asleep, its
+// picture unchanged for a while), so work left over from the last step (a list arriving, a load
+// parsed) is not timed, and on a loaded machine nothing starts before that work is done. A click
+// holds its press about as long as a finger does: held on, it would be a long press. Each waits up
+// to kPictureBound for its picture: a slow one is timed as slow, none at all still fails.
 // With PROBE_SAMPLES set, each timing's samples go to the error stream in the order taken; with
 // PROBE_SAMPLES=at each click's also as it is taken, "at T ms M" with T the steady clock's seconds at
 // the release (the clock `perf record -k mono` stamps its samples with), to find a slow one in a profile.
@@ -177,18 +178,18 @@ struct DamageWatch {
     }
 };
 
-// Waits until the program's main thread has slept through `quiet` seconds on
-// end (looked at every 2 ms), then for the picture to stay unchanged for
-// `quiet`; a program that never sleeps so long is waited for kPictureBound at
-// most.
+// Waits until the program's main thread has slept through a tenth of a
+// second on end (looked at every 2 ms: a backlog keeps it running, a live
+// screen wakes it only briefly), for ten seconds at most, then for the
+// picture to stay unchanged for `quiet`.
 void rest(long pid, DamageWatch& damage, double quiet) {
     if (pid) {
-        const auto until = Clock::now() + std::chrono::duration<double>(kPictureBound);
+        const auto until = Clock::now() + std::chrono::seconds(10);
         auto asleepSince = Clock::now();
         while (Clock::now() < until) {
             if (!mainThreadAsleep(pid))
                 asleepSince = Clock::now();
-            else if (std::chrono::duration<double>(Clock::now() - asleepSince).count() >= quiet)
+            else if (std::chrono::duration<double>(Clock::now() - asleepSince).count() >= 0.1)
                 break;
             usleep(2000);
         }
@@ -239,15 +240,33 @@ void typeText(Display* dpy, const std::string& text) {
     }
 }
 
+// Holds a press as a person's finger does, a tenth of a second or so and
+// well short of a long press (half a second), while the program takes it and
+// draws what the press shows (a highlight), so that picture is not taken for
+// the release's.
+void holdPress(long pid, DamageWatch& damage) {
+    const auto until = Clock::now() + std::chrono::milliseconds(250);
+    const auto left = [&until] { return std::chrono::duration<double>(until - Clock::now()).count(); };
+    usleep(50000);
+    if (pid) {
+        auto asleepSince = Clock::now();
+        while (left() > 0 && std::chrono::duration<double>(Clock::now() - asleepSince).count() < 0.02) {
+            if (!mainThreadAsleep(pid)) asleepSince = Clock::now();
+            usleep(1000);
+        }
+    }
+    while (left() > 0 && damage.next(std::min(0.05, left()))) {
+    }
+}
+
 // A click on `p` of a program at rest, timed from its release to the first
 // picture that repaints that point; none when none comes within
-// kPictureBound. The press may show a highlight, so the program is left to
-// rest again before the release.
+// kPictureBound.
 std::optional<double> timedClick(Display* dpy, Window w, long pid, DamageWatch& damage, const int* p,
                                  const int* also = nullptr) {
     rest(pid, damage, 0.3);
     click(dpy, w, p[0], p[1], true);
-    rest(pid, damage, 0.3);
+    holdPress(pid, damage);
     const auto t0 = Clock::now();
     click(dpy, w, p[0], p[1], false);
     if (!damage.next(kPictureBound, p, also)) return std::nullopt;

@@ -7,6 +7,7 @@
 #include "keelbase/foundation/TextTemplate.hpp"
 #include "keelbase/ui/presenter/EXCommonAlert.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
+#include "platform/core/AfterPicture.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/NotificationCenter.hpp"
@@ -233,16 +234,16 @@ void EXContractHomeViewModel::resume() {
 void EXContractHomeViewModel::resumeTimer(const std::optional<double>& lastFired, double interval,
                                           void (EXContractHomeViewModel::*start)()) {
     const double since = lastFired ? platform::RunLoop::now() - *lastFired : interval;
-    if (since >= interval) {
-        (this->*start)();
-        return;
-    }
     std::weak_ptr<EXContractHomeViewModel> weak = weak_from_this();
-    platform::DispatchQueue::main().asyncAfter(interval - since, [weak, start, generation = timerGeneration_] {
+    auto resumeIfStillShown = [weak, start, generation = timerGeneration_] {
         auto self = weak.lock();
         // Gone out of sight again meanwhile: the next appearance decides.
         if (self && self->timerGeneration_ == generation) ((*self).*start)();
-    });
+    };
+    // Already due: it fires once the tap that brought the page back has its
+    // picture, so the tick's requests and redraws are not paid inside it.
+    if (since >= interval) return platform::afterPicture(std::move(resumeIfStillShown));
+    platform::DispatchQueue::main().asyncAfter(interval - since, std::move(resumeIfStillShown));
 }
 
 void EXContractHomeViewModel::stopTimers() {

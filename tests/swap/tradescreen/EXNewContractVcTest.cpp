@@ -5,6 +5,7 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/ui/screens/ScreenBase.hpp"
+#include "platform/core/AfterPicture.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -62,6 +63,39 @@ TEST_F(TradeScreenTest, ShowsTheSimulatorsContractAndWorksOnlyWhileVisible) {
     RunLoop::advance(Swap::EXContractHomeViewModel::kPollInterval);
     EXPECT_TRUE(screen->vm->updateRateCountdownTimer);
     EXPECT_TRUE(screen->vm->queryPublicMarketInfoTimer);
+}
+
+// A page back in sight whose tick and poll fell due while it was away: they
+// fire after the picture the tap that brought it back is waiting for, and not
+// at all for a page that went again meanwhile.
+TEST_F(TradeScreenTest, TimersDueOnReturnWaitForTheReturnsPicture) {
+    Swap::EXSwapSocketManager::shared()->connectServer("ws://placeholder.invalid/contract-ws");
+    show();
+    const auto timers = [&] { return screen->vm->updateRateCountdownTimer && screen->vm->queryPublicMarketInfoTimer; };
+    const auto away = [&] {
+        nav->pushViewController(platform::UIViewController::create(), false);
+        settle();
+        RunLoop::advance(2 * Swap::EXContractHomeViewModel::kPollInterval);
+    };
+
+    away();
+    {
+        const platform::AfterPicture::Hold input(platform::AfterPicture::Lane::frames);
+        nav->popViewControllerAnimated(false);
+        RunLoop::runPending();
+        EXPECT_FALSE(timers()) << "a due timer fired inside the picture of the tap";
+    }
+    settle();
+    EXPECT_TRUE(timers()) << "the due timers fire once the picture is out";
+
+    away();
+    {
+        const platform::AfterPicture::Hold input(platform::AfterPicture::Lane::frames);
+        nav->popViewControllerAnimated(false);
+        nav->pushViewController(platform::UIViewController::create(), false);
+    }
+    settle();
+    EXPECT_FALSE(timers()) << "a page out of sight again started its timers";
 }
 
 TEST_F(TradeScreenTest, ACoveringScreensSubscriptionsSurviveThisScreensTeardown) {
