@@ -584,7 +584,9 @@ public:
         put(color != nullptr);
         if (!color) return;
         CGFloat r = 0, g = 0, b = 0, a = 1;
-        color->resolved()->getRed(&r, &g, &b, &a);
+        // A dynamic colour resolves itself for the current traits; a fixed
+        // one answers as it is, with no handle of it taken.
+        color->getRed(&r, &g, &b, &a);
         put(channel(r));
         put(channel(g));
         put(channel(b));
@@ -737,10 +739,12 @@ CGRect boundingRectWithSize(const NSAttributedString& text, CGSize size, unsigne
     }
     // Measuring never truncates with an ellipsis; it reports the lines that fit.
     o.lineBreakMode = NSLineBreakMode::byWordWrapping;
-    if (text.length() > 0) {
-        auto ps = text.attributesAtIndex(0).paragraphStyle;
+    // The first run's style read in place: a copy of its attributes would
+    // cost more than the rest of a measure answered from the shared layouts.
+    text.enumerateAttributes({0, 1}, [&o](const NSTextAttributes& first, NSRange) {
+        const auto& ps = first.paragraphStyle;
         if (ps && ps->lineBreakMode == NSLineBreakMode::byCharWrapping) o.lineBreakMode = ps->lineBreakMode;
-    }
+    });
     const CGSize measured = sharedTextLayout(text, o)->size();
     return {0, 0, measured.width, measured.height};
 }

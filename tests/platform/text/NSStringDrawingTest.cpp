@@ -228,6 +228,36 @@ std::vector<int> inkRightEdges(const NSTextLayout& layout, CGSize room, const st
 // An address, a hash or an id too long for its line breaks between its
 // characters and shows nothing else: each line draws exactly as its own
 // characters do alone, with no hyphen after them.
+// A measure wraps as the text's first run asks: by characters when its
+// paragraph style says so, else by words, whatever later runs say.
+TEST(NSStringDrawing, AMeasureWrapsByCharactersOnlyWhenTheFirstRunSaysSo) {
+    const std::string text = "ab abcdefghijklmnopqr stu";
+    constexpr CGFloat kWidth = 120;
+    NSParagraphStyle byChars;
+    byChars.lineBreakMode = NSLineBreakMode::byCharWrapping;
+    const auto layoutSize = [&](NSLineBreakMode mode) {
+        return NSTextLayout(NSAttributedString(text, font(14)), {.width = kWidth, .lineBreakMode = mode}).size();
+    };
+    const CGSize words = layoutSize(NSLineBreakMode::byWordWrapping);
+    const CGSize chars = layoutSize(NSLineBreakMode::byCharWrapping);
+    ASSERT_NE(words, chars) << "the text wraps apart by words and by characters";
+    const struct {
+        const char* name;
+        std::optional<NSRange> styled;
+        CGSize expected;
+    } cases[] = {
+        {"no style", std::nullopt, words},
+        {"first run", NSRange{0, 2}, chars},
+        {"whole text", NSRange{0, text.size()}, chars},
+        {"a later run only", NSRange{3, 5}, words},
+    };
+    for (const auto& c : cases) {
+        NSMutableAttributedString s(text, font(14));
+        if (c.styled) s.addAttributes({.paragraphStyle = byChars}, *c.styled);
+        EXPECT_EQ(measure(s, kWidth), c.expected) << c.name;
+    }
+}
+
 TEST(NSStringDrawing, AWordBrokenBetweenCharactersGetsNoHyphen) {
     for (const std::string text : {"0x9f3cA1b2C3d4E5f60718293aBcDeF0123456789abcdefABCDEF",
                                    "Address bc1qxy2kgdygjrsqtzq2n0yrf2493p83kkfjhx0wlh sent",
