@@ -1,5 +1,8 @@
 #include "tradehall/otc/OTCTalkEntity.hpp"
 
+#include <algorithm>
+#include <string_view>
+
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/TextMeasure.hpp"
@@ -34,8 +37,20 @@ platform::CGFloat rowHeight(const std::string& text) {
 }
 
 std::string displayTime(const std::string& stamp) {
-    const std::string seconds = stamp.size() > 10 ? Keelbase::stringByDividingBy(stamp, "1000", 0) : stamp;
-    return Keelbase::DateTools::strToTimeString(seconds, "yyyy-MM-dd HH:mm:ss");
+    if (stamp.size() <= 10) return Keelbase::DateTools::strToTimeString(stamp, "yyyy-MM-dd HH:mm:ss");
+    // Milliseconds written as digits alone (as every message's are) lose their
+    // last three: the division rounding down, without a decimal for each row
+    // of a long chat. Anything else is divided.
+    const bool digits = stamp.size() <= 18 && std::all_of(stamp.begin(), stamp.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
+    if (!digits)
+        return Keelbase::DateTools::strToTimeString(Keelbase::stringByDividingBy(stamp, "1000", 0),
+                                                    "yyyy-MM-dd HH:mm:ss");
+    std::string_view seconds(stamp.data(), stamp.size() - 3);
+    const auto first = seconds.find_first_not_of('0');
+    return Keelbase::DateTools::strToTimeString(first == std::string_view::npos ? "0" : seconds.substr(first),
+                                                "yyyy-MM-dd HH:mm:ss");
 }
 
 }  // namespace OTCChatRows

@@ -21,7 +21,10 @@ TEST(OTCChatRecords, MillisecondsAndSecondsOfOneMomentShowTheSameTimeAndTenChara
         const char* sameAs;
     };
     for (const Row& row : {Row{"1766102400123", "1766102400"}, Row{"1766102400", "1766102400"},
-                           Row{"soon", "0"}, Row{"", "0"}})
+                           // Milliseconds round down, never up to the next second.
+                           Row{"1766102400999", "1766102400"}, Row{"0001766102400123", "1766102400"},
+                           Row{"00000000000", "0"}, Row{"17661024001230000000", "1766102400"},
+                           Row{"1766102400123.7", "1766102400"}, Row{"soon", "0"}, Row{"", "0"}})
         EXPECT_EQ(OTCChatRows::displayTime(row.stamp),
                   Keelbase::DateTools::strToTimeString(row.sameAs, "yyyy-MM-dd HH:mm:ss"))
             << row.stamp;
