@@ -47,16 +47,22 @@ Expression operator-(Expression a, const Expression& b) {
 }
 
 Constraint::Constraint(Expression expression, Relation relation, double strength) : data_(std::make_shared<Data>()) {
-    // Merge repeated variables so the tableau sees each once.
-    std::map<Variable, double> merged;
-    for (const auto& t : expression.terms) merged[t.variable] += t.coefficient;
+    // Merge repeated variables so the tableau sees each once, in the order
+    // they first appear. A layout constraint names a handful: a scan of those
+    // merged so far costs less than a map made for each.
     data_->expression.constant = expression.constant;
-    for (const auto& t : expression.terms) {
-        auto it = merged.find(t.variable);
-        if (it == merged.end()) continue;
-        if (it->second != 0) data_->expression.terms.push_back({t.variable, it->second});
-        merged.erase(it);
+    auto& terms = data_->expression.terms;
+    terms.reserve(expression.terms.size());
+    for (auto& t : expression.terms) {
+        const auto seen = std::find_if(terms.begin(), terms.end(),
+                                       [&](const Term& kept) { return kept.variable == t.variable; });
+        if (seen != terms.end()) {
+            seen->coefficient += t.coefficient;
+        } else {
+            terms.push_back({std::move(t.variable), 0.0 + t.coefficient});
+        }
     }
+    std::erase_if(terms, [](const Term& t) { return t.coefficient == 0; });
     data_->relation = relation;
     data_->strength = std::clamp(strength, 0.0, strength::required);
 }

@@ -94,6 +94,8 @@ private:
     platform::CGFloat width_;
 };
 
+constexpr platform::CGFloat kPositionPanelHeight = 120;
+
 std::shared_ptr<platform::UIView> tpslSpacer(platform::CGFloat height) {
     return std::make_shared<EXTpslStackRow>(height);
 }
@@ -182,8 +184,9 @@ void EXStopProfitLossVc::buildPositionPanel() {
     using F = Keelbase::ThemeFont;
     const platform::CGFloat width = Keelbase::Device_W();
     std::weak_ptr<EXStopProfitLossVc> weak = self();
-    topView = platform::UIView::create();
-    // Its size is fixed: its labels are solved apart from the rest of the screen.
+    // Its place and size are fixed: placed by its frame, its labels are
+    // solved apart from the rest of the screen.
+    topView = platform::UIView::create({0, 0, width, kPositionPanelHeight});
     topView->setOwnsLayout(true);
     topView->setBackgroundColor(Keelbase::ThemeView::newbg());
     dealTypeLabel = tpslLabel(F::HeadMedium(), nullptr);
@@ -199,17 +202,14 @@ void EXStopProfitLossVc::buildPositionPanel() {
             if (auto screen = weak.lock()) screen->clickQuestionBtn();
         },
         platform::UIControlEventTouchUpInside);
-    headerView = EXCOThreeColumnView::create({0, 0, width - 30, 40});
+    // Under the name line (its top 22, 20 high) by 12: its columns solved on their own.
+    headerView = EXCOThreeColumnView::create({15, 22 + 20 + 12, width - 30, 40});
+    headerView->setOwnsLayout(true);
     headerView->setBackgroundColor(Keelbase::ThemeView::newbg());
     scrollView->addSubview(topView);
     for (const auto& view : std::initializer_list<std::shared_ptr<platform::UIView>>{
              dealTypeLabel, nameLabel, contractTypeLabel, questionBtn, headerView})
         topView->addSubview(view);
-    of(topView).makeConstraints([&](ConstraintMaker& make) {
-        make.top().left().equalTo(scrollView);
-        make.width().equalTo(width);
-        make.height().equalTo(120);
-    });
     of(dealTypeLabel).makeConstraints([&](ConstraintMaker& make) {
         make.left().equalTo(topView).offset(15);
         make.top().equalTo(topView).offset(22);
@@ -229,19 +229,14 @@ void EXStopProfitLossVc::buildPositionPanel() {
         make.centerY().equalTo(dealTypeLabel);
         make.width().height().equalTo(46);
     });
-    of(headerView).makeConstraints([&](ConstraintMaker& make) {
-        make.top().equalTo(of(nameLabel).bottom()).offset(12);
-        make.left().equalTo(topView).offset(15);
-        make.right().equalTo(topView).offset(-15);
-        make.height().equalTo(40);
-    });
 }
 
 void EXStopProfitLossVc::buildTabStrip() {
     using F = Keelbase::ThemeFont;
     const platform::CGFloat width = Keelbase::Device_W();
     std::weak_ptr<EXStopProfitLossVc> weak = self();
-    topBtnContaner = platform::UIView::create();
+    // Over the panel's foot, by its frame as the panel is.
+    topBtnContaner = platform::UIView::create({0, kPositionPanelHeight - 20, width, 34});
     topBtnContaner->setOwnsLayout(true);
     topBtnContaner->setBackgroundColor(Keelbase::ThemeView::card1());
     topBtnContaner->layer()->setCornerRadius(15);
@@ -266,12 +261,6 @@ void EXStopProfitLossVc::buildTabStrip() {
     for (const auto& view :
          std::initializer_list<std::shared_ptr<platform::UIView>>{openProfitBtn, openLossBtn, priceTypeBtn})
         topBtnContaner->addSubview(view);
-    of(topBtnContaner).makeConstraints([&](ConstraintMaker& make) {
-        make.top().equalTo(of(topView).bottom()).offset(-20);
-        make.left().equalTo(scrollView);
-        make.width().equalTo(width);
-        make.height().equalTo(34);
-    });
     of(openProfitBtn).makeConstraints([&](ConstraintMaker& make) {
         make.top().equalTo(topBtnContaner).offset(16);
         make.left().equalTo(topBtnContaner).offset(15);

@@ -27,6 +27,28 @@ TEST(Solver, RequiredConstraintsHoldExactly) {
     EXPECT_DOUBLE_EQ(right.value(), 90);
 }
 
+// A constraint names each unknown once, with its coefficients summed, in the
+// order the unknowns first appear; one whose coefficients cancel is gone.
+TEST(Solver, RepeatedUnknownsMergeInTheirFirstOrderAndCancelledOnesLeave) {
+    Variable x, y, z;
+    const Constraint c(x + y + x - y + z * 0.5 + z * 0.5 - 12, Relation::Equal);
+    const auto& terms = c.expression().terms;
+    ASSERT_EQ(terms.size(), 2u);
+    EXPECT_EQ(terms[0].variable, x);
+    EXPECT_DOUBLE_EQ(terms[0].coefficient, 2);
+    EXPECT_EQ(terms[1].variable, z);
+    EXPECT_DOUBLE_EQ(terms[1].coefficient, 1);
+    EXPECT_DOUBLE_EQ(c.expression().constant, -12);
+
+    Solver solver;
+    ASSERT_EQ(solver.addConstraint(c), SolverResult::Ok);
+    ASSERT_EQ(solver.addConstraint(z == 4), SolverResult::Ok);
+    solver.updateVariables();
+    EXPECT_DOUBLE_EQ(x.value(), 4);
+    EXPECT_NE(solver.addConstraint(Constraint(x - x + 3, Relation::Equal)), SolverResult::Ok)
+        << "nothing left to satisfy 3 = 0";
+}
+
 TEST(Solver, RequiredBeatsAnyOptionalAndStrongerOptionalWins) {
     Solver solver;
     Variable x;
