@@ -2,8 +2,13 @@
 // exchange shapes it with its first bounded list made 100,000 rows long,
 // taken through the request core as the program takes it: sent over
 // loopback, read and cut off the main queue as it is read, delivered on the
-// main queue. Beside it, in the same iteration, the floor: a bare parse of
-// the same body. Reported per endpoint: both times and their ratio, the
+// main queue. Beside it, in the same iteration, the floor: the least any
+// reader does for the same page, every byte of its own copy of the body
+// walked once by the scan huge_replies takes (bench/support/BodyScan.hpp),
+// to know the document closes, and the kept rows parsed from a body of their
+// own (checked to be the very page the path delivers). Aim: within 2x the
+// floor; the path also carries the body over loopback, which the floor does
+// not. Reported per endpoint: both times and their ratio, the
 // main queue's longest wait while the reply was on its way (a task due
 // every millisecond, how late it ran) beside its longest wait over as long
 // with nothing sent, and the peak heap of each path (the request core's
@@ -20,6 +25,7 @@
 
 #include <boost/json.hpp>
 
+#include "bench/support/BodyScan.hpp"
 #include "bench/support/PeakHeap.hpp"
 #include "bench/support/Smoke.hpp"
 #include "exchange-sim/ApiTableProbe.hpp"
@@ -116,6 +122,7 @@ struct Read {
     double seconds = 0;
     double longestWait = 0;
     bool delivered = false;
+    std::shared_ptr<const platform::Value> json;
 };
 
 // One reply through the request core, the main queue probed meanwhile.
@@ -125,7 +132,10 @@ Read throughTheCore(const Keelbase::RequestCore& core, const Keelbase::ApiReques
     auto sent = core.send([request]() -> std::variant<Keelbase::RequestCore::Prepared, Keelbase::RequestError> {
         return Keelbase::RequestCore::Prepared{request, {}};
     });
-    auto subscription = sent.subscribe([&](const Keelbase::ApiReply& reply) { read.delivered = reply.json != nullptr; },
+    auto subscription = sent.subscribe([&](const Keelbase::ApiReply& reply) {
+                                           read.json = reply.json;
+                                           read.delivered = reply.json != nullptr;
+                                       },
                                        [&](const rx::Error&) {});
     read.longestWait = longestWaitUntil([&] { return read.delivered; });
     read.seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -143,6 +153,10 @@ void CappedListThroughTheCore(benchmark::State& state, const Endpoint* endpoint)
     const std::size_t rowBytes = std::max<std::size_t>(1, grownTo(1000).size() / 1000);
     const std::size_t rows = std::min(benchsupport::smokeRun() ? kSmokeRows : kRows, kMostBodyBytes / rowBytes);
     auto body = std::make_shared<const std::string>(grownTo(rows));
+    // The page the cut keeps, as a body of its own.
+    const auto& cap = endpoint->cap;
+    const std::size_t kept = cap.page && cap.rows ? std::min(cap.page, cap.rows) : std::max(cap.page, cap.rows);
+    const std::string keptBody = grownTo(kept);
     exchange().server().registerEndpoint(endpoint->path, [body](const ExchangeSim::Request&) {
         return ExchangeSim::Reply{200, "application/json", *body, {}, "0"};
     });
@@ -151,6 +165,7 @@ void CappedListThroughTheCore(benchmark::State& state, const Endpoint* endpoint)
 
     std::vector<double> cores, floors, waits, idleWaits;
     double corePeak = 0, floorPeak = 0;
+    bool pageChecked = false;
     for (auto _ : state) {
         benchheap::PeakScope corePeakScope;
         const Read read = throughTheCore(*core, request);
@@ -161,9 +176,20 @@ void CappedListThroughTheCore(benchmark::State& state, const Endpoint* endpoint)
         }
         benchheap::PeakScope floorPeakScope;
         const auto floorStart = Clock::now();
-        auto parsed = platform::json::parse(*body);
+        const std::string received = *body;
+        const bool closes = benchsupport::scanBody(received, kept).closes;
+        auto parsed = closes ? platform::json::parse(keptBody) : std::nullopt;
         benchmark::DoNotOptimize(parsed);
         const double floor = std::chrono::duration<double>(Clock::now() - floorStart).count();
+        if (!parsed) {
+            state.SkipWithError("the floor did not read the body");
+            break;
+        }
+        if (!pageChecked && *parsed != *read.json) {
+            state.SkipWithError("the floor's page is not the page the path delivered");
+            break;
+        }
+        pageChecked = true;
         parsed.reset();
         floorPeak = std::max(floorPeak, floorPeakScope.mebibytes());
         // The main queue's own lateness over as long, with nothing sent.

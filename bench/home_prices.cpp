@@ -1,6 +1,8 @@
 // The home page's price pipeline and its index. (a) A ticker frame into the
 // 2-second buffer, at 1,000 and 20,000 frames a second over 500 pairs with
-// 50 on the page, beside the floor of a bare hash-map write of the price.
+// 50 on the page, beside the floor of the work any buffer of the page must
+// do for a frame: its pair looked up in a plain hash map of the page's
+// pairs, and a page pair's seven figures written in.
 // (b) The home tab's whole 2-second tick in the running program, as its
 // timer runs it: the cycle's tickers applied to every row of the page, the
 // shown ranking page's update (its rows re-sorted, re-bound and moved) and
@@ -94,22 +96,39 @@ void BM_TickerFrameIntoBuffer(benchmark::State& state) {
 }
 BENCHMARK(BM_TickerFrameIntoBuffer)->Arg(1000)->Arg(20000);
 
-void BM_FloorPriceIntoHashMap(benchmark::State& state) {
+// The same frames of all 500 pairs: the 450 no row shows are dropped at
+// the lookup, the page's take the figures a row takes.
+void BM_FloorPageFiguresIntoHashMap(benchmark::State& state) {
+    struct Figures {
+        std::string amount, close, high, low, open, rose, vol;
+    };
     std::vector<std::string> pairs;
-    std::vector<std::string> prices;
+    std::vector<Tradehall::EXTickerModel> ticks;
     for (int i = 0; i < kPairs; ++i) {
         pairs.push_back(benchPair(i));
-        prices.push_back(benchTick(i, 0).close);
+        ticks.push_back(benchTick(i, 0));
     }
-    std::unordered_map<std::string, std::string> map;
+    std::unordered_map<std::string, Figures> page;
+    for (const auto& pair : benchPagePairs()) page.try_emplace(pair);
     int i = 0;
     for (auto _ : state) {
-        map.insert_or_assign(pairs[static_cast<std::size_t>(i)], prices[static_cast<std::size_t>(i)]);
+        const auto at = page.find(pairs[static_cast<std::size_t>(i)]);
+        if (at != page.end()) {
+            const auto& tick = ticks[static_cast<std::size_t>(i)];
+            auto& row = at->second;
+            row.amount = tick.amount;
+            row.close = tick.close;
+            row.high = tick.high;
+            row.low = tick.low;
+            row.open = tick.open;
+            row.rose = tick.rose;
+            row.vol = tick.vol;
+        }
         i = (i + 1) % kPairs;
     }
-    benchmark::DoNotOptimize(map.size());
+    benchmark::DoNotOptimize(page.size());
 }
-BENCHMARK(BM_FloorPriceIntoHashMap);
+BENCHMARK(BM_FloorPageFiguresIntoHashMap);
 
 double benchMedian(std::vector<double> values) {
     if (values.empty()) return 0;

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/support/BodyScan.hpp"
 #include "bench/support/OrderListBody.hpp"
 #include "bench/support/ProgramSeams.hpp"
 #include "keelbase/net/ReplyRows.hpp"
@@ -56,38 +57,6 @@ std::size_t mapped(const Tradehall::NetResponse& reply) {
     return rows;
 }
 
-// The floor's scan: walks every byte once, strings and escapes and the
-// brackets' depth, and returns where the `rows`-th row of the first list
-// ends (npos when the document does not close).
-std::size_t scanToRow(std::string_view body, std::size_t rows) {
-    std::size_t depth = 0, listDepth = 0, seen = 0, cut = std::string_view::npos;
-    bool inString = false;
-    for (std::size_t i = 0; i < body.size(); ++i) {
-        const char c = body[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        switch (c) {
-        case '"': inString = true; break;
-        case '[':
-            ++depth;
-            if (!listDepth) listDepth = depth;
-            break;
-        case '{': ++depth; break;
-        case '}':
-        case ']':
-            if (depth == 0) return std::string_view::npos;
-            if (listDepth && depth == listDepth + 1 && c == '}' && ++seen == rows) cut = i + 1;
-            --depth;
-            break;
-        default: break;
-        }
-    }
-    return depth == 0 ? cut : std::string_view::npos;
-}
-
 double seconds(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -122,9 +91,10 @@ void BM_PageCutAndMappedInTurns(benchmark::State& state) {
         Tradehall::NetResponse page;
         page.statusCode = 200;
         page.body = hugeBody();
-        const std::size_t cut = scanToRow(page.body, 20);
-        if (cut == std::string_view::npos) return state.SkipWithError("the floor found no 20 rows");
-        page.body = std::string(body.substr(0, cut)) + "]}}";
+        const auto scan = benchsupport::scanBody(page.body, 20);
+        if (!scan.closes || scan.rowEnd == std::string_view::npos)
+            return state.SkipWithError("the floor found no 20 rows");
+        page.body = std::string(body.substr(0, scan.rowEnd)) + "]}}";
         floorRows = mapped(page);
         floors.push_back(seconds(start));
         state.SetIterationTime(paths.back());

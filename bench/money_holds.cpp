@@ -4,7 +4,9 @@
 // screens' actions alive on other concerns, 200 of them held by a request
 // out and 200 by an outcome unknown, their holds kept on disk. Beside the
 // floor of the same tap while no other action lives and nothing is held
-// (`floor_ms`, taken in turn with the path). The program runs as `main`
+// (`floor_ms`, taken in turn with the path; both figures and their ratio
+// are medians of the rounds, as a round now and then meets a busy machine).
+// The program runs as `main`
 // starts it, logged in, against the whole local exchange in this process.
 // Aim: within 1.1x of the floor.
 //
@@ -21,6 +23,7 @@
 // floor.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -97,6 +100,20 @@ struct Crowd {
     }
 };
 
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The medians of the rounds, path and floor, and their ratio.
+void reportMedians(benchmark::State& state, const std::vector<double>& paths, const std::vector<double>& floors) {
+    const double path = median(paths), floor = median(floors);
+    state.counters["path_ms"] = path * 1000;
+    state.counters["floor_ms"] = floor * 1000;
+    state.counters["ratio"] = floor > 0 ? path / floor : 0;
+}
+
 // The tap on "Transfer" to the screen's first picture, then back to the tab.
 double openTransferAndBack(RunningProgram& p, benchmark::State& state) {
     std::shared_ptr<platform::UIView> entry;
@@ -118,16 +135,17 @@ double openTransferAndBack(RunningProgram& p, benchmark::State& state) {
 // moment of the machine; the path is the iteration's time.
 void TransferOpensAmongHolds(benchmark::State& state) {
     auto& p = program();
-    double floor = 0;
+    std::vector<double> paths, floors;
     for (auto _ : state) {
-        floor += openTransferAndBack(p, state);
+        floors.push_back(openTransferAndBack(p, state));
         {
             Crowd crowd;
-            state.SetIterationTime(openTransferAndBack(p, state));
+            paths.push_back(openTransferAndBack(p, state));
         }
+        state.SetIterationTime(paths.back());
         p.pump(0.2);
     }
-    state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / static_cast<double>(state.iterations()));
+    reportMedians(state, paths, floors);
 }
 BENCHMARK(TransferOpensAmongHolds)->Iterations(benchsupport::rounds(25))->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -184,12 +202,13 @@ void ScreenActionsAmongKeptHolds(benchmark::State& state) {
         holds.setAccount(demo);
         return seconds;
     };
-    double floor = 0;
+    std::vector<double> paths, floors;
     for (auto _ : state) {
-        floor += among(kFloorAccount, kKeptFloor);
-        state.SetIterationTime(among(kCrowdAccount, kKeptCrowd));
+        floors.push_back(among(kFloorAccount, kKeptFloor));
+        paths.push_back(among(kCrowdAccount, kKeptCrowd));
+        state.SetIterationTime(paths.back());
     }
-    state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / static_cast<double>(state.iterations()));
+    reportMedians(state, paths, floors);
 }
 BENCHMARK(ScreenActionsAmongKeptHolds)
     ->Iterations(benchsupport::rounds(25))
