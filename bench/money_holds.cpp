@@ -132,16 +132,22 @@ double openTransferAndBack(RunningProgram& p, benchmark::State& state) {
 }
 
 // Path and floor taken in turn, each round, so that both meet the same
-// moment of the machine; the path is the iteration's time.
+// moment of the machine, which goes first swapped every round so that
+// neither always meets the queue just settled; the path is the
+// iteration's time.
 void TransferOpensAmongHolds(benchmark::State& state) {
     auto& p = program();
     std::vector<double> paths, floors;
+    const auto amongCrowd = [&] {
+        Crowd crowd;
+        return openTransferAndBack(p, state);
+    };
+    bool floorFirst = true;
     for (auto _ : state) {
-        floors.push_back(openTransferAndBack(p, state));
-        {
-            Crowd crowd;
-            paths.push_back(openTransferAndBack(p, state));
-        }
+        if (floorFirst) floors.push_back(openTransferAndBack(p, state));
+        paths.push_back(amongCrowd());
+        if (!floorFirst) floors.push_back(openTransferAndBack(p, state));
+        floorFirst = !floorFirst;
         state.SetIterationTime(paths.back());
         p.pump(0.2);
     }
@@ -203,9 +209,13 @@ void ScreenActionsAmongKeptHolds(benchmark::State& state) {
         return seconds;
     };
     std::vector<double> paths, floors;
+    // Which goes first swapped every round, as above.
+    bool floorFirst = true;
     for (auto _ : state) {
-        floors.push_back(among(kFloorAccount, kKeptFloor));
+        if (floorFirst) floors.push_back(among(kFloorAccount, kKeptFloor));
         paths.push_back(among(kCrowdAccount, kKeptCrowd));
+        if (!floorFirst) floors.push_back(among(kFloorAccount, kKeptFloor));
+        floorFirst = !floorFirst;
         state.SetIterationTime(paths.back());
     }
     reportMedians(state, paths, floors);
