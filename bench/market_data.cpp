@@ -14,6 +14,8 @@
 #include <malloc.h>
 
 #include <limits>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +63,16 @@ const std::vector<std::uint8_t>& frameOf(int kind) {
 
 const char* kKindNames[] = {"ticker", "depth 150+150", "kline page 300"};
 
+// No address: the stream's recovery after its failed connection asks for one
+// and, given none, keeps the socket the frames are handed to.
+class NoAddressHost final : public Tradehall::EXMarketServiceHost {
+public:
+    std::string marketHost() override { return {}; }
+    void track(const std::string&, const std::map<std::string, std::string>&) override {}
+    void reportInterfaceData(const std::string&, const std::string&, const std::string&, const std::string&) override {}
+    void raiseWsAlarm() override {}
+};
+
 void BM_FloorInflateAndParse(benchmark::State& state) {
     const auto& frame = frameOf(static_cast<int>(state.range(0)));
     // The last value stays alive until the next is parsed, as the pipeline's
@@ -83,6 +95,7 @@ void BM_DetailFramePipeline(benchmark::State& state) {
     {
         // A context of its own: each run starts with a fresh stream client.
         platform::AppContext context;
+        const Tradehall::ScopedMarketServiceHost host(std::make_shared<NoAddressHost>());
         auto stream = Tradehall::EXMarketService::shared();
         // Records need a socket; this one never connects.
         stream->connect("ws://placeholder.invalid/kline-api/ws");

@@ -4,12 +4,17 @@
 // the same pixels filled and written as PNG; peak heap (Cairo's included) is
 // counted by the allocator wrappers of bench/support/HeapHooks.cpp. And the
 // rebate range over 100 agent levels beside the floor of finding the lowest
-// and highest of the same ratios already parsed as decimals.
+// and highest of the same ratios already parsed as decimals, and beside the
+// floor of the same work from the texts the reply holds: each read as a
+// double, the extremes found and written as percents by moving the point.
+// Aim: each path within 2x of its floor (the range against the floor that
+// reads the texts, as the path must).
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -121,6 +126,40 @@ void FloorSortParsedRatios(benchmark::State& state) {
     }
 }
 BENCHMARK(FloorSortParsedRatios)->Unit(benchmark::kMicrosecond);
+
+// A ratio as a percent, by moving its point two places: "0.992" -> "99.2".
+std::string percentByShift(std::string_view ratio) {
+    const auto dot = ratio.find('.');
+    std::string digits(ratio.substr(0, dot));
+    if (dot != std::string_view::npos) digits.append(ratio.substr(dot + 1));
+    const std::size_t whole = (dot == std::string_view::npos ? ratio.size() : dot) + 2;
+    if (digits.size() < whole) digits.resize(whole, '0');
+    std::size_t lead = 0;
+    while (lead + 1 < whole && digits[lead] == '0') ++lead;
+    std::string out = digits.substr(lead, whole - lead);
+    auto fraction = std::string_view(digits).substr(whole);
+    while (!fraction.empty() && fraction.back() == '0') fraction.remove_suffix(1);
+    if (!fraction.empty()) out.append(".").append(fraction);
+    return out;
+}
+
+// What the range needs from the reply's texts: each read once as a double,
+// the lowest and highest kept, the two written as percents.
+void FloorRangeOfRatioTexts(benchmark::State& state) {
+    const auto ratios = levelRatios();
+    std::vector<double> read(ratios.size());
+    std::string text;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < ratios.size(); ++i)
+            std::from_chars(ratios[i].data(), ratios[i].data() + ratios[i].size(), read[i]);
+        const auto [low, high] = std::minmax_element(read.begin(), read.end());
+        text = percentByShift(ratios[static_cast<std::size_t>(low - read.begin())]) + "%\uFF5E" +
+               percentByShift(ratios[static_cast<std::size_t>(high - read.begin())]) + "%";
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetLabel(text);
+}
+BENCHMARK(FloorRangeOfRatioTexts)->Unit(benchmark::kMicrosecond);
 
 void ScaleRangeTextOfHundredLevels(benchmark::State& state) {
     Tradehall::EXAgentContractModel model;

@@ -1,6 +1,6 @@
 // A page of the local exchange from a tap to its first drawn picture, beside
 // its floor: the same page loaded by the web engine alone in a bare web view,
-// with no program around it. The program runs as `main` starts it, logged in,
+// with no program around it but the theme its host answers. The program runs as `main` starts it, logged in,
 // against the whole local exchange in this process; the tap is the personal
 // centre's customer service row, which opens the exchange's support page, and
 // the picture is the host's first paint of that page's engine frame. Each turn makes a new web view (and
@@ -26,6 +26,7 @@
 #include "bench/support/RunningProgram.hpp"
 #include "bench/support/Smoke.hpp"
 #include "keelbase/foundation/AppService.hpp"
+#include "keelbase/foundation/EXThemeManager.hpp"
 #include "platform/services/WKWebView.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
 #include "tradehall/base/kit/web/WebVC.hpp"
@@ -85,11 +86,28 @@ double supportTapToPicture(RunningProgram& p) {
     return seconds;
 }
 
-// The same page in a bare web view of the engine's, in a window of its own.
+// All a page of the exchange needs of its host before it shows: the theme,
+// answered at once. Without it the page asks a bridge nothing answers and
+// shows only at its own time-out, a second and a half later, which no path
+// pays.
+class ThemeOnlyBridge : public platform::WKScriptObject {
+public:
+    bool hasMethod(const std::string& method) const override { return method == "exchangeInfo"; }
+    void callMethod(const platform::WKScriptCall&, Reply reply) override {
+        const bool night = Keelbase::EXThemeManager::isNight(Keelbase::UIColorEx::global);
+        if (reply)
+            reply(platform::Value(std::string(night ? R"({"exchange_skin":"night"})" : R"({"exchange_skin":"day"})")),
+                  true);
+    }
+};
+
+// The same page in a bare web view of the engine's, in a window of its own,
+// its host answering the theme and nothing else.
 double engineAlone(RunningProgram& p) {
     auto window = platform::UIWindow::create({0, 0, 375, 812});
     const auto start = Clock::now();
     auto view = platform::WKWebView::create({0, 0, 375, 812});
+    view->addJavascriptObject(std::make_shared<ThemeOnlyBridge>());
     window->addSubview(view);
     view->loadRequest(supportAddress());
     const bool drawn = p.pumpUntil([&] { return view->hasDrawnPage(); }, kPageWait);
@@ -164,7 +182,10 @@ void SupportTapToFirstPictureInTurns(benchmark::State& state) {
     state.counters["floor_ms"] = floor * 1000;
     state.counters["ratio"] = floor > 0 ? tap / floor : 0;
 }
-BENCHMARK(SupportTapToFirstPictureInTurns)->Iterations(benchsupport::rounds(9))->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SupportTapToFirstPictureInTurns)
+    ->Iterations(benchsupport::rounds(9))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void MemoryWhileAPageShows(benchmark::State& state) {
     auto& p = program();

@@ -12,15 +12,27 @@
 //                                       points COUNT times; a click's picture as for tap)
 //   probe open NAME X Y BX BY COUNT  -> "median_ms M p90_ms Q" (a click on X Y opens a screen over the
 //                                       whole window: time to its first picture; then a click on BX BY
-//                                       goes back and the picture is left to settle)
+//                                       goes back, which must repaint its point, and the program is
+//                                       left to rest)
 //   probe size NAME                  -> "W H"
-//   probe click NAME X Y             -> a click, nothing measured (to reach a screen)
-//   probe type NAME TEXT             -> TEXT typed on the keyboard, nothing measured (to fill a form;
-//                                       $'\e' is Escape)
+//   probe click NAME X Y [SECONDS]   -> a click, nothing measured (to reach a screen); with SECONDS, it
+//                                       fails unless a picture that repaints its point comes within them
+//   probe rest NAME                  -> returns once the program is at rest (see below)
+//   probe type NAME TEXT [X Y SECONDS]
+//                                    -> TEXT typed on the keyboard, nothing measured (to fill a form;
+//                                       $'\e' is Escape); with a point, it fails unless a picture that
+//                                       repaints it comes within SECONDS (a screen the text must bring)
 //   probe shot NAME FILE             -> the window's picture now, as a binary PPM (to see where a tap lands)
-// With PROBE_SAMPLES set, each timing's samples go to the error stream in the order taken.
+// A timed click or exposure starts only once the program is at rest: its main thread asleep and the
+// picture unchanged for a while, so work left over from the last step (a list arriving, a load
+// parsed) is not timed, and on a loaded machine nothing starts before that work is done. Each waits
+// up to kPictureBound for its picture: a slow one is timed as slow, none at all still fails.
+// With PROBE_SAMPLES set, each timing's samples go to the error stream in the order taken; with
+// PROBE_SAMPLES=at each click's also as it is taken, "at T ms M" with T the steady clock's seconds at
+// the release (the clock `perf record -k mono` stamps its samples with), to find a slow one in a profile.
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/XKBlib.h>
 #include <X11/keysym.h>
@@ -43,6 +55,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Far past any picture of an idle machine, long enough for one on a machine whose every core is busy.
+constexpr double kPictureBound = 30.0;
 
 Window findWindow(Display* dpy, Window w, const char* name) {
     char* title = nullptr;
@@ -89,6 +104,33 @@ double cpuSeconds(long pid) {
     return (std::stod(fields[11]) + std::stod(fields[12])) / ticks;  // utime + stime
 }
 
+// The process that owns the window, as its toolkit names it.
+long windowPid(Display* dpy, Window w) {
+    const Atom pidAtom = XInternAtom(dpy, "_NET_WM_PID", True);
+    if (pidAtom == None) return 0;
+    Atom type;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    long pid = 0;
+    if (XGetWindowProperty(dpy, w, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items, &after, &data) ==
+            Success &&
+        data && items == 1 && format == 32)
+        pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
+    if (data) XFree(data);
+    return pid;
+}
+
+// Whether the process's main thread is asleep (waiting for input or a timer), not running nor
+// waiting for a core.
+bool mainThreadAsleep(long pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto close = stat.rfind(')');
+    if (close == std::string::npos || close + 2 >= stat.size()) return true;  // gone: nothing to wait for
+    return stat[close + 2] == 'S' || stat[close + 2] == 'D';
+}
+
 struct DamageWatch {
     Display* dpy;
     int eventBase = 0;
@@ -102,9 +144,10 @@ struct DamageWatch {
         XFlush(dpy);
     }
     // Waits up to `seconds` for the next change of the picture; with `at`,
-    // for the next change that covers that point, so a live list's own
-    // repaints elsewhere are not taken for a tap's picture.
-    bool next(double seconds, const int* at = nullptr) {
+    // for the next change that covers that point (and `also`, when given),
+    // so a live list's own repaints elsewhere are not taken for a tap's
+    // picture.
+    bool next(double seconds, const int* at = nullptr, const int* also = nullptr) {
         const auto until = Clock::now() + std::chrono::duration<double>(seconds);
         for (;;) {
             while (XPending(dpy)) {
@@ -113,7 +156,10 @@ struct DamageWatch {
                 if (e.type != eventBase + XDamageNotify) continue;
                 if (!at) return true;
                 const XRectangle& r = reinterpret_cast<const XDamageNotifyEvent&>(e).area;
-                if (at[0] >= r.x && at[0] < r.x + r.width && at[1] >= r.y && at[1] < r.y + r.height) return true;
+                const auto covers = [&r](const int* p) {
+                    return p[0] >= r.x && p[0] < r.x + r.width && p[1] >= r.y && p[1] < r.y + r.height;
+                };
+                if (covers(at) && (!also || covers(also))) return true;
             }
             const double left = std::chrono::duration<double>(until - Clock::now()).count();
             if (left <= 0) return false;
@@ -130,6 +176,25 @@ struct DamageWatch {
         }
     }
 };
+
+// Waits until the program's main thread has slept through `quiet` seconds on
+// end (looked at every 2 ms), then for the picture to stay unchanged for
+// `quiet`; a program that never sleeps so long is waited for kPictureBound at
+// most.
+void rest(long pid, DamageWatch& damage, double quiet) {
+    if (pid) {
+        const auto until = Clock::now() + std::chrono::duration<double>(kPictureBound);
+        auto asleepSince = Clock::now();
+        while (Clock::now() < until) {
+            if (!mainThreadAsleep(pid))
+                asleepSince = Clock::now();
+            else if (std::chrono::duration<double>(Clock::now() - asleepSince).count() >= quiet)
+                break;
+            usleep(2000);
+        }
+    }
+    damage.settle(quiet);
+}
 
 void report(std::vector<double> ms) {
     // PROBE_SAMPLES=1 lists each sample, in the order taken, on the error stream.
@@ -174,16 +239,23 @@ void typeText(Display* dpy, const std::string& text) {
     }
 }
 
-// A click on `p`, timed from its release to the first picture that repaints
-// that point; none when none comes within 5 seconds. The press may show a
-// highlight, so the picture is left to settle before the release.
-std::optional<double> timedClick(Display* dpy, Window w, DamageWatch& damage, const int* p) {
+// A click on `p` of a program at rest, timed from its release to the first
+// picture that repaints that point; none when none comes within
+// kPictureBound. The press may show a highlight, so the program is left to
+// rest again before the release.
+std::optional<double> timedClick(Display* dpy, Window w, long pid, DamageWatch& damage, const int* p,
+                                 const int* also = nullptr) {
+    rest(pid, damage, 0.3);
     click(dpy, w, p[0], p[1], true);
-    damage.settle(0.3);
+    rest(pid, damage, 0.3);
     const auto t0 = Clock::now();
     click(dpy, w, p[0], p[1], false);
-    if (!damage.next(5.0, p)) return std::nullopt;
-    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    if (!damage.next(kPictureBound, p, also)) return std::nullopt;
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    if (const char* samples = std::getenv("PROBE_SAMPLES"); samples && std::strcmp(samples, "at") == 0)
+        std::fprintf(stderr, "at %.6f ms %.3f point %d %d\n",
+                     std::chrono::duration<double>(t0.time_since_epoch()).count(), ms, p[0], p[1]);
+    return ms;
 }
 
 }  // namespace
@@ -206,12 +278,6 @@ int main(int argc, char** argv) {
         std::printf("%d %d\n", a.width, a.height);
         return 0;
     }
-    if (mode == "click" && argc >= 5) {
-        click(dpy, w, std::atoi(argv[3]), std::atoi(argv[4]), true);
-        usleep(50000);
-        click(dpy, w, std::atoi(argv[3]), std::atoi(argv[4]), false);
-        return 0;
-    }
     if (mode == "shot" && argc >= 4) {
         XWindowAttributes a;
         XGetWindowAttributes(dpy, w, &a);
@@ -230,11 +296,37 @@ int main(int argc, char** argv) {
         XDestroyImage(img);
         return 0;
     }
-    if (mode == "type" && argc >= 4) {
+    if (mode == "type" && argc == 4) {
         typeText(dpy, argv[3]);
         return 0;
     }
     DamageWatch damage(dpy, w);
+    const long program = windowPid(dpy, w);
+    if (mode == "click" && argc >= 5) {
+        const int at[2] = {std::atoi(argv[3]), std::atoi(argv[4])};
+        click(dpy, w, at[0], at[1], true);
+        usleep(50000);
+        click(dpy, w, at[0], at[1], false);
+        if (argc >= 6 && !damage.next(std::atof(argv[5]), at)) {
+            std::fprintf(stderr, "no picture after the click at %d %d within %s s\n", at[0], at[1], argv[5]);
+            return 1;
+        }
+        return 0;
+    }
+    if (mode == "type" && argc >= 7) {
+        // Watched from before the first key, so a picture that comes at once is not missed.
+        typeText(dpy, argv[3]);
+        const int at[2] = {std::atoi(argv[4]), std::atoi(argv[5])};
+        if (!damage.next(std::atof(argv[6]), at)) {
+            std::fprintf(stderr, "no picture at %d %d within %s s of typing\n", at[0], at[1], argv[6]);
+            return 1;
+        }
+        return 0;
+    }
+    if (mode == "rest") {
+        rest(program, damage, 0.5);
+        return 0;
+    }
     if (mode == "idle" && argc >= 5) {
         const long pid = std::atol(argv[3]);
         const double seconds = std::atof(argv[4]);
@@ -257,7 +349,7 @@ int main(int argc, char** argv) {
         std::vector<double> ms;
         damage.settle(0.5);
         for (int i = 0; i < count; ++i) {
-            const auto took = timedClick(dpy, w, damage, pts[i % 2]);
+            const auto took = timedClick(dpy, w, program, damage, pts[i % 2]);
             if (!took) {
                 std::fprintf(stderr, "no new picture after tap %d\n", i);
                 return 1;
@@ -276,7 +368,7 @@ int main(int argc, char** argv) {
         damage.settle(0.5);
         for (int round = 0; round < count; ++round) {
             for (std::size_t k = 0; k < points.size(); ++k) {
-                const auto took = timedClick(dpy, w, damage, points[k].data());
+                const auto took = timedClick(dpy, w, program, damage, points[k].data());
                 if (!took) {
                     std::fprintf(stderr, "no new picture after click %d on point %zu\n", round, k + 1);
                     return 1;
@@ -295,20 +387,29 @@ int main(int argc, char** argv) {
         const int at[2] = {std::atoi(argv[3]), std::atoi(argv[4])};
         const int back[2] = {std::atoi(argv[5]), std::atoi(argv[6])};
         const int count = std::atoi(argv[7]);
+        XWindowAttributes a;
+        XGetWindowAttributes(dpy, w, &a);
+        const int middle[2] = {a.width / 2, a.height / 2};
         std::vector<double> ms;
         damage.settle(0.5);
         for (int i = 0; i < count; ++i) {
-            const auto took = timedClick(dpy, w, damage, at);
+            // A screen over the whole window repaints its middle too: a
+            // live row's repaint at the tapped point is not its picture.
+            const auto took = timedClick(dpy, w, program, damage, at, middle);
             if (!took) {
                 std::fprintf(stderr, "no new picture after opening %d\n", i);
                 return 1;
             }
             ms.push_back(*took);
-            damage.settle(1.0);
-            click(dpy, w, back[0], back[1], true);
-            usleep(50000);
-            click(dpy, w, back[0], back[1], false);
-            damage.settle(1.0);
+            // Back once the screen has come to rest (a tap in the middle of
+            // its push may be taken for nothing), and the screen under it
+            // must come back.
+            rest(program, damage, 1.0);
+            if (!timedClick(dpy, w, program, damage, back)) {
+                std::fprintf(stderr, "no picture after going back %d\n", i);
+                return 1;
+            }
+            rest(program, damage, 1.0);
         }
         report(ms);
         return 0;
@@ -319,12 +420,12 @@ int main(int argc, char** argv) {
         // exposure, so the first change is the program's own repaint.
         XSetWindowBackgroundPixmap(dpy, w, None);
         std::vector<double> ms;
-        damage.settle(0.5);
         for (int i = 0; i < count; ++i) {
+            rest(program, damage, 0.3);
             const auto t0 = Clock::now();
             XClearArea(dpy, w, 0, 0, 0, 0, True);
             XFlush(dpy);
-            if (!damage.next(5.0)) {
+            if (!damage.next(kPictureBound)) {
                 std::fprintf(stderr, "no repaint after exposure %d\n", i);
                 return 1;
             }

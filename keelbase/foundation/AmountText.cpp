@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "keelbase/foundation/Decimal.hpp"
+#include "keelbase/foundation/DecimalPlain.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "platform/foundation/NumberText.hpp"
 
@@ -69,6 +70,7 @@ bool isShowableAmount(double value, AmountSign sign) {
 }
 
 bool fitsFigure(std::string_view written) {
+    if (written.size() <= kMostFigureDigits) return true;  // too short to hold more digits
     std::size_t digits = 0;
     for (const char c : written)
         if (c >= '0' && c <= '9' && ++digits > kMostFigureDigits) return false;
@@ -138,6 +140,12 @@ std::string fiatFigure(std::string_view amount, std::string_view rate, std::int6
 }
 
 std::optional<double> bookLevelNumber(std::string_view text) {
+    // Digits a double holds exactly take one rounded division, the nearest
+    // double a full reading gives; a minus is never a level.
+    if (const auto plain = plainDecimal(text); plain && plain->digits <= (std::uint64_t{1} << 53)) {
+        if (plain->negative || plain->digits == 0) return std::nullopt;
+        return static_cast<double>(plain->digits) / kExactDoublePowers[static_cast<std::size_t>(plain->places)];
+    }
     // Plain digits with an optional fraction, as books write them, are read
     // in place; any other form goes through the exact decimal's rules.
     std::size_t i = 0;

@@ -60,6 +60,10 @@ bool StreamCore::connect(const std::string& url) {
         limits.maxFrameBytes = policy_.maxFrameBytes;
         limits.maxBookLevels = policy_.maxBookLevels;
         limits.lanes = StreamDecodeLanes::shared().count();
+        // A ticker or a few deals: decoded in a few microseconds, less than
+        // a lane's wake and its hand-off back; a book or a page of bars
+        // still goes to a lane.
+        limits.decodeAtOnceBytes = 512;
         // The inbox is closed before the core goes, and a closed one
         // delivers nothing, so it may reach the core directly.
         inbox_ = std::make_shared<StreamInbox>(limits, policy_.replacesWaiting,

@@ -97,8 +97,9 @@ std::optional<std::size_t> StreamInbox::laneToStartLocked() {
 }
 
 bool StreamInbox::take(std::string_view bytes, bool text) {
-    bool start[kLanes] = {};
     bool more = true;
+    if (bytes.size() <= limits_.decodeAtOnceBytes && takeAtOnce(bytes, text, more)) return more;
+    bool start[kLanes] = {};
     {
         const ShortLock lock(mutex_);
         if (closed_) return true;
@@ -119,6 +120,56 @@ bool StreamInbox::take(std::string_view bytes, bool text) {
     for (std::size_t i = 0; i < kLanes; ++i)
         if (start[i]) startDraining(i);
     return more;
+}
+
+bool StreamInbox::takeAtOnce(std::string_view bytes, bool text, bool& more) {
+    std::uint64_t seq = 0;
+    {
+        const ShortLock lock(mutex_);
+        if (closed_) return true;
+        if (takerDecoding_ || rawFrames_ > 0 || nextToHold_ != takenEnd_) return false;
+        ++taken_;
+        // Its place in the arrival order, already taken, so that a frame
+        // handed in meanwhile from elsewhere still comes after it.
+        seq = readingSeq_ + reading_.frames.size() + raw_.frames.size();
+        raw_.frames.push_back({raw_.bytes.size(), 0, text, true});
+        takenEnd_ = seq + 1;
+        takerDecoding_ = true;
+    }
+    std::optional<Waiting> decoded = decode(bytes, takerInflated_, text);
+    if (decoded) decoded->item.lane = kTakerLane;
+    bool post = false;
+    {
+        const ShortLock lock(mutex_);
+        takerDecoding_ = false;
+        if (closed_) return true;
+        placeLocked(seq, std::move(decoded));
+        skipTakenLocked();
+        post = flushDueLocked();
+        more = rawBytes_ < limits_.rawBytes;
+    }
+    if (post) postFlush();
+    return true;
+}
+
+bool StreamInbox::flushDueLocked() {
+    // A burst goes to the main queue in few tasks, each waking it once: when
+    // nothing more waits to be decoded or held, or every so many frames or
+    // bytes, so a flood that never pauses still reaches it.
+    const bool drained = rawFrames_ == 0 && nextToHold_ == takenEnd_;
+    const bool post = !flushPosted_ && frames_ > 0 &&
+                      (drained || decodedSincePost_ >= kFramesPerTask || decodedBytesSincePost_ >= kBytesPerTask);
+    if (post) {
+        flushPosted_ = true;
+        decodedSincePost_ = decodedBytesSincePost_ = 0;
+    }
+    return post;
+}
+
+void StreamInbox::postFlush() {
+    platform::DispatchQueue::main().async([weak = weak_from_this()] {
+        if (auto self = weak.lock()) self->flush();
+    });
 }
 
 void StreamInbox::whenReady(std::function<void()> resume) {
@@ -156,6 +207,8 @@ void StreamInbox::close() {
 
 void StreamInbox::release(platform::ValueObject frame, std::size_t lane) {
     PLATFORM_DCHECK_MAIN_THREAD();
+    // A small frame its taker decoded is freed here and now.
+    if (lane == kTakerLane) return;
     lane %= kLanes;
     if (delivering_) {
         releasedInFlush_[lane].push_back(std::move(frame));
@@ -221,7 +274,11 @@ std::optional<platform::ValueObject> StreamInbox::readFrame(std::string_view tex
 }
 
 std::optional<StreamInbox::Waiting> StreamInbox::decode(Lane& lane, bool text) {
-    const std::string_view bytes = lane.bytes;
+    return decode(lane.bytes, lane.inflated, text);
+}
+
+std::optional<StreamInbox::Waiting> StreamInbox::decode(std::string_view bytes, std::vector<std::uint8_t>& inflated,
+                                                        bool text) const {
     if (text) {
         Waiting waiting;
         waiting.bytes = bytes.size();
@@ -229,15 +286,15 @@ std::optional<StreamInbox::Waiting> StreamInbox::decode(Lane& lane, bool text) {
         return waiting;
     }
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    if (bytes.empty() || platform::Compression::inflate(std::span(data, bytes.size()), lane.inflated,
+    if (bytes.empty() || platform::Compression::inflate(std::span(data, bytes.size()), inflated,
                                                         limits_.maxFrameBytes) != platform::InflateError::None)
         return std::nullopt;
     // A huge book is cut as it is read, so no one walks its levels.
-    auto frame = readFrame(std::string_view(reinterpret_cast<const char*>(lane.inflated.data()), lane.inflated.size()),
+    auto frame = readFrame(std::string_view(reinterpret_cast<const char*>(inflated.data()), inflated.size()),
                            limits_.maxBookLevels);
     if (!frame) return std::nullopt;
     Waiting waiting;
-    waiting.bytes = lane.inflated.size();
+    waiting.bytes = inflated.size();
     waiting.item.frame = std::move(*frame);
     // A reply answers a request and is never stood in for by a push.
     const std::string_view channel = channelOf(*waiting.item.frame);
@@ -355,27 +412,13 @@ void StreamInbox::drain(std::size_t index) {
                     lane.decoding = false;
                     done = true;
                 }
-                // A burst goes to the main queue in few tasks, each waking
-                // it once: when nothing more waits to be decoded or held, or
-                // every so many frames or bytes, so a flood that never
-                // pauses still reaches it.
-                const bool drained = rawFrames_ == 0 && nextToHold_ == takenEnd_;
-                post = !flushPosted_ && frames_ > 0 &&
-                       (drained || decodedSincePost_ >= kFramesPerTask || decodedBytesSincePost_ >= kBytesPerTask);
-                if (post) {
-                    flushPosted_ = true;
-                    decodedSincePost_ = decodedBytesSincePost_ = 0;
-                }
+                post = flushDueLocked();
             }
         }
         decoded.reset();
         if (helper) startDraining(*helper);
         if (resume) resume();
-        if (post) {
-            platform::DispatchQueue::main().async([weak = weak_from_this()] {
-                if (auto self = weak.lock()) self->flush();
-            });
-        }
+        if (post) postFlush();
         if (done) {
             lane.handedBack.clear();
             lane.nextToFree = 0;

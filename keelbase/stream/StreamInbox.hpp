@@ -30,7 +30,9 @@ namespace Keelbase {
 // their order, the oldest dropped past a bound. While more raw bytes wait
 // than the bound allows, the socket stops reading, so a peer that sends
 // faster than frames are decoded is held back by the transport and neither
-// memory nor the main queue grow with it.
+// memory nor the main queue grow with it. A small frame that finds nothing
+// waiting ahead of it is decoded at once by the thread that hands it in: a
+// lane's wake-up and its hand-off would cost it more than its decoding.
 class StreamInbox : public platform::WebSocketFrameSink, public std::enable_shared_from_this<StreamInbox> {
 public:
     // Lanes that decode one connection's frames side by side, and how many
@@ -61,7 +63,12 @@ public:
         std::size_t spentFrames = 1024;
         // Lanes decoding side by side, from 1 to `kLanes`.
         std::size_t lanes = kLanes;
+        // Raw frames up to this size are decoded by the thread that hands
+        // them in, while nothing older waits or decodes; 0: all go to lanes.
+        std::size_t decodeAtOnceBytes = 0;
     };
+    // The lane of a frame its taker decoded: it is freed where it is released.
+    static constexpr std::uint8_t kTakerLane = kLanes;
     // One frame as the main queue gets it: a text message, or a decoded
     // binary one, with the lane that decoded it, to which `release` hands it
     // back.
@@ -199,6 +206,10 @@ private:
     // Under the lock: marks each idle lane with frames handed back to start.
     void startSpentLocked(bool (&start)[kLanes]);
     std::optional<Waiting> decode(Lane& lane, bool text);
+    std::optional<Waiting> decode(std::string_view bytes, std::vector<std::uint8_t>& inflated, bool text) const;
+    // The taker's decoding of a small frame; false, having done nothing,
+    // while anything older is still to be decoded or placed.
+    bool takeAtOnce(std::string_view bytes, bool text, bool& more);
     // Under the lock: the buffer and frame of arrival number `seq`.
     std::pair<RawFrames*, RawFrames::Frame*> rawLocked(std::uint64_t seq);
     // Under the lock: moves past frames taken ahead of their turn, and to
@@ -218,6 +229,9 @@ private:
     void dropOldest();
     // A frame stood in for or dropped goes back to its lane to be freed.
     void spendLocked(Item item);
+    // Under the lock: whether the main queue is to be woken now; marks it so.
+    bool flushDueLocked();
+    void postFlush();
     void flush();
 
     const Limits limits_;
@@ -264,6 +278,9 @@ private:
     bool delivering_ = false;
     std::vector<platform::ValueObject> releasedInFlush_[kLanes];
     Lane lanes_[kLanes];
+    // Under the lock: a taker decodes a frame of its own; its buffer.
+    bool takerDecoding_ = false;
+    std::vector<std::uint8_t> takerInflated_;
 };
 
 }  // namespace Keelbase

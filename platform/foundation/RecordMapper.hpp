@@ -222,9 +222,16 @@ bool assign(F& field, const Value& v) {
         using E = typename F::value_type;
         if (!v.array()) return false;
         F out;
+        out.reserve(v.array()->size());
         for (const auto& item : *v.array()) {
-            E e{};
-            if (assign(e, item)) out.push_back(std::move(e));
+            if constexpr (Described<E>) {
+                // Filled where it stays: a record of many texts costs about as
+                // much to move as to fill.
+                if (const auto* object = item.object()) fill(out.emplace_back(), *object);
+            } else {
+                E e{};
+                if (assign(e, item)) out.push_back(std::move(e));
+            }
         }
         field = std::move(out);
         return true;

@@ -1,9 +1,14 @@
 #include "swap/formula/EXFormula.hpp"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <optional>
 #include <utility>
 
+#include "keelbase/foundation/AmountText.hpp"
 #include "keelbase/foundation/Decimal.hpp"
+#include "keelbase/foundation/DecimalPlain.hpp"
 #include "swap/formula/EXSAmountUnits.hpp"
 #include "swap/maths/EXSDecimalText.hpp"
 
@@ -33,8 +38,9 @@ private:
     bool failed_ = false;
 };
 
+// As lessThan(a, BTZERO), reading the one text.
 bool negative(std::string_view a) {
-    return lessThan(a, BTZERO);
+    return isBelowZero(a);
 }
 
 // "1" for a long, "-1" otherwise; flipped for an inverse contract.
@@ -47,17 +53,47 @@ bool isLongOrder(const EXContractOrderModel& order) {
     return order.side == BTContractOrderWay::buy_OpenLong;
 }
 
+// Contracts in coins, held at the size's places, in integers where both
+// texts are plain, not below zero, and their product fits 64 bits: the exact
+// product, cut toward zero at the working 12 places and at the size's, then
+// zero filled; what the decimal arithmetic gives, without its texts. Nothing
+// for every other case, which the arithmetic answers.
+std::optional<std::string> heldCoins(std::string_view toCoin, std::string_view face) {
+    const auto quantity = Keelbase::plainDecimal(toCoin);
+    if (!quantity || quantity->negative) return std::nullopt;
+    const auto size = Keelbase::plainDecimal(face);
+    if (!size || size->negative) return std::nullopt;
+    const auto places = static_cast<std::size_t>(size->places);
+    if (places > Keelbase::kMostFigureDecimals) return std::nullopt;
+    __extension__ const unsigned __int128 wide = static_cast<unsigned __int128>(quantity->digits) * size->digits;
+    if (wide > UINT64_MAX) return std::nullopt;
+    const auto scale = static_cast<std::size_t>(quantity->places + size->places);
+    const std::size_t kept = std::min({scale, std::size_t{12}, places});
+    const std::size_t drop = scale - kept;
+    const std::uint64_t cut = drop > 19 ? 0 : static_cast<std::uint64_t>(wide) / Keelbase::powerOf10(drop);
+    const std::uint64_t unit = Keelbase::powerOf10(kept);
+    char text[48];
+    char* p = std::to_chars(text, text + 24, cut / unit).ptr;
+    if (places > 0) {
+        *p++ = '.';
+        std::uint64_t rest = cut % unit;
+        for (char* q = p + kept; q != p; rest /= 10) *--q = static_cast<char>('0' + rest % 10);
+        p = std::fill_n(p + kept, places - kept, '0');
+    }
+    return std::string(text, p);
+}
+
 }  // namespace
 
 std::string EXFormula::ticket(std::string_view toCoin, std::string_view, const EXContractsModel* contract,
                               bool holdzero) {
     if (!contract) return "0";
+    if (holdzero)
+        if (auto coins = heldCoins(toCoin, contract->face_value)) return std::move(*coins);
     if (negative(toCoin)) return std::string(BTZERO);
-    Calc c;
-    const std::string product = c.mul(toCoin, contract->face_value);
-    if (!holdzero) return product;
-    // The product is already in its shortest form.
-    return exs_decimalString1(product, to_Precision(contract->face_value), true);
+    if (!holdzero) return Calc().mul(toCoin, contract->face_value);
+    // The product held at the size's places as it was worked out, not written and read again.
+    return toString(productOf(toCoin, contract->face_value, 12, false), to_Precision(contract->face_value), true);
 }
 
 std::string EXFormula::coin(std::string_view toTicket, std::string_view, const EXContractsModel* contract) {

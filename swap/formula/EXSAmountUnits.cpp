@@ -27,33 +27,41 @@ std::string div12(std::string_view a, std::string_view b) {
     return bigDiv(a, b, 12, false);
 }
 
+// The value at the stored contract's decimals for `unit`, read once.
+std::string atUnit(const Keelbase::Decimal& value, const EXContractsModel& contract,
+                   const std::string EXContractsModel::*unit, bool holdZero, const int EXContractsModel::*filled) {
+    const int cached = filled ? contract.*filled : -1;
+    const int decimals = cached >= 0 ? cached : EXSTools::decimalValue(contract.*unit);
+    std::string text = toString(value, decimals, holdZero);
+    return Keelbase::fitsFigure(text) ? text : std::string(kNoValue);
+}
+
 // The receiver with the decimals a unit text implies; the decimals the
 // contract read when it was filled are used when it has them.
-// `canonicalIn` says the receiver is already in its shortest form (what the
-// arithmetic returns), so it is not read and written once more.
 // A figure of the kind `sign` says that may not be drawn (no number, too
 // long, a negative price or quantity) gives "--".
 std::string withUnit(std::string_view self, std::int64_t contractId, const std::string EXContractsModel::*unit,
-                     bool holdZero, Keelbase::AmountSign sign, const int EXContractsModel::*filled = nullptr,
-                     bool canonicalIn = false) {
+                     bool holdZero, Keelbase::AmountSign sign, const int EXContractsModel::*filled = nullptr) {
     if (self.empty()) return "";
-    if (!Keelbase::isShowableAmount(self, sign)) return std::string(kNoValue);
+    const Keelbase::Decimal value = decimalOf(self);
+    if (!Keelbase::isShowableAmount(value, sign)) return std::string(kNoValue);
     const EXContractsModel* contract = contractId == 0 ? nullptr : EXSwapPublicInfo::shared().contract(contractId);
     if (!contract) return Keelbase::figureAsRead(self, sign);
-    const int cached = filled ? contract->*filled : -1;
-    const int decimals = cached >= 0 ? cached : EXSTools::decimalValue(contract->*unit);
-    std::string text = canonicalIn ? exs_decimalString1(self, decimals, holdZero) : toString(self, decimals, holdZero);
-    return Keelbase::fitsFigure(text) ? text : std::string(kNoValue);
+    return atUnit(value, *contract, unit, holdZero, filled);
 }
 
 constexpr auto kAmount = Keelbase::AmountSign::nonNegative;
 
 // A quantity in contracts as coins at the contract's quantity decimals, zeros
-// kept. The product comes back in its shortest form.
+// kept. The product is formatted as it was worked out, never written and read again.
 std::string coinsAtQuantityPrecision(std::string_view vol, const EXContractsModel& contract) {
     if (isBelowZero(vol)) return toVolumePrecision(BTZERO, contract.instrument_id, true);
-    return withUnit(mul12(vol, contract.face_value), contract.instrument_id, &EXContractsModel::qty_unit, true, kAmount,
-                    &EXContractsModel::qtyUnitDecimals, true);
+    const Keelbase::Decimal coins = productOf(vol, contract.face_value, 12, false);
+    if (!Keelbase::isShowableAmount(coins, kAmount)) return std::string(kNoValue);
+    const EXContractsModel* stored =
+        contract.instrument_id == 0 ? nullptr : EXSwapPublicInfo::shared().contract(contract.instrument_id);
+    if (!stored) return Keelbase::figureAsRead(mul12(vol, contract.face_value), kAmount);
+    return atUnit(coins, *stored, &EXContractsModel::qty_unit, true, &EXContractsModel::qtyUnitDecimals);
 }
 
 bool chineseUnits() {
@@ -211,11 +219,24 @@ std::string dealDataFormate(std::string_view number) {
     };
     static constexpr Step kSteps[] = {{"1000000000", "B"}, {"1000000", "M"}, {"1000", "K"}};
     static constexpr double kBounds[] = {1e9, 1e6, 1e3};
+    static constexpr int kShifts[] = {9, 6, 3};
     // A figure well under a step cannot reach 1 there: its exact division is skipped.
     const auto rough = exsStrictDouble(number);
     for (std::size_t i = 0; i < std::size(kSteps); ++i) {
         const Step& step = kSteps[i];
         if (rough && std::isfinite(*rough) && *rough < kBounds[i] * 0.9) continue;
+        if (rough && std::isfinite(*rough)) {
+            // A finite figure this large is no zero: the division by the step
+            // is an exact shift, cut at two places as the division cuts, and
+            // its text is never written to be read back.
+            const Keelbase::Decimal scaled = decimalOf(number).multiplyByPowerOf10(
+                -kShifts[i], getNumberHandler(number, step.divisor, 2, false));
+            if (scaled < Keelbase::Decimal::fromInt64(1)) continue;
+            std::string shown = toString(scaled, 3, false);
+            if (shown.size() > 4) shown.resize(4);
+            if (shown.back() == '.') shown.pop_back();
+            return shown + std::string(step.suffix);
+        }
         const std::string scaled = bigDiv(number, step.divisor, 2, false);
         // Read as a single-precision number, as the threshold test always was.
         const auto asDouble = exsStrictDouble(scaled);

@@ -1,10 +1,12 @@
 #include "swap/maths/EXSDecimalText.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <compare>
 
 #include "keelbase/foundation/AmountText.hpp"
+#include "keelbase/foundation/DecimalPlain.hpp"
 #include "keelbase/foundation/DecimalSteps.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 
@@ -21,7 +23,7 @@ bool startsNegative(std::string_view text) {
 }
 
 // As ridTail of the text, trimmed in place.
-std::string canonical(const Decimal& value) {
+std::string canonicalLong(const Decimal& value) {
     std::string text = value.toString();
     if (text.find('.') == std::string::npos) return text;
     while (!text.empty() && text.back() == '0') text.pop_back();
@@ -29,13 +31,78 @@ std::string canonical(const Decimal& value) {
     return text;
 }
 
+// The same text written on the stack: a price or an amount with a 64-bit
+// coefficient and no zeros to append, which is nearly every one, needs no
+// allocation until the caller keeps it.
+class CanonicalText {
+public:
+    explicit CanonicalText(const Decimal& value) {
+        if (!writeShort(value)) long_ = canonicalLong(value);
+    }
+    std::string_view view() const { return long_.empty() ? std::string_view(buffer_, size_) : std::string_view(long_); }
+    std::string str() const { return std::string(view()); }
+
+private:
+    bool writeShort(const Decimal& value) {
+        if (value.isNaN()) return put("NaN");
+        if (value.isZero()) return put("0");
+        const int exponent = value.exponent();
+        if (exponent > 0) return false;
+        const auto coefficient = Keelbase::decimalScaledWhole(value, -exponent);
+        if (!coefficient) return false;
+        const std::uint64_t magnitude =
+            *coefficient < 0 ? 0 - static_cast<std::uint64_t>(*coefficient) : static_cast<std::uint64_t>(*coefficient);
+        char digits[20];
+        const auto n = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+        const auto fraction = static_cast<std::size_t>(-exponent);
+        if (fraction + n + 3 > sizeof buffer_) return false;
+        char* out = buffer_;
+        if (value.isNegative()) *out++ = '-';
+        if (fraction == 0) {
+            out = std::copy(digits, digits + n, out);
+        } else if (n > fraction) {
+            out = std::copy(digits, digits + n - fraction, out);
+            *out++ = '.';
+            out = std::copy(digits + n - fraction, digits + n, out);
+        } else {
+            *out++ = '0';
+            *out++ = '.';
+            out = std::fill_n(out, fraction - n, '0');
+            out = std::copy(digits, digits + n, out);
+        }
+        if (fraction > 0) {
+            while (out[-1] == '0') --out;
+            if (out[-1] == '.') --out;
+        }
+        size_ = static_cast<std::size_t>(out - buffer_);
+        return true;
+    }
+    bool put(std::string_view text) {
+        size_ = static_cast<std::size_t>(std::copy(text.begin(), text.end(), buffer_) - buffer_);
+        return true;
+    }
+
+    char buffer_[64];
+    std::size_t size_ = 0;
+    std::string long_;
+};
+
+std::string canonical(const Decimal& value) {
+    return CanonicalText(value).str();
+}
+
 bool isDoubleZero(std::string_view text) {
+    // A plain text always reads as a double, zero exactly when its digits are.
+    if (const auto plain = Keelbase::plainDecimal(text)) return plain->digits == 0;
     const auto d = exsStrictDouble(text);
     return d && *d == 0;
 }
 
 // Text-to-number counts beyond this would only build absurd texts.
 constexpr std::int64_t kMaxPlaces = 32767;
+
+// The largest whole number below which every whole number is a double.
+constexpr std::uint64_t kExactDoubleWhole = std::uint64_t{1} << 53;
 
 }  // namespace
 
@@ -46,34 +113,43 @@ DecimalRounding getNumberHandler(std::string_view self, std::optional<std::strin
     return {decimal, towardPlus ? RoundingMode::Up : RoundingMode::Down};
 }
 
+Decimal decimalOf(std::string_view self) {
+    if (const auto plain = Keelbase::plainDecimal(self)) return plain->value();
+    return Decimal::parse(self);
+}
+
 std::string bigAdd(std::string_view self, std::string_view other, std::int16_t decimals, bool up) {
     if (self.empty() || other.empty()) return "0";
-    return canonical(Decimal::parse(self).add(Decimal::parse(other), getNumberHandler(self, other, decimals, up)));
+    return canonical(decimalOf(self).add(decimalOf(other), getNumberHandler(self, other, decimals, up)));
 }
 
 std::string bigSub(std::string_view self, std::string_view other, std::int16_t decimals, bool up) {
     if (self.empty() || other.empty()) return "0";
-    return canonical(Decimal::parse(self).subtract(Decimal::parse(other), getNumberHandler(self, other, decimals, up)));
+    return canonical(decimalOf(self).subtract(decimalOf(other), getNumberHandler(self, other, decimals, up)));
+}
+
+Decimal productOf(std::string_view self, std::string_view other, std::int16_t decimals, bool up) {
+    if (self.empty() || other.empty()) return Decimal();
+    // A text that reads as a zero double is a zero, as any nonzero value too
+    // small for a double is refused; so only a zero needs the strict read.
+    const Decimal a = decimalOf(self);
+    const Decimal b = decimalOf(other);
+    if ((a.isZero() && isDoubleZero(self)) || (b.isZero() && isDoubleZero(other))) return Decimal();
+    return a.multiply(b, getNumberHandler(self, other, decimals, up));
 }
 
 std::string bigMul(std::string_view self, std::string_view other, std::int16_t decimals, bool up) {
-    if (self.empty() || other.empty()) return "0";
-    // A text that reads as a zero double is a zero, as any nonzero value too
-    // small for a double is refused; so only a zero needs the strict read.
-    const Decimal a = Decimal::parse(self);
-    const Decimal b = Decimal::parse(other);
-    if ((a.isZero() && isDoubleZero(self)) || (b.isZero() && isDoubleZero(other))) return "0";
-    return canonical(a.multiply(b, getNumberHandler(self, other, decimals, up)));
+    return canonical(productOf(self, other, decimals, up));
 }
 
 std::string bigDiv(std::string_view self, std::string_view other, std::int16_t decimals, bool up) {
     if (self.empty() || other.empty()) return "0";
     if (isDoubleZero(self) || isDoubleZero(other)) return std::string(self);
-    return canonical(Decimal::parse(self).divide(Decimal::parse(other), getNumberHandler(self, other, decimals, up)));
+    return canonical(decimalOf(self).divide(decimalOf(other), getNumberHandler(self, other, decimals, up)));
 }
 
 std::string bigDivOrNoValue(std::string_view self, std::string_view other, std::int16_t decimals, bool up) {
-    if (!other.empty() && Decimal::parse(other).isZero()) return std::string(kNoValue);
+    if (!other.empty() && decimalOf(other).isZero()) return std::string(kNoValue);
     return bigDiv(self, other, decimals, up);
 }
 
@@ -90,18 +166,30 @@ std::optional<std::partial_ordering> binaryOrder(std::string_view self, std::str
 }
 
 std::strong_ordering exactOrder(std::string_view self, std::string_view other) {
-    return Decimal::parse(self) <=> Decimal::parse(other);
+    return decimalOf(self) <=> decimalOf(other);
+}
+
+// Two plain texts are finite doubles, whose order the exact one always
+// agrees with where they differ: the exact order alone answers them.
+std::optional<std::strong_ordering> plainOrder(std::string_view self, std::string_view other) {
+    const auto a = Keelbase::plainDecimal(self);
+    if (!a) return std::nullopt;
+    const auto b = Keelbase::plainDecimal(other);
+    if (!b) return std::nullopt;
+    return a->value() <=> b->value();
 }
 
 }  // namespace
 
 bool greaterThan(std::string_view self, std::string_view other) {
+    if (const auto plain = plainOrder(self, other)) return *plain > 0;
     const auto order = binaryOrder(self, other);
     if (order && *order != 0) return *order > 0;
     return exactOrder(self, other) > 0;
 }
 
 bool lessThan(std::string_view self, std::string_view other) {
+    if (const auto plain = plainOrder(self, other)) return *plain < 0;
     const auto order = binaryOrder(self, other);
     if (order && *order != 0) return *order < 0;
     return exactOrder(self, other) < 0;
@@ -119,6 +207,7 @@ bool greaterThanOrEqual(std::string_view self, std::string_view other) {
 }
 
 bool isBelowZero(std::string_view self) {
+    if (const auto plain = Keelbase::plainDecimal(self)) return plain->negative && plain->digits != 0;
     // Zero's binary stage is the double 0; equal doubles take the exact one.
     const auto a = exsStrictDouble(self);
     if (a && std::isfinite(*a) && *a != 0) return *a < 0;
@@ -132,13 +221,20 @@ Keelbase::RiseFall riseFallOf(std::string_view value) {
 }
 
 bool isZero(std::string_view self) {
-    return Decimal::parse(self).isZero();
+    return decimalOf(self).isZero();
 }
 
 std::optional<double> exsStrictDouble(std::string_view text) {
     // strtod takes one leading "+"; from_chars does not.
     if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') text.remove_prefix(1);
     if (text.empty()) return std::nullopt;
+    // A plain text whose digits a double holds exactly needs one rounded
+    // division, the same nearest double the full reading gives.
+    if (const auto plain = Keelbase::plainDecimal(text); plain && plain->digits <= kExactDoubleWhole) {
+        const double magnitude =
+            static_cast<double>(plain->digits) / Keelbase::kExactDoublePowers[static_cast<std::size_t>(plain->places)];
+        return plain->negative ? -magnitude : magnitude;
+    }
     double value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     // A literal beyond the double's range is refused: from_chars leaves the
@@ -167,50 +263,143 @@ bool drawable(const Decimal& value, std::int64_t decimals) {
 
 }  // namespace
 
-std::string exs_decimalString(std::string_view self, std::int64_t decimals) {
-    const Decimal value = Decimal::parse(self);
-    if (!drawable(value, decimals)) return std::string(kNoValue);
-    const DecimalRounding cut{static_cast<std::int16_t>(decimals),
-                              startsNegative(self) ? RoundingMode::Up : RoundingMode::Down};
+namespace {
+
+// A drawable value cut toward zero to `decimals` places, trailing zeros gone;
+// `negativeText` is whether its text began with "-", which sets the cut.
+std::string cutTowardZero(const Decimal& value, bool negativeText, std::int64_t decimals) {
+    // A text's minus that agrees with its value makes the cut a plain
+    // truncation, written straight from a 64-bit coefficient.
+    if (negativeText == value.isNegative() && !value.isNaN() && value.exponent() <= 0) {
+        if (const auto coefficient = Keelbase::decimalScaledWhole(value, -value.exponent())) {
+            std::uint64_t v = *coefficient < 0 ? 0 - static_cast<std::uint64_t>(*coefficient)
+                                               : static_cast<std::uint64_t>(*coefficient);
+            auto fraction = static_cast<std::size_t>(-value.exponent());
+            const auto places = static_cast<std::size_t>(decimals);
+            if (fraction > places) {
+                const std::size_t drop = fraction - places;
+                v = drop > 19 ? 0 : v / Keelbase::powerOf10(drop);
+                fraction = places;
+            }
+            while (fraction > 0 && v % 10 == 0) {
+                v /= 10;
+                --fraction;
+            }
+            if (v == 0) return "0";
+            char text[48];
+            char* p = text;
+            if (value.isNegative()) *p++ = '-';
+            const std::uint64_t unit = Keelbase::powerOf10(fraction);
+            p = std::to_chars(p, text + 24, v / unit).ptr;
+            if (fraction > 0) {
+                *p++ = '.';
+                std::uint64_t rest = v % unit;
+                for (char* q = p + fraction; q != p; rest /= 10) *--q = static_cast<char>('0' + rest % 10);
+                p += fraction;
+            }
+            return std::string(text, p);
+        }
+    }
+    const DecimalRounding cut{static_cast<std::int16_t>(decimals), negativeText ? RoundingMode::Up : RoundingMode::Down};
     return canonical(Decimal().add(value, cut));
 }
 
-namespace {
-
-// The text cut or zero filled to exactly `decimals` places, in its own
-// buffer; "--" for what the figure rule refuses.
-std::string holdPlaces(std::string text, std::int64_t decimals) {
-    if (!drawable(Decimal::parse(text), decimals)) return std::string(kNoValue);
-    if (text.find('.') == std::string::npos) text += '.';
-    const auto point = text.find('.');
-    const auto next = text.find('.', point + 1);
-    const std::size_t fraction = (next == std::string::npos ? text.size() : next) - point - 1;
+// The text, as written, cut or zero filled to exactly `decimals` places;
+// "--" for what the figure rule refuses of the value it reads as.
+std::string holdPlaces(std::string_view text, const Decimal& value, std::int64_t decimals) {
+    if (!drawable(value, decimals)) return std::string(kNoValue);
     const auto wanted = static_cast<std::size_t>(decimals);
-    if (fraction >= wanted)
-        text.resize(point + 1 + wanted);
-    else
-        text.append(wanted - fraction, '0');
-    if (!text.empty() && text.back() == '.') text.pop_back();
-    return text;
+    const auto found = text.find('.');
+    // A text without a point is held as if it ended in one.
+    const std::size_t point = found == std::string_view::npos ? text.size() : found;
+    std::size_t fraction = 0;
+    if (found != std::string_view::npos) {
+        const auto next = text.find('.', point + 1);
+        fraction = (next == std::string_view::npos ? text.size() : next) - point - 1;
+    }
+    std::string out;
+    if (fraction >= wanted) {
+        out.reserve(point + 1 + wanted);
+        out.append(text.substr(0, std::min(text.size(), point + 1 + wanted)));
+        if (found == std::string_view::npos) out += '.';
+    } else {
+        out.reserve(text.size() + 1 + wanted - fraction);
+        out.append(text);
+        if (found == std::string_view::npos) out += '.';
+        out.append(wanted - fraction, '0');
+    }
+    if (!out.empty() && out.back() == '.') out.pop_back();
+    return out;
 }
 
 }  // namespace
 
+namespace {
+
+// What holding the canonical text at `places` (0 to 18) writes, built from
+// the value when its coefficient fits 64 bits: the digits past the places
+// cut off first, so only those shown are written. A negative value keeps its
+// minus when the cut leaves zeros, as the cut text did.
+bool writeHeld(std::string& out, const Decimal& value, std::size_t places) {
+    if (value.isNaN()) return false;
+    const int exponent = value.exponent();
+    if (exponent > 0) return false;
+    const auto coefficient = Keelbase::decimalScaledWhole(value, -exponent);
+    if (!coefficient) return false;
+    std::uint64_t v =
+        *coefficient < 0 ? 0 - static_cast<std::uint64_t>(*coefficient) : static_cast<std::uint64_t>(*coefficient);
+    auto fraction = static_cast<std::size_t>(-exponent);
+    if (fraction > places) {
+        const std::size_t drop = fraction - places;
+        v = drop > 19 ? 0 : v / Keelbase::powerOf10(drop);
+        fraction = places;
+    }
+    const std::uint64_t whole = v / Keelbase::powerOf10(fraction);
+    std::uint64_t rest = v % Keelbase::powerOf10(fraction);
+    char text[48];
+    char* p = text;
+    if (value.isNegative()) *p++ = '-';
+    p = std::to_chars(p, text + 24, whole).ptr;
+    if (places > 0) {
+        *p++ = '.';
+        char* const filled = p + fraction;
+        for (char* q = filled; q != p; rest /= 10) *--q = static_cast<char>('0' + rest % 10);
+        p = std::fill_n(filled, places - fraction, '0');
+    }
+    out.assign(text, p);
+    return true;
+}
+
+}  // namespace
+
+std::string exs_decimalString(std::string_view self, std::int64_t decimals) {
+    const Decimal value = decimalOf(self);
+    if (!drawable(value, decimals)) return std::string(kNoValue);
+    return cutTowardZero(value, startsNegative(self), decimals);
+}
+
 std::string exs_decimalString1(std::string_view self, std::int64_t decimals, bool holdZero) {
     if (!holdZero) return exs_decimalString(self, decimals);
-    return holdPlaces(std::string(self), decimals);
+    return holdPlaces(self, decimalOf(self), decimals);
 }
 
 std::string exs_formatAmountUseDecimal(std::string_view self, std::string_view decimals, bool holdZero) {
     if (self.empty()) return "";
-    if (!Keelbase::isFiniteAmount(self) || !Keelbase::isShowableAmount(self, Keelbase::AmountSign::signedValue))
-        return std::string(kNoValue);
-    std::string text = decimalString(self);
-    if (!decimals.empty()) {
+    // Read once for every check: a plain text is always a finite amount.
+    std::optional<Decimal> value;
+    if (const auto plain = Keelbase::plainDecimal(self))
+        value = plain->value();
+    else
+        value = Keelbase::finiteAmount(self);
+    if (!value || !Keelbase::isShowableAmount(*value, Keelbase::AmountSign::signedValue)) return std::string(kNoValue);
+    std::string text;
+    if (decimals.empty()) {
+        text = canonical(*value);
+    } else {
         // A count that is no whole number of a figure's places draws nothing.
         const auto places = exsStrictInt(decimals);
         if (!places) return std::string(kNoValue);
-        text = holdZero ? holdPlaces(std::move(text), *places) : exs_decimalString(text, *places);
+        text = toString(*value, *places, holdZero);
     }
     return Keelbase::fitsFigure(text) ? text : std::string(kNoValue);
 }
@@ -220,12 +409,20 @@ std::string toValuePrecision(std::string_view self, std::string_view precision) 
 }
 
 std::string toString(std::string_view self, std::int64_t decimals, bool holdZero) {
-    if (!holdZero) return exs_decimalString(decimalString(self), decimals);
-    return holdPlaces(decimalString(self), decimals);
+    return toString(decimalOf(self), decimals, holdZero);
+}
+
+std::string toString(const Decimal& value, std::int64_t decimals, bool holdZero) {
+    if (!holdZero) return drawable(value, decimals) ? cutTowardZero(value, value.isNegative(), decimals)
+                                                    : std::string(kNoValue);
+    if (!drawable(value, decimals)) return std::string(kNoValue);
+    std::string out;
+    if (writeHeld(out, value, static_cast<std::size_t>(decimals))) return out;
+    return holdPlaces(CanonicalText(value).view(), value, decimals);
 }
 
 std::string decimalString(std::string_view self) {
-    return canonical(Decimal::parse(self));
+    return canonical(decimalOf(self));
 }
 
 std::string newString(std::string_view self) {
@@ -253,20 +450,33 @@ std::string mapPrecision(std::string_view precision) {
 }
 
 std::string toPercentString(std::string_view self, int decimals, bool isCalculated) {
-    // One strict read tells both a zero, shown as "0", and a text that is no number.
-    const std::optional<double> asDouble = self.empty() ? std::optional<double>(0.0) : exsStrictDouble(self);
-    // A rate that is no figure to draw (no number, out of range, at places no figure has) is unknown.
-    if (!asDouble || !Keelbase::isShowableAmount(self.empty() ? "0" : self, Keelbase::AmountSign::signedValue) ||
-        !Keelbase::isFigureCount(decimals))
-        return std::string(kNoValue);
-    const Decimal value = *asDouble == 0 ? Decimal() : Decimal::parse(self);
+    if (!Keelbase::isFigureCount(decimals)) return std::string(kNoValue);
+    Decimal value;
+    if (const auto plain = self.empty() ? std::nullopt : Keelbase::plainDecimal(self)) {
+        // A plain text is a double and a figure: read once, in place.
+        value = plain->value();
+    } else if (!self.empty()) {
+        // One strict read tells both a zero, shown as "0", and a text that is no number.
+        const std::optional<double> asDouble = exsStrictDouble(self);
+        // A rate that is no figure to draw (no number, out of range) is unknown.
+        if (!asDouble || !Keelbase::isShowableAmount(self, Keelbase::AmountSign::signedValue))
+            return std::string(kNoValue);
+        if (*asDouble != 0) value = Decimal::parse(self);
+    }
     if (value.isNaN()) return std::string(self);
     // Printed with one place more, whose digit is then dropped: a cut, not a
     // rounding. The shift by 100 is exact, so it rounds in the same step.
     const int places = std::max(decimals, 0) + 1;
     const Decimal shown = value.multiplyByPowerOf10(
         isCalculated ? 0 : 2, DecimalRounding{static_cast<std::int16_t>(places), RoundingMode::Plain});
-    std::string printed = canonical(shown);
+    std::string printed;
+    // Holding the shown value at the places asked keeps its minus and cuts
+    // the extra place, as the text below does, without writing it first.
+    if (writeHeld(printed, shown, static_cast<std::size_t>(decimals))) {
+        printed += '%';
+        return printed;
+    }
+    printed = CanonicalText(shown).view();
     if (shown.isNaN()) {
         printed.pop_back();
     } else {

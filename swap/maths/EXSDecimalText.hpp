@@ -25,12 +25,18 @@ inline constexpr std::string_view kNoValue = "--";
 Keelbase::DecimalRounding getNumberHandler(std::string_view self, std::optional<std::string_view> right,
                                            std::int16_t decimal, bool up);
 
+// The value an operation reads from a text: as Decimal::parse reads it, a
+// plain text ("-12.5") read in place.
+Keelbase::Decimal decimalOf(std::string_view self);
+
 // An empty operand gives "0". bigMul gives "0" when either side is zero;
 // bigDiv gives the receiver unchanged when it or the divisor is zero.
 std::string bigAdd(std::string_view self, std::string_view other, std::int16_t decimals, bool up);
 std::string bigSub(std::string_view self, std::string_view other, std::int16_t decimals, bool up);
 std::string bigMul(std::string_view self, std::string_view other, std::int16_t decimals, bool up);
 std::string bigDiv(std::string_view self, std::string_view other, std::int16_t decimals, bool up);
+// bigMul's value before it is written: for a caller that formats it at once.
+Keelbase::Decimal productOf(std::string_view self, std::string_view other, std::int16_t decimals, bool up);
 // The formulas' division: "--" instead of the dividend when the divisor is zero.
 std::string bigDivOrNoValue(std::string_view self, std::string_view other, std::int16_t decimals, bool up);
 
@@ -68,6 +74,8 @@ std::string exs_decimalString1(std::string_view self, std::int64_t decimals, boo
 std::string exs_formatAmountUseDecimal(std::string_view self, std::string_view decimals, bool holdZero);
 std::string toValuePrecision(std::string_view self, std::string_view precision);
 std::string toString(std::string_view self, std::int64_t decimals, bool holdZero);
+// The same of the value the text reads as (what decides the result).
+std::string toString(const Keelbase::Decimal& value, std::int64_t decimals, bool holdZero);
 // Canonical text: no exponent, no trailing zeros, "0" for zero, NaN.
 std::string decimalString(std::string_view self);
 std::string newString(std::string_view self);

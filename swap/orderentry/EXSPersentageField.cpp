@@ -106,18 +106,17 @@ void StepItemView::setSubView() {
     titleLabel->setFont(Keelbase::ThemeFont::SecondaryBold());
     titleLabel->setTextColor(Keelbase::ThemeLabel::colorMedium());
     titleLabel->setTextAlignment(platform::NSTextAlignment::center);
-    Keelbase::extUseAutoLayout(*titleLabel);
     addSubview(line);
     addSubview(titleLabel);
-    of(line).makeConstraints([](ConstraintMaker& make) {
-        make.left().right().top().equalToSuperview();
-        make.height().equalTo(kStepBarHeight);
-    });
-    of(titleLabel).makeConstraints([this](ConstraintMaker& make) {
-        make.top().equalTo(of(line).bottom()).offset(kStepTitleGap);
-        make.left().right().equalToSuperview();
-        make.height().equalTo(kStepTitleHeight);
-    });
+}
+
+// Its parts have fixed heights across its whole width: placed directly, a
+// step adds nothing to the solver of the form it sits in.
+void StepItemView::layoutSubviews() {
+    EXCOCustomBaseView::layoutSubviews();
+    const platform::CGFloat width = bounds().size.width;
+    line->setFrame({0, 0, width, kStepBarHeight});
+    titleLabel->setFrame({0, kStepBarHeight + kStepTitleGap, width, kStepTitleHeight});
 }
 
 void StepItemView::setStepSelected(bool on) {

@@ -28,9 +28,9 @@ public:
 
     void setStepSelected(bool on);
     void click();
-    // The title's width over the bar, the gap and the title: what its
-    // constraints fit, known without solving them.
+    // The title's width over the bar, the gap and the title.
     platform::CGSize intrinsicContentSize() const override;
+    void layoutSubviews() override;
 
 protected:
     void setSubView() override;

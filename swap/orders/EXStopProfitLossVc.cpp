@@ -1,5 +1,7 @@
 #include "swap/orders/EXStopProfitLossVc.hpp"
 
+#include <algorithm>
+
 #include "keelbase/foundation/TextJoin.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
@@ -127,15 +129,20 @@ void EXStopProfitLossVc::viewDidLoad() {
     navCustomView()->setBackgroundColor(Keelbase::ThemeView::newbg());
     contentView()->setBackgroundColor(Keelbase::ThemeView::newbg());
     buildViews();
-    for (const auto& field : {profitTiggerInput, profitExcutiveInput, lossTiggerInput, lossExcutiveInput})
-        field->input->setDelegate(infoVaild);
+    for (const auto& field : priceFields()) field->input->setDelegate(infoVaild);
     volumeTextField->input->setDelegate(volumeValid);
     loaded_ = true;
     bindViewModel();
     setPositionModel(tpslVm->positionModel);
     requestProfitOrLossOrder();
-    clickLimitBtn();
     clickMarketBtn();
+}
+
+std::vector<std::shared_ptr<EXSBorderField>> EXStopProfitLossVc::priceFields() const {
+    std::vector<std::shared_ptr<EXSBorderField>> fields;
+    for (const auto& field : {profitTiggerInput, profitExcutiveInput, lossTiggerInput, lossExcutiveInput})
+        if (field) fields.push_back(field);
+    return fields;
 }
 
 void EXStopProfitLossVc::buildViews() {
@@ -285,9 +292,7 @@ void EXStopProfitLossVc::buildTabStrip() {
 void EXStopProfitLossVc::buildInputs() {
     using F = Keelbase::ThemeFont;
     profitTiggerInput = tpslPriceField("cp_overview_text15");
-    profitExcutiveInput = tpslPriceField("cp_order_text36");
     lossTiggerInput = tpslPriceField("cp_overview_text16");
-    lossExcutiveInput = tpslPriceField("cp_order_text37");
     profitTipLabel = tpslLabel(F::SecondaryRegular(), Keelbase::ThemekLine::up());
     lossTipLabel = tpslLabel(F::SecondaryRegular(), Keelbase::ThemekLine::down());
     profitTipLabelView = platform::UIView::create();
@@ -360,14 +365,13 @@ void EXStopProfitLossVc::buildStack() {
     container->setAxis(platform::UILayoutConstraintAxis::vertical);
     container->setBackgroundColor(Keelbase::ThemeView::card1());
     const std::pair<std::shared_ptr<platform::UIView>, platform::CGFloat> rows[] = {
-        {profitTiggerInput, 66}, {profitExcutiveInput, 66}, {profitTipLabelView, 31},
-        {lossTiggerInput, 66},   {lossExcutiveInput, 66},   {lossTipLabelView, 31},
-        {profitOrdersView, 36},  {lossOrdersView, 36},      {volumeTextField, 100}};
+        {profitTiggerInput, 66}, {profitTipLabelView, 31}, {lossTiggerInput, 66},   {lossTipLabelView, 31},
+        {profitOrdersView, 36},  {lossOrdersView, 36},     {volumeTextField, 100}};
     for (const auto& [view, height] : rows) stackRows_[view.get()] = tpslStackRow(view, height, width - 30);
+    // The execution prices' rows join after their spacers once a limit is chosen.
     for (const auto& view : std::initializer_list<std::shared_ptr<platform::UIView>>{
-             stackRows_[profitTiggerInput.get()], profitPlaceholdView, stackRows_[profitExcutiveInput.get()],
-             stackRows_[profitTipLabelView.get()], stackRows_[lossTiggerInput.get()], lossPlaceholdView,
-             stackRows_[lossExcutiveInput.get()], stackRows_[lossTipLabelView.get()],
+             stackRows_[profitTiggerInput.get()], profitPlaceholdView, stackRows_[profitTipLabelView.get()],
+             stackRows_[lossTiggerInput.get()], lossPlaceholdView, stackRows_[lossTipLabelView.get()],
              stackRows_[profitOrdersView.get()], stackRows_[lossOrdersView.get()], tpslSpacer(0),
              stackRows_[volumeTextField.get()], tpslSpacer(16)})
         container->addArrangedSubview(view);
@@ -381,24 +385,46 @@ void EXStopProfitLossVc::buildStack() {
     });
 }
 
-void EXStopProfitLossVc::bindInputs() {
+void EXStopProfitLossVc::bindPriceField(EXSBorderField& field) {
     std::weak_ptr<EXStopProfitLossVc> weak = self();
-    for (const auto& field : {profitTiggerInput, profitExcutiveInput, lossTiggerInput, lossExcutiveInput}) {
-        field->textfieldValueChangeBlock = [weak](const std::string&) {
-            auto screen = weak.lock();
-            if (!screen) return;
-            screen->textFieldValueHasChanged();
-            screen->emptyLinesWhenInputsEmpty();
-            screen->updateConfirmEnabled();
-        };
-    }
-    // Starting to edit an execution price empties it.
-    for (const auto& field : {profitExcutiveInput, lossExcutiveInput}) {
+    field.textfieldValueChangeBlock = [weak](const std::string&) {
+        auto screen = weak.lock();
+        if (!screen) return;
+        screen->textFieldValueHasChanged();
+        screen->emptyLinesWhenInputsEmpty();
+        screen->updateConfirmEnabled();
+    };
+}
+
+void EXStopProfitLossVc::buildLimitFields() {
+    if (profitExcutiveInput) return;
+    const platform::CGFloat width = Keelbase::Device_W();
+    profitExcutiveInput = tpslPriceField("cp_order_text36");
+    lossExcutiveInput = tpslPriceField("cp_order_text37");
+    const auto& shown = tpslVm->positionModel;
+    const EXContractsModel* contract = shown ? shown->ex_contractInfo() : nullptr;
+    for (const auto& [field, spacer] :
+         {std::pair{profitExcutiveInput, profitPlaceholdView}, std::pair{lossExcutiveInput, lossPlaceholdView}}) {
+        field->input->setDelegate(infoVaild);
+        field->unitLabel->setText(contract ? contract->quote_coin : "-");
+        bindPriceField(*field);
+        // Starting to edit an execution price empties it.
         std::weak_ptr<EXSBorderField> weakField = field;
         field->textfieldDidBeginBlock = [weakField] {
-            if (auto shown = weakField.lock()) shown->input->setText("");
+            if (auto typed = weakField.lock()) typed->input->setText("");
         };
+        const auto row = tpslStackRow(field, 66, width - 30);
+        stackRows_[field.get()] = row;
+        const auto& arranged = container->arrangedSubviews();
+        const auto at = std::find(arranged.begin(), arranged.end(), spacer);
+        container->insertArrangedSubview(row, static_cast<std::size_t>(at - arranged.begin()) + 1);
+        setShown(field, false);
     }
+}
+
+void EXStopProfitLossVc::bindInputs() {
+    std::weak_ptr<EXStopProfitLossVc> weak = self();
+    for (const auto& field : priceFields()) bindPriceField(*field);
     volumeTextField->textfieldValueChangeBlock = [weak](const std::string& text) {
         auto screen = weak.lock();
         if (!screen) return;
@@ -480,8 +506,7 @@ void EXStopProfitLossVc::setPositionModel(std::optional<EXSwapPositionModel> pos
     infoVaild->setDecail(contract && !contract->px_unit.empty() ? contract->px_unit : "0.01");
     const std::string volumeStep = contract ? volumeDecial(*contract) : "0.01";
     volumeValid->setDecail(volumeStep.empty() ? "0.01" : volumeStep);
-    for (const auto& field : {profitTiggerInput, profitExcutiveInput, lossTiggerInput, lossExcutiveInput})
-        field->unitLabel->setText(contract ? contract->quote_coin : "-");
+    for (const auto& field : priceFields()) field->unitLabel->setText(contract ? contract->quote_coin : "-");
     volumeTextField->symbolLabel->setText(contract ? volumeUnit(*contract) : std::string());
     generateHeaderModel();
     if (!shown) return;
@@ -536,15 +561,16 @@ void EXStopProfitLossVc::generateHeaderModel() {
 const EXStopProfitLossInputs& EXStopProfitLossVc::inputs() {
     auto& in = tpslVm->inputs;
     in.profitTrigger = profitTiggerInput->input->text();
-    in.profitExcutive = profitExcutiveInput->input->text();
+    in.profitExcutive = profitExcutiveInput ? profitExcutiveInput->input->text() : std::string();
     in.lossTrigger = lossTiggerInput->input->text();
-    in.lossExcutive = lossExcutiveInput->input->text();
+    in.lossExcutive = lossExcutiveInput ? lossExcutiveInput->input->text() : std::string();
     in.volume = volumeTextField->input->text();
     in.volumeUnit = volumeTextField->symbolLabel->text();
     return in;
 }
 
 void EXStopProfitLossVc::setShown(const std::shared_ptr<platform::UIView>& view, bool shown) {
+    if (!view) return;
     view->setHidden(!shown);
     if (const auto row = stackRows_.find(view.get()); row != stackRows_.end()) row->second->setHidden(!shown);
 }
@@ -624,8 +650,7 @@ void EXStopProfitLossVc::choosePriceType(int index) {
         clickLimitBtn();
     }
     tpslVm->choosePriceType(currentPriceType);
-    for (const auto& field : {profitTiggerInput, profitExcutiveInput, lossTiggerInput, lossExcutiveInput})
-        field->input->setText("");
+    for (const auto& field : priceFields()) field->input->setText("");
     profitTipLabel->setText("");
     lossTipLabel->setText("");
     updateConfirmEnabled();
@@ -641,6 +666,7 @@ void EXStopProfitLossVc::clickMarketBtn() {
 }
 
 void EXStopProfitLossVc::clickLimitBtn() {
+    buildLimitFields();
     currentPriceType = EXStopProfitLossPriceType::limit;
     priceTypeBtn->text(tpslText("cp_overview_text54"));
     setEndEditing();

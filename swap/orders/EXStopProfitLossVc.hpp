@@ -67,7 +67,9 @@ public:
     std::shared_ptr<EXCOThreeColumnView> headerView;
     std::shared_ptr<platform::UIButton> openProfitBtn, openLossBtn;
     std::shared_ptr<EXSDirectionButton> priceTypeBtn;
-    std::shared_ptr<EXSBorderField> profitTiggerInput, profitExcutiveInput, lossTiggerInput, lossExcutiveInput;
+    std::shared_ptr<EXSBorderField> profitTiggerInput, lossTiggerInput;
+    // Built when a limit price type is first chosen: null until then.
+    std::shared_ptr<EXSBorderField> profitExcutiveInput, lossExcutiveInput;
     std::shared_ptr<platform::UILabel> profitTipLabel, lossTipLabel;
     std::shared_ptr<platform::UIView> profitTipLabelView, lossTipLabelView, profitPlaceholdView, lossPlaceholdView;
     std::shared_ptr<EXSPersentageField> volumeTextField;
@@ -120,6 +122,11 @@ private:
     void buildOrdersLines();
     void buildStack();
     void bindInputs();
+    void bindPriceField(EXSBorderField& field);
+    // The execution prices' fields and their rows, made once.
+    void buildLimitFields();
+    // The price fields made so far.
+    std::vector<std::shared_ptr<EXSBorderField>> priceFields() const;
     void buildBottomBar();
     // Shows or hides a view of the stack together with its row.
     void setShown(const std::shared_ptr<platform::UIView>& view, bool shown);

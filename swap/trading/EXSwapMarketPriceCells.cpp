@@ -93,8 +93,10 @@ void EXSwapMarketPriceTC::layoutSubviews() {
 void EXSwapMarketPriceTC::setCell(const EXOrderBookModel& m, int pricePrecision) {
     const std::shared_ptr<platform::UIColor> color = Keelbase::RiseFallColor::color(m.way == "1");
     priceLabel->setTextColor(color);
-    priceLabel->setText(m.px.empty() ? std::string(kNoValue)
-                                     : exs_formatAmountUseDecimal(m.px, std::to_string(pricePrecision), true));
+    std::string price = m.px.empty() ? std::string(kNoValue)
+                                     : exs_formatAmountUseDecimal(m.px, std::to_string(pricePrecision), true);
+    const bool priceMoved = price != priceLabel->text();
+    priceLabel->setText(std::move(price));
     const CGFloat full = exs_proportion_width1();
     CGFloat w = 0;
     if (m.max_volume != "0" && !m.qty.empty()) {
@@ -105,9 +107,12 @@ void EXSwapMarketPriceTC::setCell(const EXOrderBookModel& m, int pricePrecision)
     // A fill wider than the bar shows nothing, as a bar moved past its row's edge would.
     progressView->setFill(w > full ? 0 : w, color->withAlphaComponent(0.1));
     volumLabel->setText(m.qty.empty() ? std::string(kNoValue) : EXSTools::dealDataFormate(m.qty));
+    // The frames follow the row's size alone, save the dot after the price:
+    // only a dot that comes, goes or follows a new price lays the row out again.
+    const bool dotMoved = tipView->isHidden() == m.shouldTip || (m.shouldTip && priceMoved);
     tipView->setHidden(!m.shouldTip);
     tipView->setBackgroundColor(color);
-    setNeedsLayout();
+    if (dotMoved) setNeedsLayout();
 }
 
 // --- Volume bar ---

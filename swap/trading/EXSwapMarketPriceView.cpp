@@ -361,7 +361,7 @@ void EXSwapMarketPriceView::setTableViewRowDatasTip() {
     const auto found = orders.find(itemModel_->instrument_id);
     if (found == orders.end() || found->second.empty()) return;
     // Each order's price at the book's decimals, rounded toward the side it
-    // rests on; compared as decimals so near prices never meet.
+    // rests on; compared as exact decimals so near prices never meet.
     const auto& records = found->second;
     if (markedDecimal_ != decimal || markedRevision_ != orders.revision() ||
         markedContract_ != itemModel_->instrument_id) {
@@ -371,7 +371,7 @@ void EXSwapMarketPriceView::setTableViewRowDatasTip() {
             const bool buy = exsTextView(order, "side") == "BUY";
             if (px.empty()) continue;
             const std::string rounded = Keelbase::newDecimalString(px, decimal, buy, true);
-            if (exsStrictDouble(rounded)) marked_.push_back(decimalString(rounded));
+            if (exsStrictDouble(rounded)) marked_.push_back(decimalOf(rounded));
         }
         std::sort(marked_.begin(), marked_.end());
         markedDecimal_ = decimal;
@@ -381,7 +381,7 @@ void EXSwapMarketPriceView::setTableViewRowDatasTip() {
     const auto& marked = marked_;
     for (auto& row : tableViewRowDatas) {
         if (row.px.empty() || !exsStrictDouble(row.px)) continue;
-        if (std::binary_search(marked.begin(), marked.end(), decimalString(row.px))) row.shouldTip = true;
+        if (std::binary_search(marked.begin(), marked.end(), decimalOf(row.px))) row.shouldTip = true;
     }
 }
 

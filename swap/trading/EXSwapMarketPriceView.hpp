@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "keelbase/foundation/Decimal.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
 #include "swap/trading/EXSwapMarketPriceCells.hpp"
@@ -100,7 +101,7 @@ private:
     std::uint64_t markedRevision_ = 0;
     std::int64_t markedContract_ = -1;
     int markedDecimal_ = -1;
-    std::vector<std::string> marked_;
+    std::vector<Keelbase::Decimal> marked_;
     // The shape the table was last loaded with.
     int loadedRows_ = -1;
     int loadedMiddle_ = -1;

@@ -82,8 +82,6 @@ void EXSBorderField::onCreate() {
     styleLabels();
     bindInput(*this, std::static_pointer_cast<EXSBorderField>(shared_from_this()));
     input->setDelegate(asDelegate());
-    addSubview(marketPriceLabel());
-    of(marketPriceLabel_).makeConstraints([this](ConstraintMaker& make) { make.edges().equalTo(bgView); });
 }
 
 const std::shared_ptr<platform::UILabel>& EXSBorderField::marketPriceLabel() {
@@ -100,6 +98,9 @@ const std::shared_ptr<platform::UILabel>& EXSBorderField::marketPriceLabel() {
         marketPriceLabel_->layer()->setBorderWidth(0.5);
         marketPriceLabel_->layer()->setBorderColor(Keelbase::ThemeView::card2());
         marketPriceLabel_->setHidden(true);
+        // Made when first asked for: most boxes never show it.
+        addSubview(marketPriceLabel_);
+        of(marketPriceLabel_).makeConstraints([this](ConstraintMaker& make) { make.edges().equalTo(bgView); });
     }
     return marketPriceLabel_;
 }

@@ -30,7 +30,8 @@ public:
     const platform::UIColorPtr& customBgColor() const { return customBgColor_; }
     // The field's own background; the box keeps its card colour.
     void setCustomBgColor(platform::UIColorPtr color);
-    // Covers the box with the market-price text; hidden until an owner shows it.
+    // Covers the box with the market-price text; made on first use, hidden
+    // until an owner shows it.
     const std::shared_ptr<platform::UILabel>& marketPriceLabel();
     // Shows the cover with `title` over the box, or takes it away; what it
     // covers (the price and its unit) is not drawn beneath it meanwhile.

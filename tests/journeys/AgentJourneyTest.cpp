@@ -91,6 +91,12 @@ TEST_F(AgentJourney, TheInviteRowOpensTheAgentHomeWhoseLinkCodeAndPosterAreTheUs
     auto image = platform::UIImage::imageWithContentsOfFile(platform::DeviceStandIns::shared().savedPhotos[0]);
     ASSERT_TRUE(image);
     EXPECT_NEAR(image->size().height / image->size().width, 897.0 / 495, 0.01) << "the whole poster";
+    // An album shows a see-through pixel over its own backdrop, so a saved poster has none.
+    int seeThrough = 0, firstRow = -1;
+    for (int y = 0; y < image->pixelHeight(); ++y)
+        for (int x = 0; x < image->pixelWidth(); ++x)
+            if (image->pixelAt(x, y).a != 255 && seeThrough++ == 0) firstRow = y;
+    EXPECT_EQ(seeThrough, 0) << "first in row " << firstRow << " of " << image->pixelHeight();
     const auto codes = Keelbase::QRCodeDetector::featuresInImage(*image);
     ASSERT_EQ(codes.size(), 1u);
     EXPECT_EQ(codes[0].messageString, user->inviteUrl);

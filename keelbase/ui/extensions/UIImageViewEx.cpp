@@ -58,7 +58,10 @@ void loadRemoteImage(platform::UIImageView& view, const std::string& url,
         if (shown) shown();
         return;
     }
-    auto parsed = platform::URL::parse(url);
+    // Only an http(s) address is fetched; a row without a picture asks with
+    // an empty one, so that is told apart before the address is parsed.
+    const bool web = url.starts_with("http:") || url.starts_with("https:");
+    auto parsed = web ? platform::URL::parse(url) : std::nullopt;
     if (!parsed || (parsed->scheme() != "http" && parsed->scheme() != "https")) {
         // No address to fetch: the placeholder is all there is to show.
         view.setImageOfAddress(url, std::move(placeholder), url.empty() ? State::none : State::failed);

@@ -345,6 +345,11 @@ TEST(AmountTextTest, ABookLevelNeedsAPositivePriceAndAmount) {
     EXPECT_EQ(bookLevelNumber("27000.50"), 27000.5);
     EXPECT_EQ(bookLevelNumber("2.5e3"), 2500.0);
     EXPECT_EQ(bookLevelNumber("-3"), std::nullopt);
+    EXPECT_EQ(bookLevelNumber("-0"), std::nullopt);
+    EXPECT_EQ(bookLevelNumber("0.000"), std::nullopt);
+    EXPECT_EQ(bookLevelNumber("0.1"), 0.1);
+    EXPECT_EQ(bookLevelNumber("9007199254740993"), 9007199254740992.0);
+    EXPECT_EQ(bookLevelNumber("12345678901234567890123.5"), 12345678901234567890123.5);
     EXPECT_TRUE(isBookLevel(100.5, 2.0));
     EXPECT_FALSE(isBookLevel(100.5, -5.0));
     EXPECT_FALSE(isBookLevel(std::numeric_limits<double>::infinity(), 2.0));

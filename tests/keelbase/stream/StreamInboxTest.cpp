@@ -607,4 +607,109 @@ TEST(StreamInbox, TwoLanesTakeABigFrameFirstAndStillDeliverItInItsPlace) {
     }
 }
 
+// A small frame that finds nothing ahead of it is decoded by the thread that
+// hands it in and is on the main queue when `take` returns; a big one goes to
+// a lane, and so does a small one while an older frame still decodes, which
+// it never overtakes. A closed inbox decodes nothing.
+TEST(StreamInbox, ASmallFrameWithNothingAheadIsDecodedByItsTaker) {
+    struct Case {
+        std::string name;
+        bool slowFirst;
+        bool big;
+        bool closed;
+        bool byTaker;
+    };
+    const std::vector<Case> cases = {
+        {"small, nothing ahead", false, false, false, true},
+        {"big, nothing ahead", false, true, false, false},
+        {"small, behind a frame still decoding", true, false, false, false},
+        {"small, the inbox closed", false, false, true, false},
+    };
+    const std::string small = inboxFrame(kInboxTicker, "small");
+    // Digits that hardly compress, so the frames stay bigger once compressed.
+    std::string noise;
+    for (std::uint32_t x = 12345; noise.size() < 2 * small.size();) {
+        x = x * 1103515245u + 12345u;
+        noise += std::to_string(x >> 8);
+    }
+    const std::string big = inboxFrame(kInboxTicker, "big" + noise);
+    const std::string slow = inboxFrame("market_slow_trade_ticker", "slow" + noise);
+    ASSERT_GT(big.size(), small.size());
+    ASSERT_GT(slow.size(), small.size());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool slowEntered = false;
+        bool letGo = false;
+        std::vector<std::thread::id> decodedOn;
+        StreamInbox::Limits limits;
+        limits.decodeAtOnceBytes = small.size();
+        std::vector<std::string> got;
+        std::vector<std::size_t> lanes;
+        // The channel test runs where each frame is decoded; the slow frame
+        // holds its lane there until let go.
+        auto inbox = std::make_shared<StreamInbox>(
+            limits,
+            [&](std::string_view channel) {
+                std::unique_lock lock(mutex);
+                if (channel == "market_slow_trade_ticker") {
+                    slowEntered = true;
+                    changed.notify_all();
+                    changed.wait_for(lock, std::chrono::duration<double>(kWait), [&] { return letGo; });
+                } else {
+                    decodedOn.push_back(std::this_thread::get_id());
+                }
+                return false;
+            },
+            [&](StreamInbox& self, std::vector<StreamInbox::Item>& items) {
+                for (auto& item : items) {
+                    const std::string& mark = *item.frame->find("mark")->string();
+                    got.push_back(mark.starts_with("big") ? "big" : mark.starts_with("slow") ? "slow" : mark);
+                    lanes.push_back(item.lane);
+                    self.release(std::move(*item.frame), item.lane);
+                }
+            });
+        std::vector<std::string> expected;
+        if (c.slowFirst) {
+            inbox->take(slow, false);
+            std::unique_lock lock(mutex);
+            ASSERT_TRUE(changed.wait_for(lock, std::chrono::duration<double>(kWait), [&] { return slowEntered; }));
+            expected.push_back("slow");
+        }
+        if (c.closed) inbox->close();
+        EXPECT_TRUE(inbox->take(c.big ? big : small, false));
+        if (c.byTaker) {
+            std::lock_guard lock(mutex);
+            ASSERT_EQ(decodedOn.size(), 1u);
+            EXPECT_EQ(decodedOn.front(), std::this_thread::get_id());
+            EXPECT_EQ(RunLoop::pendingCount(), 1u) << "its delivery is posted before the take returns";
+        }
+        {
+            std::lock_guard lock(mutex);
+            letGo = true;
+        }
+        changed.notify_all();
+        ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(kWait));
+        RunLoop::runPending();
+        if (c.closed) {
+            EXPECT_TRUE(got.empty());
+            EXPECT_TRUE(decodedOn.empty());
+            continue;
+        }
+        expected.push_back(c.big ? "big" : "small");
+        EXPECT_EQ(got, expected);
+        ASSERT_EQ(decodedOn.size(), 1u);
+        EXPECT_EQ(decodedOn.front() == std::this_thread::get_id(), c.byTaker);
+        EXPECT_EQ(lanes.back() == StreamInbox::kTakerLane, c.byTaker);
+        ASSERT_TRUE(platform::DispatchQueue::waitForBackgroundWork(kWait));
+        const StreamInbox::Counts after = inbox->counts();
+        EXPECT_EQ(after.taken, expected.size());
+        EXPECT_EQ(after.frames, 0u);
+        EXPECT_EQ(after.parked, 0u);
+        if (c.byTaker) EXPECT_EQ(after.spent, 0u) << "freed where it was released";
+        inbox->close();
+    }
+}
+
 }  // namespace

@@ -305,6 +305,43 @@ TEST_F(EXFormulaTest, ValuesAndUnitConversions) {
     });
 }
 
+// Contracts shown in coins at the size's places, zeros kept: sizes of many
+// places, products past 64 bits and past the working 12 places, zeros of
+// every spelling and quantities that are no figure.
+TEST_F(EXFormulaTest, ContractsInCoinsHoldTheSizesPlaces) {
+    struct Case {
+        const char* quantity;
+        const char* size;
+        const char* coins;
+    };
+    const Case cases[] = {
+        {"1234", "0.001", "1.234"},
+        {"1234.5678", "0.001", "1.234"},
+        {"1", "1", "1"},
+        {"7", "10", "70"},
+        {"0", "0.001", "0.000"},
+        {"-0", "0.001", "0.000"},
+        {"000", "0.0100", "0.0000"},
+        {"-5", "0.001", "0.00"},
+        {"abc", "0.001", "0.00"},
+        {"5", "abc", "--"},
+        {"1.5e3", "0.001", "1.500"},
+        {"3", "0.00000000000000001", "0.00000000000000000"},
+        {"3", "0.0000000000000000001", "--"},
+        {"12345.6789", "0.000000001234567", "0.000015241567000"},
+        {"18446744073709551615", "0.001", "18446744073709551.615"},
+        {"99999999999", "99999999999.5", "9999999999850000000000.5"},
+        {"0.00000000000001", "0.01", "0.00"},
+    };
+    for (const Case& c : cases) {
+        auto contract = lin;
+        contract.face_value = c.size;
+        EXPECT_EQ(EXFormula::ticket(c.quantity, "", &contract, true), c.coins) << c.quantity << " x " << c.size;
+        // Written with an exponent the same figures go the general way.
+        EXPECT_EQ(EXFormula::ticket(std::string(c.quantity) + "e0", "", &contract, true), c.coins) << c.quantity;
+    }
+}
+
 TEST_F(EXFormulaTest, MaximumOpenQuantityAndOpenCost) {
     auto typed = [](BTContractOrderWay side, BTContractOrderCategory category, std::string px) {
         EXContractOrderModel o;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "keelbase/foundation/LanguageHandler.hpp"
 #include "platform/foundation/Folders.hpp"
 #include "platform/foundation/UserDefaults.hpp"
@@ -163,6 +165,14 @@ TEST_F(EXSAmountUnitsTest, LargeAmountsAbbreviateInWesternAndChineseUnits) {
     // Just under a step, and a text only the lenient reading takes.
     EXPECT_EQ(EXSTools::dealDataFormate("999999.99"), "999K");
     EXPECT_EQ(EXSTools::dealDataFormate(" 1500"), "1.5K");
+    // Exponents, a minus, just under a step after the cut at two places,
+    // past the last step and past the digits a double holds exactly.
+    const std::pair<const char*, const char*> steps[] = {
+        {"1.5e3", "1.5K"},  {"-1500", "-1500"},       {"999999999.99", "999M"},       {"1e40", "1000B"},
+        {"1E9", "1B"},      {"0.0009e6", "0.0009e6"}, {"899.99", "899.99"},           {"900", "900"},
+        {"999.995", "999.995"}, {"12345678901234567890", "1234B"}, {"9007199254740993", "9007B"},
+    };
+    for (const auto& [raw, shown] : steps) EXPECT_EQ(EXSTools::dealDataFormate(raw), shown) << raw;
     EXPECT_EQ(EXSTools::dealDecimalPoint("12.3456", 4, 3), "12.3");
     EXPECT_EQ(EXSTools::dealDecimalPoint("1234.5", 4, 3), "1234");
     Keelbase::LanguageHandler::setPhoneLanguage("zh_CN");

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -202,6 +204,13 @@ TEST(EXSDecimalText, StrictNumberTestsRefuseSpacesAndTrailingText) {
     EXPECT_EQ(exsStrictDouble("1e3"), 1000.0);
     EXPECT_EQ(exsStrictInt("+12"), 12);
     EXPECT_FALSE(exsStrictInt("1.0"));
+    // The nearest double, also where the digits are past what one holds exactly.
+    EXPECT_EQ(exsStrictDouble("0.1"), 0.1);
+    EXPECT_EQ(exsStrictDouble("-0.30000000000000004"), -0.30000000000000004);
+    EXPECT_EQ(exsStrictDouble("9007199254740993"), 9007199254740992.0);
+    EXPECT_EQ(exsStrictDouble("9007199254740995"), 9007199254740996.0);
+    EXPECT_EQ(exsStrictDouble("1234567890.123456789"), 1234567890.123456789);
+    EXPECT_TRUE(std::signbit(*exsStrictDouble("-0")));
     EXPECT_FALSE(exsStrictInt("99999999999999999999"));
 }
 
@@ -226,6 +235,113 @@ TEST(EXSDecimalText, OutOfRangeTextsAreRefusedAsDoublesAndOrderByTheirValue) {
     EXPECT_TRUE(greaterThan("1e-400", "1e-401"));
     EXPECT_EQ(bigMul("1e400", "2", 0, false), "2" + std::string(400, '0'));
     EXPECT_EQ(bigDiv("2", "1e400", 2, false), "0");
+}
+
+// Figures held, cut and shown as percentages at the edges of their scales:
+// signs kept by a cut to zero, zeros of every spelling, the longest 64-bit
+// coefficients and past them, exponents, and places from none to eighteen.
+TEST(EXSDecimalText, HeldAndCutFiguresKeepTheirValueAtEveryScale) {
+    struct Case {
+        const char* text;
+        std::int64_t decimals;
+        const char* held;  // toString, zeros kept
+        const char* cut;   // toString, zeros trimmed
+    };
+    const Case cases[] = {
+        {"27123.456789012345", 2, "27123.45", "27123.45"},
+        {"27123.456789012345", 0, "27123", "27123"},
+        {"27123.456789012345", 18, "27123.456789012345000000", "27123.456789012345"},
+        {"-1.239", 2, "-1.23", "-1.23"},
+        {"-0.001", 2, "-0.00", "0"},
+        {"-0.001", 0, "-0", "0"},
+        {"-0", 2, "0.00", "0"},
+        {"0.000", 0, "0", "0"},
+        {"0", 18, "0.000000000000000000", "0"},
+        {"1.50", 1, "1.5", "1.5"},
+        {"007.0100", 3, "7.010", "7.01"},
+        {"9223372036854775807", 2, "9223372036854775807.00", "9223372036854775807"},
+        {"9999999999999999999", 1, "9999999999999999999.0", "9999999999999999999"},
+        {"-99999999999999999999.99", 1, "-99999999999999999999.9", "-99999999999999999999.9"},
+        {"0.0000000000000000001", 18, "0.000000000000000000", "0"},
+        {"-1e-30", 3, "-0.000", "0"},
+        {"1.5e3", 2, "1500.00", "1500"},
+        {"-2.5E+20", 1, "-250000000000000000000.0", "-250000000000000000000"},
+        {"1e37", 0, "10000000000000000000000000000000000000", "10000000000000000000000000000000000000"},
+        {" 12.345", 2, "12.34", "12.34"},
+        {"12.5abc", 1, "12.5", "12.5"},
+        {"abc", 2, "--", "--"},
+        {"1e39", 0, "--", "--"},
+        {"12.5", 19, "--", "--"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(toString(c.text, c.decimals, true), c.held) << c.text << " at " << c.decimals;
+        EXPECT_EQ(toString(c.text, c.decimals, false), c.cut) << c.text << " at " << c.decimals;
+    }
+    // A figure that holds more digits at its places than a row shows is none.
+    EXPECT_EQ(exs_formatAmountUseDecimal("12345678901234567890123456789.5", "18", true), "--");
+    EXPECT_EQ(exs_formatAmountUseDecimal("12345678901234567890123456789.5", "1", true),
+              "12345678901234567890123456789.5");
+    EXPECT_EQ(exs_formatAmountUseDecimal("-0.001", "2", true), "-0.00");
+    EXPECT_EQ(exs_formatAmountUseDecimal("-0.001", "2", false), "0");
+    EXPECT_EQ(exs_formatAmountUseDecimal("1.2.3", "2", true), "--");
+    // Held as written: only the text's own places are cut or filled.
+    EXPECT_EQ(exs_decimalString1("007.0100", 3, true), "007.010");
+    EXPECT_EQ(exs_decimalString1("-0.001", 2, true), "-0.00");
+    EXPECT_EQ(exs_decimalString1("5.", 2, true), "5.00");
+    EXPECT_EQ(exs_decimalString1("5", 0, true), "5");
+    EXPECT_EQ(decimalString("-000.000"), "0");
+    EXPECT_EQ(decimalString("0.000000000000000000000000000001"), "0.000000000000000000000000000001");
+    EXPECT_EQ(decimalString("-120.0e-2"), "-1.2");
+    EXPECT_EQ(toPercentString("-0.00001", 3, false), "-0.001%");
+    EXPECT_EQ(toPercentString("9999999999999999999", 0, true), "9999999999999999999%");
+    EXPECT_EQ(toPercentString("0.99999995", 4, false), "100.0000%");
+    EXPECT_EQ(toPercentString("-0.9999994", 4, false), "-99.9999%");
+}
+
+// A plain text is read in place and an exponent sends the same figure the
+// general way: every operation answers both alike, whatever the sign, the
+// digits, the places or the rounding direction.
+TEST(EXSDecimalText, PlainTextsAnswerAsTheSameFigureWrittenWithAnExponent) {
+    std::mt19937_64 random(20270101);
+    const auto plainText = [&random] {
+        const int digits = 1 + static_cast<int>(random() % 19);
+        const int places = static_cast<int>(random() % (digits + 1));
+        std::string text = random() % 3 == 0 ? "-" : "";
+        for (int i = 0; i < digits; ++i) {
+            if (i == digits - places && places > 0) text += i == 0 ? "0." : ".";
+            // Zeros often, so zeros, trailing zeros and cuts to zero come up.
+            text += static_cast<char>('0' + (random() % 3 == 0 ? 0 : random() % 10));
+        }
+        return text;
+    };
+    for (int round = 0; round < 4000; ++round) {
+        const std::string a = plainText();
+        const std::string b = plainText();
+        const std::string ae = a + "e0";
+        const std::string be = b + "e0";
+        const auto d = static_cast<std::int64_t>(random() % 19);
+        const bool up = random() % 2 == 0;
+        SCOPED_TRACE(a + " " + b + " at " + std::to_string(d));
+        EXPECT_EQ(decimalString(a), decimalString(ae));
+        EXPECT_EQ(toString(a, d, true), toString(ae, d, true));
+        EXPECT_EQ(toString(a, d, false), toString(ae, d, false));
+        EXPECT_EQ(exs_decimalString(a, d), exs_decimalString(ae, d));
+        EXPECT_EQ(exs_formatAmountUseDecimal(a, std::to_string(d), true),
+                  exs_formatAmountUseDecimal(ae, std::to_string(d), true));
+        EXPECT_EQ(exs_formatAmountUseDecimal(a, std::to_string(d), false),
+                  exs_formatAmountUseDecimal(ae, std::to_string(d), false));
+        EXPECT_EQ(toPercentString(a, static_cast<int>(d), false), toPercentString(ae, static_cast<int>(d), false));
+        EXPECT_EQ(toPercentString(a, static_cast<int>(d), true), toPercentString(ae, static_cast<int>(d), true));
+        EXPECT_EQ(bigAdd(a, b, static_cast<std::int16_t>(d), up), bigAdd(ae, be, static_cast<std::int16_t>(d), up));
+        EXPECT_EQ(bigSub(a, b, static_cast<std::int16_t>(d), up), bigSub(ae, be, static_cast<std::int16_t>(d), up));
+        EXPECT_EQ(bigMul(a, b, static_cast<std::int16_t>(d), up), bigMul(ae, be, static_cast<std::int16_t>(d), up));
+        if (!isZero(a) && !isZero(b))
+            EXPECT_EQ(bigDiv(a, b, static_cast<std::int16_t>(d), up), bigDiv(ae, be, static_cast<std::int16_t>(d), up));
+        EXPECT_EQ(lessThan(a, b), lessThan(ae, be));
+        EXPECT_EQ(greaterThan(a, b), greaterThan(ae, be));
+        EXPECT_EQ(isBelowZero(a), isBelowZero(ae));
+        EXPECT_EQ(isZero(a), isZero(ae));
+    }
 }
 
 }  // namespace

@@ -66,6 +66,11 @@ protected:
         if (field.textfieldValueChangeBlock) field.textfieldValueChangeBlock(value);
     }
     bool shown(const platform::UIView& view) const { return !view.isHidden(); }
+    // A field made only when first needed shows nothing before.
+    template <typename View>
+    bool shown(const std::shared_ptr<View>& view) const {
+        return view && shown(*view);
+    }
 
     Swap::EXSwapPositionModel position;
     std::shared_ptr<platform::UINavigationController> nav;
@@ -80,8 +85,8 @@ TEST_F(TpslScreen, OpensAtMarketWithThePositionAndItsWholeQuantity) {
     EXPECT_EQ(screen->currentPriceType, Swap::EXStopProfitLossPriceType::market);
     EXPECT_TRUE(shown(*screen->profitTiggerInput));
     EXPECT_TRUE(shown(*screen->lossTiggerInput));
-    EXPECT_FALSE(shown(*screen->profitExcutiveInput));
-    EXPECT_FALSE(shown(*screen->lossExcutiveInput));
+    EXPECT_FALSE(shown(screen->profitExcutiveInput));
+    EXPECT_FALSE(shown(screen->lossExcutiveInput));
     EXPECT_EQ(screen->volumeTextField->input->text(), "2");
     EXPECT_TRUE(screen->volumeTextField->total);
     EXPECT_EQ(screen->profitTiggerInput->unitLabel->text(), "USDT");
@@ -113,10 +118,13 @@ TEST_F(TpslScreen, OneSideAlwaysStaysCheckedAndLimitShowsTheExecutionFieldsEmpti
     put(*screen->profitTiggerInput, "31000");
     screen->choosePriceType(1);
     EXPECT_EQ(screen->currentPriceType, Swap::EXStopProfitLossPriceType::limit);
+    ASSERT_TRUE(screen->profitExcutiveInput && screen->lossExcutiveInput) << "made when a limit is chosen";
     EXPECT_TRUE(shown(*screen->profitExcutiveInput));
     EXPECT_TRUE(shown(*screen->lossPlaceholdView));
     window->layoutIfNeeded();
     const auto inWindow = [&](const platform::UIView& v) { return v.convertRectToView(v.bounds(), window.get()); };
+    EXPECT_EQ(inWindow(*screen->profitExcutiveInput).minY(), inWindow(*screen->profitTiggerInput).maxY() + 10);
+    EXPECT_EQ(inWindow(*screen->profitTipLabelView).minY(), inWindow(*screen->profitExcutiveInput).maxY());
     EXPECT_EQ(inWindow(*screen->lossExcutiveInput).minY(), inWindow(*screen->lossTiggerInput).maxY() + 10);
     EXPECT_EQ(screen->profitTiggerInput->input->text(), "") << "a type change empties the fields";
     screen->choosePriceType(0);
@@ -136,6 +144,18 @@ TEST_F(TpslScreen, ConfirmNeedsEveryShownPriceAndTheQuantity) {
     screen->volumeTextField->input->setText("");
     screen->volumeTextField->textfieldValueChangeBlock("");
     EXPECT_FALSE(screen->confirmButton->isEnabled());
+
+    // At limit the checked side's execution price counts too, typed into its
+    // field once that field is made.
+    screen->volumeTextField->input->setText("2");
+    screen->volumeTextField->textfieldValueChangeBlock("2");
+    screen->choosePriceType(1);
+    ASSERT_TRUE(screen->profitExcutiveInput);
+    put(*screen->profitTiggerInput, "31000");
+    EXPECT_FALSE(screen->confirmButton->isEnabled()) << "no execution price yet";
+    put(*screen->profitExcutiveInput, "31010");
+    EXPECT_TRUE(screen->confirmButton->isEnabled());
+    EXPECT_EQ(screen->profitExcutiveInput->unitLabel->text(), "USDT");
 }
 
 TEST_F(TpslScreen, EachEstimateLineFollowsItsOwnSign) {

@@ -243,7 +243,7 @@ TEST_F(HomeListsAgainstSimulator, ATakeProfitAndStopLossPairIsPlacedOnAPositionA
     window->layoutIfNeeded();
     EXPECT_EQ(screen->dealTypeLabel->text(), Swap::EXLanguageTools::getString("cp_order_text6"));
     EXPECT_FALSE(screen->volumeTextField->input->text().empty()) << "the whole closable quantity";
-    EXPECT_TRUE(screen->profitExcutiveInput->isHidden()) << "market at first";
+    EXPECT_TRUE(!screen->profitExcutiveInput || screen->profitExcutiveInput->isHidden()) << "market at first";
     EXPECT_FALSE(screen->confirmButton->isEnabled());
 
     type(*screen->profitTiggerInput, "28500");

@@ -67,6 +67,7 @@ TEST_F(EXSBorderFieldTest, CreationPutsTheTitleInTheInputAndHidesTheMarketCover)
     EXPECT_EQ(field->input->leftView(), field->leftView);
     EXPECT_EQ(field->input->delegate().get(), static_cast<platform::UITextFieldDelegate*>(field.get()));
     const auto& cover = field->marketPriceLabel();
+    window->layoutIfNeeded();
     EXPECT_TRUE(cover->isHidden());
     EXPECT_EQ(cover->text(), "   " + EXLanguageTools::getString("cp_overview_text36"));
     EXPECT_EQ(inField(*field, *cover), inField(*field, *field->bgView)) << "the cover lies exactly over the box";

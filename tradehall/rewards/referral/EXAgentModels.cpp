@@ -36,24 +36,34 @@ std::string EXAgentContractModel::scaleRangeText() const {
             return exact;
         }
     };
-    // Filled in place: plain fields, since optionals copied around cost more than the reading.
-    std::vector<Ratio> ratios(scaleInfo.size());
-    for (std::size_t i = 0; i < ratios.size(); ++i) {
-        Ratio& ratio = ratios[i];
-        ratio.text = scaleInfo[i].scale;
-        if (const auto binary = Swap::exsStrictDouble(ratio.text); binary && std::isfinite(*binary)) {
+    const auto read = [](std::string_view text) {
+        Ratio ratio;
+        ratio.text = text;
+        if (const auto binary = Swap::exsStrictDouble(text); binary && std::isfinite(*binary)) {
             ratio.binary = *binary;
             ratio.hasBinary = true;
         }
-    }
+        return ratio;
+    };
     const auto less = [](const Ratio& a, const Ratio& b) {
         if (a.hasBinary && b.hasBinary && a.binary != b.binary) return a.binary < b.binary;
         return a.decimal() < b.decimal();
     };
-    const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end(), less);
+    // One pass keeping the first lowest and the last highest, as a minmax
+    // does, with nothing stored for the levels between.
+    Ratio lowest = read(scaleInfo.front().scale);
+    Ratio highest = lowest;
+    for (std::size_t i = 1; i < scaleInfo.size(); ++i) {
+        Ratio ratio = read(scaleInfo[i].scale);
+        if (less(ratio, lowest)) {
+            lowest = std::move(ratio);
+        } else if (!less(ratio, highest)) {
+            highest = std::move(ratio);
+        }
+    }
     // 0.3 and 0.30 are one ratio.
-    if (!less(*low, *high)) return agentRatioPercent(low->text) + "%";
-    return agentRatioPercent(low->text) + "%\uFF5E" + agentRatioPercent(high->text) + "%";
+    if (!less(lowest, highest)) return agentRatioPercent(lowest.text) + "%";
+    return agentRatioPercent(lowest.text) + "%\uFF5E" + agentRatioPercent(highest.text) + "%";
 }
 
 std::optional<AgentStatus> agentStatusFromRaw(std::string_view raw) {

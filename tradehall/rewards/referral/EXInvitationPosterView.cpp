@@ -1,6 +1,7 @@
 #include "tradehall/rewards/referral/EXInvitationPosterView.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ReadableColor.hpp"
@@ -99,9 +100,13 @@ void EXInvitationPosterDetailView::layoutSubviews() {
     platform::UIView::layoutSubviews();
     const auto size = bounds().size;
     const auto k = std::max<platform::CGFloat>(1, size.width / kCardBase);
-    const auto strip = size.width * 0.32;
-    posterImageView->setFrame({0, 0, size.width, std::max<platform::CGFloat>(0, size.height - strip)});
-    infoBgView->setFrame({0, size.height - strip, size.width, strip});
+    // The picture meets the strip on a whole pixel: a seam inside a pixel is
+    // half covered by each, and the saved poster kept it as a see-through line.
+    const auto scale = std::max<platform::CGFloat>(1, platform::UIScreen::mainScreen().scale());
+    const auto top = std::max<platform::CGFloat>(0, std::round((size.height - size.width * 0.32) * scale) / scale);
+    const auto strip = size.height - top;
+    posterImageView->setFrame({0, 0, size.width, top});
+    infoBgView->setFrame({0, top, size.width, strip});
     const auto pad = 6 * k;
     const auto code = std::max<platform::CGFloat>(0, strip - 2 * pad);
     inviteCodeImageView->setFrame({pad, pad, code, code});

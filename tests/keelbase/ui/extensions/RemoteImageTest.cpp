@@ -114,3 +114,32 @@ TEST(RemoteImage, ALateReplyForAnEarlierAddressNeverReplacesTheCurrentImage) {
     kb::loadRemoteImage(*other, server.url("/blue.png"), nullptr);
     EXPECT_TRUE(shows(*other, {0, 0, 255, 255}));
 }
+
+TEST(RemoteImage, OnlyAnAddressWrittenAsHttpOrHttpsIsFetched) {
+    ImageServer server;
+    const auto red = server.url("/red.png");
+    struct Case {
+        std::string address;
+        UIImageView::AddressedImage state;
+    };
+    const std::vector<Case> cases = {
+        {"", UIImageView::AddressedImage::none},
+        {"red.png", UIImageView::AddressedImage::failed},
+        {"/pictures/red.png", UIImageView::AddressedImage::failed},
+        {"ftp" + red.substr(4), UIImageView::AddressedImage::failed},
+        // The scheme is read as written.
+        {"HTTP" + red.substr(4), UIImageView::AddressedImage::failed},
+        {red, UIImageView::AddressedImage::waiting},
+    };
+    auto placeholder = UIImage::imageWithColor(UIColor::greenColor(), {4, 4});
+    for (const auto& c : cases) {
+        auto view = UIImageView::create();
+        kb::loadRemoteImage(*view, c.address, placeholder);
+        EXPECT_EQ(view->addressedImage(), c.state) << c.address;
+        EXPECT_EQ(view->image(), placeholder) << c.address;
+    }
+    auto view = UIImageView::create();
+    kb::loadRemoteImage(*view, red, placeholder);
+    ASSERT_TRUE(RunLoop::runUntil([&] { return shows(*view, {255, 0, 0, 255}); }, 10));
+    EXPECT_EQ(view->addressedImage(), UIImageView::AddressedImage::shown);
+}

@@ -96,15 +96,20 @@ TEST(EXBaseModel, MissingNullAndUndeclaredKeysKeepDefaults) {
 
 TEST(EXBaseModel, RenamedKeysNestedRecordsListsAndHookRunOnce) {
     auto s = fromJson(R"({"id": 1001, "uid": "ignored", "sort": "12", "open": "1", "price": "3",
-        "inner": {"name": "n", "count": 2}, "items": [{"name": "x"}, 5, {"name": "y", "count": "4"}],
+        "inner": {"name": "n", "count": 2}, "items": [{"name": "x"}, 5, null, {}, {"name": "y", "count": "4"}],
         "extra": {"k": [1, 2]}})");
     EXPECT_EQ(s.uid, "1001");
     EXPECT_EQ(s.sort, 12);
     EXPECT_TRUE(s.open);
     EXPECT_EQ(s.inner.name, "n");
     EXPECT_EQ(s.inner.count, 2);
-    ASSERT_EQ(s.items.size(), 2u);
-    EXPECT_EQ(s.items[1].count, 4);
+    // A list keeps its dictionaries in order, an empty one as a record of defaults.
+    ASSERT_EQ(s.items.size(), 3u);
+    EXPECT_EQ(s.items[0].name, "x");
+    EXPECT_EQ(s.items[1].name, "");
+    EXPECT_EQ(s.items[1].count, 0);
+    EXPECT_EQ(s.items[2].name, "y");
+    EXPECT_EQ(s.items[2].count, 4);
     EXPECT_TRUE(s.extra.contains("k"));
     EXPECT_EQ(s.hookRuns, 1);
     EXPECT_EQ(s.derived, "3/n");

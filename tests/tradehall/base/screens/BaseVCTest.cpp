@@ -72,8 +72,7 @@ TEST_F(BaseVCTest, OnlyTheFirstLiveScreenPutsAPlaceholderAndReconnectRemovesIt) 
     post("onNetworkLostConnection");
     ASSERT_EQ(placeholders().size(), 1u);
     EXPECT_EQ(placeholders().front(), first->emptyNetworkView);
-    EXPECT_NE(second->emptyNetworkView, first->emptyNetworkView);
-    EXPECT_EQ(second->emptyNetworkView->superview(), nullptr);
+    EXPECT_EQ(second->emptyNetworkView, nullptr);
     window->layoutIfNeeded();
     EXPECT_EQ(window->subviews().back()->frame().size, UIScreen::mainScreen().bounds().size);
 
@@ -129,13 +128,11 @@ TEST_F(BaseVCTest, PlaceholderDoesNotOutliveItsCreator) {
 
 TEST_F(BaseVCTest, NoKeyWindowMeansNoPlaceholder) {
     auto screen = loadedScreen();
-    auto before = screen->emptyNetworkView;
     window->resignVisible();
     window.reset();
     UIApplication::shared().reset();
     post("onNetworkLostConnection");
-    EXPECT_EQ(screen->emptyNetworkView, before);
-    EXPECT_EQ(before->superview(), nullptr);
+    EXPECT_EQ(screen->emptyNetworkView, nullptr);
 }
 
 TEST_F(BaseVCTest, ActiveStateHookReachesLoadedScreensOnly) {

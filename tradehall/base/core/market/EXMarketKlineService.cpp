@@ -105,8 +105,9 @@ void EXMarketKlineService::handleSocketEvent(EXMarketWsEvent event, const platfo
             handleTicker(EXKlineTictModel::fromDictionary(payload));
             break;
         case EXMarketWsEvent::klineDepth: {
-            const ContractWsDepthModel depth = ContractWsDepthModel::fromDictionary(payload);
-            depthData.onNext({depth.depthDatas, depth.depthMaxAmount});
+            ContractWsDepthModel depth = ContractWsDepthModel::fromDictionary(payload);
+            // Handed on, not copied: a book is hundreds of levels a push.
+            depthData.onNext({std::move(depth.depthDatas), depth.depthMaxAmount});
             break;
         }
         case EXMarketWsEvent::klineDeal: {

@@ -35,8 +35,7 @@ void removePlaceholders() {
 }  // namespace
 
 BaseVC::BaseVC()
-    : emptyNetworkView(EXEmptyNetworkView::create()),
-      feedbackGenerator_(
+    : feedbackGenerator_(
           std::make_shared<platform::UIImpactFeedbackGenerator>(platform::UIImpactFeedbackGenerator::Style::Light)) {
     feedbackGenerator_->prepare();
 }

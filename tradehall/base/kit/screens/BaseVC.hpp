@@ -30,8 +30,8 @@ public:
     // Prepared at creation; screens fire it when the user toggles something.
     const std::shared_ptr<platform::UIImpactFeedbackGenerator>& feedbackGenerator() const { return feedbackGenerator_; }
 
-    // The placeholder this screen last put on the key window; the one made at
-    // creation is never shown.
+    // The placeholder this screen last put on the key window; none until it
+    // put one (a page built for every screen opened would never show).
     std::shared_ptr<Keelbase::EXEmptyNetworkView> emptyNetworkView;
 
     // The placeholder's refresh button: takes it away once the network is up.
