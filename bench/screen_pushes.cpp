@@ -51,7 +51,9 @@ RunningProgram& program() {
         p->touch(*p->tabs()->itemButtons()[kMarkets]);
         p->pump(1);
         p->tapText("Spot", 10, kTop);
-        // The list's first-visit guide: any tap on its mask ends a step.
+        // The list's first-visit guide, up once the list is in: any tap on its mask ends a step.
+        p->pumpUntil([&] { return p->findText("BTC/USDT") != nullptr; }, 10);
+        p->pumpUntil([&] { return p->findText("Got it") != nullptr; }, 2);
         for (int i = 0; i < 5 && p->findText("Got it"); ++i) {
             p->host().touch({platform::HostTouch::Phase::Began, {187, 600}});
             p->host().touch({platform::HostTouch::Phase::Ended, {187, 600}});
@@ -67,7 +69,9 @@ std::shared_ptr<platform::UIView> startOf(RunningProgram& p, const Push& push) {
     p.pump(0.8);
     if (push.page) p.tapText(push.page, 5, kTop);
     p.pump(0.8);
-    return p.findText(push.text, push.within);
+    std::shared_ptr<platform::UIView> view;
+    p.pumpUntil([&] { return (view = p.findText(push.text, push.within)) != nullptr; }, 10);
+    return view;
 }
 
 // Apart, so that a profile tells the push's turns from the floor's paint.
