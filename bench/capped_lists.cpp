@@ -3,12 +3,12 @@
 // taken through the request core as the program takes it: sent over
 // loopback, read and cut off the main queue as it is read, delivered on the
 // main queue. Beside it, in the same iteration, the floor: the least any
-// reader does for the same page, every byte of its own copy of the body
-// walked once by the scan huge_replies takes (bench/support/BodyScan.hpp),
-// to know the document closes, and the kept rows parsed from a body of their
-// own (checked to be the very page the path delivers). Aim: within 2x the
-// floor; the path also carries the body over loopback, which the floor does
-// not. Reported per endpoint: both times and their ratio, the
+// reader does for the same page: the body carried to it over a loopback
+// connection (bench/support/LoopbackCarry.hpp), every byte walked once by the
+// scan huge_replies takes (bench/support/BodyScan.hpp) to know the document
+// closes, and the kept rows parsed from a body of their own (checked to be
+// the very page the path delivers). Aim: within 2x the floor. Reported per
+// endpoint: both times and their ratio, the
 // main queue's longest wait while the reply was on its way (a task due
 // every millisecond, how late it ran) beside its longest wait over as long
 // with nothing sent, and the peak heap of each path (the request core's
@@ -26,6 +26,7 @@
 #include <boost/json.hpp>
 
 #include "bench/support/BodyScan.hpp"
+#include "bench/support/LoopbackCarry.hpp"
 #include "bench/support/PeakHeap.hpp"
 #include "bench/support/Smoke.hpp"
 #include "exchange-sim/ApiTableProbe.hpp"
@@ -162,6 +163,7 @@ void CappedListThroughTheCore(benchmark::State& state, const Endpoint* endpoint)
     });
     const auto core = Keelbase::RequestCore::create();
     const auto request = requestOf(*endpoint);
+    benchsupport::LoopbackCarry carrier;
 
     std::vector<double> cores, floors, waits, idleWaits;
     double corePeak = 0, floorPeak = 0;
@@ -176,7 +178,7 @@ void CappedListThroughTheCore(benchmark::State& state, const Endpoint* endpoint)
         }
         benchheap::PeakScope floorPeakScope;
         const auto floorStart = Clock::now();
-        const std::string received = *body;
+        const std::string received = carrier.carry(*body);
         const bool closes = benchsupport::scanBody(received, kept).closes;
         auto parsed = closes ? platform::json::parse(keptBody) : std::nullopt;
         benchmark::DoNotOptimize(parsed);
