@@ -145,10 +145,10 @@ struct DamageWatch {
         XFlush(dpy);
     }
     // Waits up to `seconds` for the next change of the picture; with `at`,
-    // for the next change that covers that point (and `also`, when given),
-    // so a live list's own repaints elsewhere are not taken for a tap's
-    // picture.
-    bool next(double seconds, const int* at = nullptr, const int* also = nullptr) {
+    // for the next change that covers that point (and both points of
+    // `across`, x0 y0 x1 y1, when given), so a live list's own repaints
+    // elsewhere are not taken for a tap's picture.
+    bool next(double seconds, const int* at = nullptr, const int* across = nullptr) {
         const auto until = Clock::now() + std::chrono::duration<double>(seconds);
         for (;;) {
             while (XPending(dpy)) {
@@ -160,7 +160,7 @@ struct DamageWatch {
                 const auto covers = [&r](const int* p) {
                     return p[0] >= r.x && p[0] < r.x + r.width && p[1] >= r.y && p[1] < r.y + r.height;
                 };
-                if (covers(at) && (!also || covers(also))) return true;
+                if (covers(at) && (!across || (covers(across) && covers(across + 2)))) return true;
             }
             const double left = std::chrono::duration<double>(until - Clock::now()).count();
             if (left <= 0) return false;
@@ -263,13 +263,13 @@ void holdPress(long pid, DamageWatch& damage) {
 // picture that repaints that point; none when none comes within
 // kPictureBound.
 std::optional<double> timedClick(Display* dpy, Window w, long pid, DamageWatch& damage, const int* p,
-                                 const int* also = nullptr) {
+                                 const int* across = nullptr) {
     rest(pid, damage, 0.3);
     click(dpy, w, p[0], p[1], true);
     holdPress(pid, damage);
     const auto t0 = Clock::now();
     click(dpy, w, p[0], p[1], false);
-    if (!damage.next(kPictureBound, p, also)) return std::nullopt;
+    if (!damage.next(kPictureBound, p, across)) return std::nullopt;
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     if (const char* samples = std::getenv("PROBE_SAMPLES"); samples && std::strcmp(samples, "at") == 0)
         std::fprintf(stderr, "at %.6f ms %.3f point %d %d\n",
@@ -408,13 +408,13 @@ int main(int argc, char** argv) {
         const int count = std::atoi(argv[7]);
         XWindowAttributes a;
         XGetWindowAttributes(dpy, w, &a);
-        const int middle[2] = {a.width / 2, a.height / 2};
+        const int corners[4] = {1, 1, a.width - 2, a.height - 2};
         std::vector<double> ms;
         damage.settle(0.5);
         for (int i = 0; i < count; ++i) {
-            // A screen over the whole window repaints its middle too: a
-            // live row's repaint at the tapped point is not its picture.
-            const auto took = timedClick(dpy, w, program, damage, at, middle);
+            // A screen over the whole window repaints all of it: a live
+            // list's repaint over the tapped point is not its picture.
+            const auto took = timedClick(dpy, w, program, damage, at, corners);
             if (!took) {
                 std::fprintf(stderr, "no new picture after opening %d\n", i);
                 return 1;

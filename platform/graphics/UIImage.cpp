@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <list>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -577,14 +578,46 @@ std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name, const std:
 
 namespace {
 
+std::size_t namedImageBytes(const UIImage& image) {
+    std::size_t bytes = static_cast<std::size_t>(image.pixelWidth()) * static_cast<std::size_t>(image.pixelHeight()) * 4;
+    for (const auto& frame : image.images())
+        if (frame && frame.get() != &image) bytes += namedImageBytes(*frame);
+    return bytes;
+}
+
 // Images named in a bundle, held weakly: while anything shows an image, asking
 // for its name again (a tab bar re-reading its icons on every tap) costs a
 // lookup instead of file probes and an SVG render. Images are immutable, so
-// sharing one is safe.
+// sharing one is safe. The most recently asked for are also held, within
+// kRecentNamedImageBytes: a screen closed and opened again finds its
+// pictures, though nothing showed them meanwhile.
 struct NamedImages {
+    using Recent = std::list<std::pair<std::string, std::shared_ptr<UIImage>>>;
+    struct Entry {
+        std::weak_ptr<UIImage> image;
+        std::optional<Recent::iterator> recent;
+    };
     std::mutex mutex;
-    std::unordered_map<std::string, std::weak_ptr<UIImage>> entries;
+    std::unordered_map<std::string, Entry> entries;
     std::size_t sweepAt = 64;
+    Recent recent;  // newest first
+    std::size_t recentBytes = 0;
+
+    void hold(const std::string& key, Entry& entry, const std::shared_ptr<UIImage>& image) {
+        if (entry.recent) {
+            recent.splice(recent.begin(), recent, *entry.recent);
+        } else {
+            recent.emplace_front(key, image);
+            entry.recent = recent.begin();
+            recentBytes += namedImageBytes(*image);
+        }
+        while (recentBytes > kRecentNamedImageBytes && !recent.empty()) {
+            auto& [oldKey, oldImage] = recent.back();
+            recentBytes -= namedImageBytes(*oldImage);
+            if (auto it = entries.find(oldKey); it != entries.end()) it->second.recent.reset();
+            recent.pop_back();
+        }
+    }
 };
 
 NamedImages& namedImages() {
@@ -611,7 +644,10 @@ std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name, const Bund
     {
         std::lock_guard lock(cache.mutex);
         if (auto it = cache.entries.find(key); it != cache.entries.end()) {
-            if (auto image = it->second.lock()) return image;
+            if (auto image = it->second.image.lock()) {
+                cache.hold(key, it->second, image);
+                return image;
+            }
         }
     }
     std::shared_ptr<UIImage> image;
@@ -619,9 +655,13 @@ std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name, const Bund
     if (!image) image = imageNamed(name, bundle.resourcePath(), scale);
     if (!image) return nullptr;
     std::lock_guard lock(cache.mutex);
-    cache.entries[key] = image;
+    auto& entry = cache.entries[key];
+    // Another thread may have read it meanwhile: the one kept is the one handed out.
+    if (auto kept = entry.image.lock()) image = kept;
+    entry.image = image;
+    cache.hold(key, entry, image);
     if (cache.entries.size() >= cache.sweepAt) {
-        std::erase_if(cache.entries, [](const auto& entry) { return entry.second.expired(); });
+        std::erase_if(cache.entries, [](const auto& e) { return !e.second.recent && e.second.image.expired(); });
         cache.sweepAt = std::max<std::size_t>(64, cache.entries.size() * 2);
     }
     return image;

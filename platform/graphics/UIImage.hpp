@@ -60,7 +60,9 @@ public:
     static std::shared_ptr<UIImage> imageNamed(const std::string& name, const std::filesystem::path& directory,
                                                CGFloat scale = 2);
     // A named image of a bundle, preferring the variant for `scale` (0: the
-    // default scale); then JPEG and SVG files of that name.
+    // default scale); then JPEG and SVG files of that name. The same image
+    // while anything holds it; the most recently asked for are held too,
+    // their pixels within kRecentNamedImageBytes.
     static std::shared_ptr<UIImage> imageNamed(const std::string& name, const Bundle& bundle, CGFloat scale = 0);
     // The same in the main bundle; a name that finds nothing is noted missing.
     static std::shared_ptr<UIImage> imageNamed(const std::string& name);
@@ -154,6 +156,8 @@ private:
 };
 
 using UIImagePtr = std::shared_ptr<UIImage>;
+
+inline constexpr std::size_t kRecentNamedImageBytes = std::size_t{4} << 20;
 
 // Marks, for its scope, what the images drawn on this thread are drawn for
 // (a layer drawing its content). An image drawn smaller than its pixels is

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <optional>
@@ -247,14 +248,14 @@ TEST(UIImage, GreyBitmapContextEncodesAsPng) {
     EXPECT_EQ(back->pixelAt(7, 0), kBlack);
 }
 
-TEST(UIImage, ImageNamedInABundleIsSharedWhileAliveAndReadAgainOnceDropped) {
+TEST(UIImage, ImageNamedInABundleIsSharedWhileAliveOrRecentAndReadAgainOncePushedOut) {
     const auto dir = testsupport::makeTempDir("bundle-shared");
-    const auto writeBadge = [&](const std::shared_ptr<UIColor>& color) {
-        const auto png = UIImage::imageWithColor(color, {2, 2}, 2)->pngData();
-        std::ofstream(dir / "badge@2x.png", std::ios::binary)
+    const auto write = [&](const char* file, const std::shared_ptr<UIColor>& color, CGSize size) {
+        const auto png = UIImage::imageWithColor(color, size, 2)->pngData();
+        std::ofstream(dir / file, std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     };
-    writeBadge(UIColor::redColor());
+    write("badge@2x.png", UIColor::redColor(), {2, 2});
     const auto bundle = Bundle::withPath(dir);
     ASSERT_TRUE(bundle);
     auto first = UIImage::imageNamed("badge", *bundle, 2);
@@ -263,9 +264,18 @@ TEST(UIImage, ImageNamedInABundleIsSharedWhileAliveAndReadAgainOnceDropped) {
     // Another scale is another lookup.
     EXPECT_NE(UIImage::imageNamed("badge", *bundle, 3), first);
 
-    writeBadge(UIColor::blueColor());
-    EXPECT_EQ(UIImage::imageNamed("badge", *bundle, 2)->pixelAt(0, 0), kImageRed);
+    // Dropped by all who showed it, it is still among the recent: not read again.
+    write("badge@2x.png", UIColor::blueColor(), {2, 2});
     first.reset();
+    EXPECT_EQ(UIImage::imageNamed("badge", *bundle, 2)->pixelAt(0, 0), kImageRed);
+
+    // A picture larger than all the recent may hold pushes the rest out and
+    // is not held itself once dropped.
+    const double side = std::ceil(std::sqrt(static_cast<double>(kRecentNamedImageBytes) / 4 / 4)) + 1;
+    write("poster@2x.png", UIColor::redColor(), {side, side});
+    ASSERT_EQ(UIImage::imageNamed("poster", *bundle, 2)->pixelAt(0, 0), kImageRed);
+    write("poster@2x.png", UIColor::blueColor(), {side, side});
+    EXPECT_EQ(UIImage::imageNamed("poster", *bundle, 2)->pixelAt(0, 0), kImageBlue);
     const auto again = UIImage::imageNamed("badge", *bundle, 2);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->pixelAt(0, 0), kImageBlue);

@@ -1,0 +1,112 @@
+// A tap that pushes a screen over the tabs to its first picture (the host's
+// turns after the touch up to the first that paints: the screen made,
+// pushed, laid out and painted), beside the floor: the same screen, its
+// lists in and at rest, laid out and painted whole. Three screens, as a
+// person logged in as the demo account opens them: the P2P home from the
+// trade hub's bar, a pair's detail from the markets list, staking from the
+// home page's entries; each pushed, let settle and left by its back key, in
+// turns with its floor. The program runs as `main` starts it against the
+// whole local exchange in this process. Aim: a push within 2x its floor.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "bench/support/RunningProgram.hpp"
+#include "bench/support/Smoke.hpp"
+#include "bench/support/TapToPicture.hpp"
+
+namespace {
+
+using benchprogram::RunningProgram;
+using platform::CGRect;
+
+constexpr std::size_t kHome = 0, kMarkets = 1, kTrade = 2;
+// The tabs' strips and the hub's bar lie in the top 200 points, above
+// anything of the tab bar's that bears the same word.
+const CGRect kTop{0, 0, 375, 200};
+const CGRect kScreen{0, 0, 375, 812};
+const CGRect kHomeEntries{0, 340, 375, 80};
+
+struct Push {
+    const char* name;
+    std::size_t tab;      // the tab the push starts from
+    const char* page;     // a page of that tab's strip to show first, or none
+    const char* text;     // the text tapped
+    CGRect within;        // where it lies
+};
+
+const std::array<Push, 3> kPushes{{
+    {"P2P home", kTrade, "Spot", "P2P", kTop},
+    {"pair detail", kMarkets, "Spot", "BTC/USDT", kScreen},
+    {"staking", kHome, nullptr, "Staking", kHomeEntries},
+}};
+
+RunningProgram& program() {
+    return benchsupport::sharedUntilTheEnd<RunningProgram>([] {
+        auto p = std::make_unique<RunningProgram>();
+        p->logInAsDemo();
+        p->touch(*p->tabs()->itemButtons()[kMarkets]);
+        p->pump(1);
+        p->tapText("Spot", 10, kTop);
+        // The list's first-visit guide, up once the list is in: any tap on its mask ends a step.
+        p->pumpUntil([&] { return p->findText("BTC/USDT") != nullptr; }, 10);
+        p->pumpUntil([&] { return p->findText("Got it") != nullptr; }, 2);
+        for (int i = 0; i < 5 && p->findText("Got it"); ++i) {
+            p->host().touch({platform::HostTouch::Phase::Began, {187, 600}});
+            p->host().touch({platform::HostTouch::Phase::Ended, {187, 600}});
+            p->pump(0.5);
+        }
+        return p;
+    });
+}
+
+// The tab and page the push starts from, shown and at rest.
+std::shared_ptr<platform::UIView> startOf(RunningProgram& p, const Push& push) {
+    p.touch(*p.tabs()->itemButtons()[push.tab]);
+    p.pump(0.8);
+    if (push.page) p.tapText(push.page, 5, kTop);
+    p.pump(0.8);
+    std::shared_ptr<platform::UIView> view;
+    p.pumpUntil([&] { return (view = p.findText(push.text, push.within)) != nullptr; }, 10);
+    return view;
+}
+
+// Apart, so that a profile tells the push's turns from the floor's paint.
+[[gnu::noinline]] bool pushTurns(benchprogram::TapToPicture& timing, RunningProgram& p, const platform::UIView& view) {
+    return timing.tap(p, view);
+}
+[[gnu::noinline]] void floorPaint(benchprogram::TapToPicture& timing, RunningProgram& p) { timing.floor(p); }
+
+void ScreenPushToPicture(benchmark::State& state) {
+    auto& p = program();
+    const Push& push = kPushes[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(push.name);
+    benchprogram::TapToPicture timing;
+    for (auto _ : state) {
+        const auto view = startOf(p, push);
+        if (!view) return state.SkipWithError((std::string("no \"") + push.text + "\" to tap").c_str());
+        const auto before = p.depth();
+        if (!pushTurns(timing, p, *view)) return state.SkipWithError("the tap painted nothing");
+        if (!p.pumpUntil([&] { return p.depth() > before; }, 10)) return state.SkipWithError("nothing was pushed");
+        // Its lists in and at rest, as long as between two taps.
+        p.pump(1.5);
+        floorPaint(timing, p);
+        state.SetIterationTime(timing.lastPath());
+        p.back();
+        if (!p.pumpUntil([&] { return p.depth() == before; }, 10)) return state.SkipWithError("the screen stayed");
+        p.pump(0.8);
+    }
+    timing.report(state);
+}
+BENCHMARK(ScreenPushToPicture)
+    ->DenseRange(0, static_cast<int>(kPushes.size()) - 1)
+    ->Iterations(benchsupport::rounds(9))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
