@@ -9,6 +9,8 @@
 #include "exchange-sim/assets/AssetBalances.hpp"
 #include "exchange-sim/assets/Wallet.hpp"
 #include "exchange-sim/security/Security.hpp"
+#include "keelbase/foundation/LanguageHandler.hpp"
+#include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIGraphics.hpp"
@@ -17,6 +19,7 @@
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UITextField.hpp"
+#include "swap/core/EXLanguageTools.hpp"
 #include "tests/journeys/Journey.hpp"
 #include "tests/journeys/PictureInk.hpp"
 #include "tests/journeys/steps/WalletSteps.hpp"
@@ -268,6 +271,69 @@ TEST_F(WithdrawJourney, WithdrawUsdtToAnAddressSavedOnTheWayAndTheSpotAccountPay
     // The alert's button goes back to the assets tab.
     tap("Confirm");
     EXPECT_TRUE(showsSoon("Total balance")) << screen();
+}
+
+// The confirmation sheet with long values, as a person reaches it in each
+// language: an address of 66 characters typed in, then one saved in the book
+// as trusted with a long remark beside its mark. Every title of the sheet
+// (the network's too) shows whole, the values wrap in what the titles leave,
+// as the audit reads the painted picture.
+TEST_F(WithdrawJourney, TheConfirmationSheetKeepsEveryTitleWholeBesideLongValues) {
+    struct Case {
+        const char* language;
+        std::string address;
+        std::string remark;  // saved in the book, trusted, when not empty
+    };
+    const std::vector<Case> cases{
+        {"en-US", "0x4444555566667777888899990000aaaabbbbccccddddeeeeffff0000111122", ""},
+        {"zh-CN", "0x7777888899990000aaaabbbbccccddddeeeeffff00001111222233334444",
+         "家里的冷钱包，长期存放，每月定投的那一部分"},
+    };
+    wallet::openWithdrawal(*this, "USDT");
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string mail(ExchangeSim::AccountEndpoints::kDemoEmail);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        if (!c.remark.empty()) exchange().wallet().saveAddress(mail, {"", "USDT", c.address, c.remark, true});
+        if (std::string(c.language) != "en-US") {
+            // Chosen before: the program starts in it, still logged in.
+            Keelbase::LanguageHandler::shareInstance().setLanguage(c.language);
+            Swap::EXLanguageTools::shareInstance().setLanguage(c.language);
+            restartProgram(false);
+            tap(Keelbase::localized("mainTab_text_assets"));
+            ASSERT_TRUE(showsSoon(Keelbase::localized("assets_total_balances"))) << screen();
+            tap(Keelbase::localized("assets_action_withdraw"));
+            ASSERT_TRUE(showsSoon(Keelbase::localized("assets_action_search"))) << screen();
+            fill(Keelbase::localized("assets_action_search"), "USDT");
+            settle(0.5);
+            const auto rows = find("USDT");
+            const auto row =
+                std::find_if(rows.begin(), rows.end(), [](const Shown& s) { return s.frame.minY() > 120; });
+            ASSERT_NE(row, rows.end()) << screen();
+            tap(*row->view);
+            ASSERT_TRUE(showsSoon(Keelbase::localized("withdraw_text_address"))) << screen();
+            settle(1);
+        }
+        // A saved address fills the form itself.
+        if (c.remark.empty()) fill(Keelbase::localized("withdraw_tip_addressEmpty"), c.address);
+        fill(Keelbase::localized("withdraw_text_minimumVolume") + " 1.0000", "20");
+        const auto before = checks.faults().size();
+        tap(Keelbase::localized("common_text_btnConfirm"));
+        ASSERT_TRUE(showsSoon(Keelbase::localized("confirm_withdraw"))) << screen();
+        auto sheet = onScreen<Tradehall::EXConfirmOrderSheet>();
+        ASSERT_TRUE(sheet) << screen();
+        settle(1);
+        std::vector<std::string> titles{"withdraw_text_address", "link_name", "common_text_coinsymbol",
+                                        "charge_text_volume", "withdraw_text_fee"};
+        if (!c.remark.empty()) titles.push_back("address_text_remark");
+        for (const auto& key : titles) EXPECT_TRUE(shows(Keelbase::localized(key))) << key << "\n" << screen();
+        look();
+        const auto faults = checks.faults();
+        for (auto it = faults.begin() + static_cast<std::ptrdiff_t>(before); it != faults.end(); ++it)
+            ADD_FAILURE() << it->line();
+        tap(*sheet->cancelBtn);
+        settle(1);
+    }
 }
 
 // Two quick taps on the confirmation sheet's confirm: the first goes on to

@@ -73,6 +73,11 @@ std::shared_ptr<ConfirmItemV> ConfirmItemV::create() {
     for (const auto& v : std::initializer_list<platform::UIViewPtr>{view->titleLabel, view->descLabel, view->trustedV})
         view->addSubview(v);
     constraints::makeConstraints(mark, [&](ConstraintMaker& make) { make.edges().equalToSuperview().inset(2); });
+    // The title keeps its whole width; a long value gives way and wraps.
+    constexpr auto across = platform::UILayoutConstraintAxis::horizontal;
+    view->titleLabel->setContentCompressionResistancePriority(platform::UILayoutPriorityRequired, across);
+    view->titleLabel->setContentHuggingPriority(platform::UILayoutPriorityRequired, across);
+    view->descLabel->setContentCompressionResistancePriority(platform::UILayoutPriorityDefaultLow, across);
     constraints::makeConstraints(view->titleLabel, [&](ConstraintMaker& make) {
         make.left().equalToSuperview().offset(16);
         make.top().equalToSuperview().offset(10);
@@ -88,6 +93,14 @@ std::shared_ptr<ConfirmItemV> ConfirmItemV::create() {
         make.centerY().equalTo(constraints::of(view->descLabel).centerY());
     });
     return view;
+}
+
+void ConfirmItemV::layoutSubviews() {
+    platform::UIView::layoutSubviews();
+    // Given less room than planned, the value wraps in what it got rather
+    // than keep the lines of a width it does not have.
+    const auto given = descLabel->bounds().size.width;
+    if (given > 0 && given + 0.5 < descLabel->preferredMaxLayoutWidth()) descLabel->setPreferredMaxLayoutWidth(given);
 }
 
 std::shared_ptr<EXConfirmOrderSheet> EXConfirmOrderSheet::create() {
@@ -173,7 +186,10 @@ void EXConfirmOrderSheet::configureWithdraw(const ConfirmWithDrawModel& model) {
         // The value wraps in what the title leaves of the row, so the row is
         // measured as tall as its lines.
         const auto title = item->titleLabel->sizeThatFits({0, 0}).width;
-        item->descLabel->setPreferredMaxLayoutWidth(std::max<platform::CGFloat>(40, width - 32 - 45 - title));
+        // The trusted mark stands between the two, 8 points clear of each.
+        const auto mark = trusted ? item->trustedV->systemLayoutSizeFittingSize({0, 0}).width + 16 : 0;
+        const auto gap = std::max<platform::CGFloat>(45, mark);
+        item->descLabel->setPreferredMaxLayoutWidth(std::max<platform::CGFloat>(40, width - 32 - gap - title));
         item->trustedV->setHidden(!trusted);
         stacker->addArrangedSubview(item);
     };

@@ -30,6 +30,9 @@ public:
     std::shared_ptr<platform::UILabel> titleLabel;
     std::shared_ptr<platform::UILabel> descLabel;
     std::shared_ptr<platform::UIView> trustedV;
+
+protected:
+    void layoutSubviews() override;
 };
 
 // Repeats a withdrawal before it is sent. Confirm only tells the presenter;
