@@ -266,39 +266,60 @@ bool drawable(const Decimal& value, std::int64_t decimals) {
 
 namespace {
 
+// A value's 64-bit coefficient as a magnitude and its places after the
+// point, cut toward zero to at most `places` (0 to 18); nothing for not a
+// number, a positive exponent or a coefficient past 64 bits.
+struct ShortFigure {
+    std::uint64_t digits = 0;
+    std::size_t fraction = 0;
+};
+
+std::optional<ShortFigure> shortFigureCut(const Decimal& value, std::size_t places) {
+    if (value.isNaN() || value.exponent() > 0) return std::nullopt;
+    const auto coefficient = Keelbase::decimalScaledWhole(value, -value.exponent());
+    if (!coefficient) return std::nullopt;
+    ShortFigure figure{
+        *coefficient < 0 ? 0 - static_cast<std::uint64_t>(*coefficient) : static_cast<std::uint64_t>(*coefficient),
+        static_cast<std::size_t>(-value.exponent())};
+    if (figure.fraction > places) {
+        const std::size_t drop = figure.fraction - places;
+        figure.digits = drop > 19 ? 0 : figure.digits / Keelbase::powerOf10(drop);
+        figure.fraction = places;
+    }
+    return figure;
+}
+
+// "[-]whole.fraction" of the figure and `pad` zeros after it; the point only
+// when digits follow it.
+std::string writeFigure(bool negative, const ShortFigure& figure, std::size_t pad) {
+    char text[48];
+    char* p = text;
+    if (negative) *p++ = '-';
+    const std::uint64_t unit = Keelbase::powerOf10(figure.fraction);
+    p = std::to_chars(p, text + 24, figure.digits / unit).ptr;
+    if (figure.fraction + pad > 0) {
+        *p++ = '.';
+        std::uint64_t rest = figure.digits % unit;
+        char* const filled = p + figure.fraction;
+        for (char* q = filled; q != p; rest /= 10) *--q = static_cast<char>('0' + rest % 10);
+        p = std::fill_n(filled, pad, '0');
+    }
+    return std::string(text, p);
+}
+
 // A drawable value cut toward zero to `decimals` places, trailing zeros gone;
 // `negativeText` is whether its text began with "-", which sets the cut.
 std::string cutTowardZero(const Decimal& value, bool negativeText, std::int64_t decimals) {
     // A text's minus that agrees with its value makes the cut a plain
     // truncation, written straight from a 64-bit coefficient.
-    if (negativeText == value.isNegative() && !value.isNaN() && value.exponent() <= 0) {
-        if (const auto coefficient = Keelbase::decimalScaledWhole(value, -value.exponent())) {
-            std::uint64_t v = *coefficient < 0 ? 0 - static_cast<std::uint64_t>(*coefficient)
-                                               : static_cast<std::uint64_t>(*coefficient);
-            auto fraction = static_cast<std::size_t>(-value.exponent());
-            const auto places = static_cast<std::size_t>(decimals);
-            if (fraction > places) {
-                const std::size_t drop = fraction - places;
-                v = drop > 19 ? 0 : v / Keelbase::powerOf10(drop);
-                fraction = places;
+    if (negativeText == value.isNegative()) {
+        if (auto figure = shortFigureCut(value, static_cast<std::size_t>(decimals))) {
+            while (figure->fraction > 0 && figure->digits % 10 == 0) {
+                figure->digits /= 10;
+                --figure->fraction;
             }
-            while (fraction > 0 && v % 10 == 0) {
-                v /= 10;
-                --fraction;
-            }
-            if (v == 0) return "0";
-            char text[48];
-            char* p = text;
-            if (value.isNegative()) *p++ = '-';
-            const std::uint64_t unit = Keelbase::powerOf10(fraction);
-            p = std::to_chars(p, text + 24, v / unit).ptr;
-            if (fraction > 0) {
-                *p++ = '.';
-                std::uint64_t rest = v % unit;
-                for (char* q = p + fraction; q != p; rest /= 10) *--q = static_cast<char>('0' + rest % 10);
-                p += fraction;
-            }
-            return std::string(text, p);
+            if (figure->digits == 0) return "0";
+            return writeFigure(value.isNegative(), *figure, 0);
         }
     }
     const DecimalRounding cut{static_cast<std::int16_t>(decimals), negativeText ? RoundingMode::Up : RoundingMode::Down};
@@ -342,32 +363,9 @@ namespace {
 // cut off first, so only those shown are written. A negative value keeps its
 // minus when the cut leaves zeros, as the cut text did.
 bool writeHeld(std::string& out, const Decimal& value, std::size_t places) {
-    if (value.isNaN()) return false;
-    const int exponent = value.exponent();
-    if (exponent > 0) return false;
-    const auto coefficient = Keelbase::decimalScaledWhole(value, -exponent);
-    if (!coefficient) return false;
-    std::uint64_t v =
-        *coefficient < 0 ? 0 - static_cast<std::uint64_t>(*coefficient) : static_cast<std::uint64_t>(*coefficient);
-    auto fraction = static_cast<std::size_t>(-exponent);
-    if (fraction > places) {
-        const std::size_t drop = fraction - places;
-        v = drop > 19 ? 0 : v / Keelbase::powerOf10(drop);
-        fraction = places;
-    }
-    const std::uint64_t whole = v / Keelbase::powerOf10(fraction);
-    std::uint64_t rest = v % Keelbase::powerOf10(fraction);
-    char text[48];
-    char* p = text;
-    if (value.isNegative()) *p++ = '-';
-    p = std::to_chars(p, text + 24, whole).ptr;
-    if (places > 0) {
-        *p++ = '.';
-        char* const filled = p + fraction;
-        for (char* q = filled; q != p; rest /= 10) *--q = static_cast<char>('0' + rest % 10);
-        p = std::fill_n(filled, places - fraction, '0');
-    }
-    out.assign(text, p);
+    const auto figure = shortFigureCut(value, places);
+    if (!figure) return false;
+    out = writeFigure(value.isNegative(), *figure, places - figure->fraction);
     return true;
 }
 
