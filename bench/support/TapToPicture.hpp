@@ -40,8 +40,11 @@ public:
     // true: the first picture with what the tap asked for in it (a reply's
     // records). Beside it, from the turn in which `shown` first held (the
     // reply came) to that picture. False when none came within `seconds`.
-    bool tapUntilShown(RunningProgram& program, const UIView& view, const std::function<bool()>& shown,
-                       double seconds = 10) {
+    // Between turns it sleeps until the reply has run, as a window wakes for
+    // work posted to it, not to the end of a fixed slice. Out of line, as
+    // `floor` is, so a profiler can be toggled on the timed part.
+    [[gnu::noinline]] bool tapUntilShown(RunningProgram& program, const UIView& view,
+                                         const std::function<bool()>& shown, double seconds = 10) {
         const auto start = Clock::now();
         const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
         std::optional<Clock::time_point> came;
@@ -62,13 +65,13 @@ public:
                 replies_.push_back(std::chrono::duration<double>(Clock::now() - *came).count());
                 return true;
             }
-            platform::RunLoop::runUntil([] { return false; }, 0.001);
+            platform::RunLoop::runUntil([&] { return !came && shown(); }, 0.001);
         }
         return false;
     }
 
     // The screen in front painted whole, at rest.
-    void floor(RunningProgram& program) {
+    [[gnu::noinline]] void floor(RunningProgram& program) {
         const auto start = Clock::now();
         program.paintAll();
         floors_.push_back(std::chrono::duration<double>(Clock::now() - start).count());
