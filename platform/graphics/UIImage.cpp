@@ -129,11 +129,14 @@ CGBitmap bitmapFromSurface(cairo_surface_t* s, CGBitmapFormat format) {
 // wherever it lands, so its copy is the image's: made on first sight, shared
 // by every view that draws that image at that size, gone with the pixels
 // drawn from. Any other draw has one place for each image a drawer draws (see
-// UIImageDrawer), gone with the drawer or the pixels; its copy is made when it
-// is seen again at the place it was last seen: a list scrolling or a screen
-// sliding in draws its images at a new fraction of a pixel on each frame, and
-// copies of those would never be drawn again. Past a budget the least
-// recently used copies go, of either kind.
+// UIImageDrawer) and the pixels it draws there, gone with the drawer or the
+// pixels drawn from. A control that shows one of two pictures (a tab selected
+// or not) keeps a place for each, so that going back and forth draws both
+// from their copies; a third picture takes the place used longest ago. Such
+// a copy is made when a draw is seen again at the place it was last seen: a
+// list scrolling or a screen sliding in draws its images at a new fraction of
+// a pixel on each frame, and copies of those would never be drawn again. Past
+// a budget the least recently used copies go, of either kind.
 class ShrunkDraws {
 public:
     // One draw: the pixels, which part of them, and where they land.
@@ -145,6 +148,8 @@ public:
         bool operator==(const Draw&) const = default;
     };
     static constexpr long kBudget = 4L << 20;  // pixels, 16 MB
+    // Pictures kept at one image of a drawer.
+    static constexpr int kPicturesAtAPlace = 2;
 
     static ShrunkDraws& shared() {
         static NoDestructor<ShrunkDraws> draws;
@@ -157,7 +162,7 @@ public:
     cairo_surface_t* find(const UIImageDrawer& drawer, int image, const std::shared_ptr<const CGBitmap>& owner,
                           const Draw& draw, bool& again) {
         std::lock_guard lock(mutex_);
-        const Place place{drawer.identity(), image};
+        const Place place{drawer.identity(), image, owner.get()};
         auto it = places_.find(place);
         if (it != places_.end() && (it->second.drawer.expired() || it->second.owner.expired())) {
             erase(it);
@@ -165,20 +170,20 @@ public:
         }
         if (it == places_.end()) {
             dropEnded();
+            makeRoomAt(place);
             places_.emplace(place, Entry{drawer.drawer(), owner, draw, nullptr, 0, ++uses_});
             again = false;
             return nullptr;
         }
         Entry& entry = it->second;
+        entry.used = ++uses_;
         again = entry.draw == draw;
         if (!again) {
             dropPixels(entry);
-            entry.owner = owner;
             entry.draw = draw;
             return nullptr;
         }
         if (!entry.pixels) return nullptr;
-        entry.used = ++uses_;
         return cairo_surface_reference(entry.pixels);
     }
 
@@ -207,9 +212,9 @@ public:
     }
 
     // Keeps `pixels` (a reference) for the place's draw, found again.
-    void keep(const UIImageDrawer& drawer, int image, cairo_surface_t* pixels, long area) {
+    void keep(const UIImageDrawer& drawer, int image, const CGBitmap* bitmap, cairo_surface_t* pixels, long area) {
         std::lock_guard lock(mutex_);
-        const auto it = places_.find(Place{drawer.identity(), image});
+        const auto it = places_.find(Place{drawer.identity(), image, bitmap});
         if (it == places_.end()) return;
         dropEnded();
         makeRoom(area);
@@ -237,6 +242,7 @@ private:
     struct Place {
         const void* drawer;
         int image;
+        const CGBitmap* bitmap;
         bool operator==(const Place&) const = default;
     };
     struct Entry {
@@ -249,7 +255,8 @@ private:
     };
     struct Hash {
         std::size_t operator()(const Place& p) const {
-            return std::hash<const void*>{}(p.drawer) * 31 + static_cast<std::size_t>(p.image);
+            return (std::hash<const void*>{}(p.drawer) * 31 + static_cast<std::size_t>(p.image)) * 31 +
+                   std::hash<const void*>{}(p.bitmap);
         }
     };
     using Map = std::unordered_map<Place, Entry, Hash>;
@@ -303,6 +310,18 @@ private:
     void erase(Map::iterator it) {
         dropPixels(it->second);
         places_.erase(it);
+    }
+    // Room for one more picture at the drawer's image: past the pictures it
+    // keeps, the one used longest ago goes.
+    void makeRoomAt(const Place& place) {
+        int pictures = 0;
+        auto oldest = places_.end();
+        for (auto it = places_.begin(); it != places_.end(); ++it) {
+            if (it->first.drawer != place.drawer || it->first.image != place.image) continue;
+            ++pictures;
+            if (oldest == places_.end() || it->second.used < oldest->second.used) oldest = it;
+        }
+        if (pictures >= kPicturesAtAPlace) erase(oldest);
     }
     // The places whose drawer or pixels are gone (their screen closed).
     void dropEnded() {
@@ -1477,7 +1496,7 @@ bool paintShrunk(const SliceDraw& sd, const CGRect& s, const CGRect& d) {
         if (whole)
             kept.keepWhole(*sd.bitmap, draw, pixels, static_cast<long>(w) * h);
         else
-            kept.keep(*drawer, image, pixels, static_cast<long>(w) * h);
+            kept.keep(*drawer, image, sd.bitmap->get(), pixels, static_cast<long>(w) * h);
     }
     cairo_pattern_t* pat = cairo_pattern_create_for_surface(pixels);
     cairo_matrix_t at;
