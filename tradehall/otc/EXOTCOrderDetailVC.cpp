@@ -226,7 +226,13 @@ void EXOTCOrderDetailVC::rebuildSections() {
         payments = orderVm->modelConfiger->paymentInfoModels(order, order.selectedPaymentIndex(currentPaymentIdx));
     if (!rows.empty()) sections.push_back(std::move(rows));
     if (!payments.empty()) sections.push_back(std::move(payments));
-    orderDetailTable->reloadData();
+    // A table not laid out yet (the order came before the first picture)
+    // builds its rows once, at its first layout and width.
+    if (orderDetailTable->bounds().size.width > 0) {
+        orderDetailTable->reloadData();
+    } else {
+        orderDetailTable->setNeedsLayout();
+    }
 }
 
 int EXOTCOrderDetailVC::numberOfRowsInSection(platform::UITableView&, int section) {

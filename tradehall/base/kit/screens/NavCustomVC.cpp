@@ -32,8 +32,17 @@ const std::shared_ptr<EmptyPageView>& NavCustomVC::voidView() {
         voidView_ = EmptyPageView::create();
         Keelbase::extUseAutoLayout(*voidView_);
         voidView_->setHidden(true);
+        if (contentPlaced_) placeVoidView();
     }
     return voidView_;
+}
+
+void NavCustomVC::placeVoidView() {
+    const auto& content = contentView();
+    // Under the content's own views, where it lies had it come with the content.
+    content->insertSubview(voidView_, 0);
+    voidView_->setFrame(content->bounds());
+    constraints::makeConstraints(voidView_, [&](constraints::ConstraintMaker& make) { make.edges().equalTo(content); });
 }
 
 void NavCustomVC::setLastVC(bool value) {
@@ -43,9 +52,9 @@ void NavCustomVC::setLastVC(bool value) {
 
 void NavCustomVC::addConstraint() {
     NavBarScreenOn::addConstraint();
-    const auto& content = contentView();
-    content->addSubview(voidView());
-    constraints::makeConstraints(voidView_, [&](constraints::ConstraintMaker& make) { make.edges().equalTo(content); });
+    contentPlaced_ = true;
+    // The empty page is built when first asked for: most screens never show it.
+    if (voidView_) placeVoidView();
 }
 
 void NavCustomVC::viewDidDisappear(bool animated) {
@@ -56,6 +65,7 @@ void NavCustomVC::viewDidDisappear(bool animated) {
 }
 
 void NavCustomVC::setVoidViewHidden(bool hidden) {
+    if (hidden && !voidView_) return;
     voidView()->setHidden(hidden);
 }
 

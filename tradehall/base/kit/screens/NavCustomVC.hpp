@@ -41,13 +41,16 @@ public:
                           std::shared_ptr<platform::UIFont> font);
     using BaseVC::setTitle;
 
-    // The bar and the content area, then the empty page over the content.
+    // The bar and the content area; the empty page goes over the content when first asked for.
     void addConstraint() override;
     // Takes the shared loading overlay away with the screen.
     void viewDidDisappear(bool animated) override;
 
 private:
+    // Over the content, once the content is placed.
+    void placeVoidView();
     bool lastVC_ = false;
+    bool contentPlaced_ = false;
     std::shared_ptr<EmptyPageView> voidView_;
 };
 
