@@ -16,6 +16,7 @@
 #include "platform/graphics/UIFont.hpp"
 #include "platform/graphics/UIImage.hpp"
 #include "platform/services/WKWebView.hpp"
+#include "platform/ui/UIActivityIndicatorView.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "platform/ui/LayoutEngine.hpp"
@@ -1075,6 +1076,27 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
                               KnownScreenFaults::oneLine(value->text()).substr(0, 40) + "\"), which a long value squeezes");
     }
     if (read) *read = counts;
+
+    // A spinner turning over a text of another view hides the words under
+    // its ring; a toast's or a progress box's own spinner passes over the
+    // screen on purpose.
+    for (const auto& [v, place] : screen.places) {
+        const auto* spinner = dynamic_cast<const platform::UIActivityIndicatorView*>(v);
+        if (!spinner || !spinner->isAnimating() || place.underModal) continue;
+        bool passing = false, shownWhole = true;
+        for (const UIView* up = v; up && !passing; up = up->superview().get()) {
+            passing = dynamic_cast<const progresshud::ProgressHUD*>(up) != nullptr ||
+                      dynamic_cast<const progresshud::ProgressHUDBezelView*>(up) != nullptr || passingStrip(*up);
+            shownWhole = shownWhole && !up->isHidden() && up->alpha() >= 0.01;
+        }
+        if (passing || !shownWhole) continue;
+        const CGRect ring = toScreen(*v, v->bounds());
+        for (const Text& t : texts) {
+            if (t.underModal || t.underToast || !(t.seen.seen > 0) || t.order > place.order || related(v, t.view.get())) continue;
+            if (std::any_of(t.lines.begin(), t.lines.end(), [&](const CGRect& l) { return area(l.intersection(ring)) >= 4; }))
+                textFault("spinner over text", t, "a spinner turns over it: " + where(*v));
+        }
+    }
 
     for (const Text& t : texts) {
         if (t.underModal && !(t.seen.seen > 0)) continue;

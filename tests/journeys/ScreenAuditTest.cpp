@@ -21,6 +21,7 @@
 #include "platform/graphics/UIImage.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/text/TextDrawRecorder.hpp"
+#include "platform/ui/UIActivityIndicatorView.hpp"
 #include "platform/ui/CATextLayer.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
@@ -207,6 +208,34 @@ TEST_F(ScreenAuditTest, ARowsTitleThatALongValueWouldSqueezeIsAFault) {
         if (c.whole) EXPECT_GE(title->frame().size.width + 0.5, need);
         // What the rule foresees is what the row shows.
         if (c.fault) EXPECT_LT(title->frame().size.width + 0.5, need);
+    }
+}
+
+// A spinner laid on a screen's root turns over whatever lies under it.
+TEST_F(ScreenAuditTest, ASpinnerTurningOverATextIsAFault) {
+    label("Choose a line", {10, 10, 200, 20});
+    auto spinner = platform::UIActivityIndicatorView::create();
+    root->addSubview(spinner);
+    struct Case {
+        const char* name;
+        CGRect frame;
+        bool turning;
+        bool fault;
+    };
+    const std::vector<Case> cases{
+        {"over the words", {30, 0, 40, 40}, true, true},
+        {"beside them", {260, 0, 40, 40}, true, false},
+        {"stopped over them", {30, 0, 40, 40}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        spinner->setFrame(c.frame);
+        if (c.turning)
+            spinner->startAnimating();
+        else
+            spinner->stopAnimating();
+        const auto found = audit();
+        EXPECT_EQ(has(found, "spinner over text: Choose a line"), c.fault) << testing::PrintToString(found);
     }
 }
 

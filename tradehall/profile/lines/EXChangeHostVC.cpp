@@ -182,8 +182,9 @@ void EXChangeHostVC::viewDidLoad() {
     setNavCustomV();
     contentView->setBackgroundColor(Keelbase::UIColorEx().bBg1());
     contentView->addSubview(tableView());
+    // Turns in the bar beside the refresh it stands for, never over a line's words.
     loadingHud_ = platform::UIActivityIndicatorView::create();
-    root->addSubview(loadingHud_);
+    navCustomView->addSubview(loadingHud_);
 
     std::weak_ptr<EXChangeHostVC> weak = std::static_pointer_cast<EXChangeHostVC>(shared_from_this());
     root->onLayout = [weak] {
@@ -204,7 +205,8 @@ void EXChangeHostVC::viewDidLoad() {
             self->tableHeaderView()->setFrame(header);
             self->tableView()->setTableHeaderView(self->tableHeaderView());
         }
-        self->loadingHud_->setFrame({(size.width - 40) / 2, (size.height - 40) / 2, 40, 40});
+        const auto refreshAt = self->refreshBtn()->frame();
+        self->loadingHud_->setFrame({refreshAt.minX() - 8 - 20, (bar.height - 20) / 2, 20, 20});
     };
 
     buildLineRows();
