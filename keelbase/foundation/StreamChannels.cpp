@@ -68,6 +68,30 @@ std::string removingEvery(std::string_view text, std::string_view part) {
     return out;
 }
 
+namespace {
+
+// The symbol of the channel with every `part` taken out, as
+// `streamChannelSymbol(removingEvery(channel, part))` gives it: a channel's
+// name is a few dozen bytes, so it is cut on the stack, not in a new string.
+std::optional<std::string> symbolWithout(std::string_view channel, std::string_view part) {
+    char room[128];
+    if (channel.size() > sizeof room) return streamChannelSymbol(removingEvery(channel, part));
+    std::size_t size = 0;
+    std::size_t start = 0;
+    const auto keep = [&](std::string_view piece) {
+        piece.copy(room + size, piece.size());
+        size += piece.size();
+    };
+    for (std::size_t at = channel.find(part); at != std::string_view::npos; at = channel.find(part, start)) {
+        keep(channel.substr(start, at - start));
+        start = at + part.size();
+    }
+    keep(channel.substr(start));
+    return streamChannelSymbol(std::string_view(room, size));
+}
+
+}  // namespace
+
 std::optional<StreamChannelRoute> routeRecordedChannel(std::string_view channel, std::string_view depthMarker) {
     StreamEvent event;
     std::optional<std::string> symbol;
@@ -76,13 +100,13 @@ std::optional<StreamChannelRoute> routeRecordedChannel(std::string_view channel,
         symbol = streamChannelSymbol(channel);
     } else if (channel.find("trade_ticker") != std::string_view::npos) {
         event = StreamEvent::klineDeal;
-        symbol = streamChannelSymbol(removingEvery(channel, "trade_ticker"));
+        symbol = symbolWithout(channel, "trade_ticker");
     } else if (channel.find("kline_") != std::string_view::npos) {
         event = StreamEvent::klineHistory;
-        symbol = streamChannelSymbol(removingEvery(channel, "kline_"));
+        symbol = symbolWithout(channel, "kline_");
     } else if (channel.find("ticker") != std::string_view::npos) {
         event = StreamEvent::ticker;
-        symbol = streamChannelSymbol(removingEvery(channel, "ticker"));
+        symbol = symbolWithout(channel, "ticker");
     } else {
         return std::nullopt;
     }

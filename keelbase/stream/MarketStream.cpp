@@ -424,6 +424,7 @@ void MarketStream::routeRecorded(const std::string& channel, platform::ValueObje
     if (!route || !acceptRecorded(channel, *route, frame)) return;
     MarketFrameMessage message{route->event, std::move(frame), std::move(route->symbol), channel};
     onwskLineEventCallback.onNext(message);
+    keepRecorded(message.event, message.symbol, message.frame);
     core_.release(std::move(message.frame));
 }
 

@@ -207,6 +207,10 @@ protected:
                                 const platform::ValueObject& /*frame*/) {
         return true;
     }
+    // A frame of a recorded channel once its subscribers had it, before it is
+    // freed: a stream that keeps one swaps it for what it held, which is then
+    // freed in its place, so a frame kept is never copied.
+    virtual void keepRecorded(StreamEvent /*event*/, const std::string& /*symbol*/, platform::ValueObject& /*frame*/) {}
     // A frame no record names: the stream's reviews and tickers.
     virtual void routeUnrecorded(const std::string& channel, platform::ValueObject frame) = 0;
     // Hands a routed frame back to be freed where it was decoded.

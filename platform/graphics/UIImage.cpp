@@ -125,15 +125,18 @@ CGBitmap bitmapFromSurface(cairo_surface_t* s, CGBitmapFormat format) {
 // Parts of images drawn smaller than their pixels, as they came out, each
 // from the whole device pixel it starts in: the filtered shrink costs tens of
 // nanoseconds a pixel on every paint, an aligned copy of its result a few.
-// One place for each image a drawer draws (see UIImageDrawer) and the pixels
-// it draws there, gone with the drawer or the pixels drawn from. A control
-// that shows one of two pictures (a tab selected or not) keeps a place for
-// each, so that going back and forth draws both from their copies; a third
-// picture takes the place used longest ago. A copy is made when a draw is
-// seen again at the place it was last seen: a list scrolling or a screen
-// sliding in draws its images at a new fraction of a pixel on each frame, and
-// copies of those would never be drawn again. Past a budget the least
-// recently used copies go.
+// A draw that starts on a whole device pixel (an icon at rest) looks the same
+// wherever it lands, so its copy is the image's: made on first sight, shared
+// by every view that draws that image at that size, gone with the pixels
+// drawn from. Any other draw has one place for each image a drawer draws (see
+// UIImageDrawer) and the pixels it draws there, gone with the drawer or the
+// pixels drawn from. A control that shows one of two pictures (a tab selected
+// or not) keeps a place for each, so that going back and forth draws both
+// from their copies; a third picture takes the place used longest ago. Such
+// a copy is made when a draw is seen again at the place it was last seen: a
+// list scrolling or a screen sliding in draws its images at a new fraction of
+// a pixel on each frame, and copies of those would never be drawn again. Past
+// a budget the least recently used copies go, of either kind.
 class ShrunkDraws {
 public:
     // One draw: the pixels, which part of them, and where they land.
@@ -184,19 +187,37 @@ public:
         return cairo_surface_reference(entry.pixels);
     }
 
+    // The image's kept pixels of a draw from a whole pixel (a reference), or null.
+    cairo_surface_t* findWhole(const Draw& draw) {
+        std::lock_guard lock(mutex_);
+        const auto it = wholes_.find(draw);
+        if (it == wholes_.end()) return nullptr;
+        if (it->second.owner.expired()) {
+            eraseWhole(it);
+            return nullptr;
+        }
+        it->second.used = ++uses_;
+        return cairo_surface_reference(it->second.pixels);
+    }
+
+    // Keeps `pixels` (a reference) as the image's copy of a draw from a whole pixel.
+    void keepWhole(const std::shared_ptr<const CGBitmap>& owner, const Draw& draw, cairo_surface_t* pixels,
+                   long area) {
+        std::lock_guard lock(mutex_);
+        dropEnded();
+        makeRoom(area);
+        if (const auto it = wholes_.find(draw); it != wholes_.end()) eraseWhole(it);
+        wholes_.emplace(draw, Whole{owner, cairo_surface_reference(pixels), area, ++uses_});
+        total_ += area;
+    }
+
     // Keeps `pixels` (a reference) for the place's draw, found again.
     void keep(const UIImageDrawer& drawer, int image, const CGBitmap* bitmap, cairo_surface_t* pixels, long area) {
         std::lock_guard lock(mutex_);
         const auto it = places_.find(Place{drawer.identity(), image, bitmap});
         if (it == places_.end()) return;
         dropEnded();
-        while (total_ + area > kBudget) {
-            Entry* oldest = nullptr;
-            for (auto& [where, entry] : places_)
-                if (entry.pixels && (!oldest || entry.used < oldest->used)) oldest = &entry;
-            if (!oldest) break;
-            dropPixels(*oldest);
-        }
+        makeRoom(area);
         dropPixels(it->second);
         it->second.pixels = cairo_surface_reference(pixels);
         it->second.area = area;
@@ -207,6 +228,10 @@ public:
     std::size_t places() {
         std::lock_guard lock(mutex_);
         return places_.size();
+    }
+    std::size_t wholes() {
+        std::lock_guard lock(mutex_);
+        return wholes_.size();
     }
     long keptPixels() {
         std::lock_guard lock(mutex_);
@@ -235,6 +260,45 @@ private:
         }
     };
     using Map = std::unordered_map<Place, Entry, Hash>;
+    struct Whole {
+        std::weak_ptr<const CGBitmap> owner;
+        cairo_surface_t* pixels;
+        long area;
+        std::uint64_t used;
+    };
+    struct DrawHash {
+        std::size_t operator()(const Draw& d) const {
+            std::size_t h = std::hash<const void*>{}(d.bitmap);
+            for (const double v : {d.sx, d.sy, d.sw, d.sh, d.x0, d.y0, d.x1, d.y1})
+                h = h * 1000003u ^ std::hash<double>{}(v);
+            return (h * 31 + static_cast<std::size_t>(d.filter)) * 31 + static_cast<std::size_t>(d.antialias);
+        }
+    };
+    using Wholes = std::unordered_map<Draw, Whole, DrawHash>;
+
+    // Drops the least recently used copies, of either kind, until `area` more fits the budget.
+    void makeRoom(long area) {
+        while (total_ + area > kBudget) {
+            Entry* oldest = nullptr;
+            for (auto& [where, entry] : places_)
+                if (entry.pixels && (!oldest || entry.used < oldest->used)) oldest = &entry;
+            auto oldestWhole = wholes_.end();
+            for (auto it = wholes_.begin(); it != wholes_.end(); ++it)
+                if (oldestWhole == wholes_.end() || it->second.used < oldestWhole->second.used) oldestWhole = it;
+            if (oldestWhole != wholes_.end() && (!oldest || oldestWhole->second.used < oldest->used)) {
+                eraseWhole(oldestWhole);
+            } else if (oldest) {
+                dropPixels(*oldest);
+            } else {
+                break;
+            }
+        }
+    }
+    void eraseWhole(Wholes::iterator it) {
+        total_ -= it->second.area;
+        cairo_surface_destroy(it->second.pixels);
+        wholes_.erase(it);
+    }
 
     void dropPixels(Entry& entry) {
         if (!entry.pixels) return;
@@ -266,10 +330,16 @@ private:
             if (it->second.drawer.expired() || it->second.owner.expired()) erase(it);
             it = next;
         }
+        for (auto it = wholes_.begin(); it != wholes_.end();) {
+            const auto next = std::next(it);
+            if (it->second.owner.expired()) eraseWhole(it);
+            it = next;
+        }
     }
 
     std::mutex mutex_;
     Map places_;
+    Wholes wholes_;
     long total_ = 0;
     std::uint64_t uses_ = 0;
 };
@@ -299,6 +369,10 @@ long shrunkCopyPixels() {
 
 std::size_t shrunkDrawPlaces() {
     return detail::ShrunkDraws::shared().places();
+}
+
+std::size_t shrunkWholeCopies() {
+    return detail::ShrunkDraws::shared().wholes();
 }
 
 namespace {
@@ -1389,9 +1463,11 @@ bool paintShrunk(const SliceDraw& sd, const CGRect& s, const CGRect& d) {
                                          static_cast<int>(sd.filter),
                                          static_cast<int>(cairo_get_antialias(cr))};
     auto& kept = detail::ShrunkDraws::shared();
+    const bool whole = draw.x0 == 0 && draw.y0 == 0;
     bool again = false;
-    cairo_surface_t* pixels = kept.find(*drawer, image, *sd.bitmap, draw, again);
-    if (!again) {
+    cairo_surface_t* pixels =
+        whole ? kept.findWhole(draw) : kept.find(*drawer, image, *sd.bitmap, draw, again);
+    if (!whole && !again) {
         cairo_restore(cr);
         return false;
     }
@@ -1417,7 +1493,10 @@ bool paintShrunk(const SliceDraw& sd, const CGRect& s, const CGRect& d) {
         cairo_pattern_destroy(pat);
         cairo_destroy(c);
         cairo_surface_flush(pixels);
-        kept.keep(*drawer, image, sd.bitmap->get(), pixels, static_cast<long>(w) * h);
+        if (whole)
+            kept.keepWhole(*sd.bitmap, draw, pixels, static_cast<long>(w) * h);
+        else
+            kept.keep(*drawer, image, sd.bitmap->get(), pixels, static_cast<long>(w) * h);
     }
     cairo_pattern_t* pat = cairo_pattern_create_for_surface(pixels);
     cairo_matrix_t at;

@@ -162,8 +162,9 @@ inline constexpr std::size_t kRecentNamedImageBytes = std::size_t{4} << 20;
 // Marks, for its scope, what the images drawn on this thread are drawn for
 // (a layer drawing its content). An image drawn smaller than its pixels is
 // shrunk with a filter on every paint; a copy of the result speeds the next
-// paint of the same draw, and it is the drawer's, one for each image it
-// draws, so it goes with the drawer. Images drawn for no drawer keep none.
+// paint of the same draw: the image's own when the draw starts on a whole
+// device pixel, else the drawer's, one for each image it draws, so it goes
+// with the drawer. Images drawn for no drawer keep none.
 class UIImageDrawer {
 public:
     explicit UIImageDrawer(std::weak_ptr<const void> drawer);
@@ -184,9 +185,10 @@ private:
     UIImageDrawer* outer_;
 };
 
-// The pixels the copies of shrunk draws hold now, and the places of draws
-// noted for their drawers.
+// The pixels the copies of shrunk draws hold now, the places of draws noted
+// for their drawers, and the images' own copies of draws from a whole pixel.
 long shrunkCopyPixels();
 std::size_t shrunkDrawPlaces();
+std::size_t shrunkWholeCopies();
 
 }  // namespace platform

@@ -129,10 +129,12 @@ Keelbase::MarketSubscription EXSwapSocketManager::getCurrentTicker() {
                                         std::nullopt, std::nullopt)});
 }
 
-Keelbase::MarketSubscription EXSwapSocketManager::subscribeTickers(
-    const std::optional<std::vector<EXContractsModel>>& datas) {
-    std::optional<std::vector<EXContractsModel>> contracts =
-        datas ? datas : EXSwapPublicInfo::shared().getAllSwapInfo();
+Keelbase::MarketSubscription EXSwapSocketManager::subscribeTickers(const std::vector<EXContractsModel>& datas) {
+    return hold("sub_batch", tickerChannels(datas));
+}
+
+Keelbase::MarketSubscription EXSwapSocketManager::subscribeTickers() {
+    const std::optional<std::vector<EXContractsModel>> contracts = EXSwapPublicInfo::shared().getAllSwapInfo();
     if (!contracts) return {};
     return hold("sub_batch", tickerChannels(*contracts));
 }

@@ -47,8 +47,10 @@ public:
     [[nodiscard]] Keelbase::MarketSubscription getCurrentTicker();
     // The ticker batch of the contracts (all stored ones when none are
     // given), held by its owner: other lists and screens stay live when it ends.
-    [[nodiscard]] Keelbase::MarketSubscription subscribeTickers(
-        const std::optional<std::vector<EXContractsModel>>& datas = std::nullopt);
+    // A list's own contracts are read where they lie: a list takes its hold
+    // again on every visit.
+    [[nodiscard]] Keelbase::MarketSubscription subscribeTickers(const std::vector<EXContractsModel>& datas);
+    [[nodiscard]] Keelbase::MarketSubscription subscribeTickers();
     // A logout: every ticker batch ends on the wire (the stream carries no
     // user's channel, but the protocol ends them); each screen's hold on one
     // ends quietly later, and the screens subscribe again when asked.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <typeinfo>
 
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
@@ -36,12 +37,37 @@ std::optional<std::string> exsDrawerSearchName(const EXSwapItemModel& row) {
     return exsUpper(contract->showName());
 }
 
+namespace {
+
+// A byte's bit, and an adjacent pair's bit by a multiplicative hash.
+std::uint64_t byteMark(char c) {
+    return std::uint64_t{1} << (static_cast<unsigned char>(c) & 63);
+}
+
+std::uint64_t pairMark(char a, char b) {
+    const std::uint32_t pair = static_cast<std::uint32_t>(static_cast<unsigned char>(a)) << 8 |
+                               static_cast<unsigned char>(b);
+    return std::uint64_t{1} << ((pair * 0x9E3779B1u) >> 26);
+}
+
+std::uint64_t pairMarks(std::string_view text) {
+    std::uint64_t marks = 0;
+    for (std::size_t i = 1; i < text.size(); ++i) marks |= pairMark(text[i - 1], text[i]);
+    return marks;
+}
+
+}  // namespace
+
 EXDrawerSearchNames::EXDrawerSearchNames(const std::vector<EXSwapItemModel>& rows) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto name = exsDrawerSearchName(rows[i]);
         if (!name) continue;
         starts_.push_back(static_cast<std::uint32_t>(joined_.size()));
         rows_.push_back(static_cast<std::uint32_t>(i));
+        std::uint64_t bytes = 0;
+        for (const char c : *name) bytes |= byteMark(c);
+        byteMarks_.push_back(bytes);
+        pairMarks_.push_back(pairMarks(*name));
         // A separator, so that a key found across two names is seen as such.
         joined_ += *name;
         joined_ += '\0';
@@ -53,37 +79,31 @@ EXDrawerSearchNames::EXDrawerSearchNames(const std::vector<EXSwapItemModel>& row
 void EXDrawerSearchNames::find(std::string_view upperKey, std::vector<std::uint32_t>& found) const {
     found.clear();
     if (upperKey.empty() || rows_.empty()) return;
-    // Look for the key's rarest byte, which vector code skips to fast, and
-    // compare the whole key around it; a byte no name has means no match.
-    std::size_t pivot = 0;
-    for (std::size_t i = 1; i < upperKey.size(); ++i)
-        if (counts_[static_cast<unsigned char>(upperKey[i])] < counts_[static_cast<unsigned char>(upperKey[pivot])])
-            pivot = i;
-    if (counts_[static_cast<unsigned char>(upperKey[pivot])] == 0) return;
-    const char* const begin = joined_.data();
-    const char* const end = begin + joined_.size();
-    const char* from = begin;
-    std::size_t name = 0;
-    while (static_cast<std::size_t>(end - from) >= upperKey.size()) {
-        const auto* byte = static_cast<const char*>(
-            std::memchr(from + pivot, upperKey[pivot], static_cast<std::size_t>(end - from) - upperKey.size() + 1));
-        if (!byte) break;
-        const char* const hit = byte - pivot;
-        // Keys are a few bytes: compared in line rather than by a call per candidate.
-        std::size_t same = 0;
-        while (same < upperKey.size() && hit[same] == upperKey[same]) ++same;
-        if (same != upperKey.size()) {
-            from = hit + 1;
-            continue;
-        }
-        const auto at = static_cast<std::uint32_t>(hit - begin);
-        while (starts_[name + 1] <= at) ++name;
-        // The name ends before its separator; a hit running past it spans two names.
-        if (at + upperKey.size() < starts_[name + 1]) {
-            found.push_back(rows_[name]);
-            from = begin + starts_[name + 1];
-        } else {
-            from = hit + 1;
+    // A byte no name has means no match.
+    for (const char c : upperKey)
+        if (counts_[static_cast<unsigned char>(c)] == 0) return;
+    // Names are a dozen bytes: the marks pass over most of them at a few
+    // instructions each, and those left are compared in line, with no call.
+    const bool single = upperKey.size() == 1;
+    const std::uint64_t wanted = single ? byteMark(upperKey.front()) : pairMarks(upperKey);
+    const std::uint64_t* const marks = single ? byteMarks_.data() : pairMarks_.data();
+    const std::uint32_t* const starts = starts_.data();
+    const char* const joined = joined_.data();
+    const char* const key = upperKey.data();
+    const std::size_t keySize = upperKey.size();
+    const std::size_t names = rows_.size();
+    for (std::size_t name = 0; name < names; ++name) {
+        if ((marks[name] & wanted) != wanted) continue;
+        // The name without its separator.
+        const char* const text = joined + starts[name];
+        const std::size_t size = starts[name + 1] - starts[name] - 1;
+        for (std::size_t at = 0; at + keySize <= size; ++at) {
+            std::size_t same = 0;
+            while (same < keySize && text[at + same] == key[same]) ++same;
+            if (same == keySize) {
+                found.push_back(rows_[name]);
+                break;
+            }
         }
     }
 }
@@ -300,6 +320,19 @@ void EXDrawerListCell::updataCollection(bool isCollecion, std::function<void()> 
 
 // --- list ---
 
+namespace {
+
+// The list's own rows are of the registered class: its type is checked
+// before the general cast, which walks the class tree, and the cell is moved
+// on rather than shared again, as a keystroke binds every row on screen.
+std::shared_ptr<EXDrawerListCell> drawerRow(platform::UITableViewCellPtr cell) {
+    if (const auto* raw = cell.get(); raw && typeid(*raw) == typeid(EXDrawerListCell))
+        return std::static_pointer_cast<EXDrawerListCell>(std::move(cell));
+    return std::dynamic_pointer_cast<EXDrawerListCell>(std::move(cell));
+}
+
+}  // namespace
+
 EXDrawLsitVC::~EXDrawLsitVC() {
     if (flushTask_) platform::DispatchQueue::main().cancel(*flushTask_);
 }
@@ -344,6 +377,8 @@ const std::shared_ptr<platform::UITableView>& EXDrawLsitVC::marketListTable() {
         table_ = platform::UITableView::create({}, platform::UITableViewStyle::plain);
         table_->separatorStyle = platform::UITableViewCellSeparatorStyle::none;
         table_->showsVerticalScrollIndicator = false;
+        // Every row alike: the table's own height, not a question per row on every keystroke.
+        table_->rowHeight = 54;
         table_->setBackgroundColor(platform::UIColor::clearColor());
         table_->registerClass<EXDrawerListCell>(EXDrawerListCell::kReuseID);
         auto self = std::static_pointer_cast<EXDrawLsitVC>(shared_from_this());
@@ -390,7 +425,9 @@ void EXDrawLsitVC::eventSub() {
 }
 
 void EXDrawLsitVC::updateData(const std::string& key) {
-    platform::log(platform::LogLevel::Debug, "updateData = " + key);
+    // Written only where it is kept: every keystroke passes here.
+    if (platform::logLevel() <= platform::LogLevel::Debug)
+        platform::log(platform::LogLevel::Debug, "updateData = " + key);
     searchkey = key;
     // Picked from the tab's own rows, which keep what tickers and the review wrote into them.
     exsDrawerFilter(orinDatas_.size(), names_, key, shown_);
@@ -470,14 +507,13 @@ void EXDrawLsitVC::updatePass() {
         if (path.section != 0 || path.row < 0 || static_cast<std::size_t>(path.row) >= shown_.size()) continue;
         const auto at = shown_[static_cast<std::size_t>(path.row)];
         if (!std::binary_search(changed.begin(), changed.end(), static_cast<int>(at))) continue;
-        if (auto cell = std::dynamic_pointer_cast<EXDrawerListCell>(marketListTable()->cellForRowAtIndexPath(path)))
-            cell->bindTicker(held[at], &colours);
+        if (auto cell = drawerRow(marketListTable()->cellForRowAtIndexPath(path))) cell->bindTicker(held[at], &colours);
     }
 }
 
 platform::UITableViewCellPtr EXDrawLsitVC::cellForRowAtIndexPath(platform::UITableView& table,
-                                                                const platform::NSIndexPath& indexPath) {
-    auto cell = std::dynamic_pointer_cast<EXDrawerListCell>(table.dequeueReusableCell(EXDrawerListCell::kReuseID, indexPath));
+                                                                 const platform::NSIndexPath& indexPath) {
+    auto cell = drawerRow(table.dequeueReusableCell(EXDrawerListCell::kReuseID, indexPath));
     const auto row = static_cast<std::size_t>(indexPath.row);
     if (!cell || row >= shown_.size()) return cell;
     cell->setColorModue(colorModle);

@@ -30,8 +30,8 @@ namespace Swap {
 std::optional<std::string> exsDrawerSearchName(const EXSwapItemModel& row);
 std::string exsUpper(std::string_view text);
 
-// The upper-cased names of a tab's rows, laid end to end so that a keystroke
-// searches them in one sweep rather than name by name.
+// The upper-cased names of a tab's rows, laid end to end, with marks that
+// let a keystroke pass over every name that cannot hold its key.
 class EXDrawerSearchNames {
 public:
     EXDrawerSearchNames() = default;
@@ -45,6 +45,11 @@ private:
     // more start closes the last name.
     std::vector<std::uint32_t> starts_;
     std::vector<std::uint32_t> rows_;
+    // Per named row, a mark of the bytes and of the pairs of adjacent bytes
+    // its name holds, a bit each by a hash: a name whose marks lack one of
+    // the key's cannot hold it, so a keystroke searches only the others.
+    std::vector<std::uint64_t> byteMarks_;
+    std::vector<std::uint64_t> pairMarks_;
     // How often each byte occurs in `joined_`.
     std::array<std::uint32_t, 256> counts_{};
 };
@@ -174,10 +179,6 @@ public:
     int numberOfRowsInSection(platform::UITableView&, int) override { return static_cast<int>(shown_.size()); }
     platform::UITableViewCellPtr cellForRowAtIndexPath(platform::UITableView& table,
                                                        const platform::NSIndexPath& indexPath) override;
-    std::optional<platform::CGFloat> heightForRowAtIndexPath(platform::UITableView&,
-                                                             const platform::NSIndexPath&) override {
-        return 54;
-    }
     void didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) override;
     void scrollViewDidScroll(platform::UIScrollView&) override;
     void scrollViewWillBeginDragging(platform::UIScrollView&) override { isRolling = true; }

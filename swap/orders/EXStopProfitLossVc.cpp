@@ -152,7 +152,6 @@ void EXStopProfitLossVc::buildViews() {
     buildPositionPanel();
     buildTabStrip();
     buildInputs();
-    buildOrdersLines();
     buildStack();
     bindInputs();
     buildBottomBar();
@@ -307,6 +306,7 @@ void EXStopProfitLossVc::buildInputs() {
 }
 
 void EXStopProfitLossVc::buildOrdersLines() {
+    if (profitOrdersView) return;
     using F = Keelbase::ThemeFont;
     std::weak_ptr<EXStopProfitLossVc> weak = self();
     revokeAllStopProfitOrderButton = EXSButton::create();
@@ -346,6 +346,17 @@ void EXStopProfitLossVc::buildOrdersLines() {
             if (auto screen = weak.lock()) screen->clickRevokeAllStopLossOrderButton();
         },
         platform::UIControlEventTouchUpInside);
+    // Their rows join under the stop-loss estimate, hidden until a list fills them.
+    const platform::CGFloat width = Keelbase::Device_W();
+    const auto& arranged = container->arrangedSubviews();
+    auto at = static_cast<std::size_t>(
+                  std::find(arranged.begin(), arranged.end(), stackRows_[lossTipLabelView.get()]) - arranged.begin()) +
+              1;
+    for (const auto& view : {profitOrdersView, lossOrdersView}) {
+        stackRows_[view.get()] = tpslStackRow(view, 36, width - 30);
+        container->insertArrangedSubview(stackRows_[view.get()], at++);
+        setShown(view, false);
+    }
 }
 
 void EXStopProfitLossVc::buildStack() {
@@ -353,19 +364,20 @@ void EXStopProfitLossVc::buildStack() {
     container = platform::UIStackView::create();
     container->setAxis(platform::UILayoutConstraintAxis::vertical);
     container->setBackgroundColor(Keelbase::ThemeView::card1());
-    const std::pair<std::shared_ptr<platform::UIView>, platform::CGFloat> rows[] = {
-        {profitTiggerInput, 66}, {profitTipLabelView, 31}, {lossTiggerInput, 66},   {lossTipLabelView, 31},
-        {profitOrdersView, 36},  {lossOrdersView, 36},     {volumeTextField, 100}};
+    const std::pair<std::shared_ptr<platform::UIView>, platform::CGFloat> rows[] = {{profitTiggerInput, 66},
+                                                                                    {profitTipLabelView, 31},
+                                                                                    {lossTiggerInput, 66},
+                                                                                    {lossTipLabelView, 31},
+                                                                                    {volumeTextField, 100}};
     for (const auto& [view, height] : rows) stackRows_[view.get()] = tpslStackRow(view, height, width - 30);
-    // The execution prices' rows join after their spacers once a limit is chosen.
+    // The execution prices' rows join after their spacers once a limit is
+    // chosen, the placed orders' lines under the stop-loss estimate once a
+    // list has any.
     for (const auto& view : std::initializer_list<std::shared_ptr<platform::UIView>>{
              stackRows_[profitTiggerInput.get()], profitPlaceholdView, stackRows_[profitTipLabelView.get()],
-             stackRows_[lossTiggerInput.get()], lossPlaceholdView, stackRows_[lossTipLabelView.get()],
-             stackRows_[profitOrdersView.get()], stackRows_[lossOrdersView.get()], tpslSpacer(0),
+             stackRows_[lossTiggerInput.get()], lossPlaceholdView, stackRows_[lossTipLabelView.get()], tpslSpacer(0),
              stackRows_[volumeTextField.get()], tpslSpacer(16)})
         container->addArrangedSubview(view);
-    setShown(profitOrdersView, false);
-    setShown(lossOrdersView, false);
     scrollView->addSubview(container);
     of(container).makeConstraints([&](ConstraintMaker& make) {
         make.top().equalTo(of(topBtnContaner).bottom()).offset(16);
@@ -472,15 +484,15 @@ void EXStopProfitLossVc::bindViewModel() {
     tpslVm->onRevoked = [weak](bool profit, bool cancelled) {
         auto screen = weak.lock();
         if (!screen) return;
-        (profit ? screen->revokeAllStopProfitOrderButton : screen->revokeAllStopLossOrderButton)
-            ->setUserInteractionEnabled(true);
+        if (const auto& button = profit ? screen->revokeAllStopProfitOrderButton : screen->revokeAllStopLossOrderButton)
+            button->setUserInteractionEnabled(true);
         if (cancelled) EXAlert::showSuccess(tpslText(profit ? "cp_extra_text180" : "cp_extra_text179"));
     };
     tpslVm->onRevokeSending = [weak](bool profit, bool sending) {
         auto screen = weak.lock();
         if (!screen) return;
-        (profit ? screen->revokeAllStopProfitOrderButton : screen->revokeAllStopLossOrderButton)
-            ->setUserInteractionEnabled(!sending);
+        if (const auto& button = profit ? screen->revokeAllStopProfitOrderButton : screen->revokeAllStopLossOrderButton)
+            button->setUserInteractionEnabled(!sending);
     };
     disposeBag_.insert(tpslVm->submitting.subscribe([weak](bool) {
         if (auto screen = weak.lock()) screen->updateConfirmEnabled();
@@ -723,6 +735,9 @@ void EXStopProfitLossVc::showLists() {
             text += (i == 0 ? " " : ", ") + toPricePrecision(orders[i].triggerPrice, contractId);
         return text;
     };
+    // Nothing placed and nothing shown yet: the lines are not needed.
+    if (!profitOrdersView && stopProfitList.empty() && stopLossList.empty()) return;
+    buildOrdersLines();
     setShown(profitOrdersView, !stopProfitList.empty());
     profitOrdersLabel->setText(triggers("cp_overview_text15", stopProfitList));
     revokeAllStopProfitOrderButton->setHidden(stopProfitList.empty());
@@ -737,7 +752,8 @@ void EXStopProfitLossVc::showLists() {
 
 void EXStopProfitLossVc::revoke(bool profit) {
     if (!tpslVm->revoke(profit)) return;
-    (profit ? revokeAllStopProfitOrderButton : revokeAllStopLossOrderButton)->setUserInteractionEnabled(false);
+    if (const auto& button = profit ? revokeAllStopProfitOrderButton : revokeAllStopLossOrderButton)
+        button->setUserInteractionEnabled(false);
 }
 
 void EXStopProfitLossVc::clickRevokeAllStopProfitOrderButton() {

@@ -80,7 +80,8 @@ public:
     std::shared_ptr<platform::UIStackView> container;
     std::shared_ptr<EXSButton> revokeAllStopProfitOrderButton, revokeAllStopLossOrderButton;
     // The position's take-profit and stop-loss orders already placed: their
-    // trigger prices beside each side's cancel-all button, shown while it has any.
+    // trigger prices beside each side's cancel-all button, shown while it has
+    // any. Built when a list first has any: null until then.
     std::shared_ptr<platform::UILabel> profitOrdersLabel, lossOrdersLabel;
     std::shared_ptr<platform::UIView> profitOrdersView, lossOrdersView;
 
@@ -119,8 +120,9 @@ private:
     void buildPositionPanel();
     void buildTabStrip();
     void buildInputs();
-    void buildOrdersLines();
     void buildStack();
+    // The placed orders' lines and their rows, made once.
+    void buildOrdersLines();
     void bindInputs();
     void bindPriceField(EXSBorderField& field);
     // The execution prices' fields and their rows, made once.

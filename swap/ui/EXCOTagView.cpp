@@ -6,8 +6,6 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/extensions/UIImageViewEx.hpp"
-#include "keelbase/ui/extensions/UIViewGeometry.hpp"
-#include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/foundation/URL.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/UIGestureRecognizer.hpp"
@@ -15,8 +13,6 @@
 namespace Swap {
 
 using namespace platform;
-using constraints::ConstraintMaker;
-using constraints::of;
 
 // --- tag ---
 
@@ -174,10 +170,8 @@ std::shared_ptr<EXCOThreeColumnView> EXCOThreeColumnView::create(const CGRect& f
 }
 
 EXCOThreeColumnView::EXCOThreeColumnView(const CGRect& frame) : UIView(frame) {
-    for (auto* label : {&titleLeft, &bottomLeft, &titleMiddle, &bottomMiddle, &titleRight, &bottomRight}) {
+    for (auto* label : {&titleLeft, &bottomLeft, &titleMiddle, &bottomMiddle, &titleRight, &bottomRight})
         *label = UILabel::create();
-        Keelbase::extUseAutoLayout(**label);
-    }
     titleRight->setTextAlignment(NSTextAlignment::right);
     bottomRight->setTextAlignment(NSTextAlignment::right);
     leftPanel_ = UIView::create();
@@ -200,38 +194,33 @@ void EXCOThreeColumnView::build() {
     rightBgView->addSubview(titleRight);
     rightBgView->addSubview(bottomRight);
     rightBgView->addSubview(bottomIcon);
-    constraints::makeConstraints(leftPanel_,
-                                 [](ConstraintMaker& make) { make.left().top().bottom().equalToSuperview(); });
-    constraints::makeConstraints(middleBgView, [this](ConstraintMaker& make) {
-        make.top().bottom().equalToSuperview();
-        make.left().equalTo(of(leftPanel_).right());
-        make.width().equalTo(leftPanel_);
-    });
-    constraints::makeConstraints(rightBgView, [this](ConstraintMaker& make) {
-        make.top().bottom().right().equalToSuperview();
-        make.left().equalTo(of(middleBgView).right());
-        make.width().equalTo(leftPanel_);
-    });
-    constraints::makeConstraints(middleView, [](ConstraintMaker& make) { make.edges().equalToSuperview(); });
-    auto column = [](const std::shared_ptr<UILabel>& top, const std::shared_ptr<UILabel>& bottom) {
-        constraints::makeConstraints(top, [](ConstraintMaker& make) {
-            make.left().equalToSuperview().offset(8);
-            make.right().equalToSuperview().offset(-8);
-            make.top().equalToSuperview().offset(8);
-        });
-        constraints::makeConstraints(bottom, [&](ConstraintMaker& make) {
-            make.left().right().equalTo(top);
-            make.top().equalTo(of(top).bottom()).offset(4);
-        });
+}
+
+// Placed by frames: nothing inside depends on anything but the panel's
+// width and the labels' own heights, so no solver is needed.
+void EXCOThreeColumnView::layoutSubviews() {
+    UIView::layoutSubviews();
+    const CGRect box = bounds();
+    const CGFloat panel = box.size.width / 3, height = box.size.height;
+    leftPanel_->setFrame({0, 0, panel, height});
+    middleBgView->setFrame({panel, 0, panel, height});
+    rightBgView->setFrame({2 * panel, 0, panel, height});
+    middleView->setFrame({0, 0, panel, height});
+    const CGFloat inner = panel - 16;
+    const auto heightOf = [inner](const UILabel& label) {
+        const CGSize size =
+            label.intrinsicHeightFollowsWidth() ? label.intrinsicContentSizeAtWidth(inner) : label.intrinsicContentSize();
+        return std::max<CGFloat>(0, size.height);
     };
-    column(titleLeft, bottomLeft);
-    column(titleMiddle, bottomMiddle);
-    column(titleRight, bottomRight);
-    constraints::makeConstraints(bottomIcon, [this](ConstraintMaker& make) {
-        make.right().equalTo(bottomRight);
-        make.top().equalTo(of(bottomRight).bottom()).offset(4);
-        make.width().height().equalTo(16);
-    });
+    const auto column = [&](UILabel& top, UILabel& bottom) {
+        top.setFrame({8, 8, inner, heightOf(top)});
+        bottom.setFrame({8, top.frame().maxY() + 4, inner, heightOf(bottom)});
+    };
+    column(*titleLeft, *bottomLeft);
+    column(*titleMiddle, *bottomMiddle);
+    column(*titleRight, *bottomRight);
+    const CGRect value = bottomRight->frame();
+    bottomIcon->setFrame({value.maxX() - 16, value.maxY() + 4, 16, 16});
 }
 
 void EXCOThreeColumnView::configStyle(UILabel& top, UILabel& bottom, const EXCOThreeColumnStyle& style) {
@@ -239,12 +228,14 @@ void EXCOThreeColumnView::configStyle(UILabel& top, UILabel& bottom, const EXCOT
     top.setTextColor(style.topLabelColor);
     bottom.setFont(style.bottomLabelFont);
     bottom.setTextColor(style.bottomLabelColor);
+    setNeedsLayout();
 }
 
 void EXCOThreeColumnView::fill(UILabel& top, UILabel& bottom, const EXCOThreeColumnDataModel& item) {
     top.setText(item.title);
     bottom.setText(item.content);
     configStyle(top, bottom, *item.style);
+    setNeedsLayout();
 }
 
 // Only https addresses load: the icon is never fetched over a plain or odd scheme.

@@ -107,6 +107,7 @@ public:
     void bindItems(const std::vector<std::shared_ptr<EXCOThreeColumnDataModel>>& items, bool ignoreModelCount);
     // The address the icon was last asked to load, when one was.
     const std::optional<std::string>& iconAddress() const { return iconAddress_; }
+    void layoutSubviews() override;
 
 private:
     void build();

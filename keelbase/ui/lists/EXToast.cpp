@@ -197,7 +197,7 @@ std::shared_ptr<ProgressHUD> createLoadingIndicator(UIView& host, platform::CGFl
 
 namespace {
 
-void showSpinner(UIView& host, bool holdsTouches) {
+void showSpinner(UIView& host, bool holdsTouches, double grace = 0) {
     auto hud = findIndicator(host);
     if (hud) {
         // Views added since the last time lie over it, the messages not.
@@ -207,6 +207,8 @@ void showSpinner(UIView& host, bool holdsTouches) {
         hud = createIndicator(host, 0, kSpinnerIndicatorTag);
     }
     setLoadingMode(*hud, holdsTouches);
+    // One already up stays up; a new one waits out the grace.
+    hud->graceTime = grace;
     hud->showAnimated(true);
     if (!host.superview()) {
         liftMessagesOver(host);
@@ -254,7 +256,7 @@ void hideProgressHUD(UIView& host, bool animated) {
 }
 
 void EXToast::makeLoading() {
-    onTopView([](UIView& view) { Keelbase::makeLoading(view); });
+    onTopView([](UIView& view) { showSpinner(view, true, kRequestSpinnerGrace); });
 }
 
 void EXToast::makeToast(const std::string& text, std::function<void()> completion) {
@@ -271,7 +273,7 @@ void makeToast(const std::string& text, std::function<void()> completion) {
 }
 
 void makeLoading() {
-    onKeyWindow([](UIView& window) { showSpinner(window, false); });
+    onKeyWindow([](UIView& window) { showSpinner(window, false, kRequestSpinnerGrace); });
 }
 
 void hideProgressHUD() {
@@ -285,7 +287,7 @@ void showWaiting() {
         // Its request ended before the screen was found.
         if (waiting.waiting <= 0) return;
         waiting.views.push_back(view.shared_from_this());
-        showSpinner(view, false);
+        showSpinner(view, false, kRequestSpinnerGrace);
     });
 }
 

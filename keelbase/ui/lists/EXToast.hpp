@@ -21,6 +21,9 @@ namespace Keelbase {
 // and spinners lie under messages. Each removes itself once hidden.
 inline constexpr int kSpinnerIndicatorTag = 1293433;
 inline constexpr int kMessageIndicatorTag = 1293434;
+// Seconds a queued spinner waits before it shows: a wait that ends sooner
+// shows none, so a quick reply does not flash one over the screen.
+inline constexpr double kRequestSpinnerGrace = 0.3;
 // Seconds a toast stays before it hides itself and its completion runs.
 inline constexpr double kToastDuration = 2.0;
 
@@ -53,7 +56,8 @@ void messageShown(const std::string& text, double seconds);
 void hideProgressHUD(platform::UIView& host, bool animated);
 
 // On the top screen's view (as `TopVC` finds it), queued on the main queue;
-// without a top screen nothing happens and no completion runs.
+// without a top screen nothing happens and no completion runs. Its spinner
+// shows after kRequestSpinnerGrace.
 class EXToast {
 public:
     static void makeLoading();
@@ -62,7 +66,8 @@ public:
 };
 
 // On the key window, queued on the main queue; without a key window nothing
-// happens. Its spinner takes no touch: a wait never holds the whole window.
+// happens. Its spinner takes no touch: a wait never holds the whole window;
+// it shows after kRequestSpinnerGrace.
 void makeToast(const std::string& text, std::function<void()> completion = {});
 void makeLoading();
 void hideProgressHUD();
@@ -70,7 +75,7 @@ void hideProgressHUD();
 // The spinner of a request the person waits on: over the screen in front
 // (its view, as `TopVC` finds it), taking no touch, so that the tab bar and
 // the back control still work; it goes with that screen, and a screen opened
-// meanwhile is not covered. `hideWaiting` takes down the one shown, on
+// meanwhile is not covered; it shows after kRequestSpinnerGrace. `hideWaiting` takes down the one shown, on
 // whichever screen it is. Queued on the main queue.
 void showWaiting();
 void hideWaiting();

@@ -359,11 +359,16 @@ MoneyRow stopsCreate() {
     };
 }
 
+// The take-profits' line with its cancel-all, shown (made once a list has any).
+bool profitOrdersShown(const Swap::EXStopProfitLossVc& screen) {
+    return screen.profitOrdersView && !screen.profitOrdersView->isHidden();
+}
+
 // The position's stops screen opened on the stops it holds: its take-profit's cancel-all in sight.
 void openStopsWithTheirOrders(Journey& j) {
     auto screen = openStops(j);
     ASSERT_TRUE(screen);
-    j.waitUntil([&] { return !screen->profitOrdersView->isHidden(); }, 5);
+    j.waitUntil([&] { return profitOrdersShown(*screen); }, 5);
 }
 
 MoneyRow stopsRevoke() {
@@ -383,14 +388,14 @@ MoneyRow stopsRevoke() {
                 openStopsWithTheirOrders(j);
                 if (failedFatally()) return;
                 auto shown = j.front<Swap::EXStopProfitLossVc>();
-                ASSERT_TRUE(shown && !shown->profitOrdersView->isHidden()) << j.screen();
+                ASSERT_TRUE(shown && profitOrdersShown(*shown)) << j.screen();
             },
         .act =
             [](Journey& j) {
                 auto screen = j.front<Swap::EXStopProfitLossVc>();
                 ASSERT_TRUE(screen) << j.screen();
                 // Nothing listed (the lists never came): nothing to cancel, no touch.
-                if (screen->profitOrdersView->isHidden()) return;
+                if (!profitOrdersShown(*screen)) return;
                 j.tap(*screen->revokeAllStopProfitOrderButton);
             },
         .refreshes = {"order/take_profit_stop_loss"},
@@ -399,7 +404,7 @@ MoneyRow stopsRevoke() {
                 auto screen = j.front<Swap::EXStopProfitLossVc>();
                 ASSERT_TRUE(screen) << j.screen();
                 EXPECT_TRUE(j.waitUntil(
-                    [&] { return screen->stopProfitList.empty() && screen->profitOrdersView->isHidden(); }, 10))
+                    [&] { return screen->stopProfitList.empty() && !profitOrdersShown(*screen); }, 10))
                     << "the exchange cancelled the take-profit:\n"
                     << j.screen();
                 EXPECT_FALSE(screen->stopLossList.empty()) << "the stop-loss stays:\n" << j.screen();

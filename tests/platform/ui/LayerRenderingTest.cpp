@@ -392,9 +392,9 @@ TEST(LayerRendering, AnExchangedPathDrawsAsASetOne) {
     }
 }
 
-// An image drawn smaller than its pixels is kept shrunk for its next paint
-// at the same place, which then looks the same; an image in motion keeps no
-// copies, and a view's copies go with it.
+// An image drawn smaller than its pixels from within a device pixel is kept
+// shrunk for its next paint at the same place, which then looks the same; an
+// image in motion keeps no copies, and a view's copies go with it.
 TEST(LayerRendering, ShrunkImagesAreKeptForStillDrawsAloneAndGoWithTheirView) {
     auto source = CGContext::createBitmap(64, 64);
     for (int band = 0; band < 8; ++band) {
@@ -404,7 +404,7 @@ TEST(LayerRendering, ShrunkImagesAreKeptForStillDrawsAloneAndGoWithTheirView) {
     const auto image = source->makeImage();
     auto root = UIView::create({0, 0, 80, 80});
     auto icon = UIImageView::create(image);
-    icon->setFrame({10, 10, 24, 24});
+    icon->setFrame({10.25, 10.25, 24, 24});
     root->addSubview(icon);
     const auto paint = [&] {
         auto ctx = CGContext::createBitmap({80, 80}, 2, false);
@@ -422,27 +422,28 @@ TEST(LayerRendering, ShrunkImagesAreKeptForStillDrawsAloneAndGoWithTheirView) {
         EXPECT_EQ(fromCopy->pixelAt(x, y), first->pixelAt(x, y)) << x << "," << y;
 
     for (int step = 1; step <= 20; ++step) {
-        icon->setFrame({10 + step * 0.37, 10 + step * 0.21, 24, 24});
+        icon->setFrame({10.25 + step * 0.37, 10.25 + step * 0.21, 24, 24});
         paint();
     }
     EXPECT_EQ(shrunkCopyPixels(), before) << "moving, it keeps none";
 
-    icon->setFrame({10, 10, 24, 24});
+    icon->setFrame({10.25, 10.25, 24, 24});
     paint();
     paint();
     ASSERT_GT(shrunkCopyPixels(), before);
     icon->removeFromSuperview();
     icon.reset();
     auto other = UIImageView::create(image);
-    other->setFrame({40, 40, 24, 24});
+    other->setFrame({40.25, 40.25, 24, 24});
     root->addSubview(other);
     paint();
     EXPECT_EQ(shrunkCopyPixels(), before) << "the closed view's copy went";
 }
 
 // A control that shows one of two pictures at one place (a tab selected or
-// not) keeps both shrunk, so going back and forth draws each from its copy
-// and looks as drawn afresh; a third picture there takes the older place.
+// not), drawn from within a device pixel, keeps both shrunk, so going back
+// and forth draws each from its copy and looks as drawn afresh; a third
+// picture there takes the older place.
 TEST(LayerRendering, APlaceKeepsTwoPicturesShrunk) {
     const auto banded = [](double shift) {
         auto source = CGContext::createBitmap(64, 64);
@@ -455,7 +456,7 @@ TEST(LayerRendering, APlaceKeepsTwoPicturesShrunk) {
     const auto a = banded(0.1), b = banded(0.5), c = banded(0.9);
     auto root = UIView::create({0, 0, 80, 80});
     auto icon = UIImageView::create(a);
-    icon->setFrame({10, 10, 24, 24});
+    icon->setFrame({10.25, 10.25, 24, 24});
     root->addSubview(icon);
     const auto paint = [&] {
         auto ctx = CGContext::createBitmap({80, 80}, 2, false);
@@ -492,4 +493,80 @@ TEST(LayerRendering, APlaceKeepsTwoPicturesShrunk) {
     icon->setImage(a);
     paint();
     EXPECT_EQ(shrunkCopyPixels() - before, 2 * one) << "the one shown more lately stayed";
+}
+
+// A draw from a whole device pixel is the image's: kept on first sight,
+// drawn from by every view that shows the image at that size (a screen
+// opened again, a second row), looking as the filtered draw does there, and
+// gone once the image's pixels are.
+TEST(LayerRendering, ShrunkImagesFromAWholePixelAreSharedByTheirImage) {
+    const auto bands = [](int side) {
+        auto source = CGContext::createBitmap(side, side);
+        for (int band = 0; band < 8; ++band) {
+            source->setFillColor(UIColor::colorWithRed(band / 8.0, 1 - band / 8.0, 0.5));
+            source->fill({band * side / 8.0, 0, side / 8.0, static_cast<CGFloat>(side)});
+        }
+        return source->makeImage();
+    };
+    auto root = UIView::create({0, 0, 80, 80});
+    const auto paint = [&] {
+        auto ctx = CGContext::createBitmap({80, 80}, 2, false);
+        root->layer()->renderInContext(ctx);
+        return ctx->makeImage();
+    };
+    // The filtered draw itself: drawn for no view, it keeps nothing.
+    const auto direct = [](const UIImage& image, const std::vector<CGRect>& places) {
+        auto ctx = CGContext::createBitmap({80, 80}, 2, false);
+        for (const auto& place : places) image.drawInContext(*ctx, place);
+        return ctx->makeImage();
+    };
+    // Kept copies of images gone meanwhile go when the next is kept: one kept
+    // for an image held to the end leaves the counts to this test's own.
+    const auto held = bands(16);
+    auto settle = UIImageView::create(held);
+    settle->setFrame({0, 0, 4, 4});
+    root->addSubview(settle);
+    paint();
+    settle->removeFromSuperview();
+    const long before = shrunkCopyPixels();
+    const std::size_t copies = shrunkWholeCopies();
+
+    auto image = bands(64);
+    const std::vector<CGRect> places = {{30, 40, 24, 24}, {50.5, 10, 24, 24}};  // whole device pixels at scale 2
+    const auto expected = direct(*image, places);
+    EXPECT_EQ(shrunkCopyPixels(), before);
+    auto icon = UIImageView::create(image);
+    icon->setFrame({10, 10, 24, 24});
+    root->addSubview(icon);
+    paint();
+    EXPECT_EQ(shrunkWholeCopies(), copies + 1) << "first sight from a whole pixel keeps the image's copy";
+    EXPECT_EQ(shrunkCopyPixels() - before, 48 * 48);
+    icon->removeFromSuperview();
+    icon.reset();
+    // The screen opened again: two views of the image at other whole pixels draw from that copy.
+    std::vector<std::shared_ptr<UIImageView>> views;
+    for (const auto& place : places) {
+        views.push_back(UIImageView::create(image));
+        views.back()->setFrame(place);
+        root->addSubview(views.back());
+    }
+    const auto shared = paint();
+    EXPECT_EQ(shrunkWholeCopies(), copies + 1);
+    EXPECT_EQ(shrunkCopyPixels() - before, 48 * 48);
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 160; ++x) ASSERT_EQ(shared->pixelAt(x, y), expected->pixelAt(x, y)) << x << "," << y;
+    // Another size is another copy.
+    views.back()->setFrame({50, 10, 20, 20});
+    paint();
+    EXPECT_EQ(shrunkWholeCopies(), copies + 2);
+    for (const auto& view : views) view->removeFromSuperview();
+    views.clear();
+    image.reset();
+    // Gone with the pixels, swept as the next copy is kept.
+    auto next = UIImageView::create(bands(40));
+    next->setFrame({0, 0, 10, 10});
+    root->addSubview(next);
+    paint();
+    EXPECT_EQ(shrunkWholeCopies(), copies + 1) << "the gone image's copies stayed";
+    EXPECT_EQ(shrunkCopyPixels() - before, 20 * 20);
 }

@@ -100,3 +100,52 @@ TEST_F(EXCOTagViewTest, OnlyHttpsLogosLoad) {
     view->bindItems(items, true);
     EXPECT_EQ(view->iconAddress(), "https://127.0.0.1:1/a.png");
 }
+
+// Three equal panels whatever shows; in each the title 8 in from the panel's
+// sides and top, the value 4 under it, each as high as its text; the icon
+// under the right value at its right end. A text that comes later moves what
+// lies under it on the next layout.
+TEST_F(EXCOTagViewTest, ColumnsSplitTheWidthAndStackTitleOverValue) {
+    struct Case {
+        const char* name;
+        platform::CGRect frame;
+        std::size_t items;
+        bool inOrder;
+    };
+    const Case cases[] = {{"three at the default size", {0, 0, 345, 60}, 3, true},
+                          {"two by count, the middle hidden", {15, 54, 300, 40}, 2, false},
+                          {"one on a narrow box", {0, 0, 90, 80}, 1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto view = EXCOThreeColumnView::create(c.frame);
+        view->layoutIfNeeded();
+        const platform::CGFloat emptyTitle = view->bottomLeft->frame().minY();
+        view->bindItems(columns(c.items), c.inOrder);
+        view->layoutIfNeeded();
+        const platform::CGFloat third = c.frame.size.width / 3;
+        const std::shared_ptr<platform::UIView> panels[] = {view->leftbgView.lock(), view->middleBgView,
+                                                            view->rightBgView};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_DOUBLE_EQ(panels[i]->frame().minX(), i * third);
+            EXPECT_DOUBLE_EQ(panels[i]->frame().size.width, third);
+            EXPECT_DOUBLE_EQ(panels[i]->frame().size.height, c.frame.size.height);
+        }
+        EXPECT_EQ(view->middleView->frame(), view->middleBgView->bounds());
+        const std::pair<std::shared_ptr<platform::UILabel>, std::shared_ptr<platform::UILabel>> pairs[] = {
+            {view->titleLeft, view->bottomLeft},
+            {view->titleMiddle, view->bottomMiddle},
+            {view->titleRight, view->bottomRight}};
+        for (const auto& [title, value] : pairs) {
+            EXPECT_EQ(title->frame().origin, (platform::CGPoint{8, 8}));
+            EXPECT_DOUBLE_EQ(title->frame().size.width, third - 16);
+            EXPECT_DOUBLE_EQ(title->frame().size.height, title->intrinsicContentSize().height);
+            EXPECT_DOUBLE_EQ(value->frame().minX(), 8);
+            EXPECT_DOUBLE_EQ(value->frame().minY(), title->frame().maxY() + 4);
+            EXPECT_DOUBLE_EQ(value->frame().size.width, third - 16);
+            EXPECT_DOUBLE_EQ(value->frame().size.height, value->intrinsicContentSize().height);
+        }
+        EXPECT_GT(view->bottomLeft->frame().minY(), emptyTitle) << "the title's text did not move its value down";
+        const auto icon = view->bottomIcon->frame(), value = view->bottomRight->frame();
+        EXPECT_EQ(icon, (platform::CGRect{value.maxX() - 16, value.maxY() + 4, 16, 16}));
+    }
+}

@@ -152,6 +152,30 @@ platform::Value::Object liveBar(const std::string& channel, std::int64_t id) {
 // The stream routes the frames of recorded channels; an interval change
 // leaves the old channel's history request recorded, so its late bars still
 // reach the stream's subscribers.
+// The pair's four channels at the interval now, and nothing that merely
+// starts or ends like one of them.
+TEST_F(KlineServiceMerge, FollowsOnlyThePairsOwnChannelsAtTheIntervalNow) {
+    service->kcandleType = "1min";
+    const std::pair<std::string, bool> cases[] = {
+        {"market_btcusdt_ticker", true},
+        {"market_btcusdt_depth_step0", true},
+        {"market_btcusdt_trade_ticker", true},
+        {"market_btcusdt_kline_1min", true},
+        {"market_btcusdt_kline_15min", false},
+        {"market_btcusdt_kline_", false},
+        {"market_btcusdt_kline_1mi", false},
+        {"market_btcusdtx_ticker", false},
+        {"market_btcusd_ticker", false},
+        {"market_ethusdt_ticker", false},
+        {"market_btcusdt_ticker2", false},
+        {"market_btcusdt_depth_step1", false},
+        {"xmarket_btcusdt_ticker", false},
+        {"market_btcusdt", false},
+        {"", false},
+    };
+    for (const auto& [channel, followed] : cases) EXPECT_EQ(service->followsChannel(channel), followed) << channel;
+}
+
 TEST_F(KlineServiceMerge, AfterAnIntervalChangeTheOldChannelsBarsNoLongerArrive) {
     auto stream = EXMarketService::shared();
     // A socket that never connects holds the records.

@@ -94,15 +94,19 @@ void EXHomepageVc::placeSubBannerRow() {
 }
 
 void EXHomepageVc::applyPersonBanner() {
+    const auto before = pages;
     placeSubBannerRow();
+    // The reply comes on every appearance; with the rows as they were, only
+    // the banner's own row takes its pictures, and the rest stand as drawn.
+    const bool rowsChanged = pages != before;
     std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());
-    platform::DispatchQueue::main().async([weak] {
-        if (auto self = weak.lock()) self->refreshSubBannerRow();
+    platform::DispatchQueue::main().async([weak, rowsChanged] {
+        if (auto self = weak.lock()) self->refreshSubBannerRow(rowsChanged);
     });
 }
 
-void EXHomepageVc::refreshSubBannerRow() {
-    if (mainTable) mainTable->reloadData();
+void EXHomepageVc::refreshSubBannerRow(bool rowsChanged) {
+    if (rowsChanged && mainTable) mainTable->reloadData();
     auto& main = platform::DispatchQueue::main();
     if (subBannerTask_) main.cancel(*subBannerTask_);
     std::weak_ptr<EXHomepageVc> weak = std::static_pointer_cast<EXHomepageVc>(shared_from_this());

@@ -215,7 +215,7 @@ private:
     // The personal centre's banner reply fills the sub-banner row under the first row.
     void requestPersonBanner();
     void applyPersonBanner();
-    void refreshSubBannerRow();
+    void refreshSubBannerRow(bool rowsChanged);
     // Puts the sub-banner row under the first row while the held reply has pictures, else takes it out.
     void placeSubBannerRow();
     std::optional<platform::TaskId> subBannerTask_;

@@ -250,3 +250,64 @@ TEST_F(ToastFixture, ToastClassUsesTheTopScreensViewOnALaterTurn) {
     RunLoop::advance(Keelbase::kToastDuration);
     EXPECT_TRUE(completed);
 }
+
+// A queued spinner waits out its grace: a wait that ends within it shows
+// none at any moment, one that lasts longer shows from the grace on, and a
+// spinner already up stays up for the next wait.
+TEST_F(ToastFixture, QueuedSpinnersShowOnlyForWaitsLongerThanTheirGrace) {
+    auto root = std::make_shared<UIViewController>();
+    window->setRootViewController(root);
+    window->makeKeyAndVisible();
+    struct Form {
+        const char* name;
+        void (*show)();
+        void (*hide)();
+        UIView* (*on)(ToastFixture&, UIViewController&);
+    };
+    const Form forms[] = {
+        {"the top screen's", [] { Keelbase::EXToast::makeLoading(); },
+         [] { Keelbase::EXToast::hideProgressHUD(true); },
+         [](ToastFixture&, UIViewController& screen) { return screen.view().get(); }},
+        {"the window's", [] { Keelbase::makeLoading(); }, [] { Keelbase::hideProgressHUD(); },
+         [](ToastFixture& t, UIViewController&) { return static_cast<UIView*>(t.window.get()); }},
+        {"a request's waiting", [] { Keelbase::showWaiting(); }, [] { Keelbase::hideWaiting(); },
+         [](ToastFixture&, UIViewController& screen) { return screen.view().get(); }},
+    };
+    const auto visible = [](const UIView& host) {
+        auto hud = findIndicator(host);
+        return hud && !hud->isHidden() && hud->alpha() > 0;
+    };
+    const double grace = Keelbase::kRequestSpinnerGrace;
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        UIView& host = *form.on(*this, *root);
+        // Answered within the grace: never a spinner.
+        form.show();
+        bool everSeen = false;
+        for (double t = 0; t < grace - 0.06; t += 0.02) {
+            RunLoop::advance(0.02);
+            everSeen = everSeen || visible(host);
+        }
+        form.hide();
+        for (double t = 0; t < 1; t += 0.02) {
+            RunLoop::advance(0.02);
+            everSeen = everSeen || visible(host);
+        }
+        EXPECT_FALSE(everSeen) << "a quick reply flashed a spinner";
+        EXPECT_FALSE(findIndicator(host));
+        // A longer wait: hidden until the grace ends, shown after it.
+        form.show();
+        RunLoop::advance(grace - 0.05);
+        EXPECT_FALSE(visible(host));
+        RunLoop::advance(0.1);
+        EXPECT_TRUE(visible(host)) << "a long wait showed no spinner";
+        // The next wait, begun while it is up, keeps it up.
+        form.show();
+        RunLoop::runPending();
+        EXPECT_TRUE(visible(host));
+        form.hide();
+        form.hide();
+        RunLoop::advance(1);
+        EXPECT_FALSE(findIndicator(host));
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
 #include "keelbase/foundation/NumberHandler.hpp"
@@ -59,8 +60,14 @@ std::string EXMarketKlineService::klineChannel() const {
 }
 
 bool EXMarketKlineService::followsChannel(const std::string& channel) const {
-    return channel == klineChannel() || channel == tickerChannel() || channel == depthChannel() ||
-           channel == dealChannel();
+    // Read in place, as every frame of the detail asks: "market_" + symbol + one of the channels' tails.
+    std::string_view rest = channel;
+    if (!rest.starts_with("market_")) return false;
+    rest.remove_prefix(7);
+    if (!rest.starts_with(entity.symbol)) return false;
+    rest.remove_prefix(entity.symbol.size());
+    if (rest == "_ticker" || rest == "_depth_step0" || rest == "_trade_ticker") return true;
+    return rest.starts_with("_kline_") && rest.substr(7) == kcandleType;
 }
 
 void EXMarketKlineService::bindCandleScale() {

@@ -74,13 +74,13 @@ void EXMarketService::republishLatestTicker() {
         EXMarketWsMessage{EXMarketWsEvent::ticker, EXMarketWsModel::fromDictionary(latestTicker), latestSymbol});
 }
 
-bool EXMarketService::acceptRecorded(const std::string&, const Keelbase::StreamChannelRoute& route,
-                                     const platform::ValueObject& frame) {
-    if (route.event == EXMarketWsEvent::ticker) {
-        latestTicker = frame;
-        latestSymbol = route.symbol;
-    }
-    return true;
+void EXMarketService::keepRecorded(Keelbase::StreamEvent event, const std::string& symbol,
+                                   platform::ValueObject& frame) {
+    if (event != EXMarketWsEvent::ticker) return;
+    // Every ticker frame of the detail passes here: the one held before is
+    // freed instead of this one, which is kept without a copy.
+    std::swap(latestTicker, frame);
+    latestSymbol = symbol;
 }
 
 void EXMarketService::routeUnrecorded(const std::string& channel, platform::ValueObject frame) {

@@ -96,8 +96,7 @@ public:
     void republishLatestTicker();
 
 protected:
-    bool acceptRecorded(const std::string& channel, const Keelbase::StreamChannelRoute& route,
-                        const platform::ValueObject& frame) override;
+    void keepRecorded(Keelbase::StreamEvent event, const std::string& symbol, platform::ValueObject& frame) override;
     void routeUnrecorded(const std::string& channel, platform::ValueObject frame) override;
 };
 
