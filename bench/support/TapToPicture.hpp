@@ -23,16 +23,19 @@ public:
     using Clock = std::chrono::steady_clock;
 
     // Taps `view` and runs the host's turns up to the one that paints: the
-    // first picture after the tap. False when no turn painted.
+    // first picture after the tap. The rest of that turn, past the picture,
+    // is not timed. False when no turn painted.
     bool tap(RunningProgram& program, const UIView& view) {
         const auto start = Clock::now();
         program.touch(view);
-        bool painted = program.turn();
+        bool painted = program.paintTurn();
         for (int turns = 0; !painted && turns < 100; ++turns) {
+            program.endTurn();
             platform::RunLoop::runUntil([] { return false; }, 0.001);
-            painted = program.turn();
+            painted = program.paintTurn();
         }
         paths_.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        program.endTurn();
         return painted;
     }
 
@@ -50,7 +53,7 @@ public:
         while (Clock::now() < end) {
             const auto turnStarts = Clock::now();
             if (!came && shown()) came = turnStarts;
-            const bool painted = program.turn();
+            const bool painted = program.paintTurn();
             if (!came && shown()) came = turnStarts;
             if (painted && first) {
                 first = false;
@@ -59,8 +62,10 @@ public:
             if (painted && came) {
                 paths_.push_back(std::chrono::duration<double>(Clock::now() - start).count());
                 replies_.push_back(std::chrono::duration<double>(Clock::now() - *came).count());
+                program.endTurn();
                 return true;
             }
+            program.endTurn();
             platform::RunLoop::runUntil([] { return false; }, 0.001);
         }
         return false;
