@@ -4,15 +4,16 @@
 // loopback, read and cut off the main queue as it is read, delivered on the
 // main queue. Beside it, in the same iteration, the floor: the least any
 // reader does for the same page: the body carried to it over a loopback
-// connection (bench/support/LoopbackCarry.hpp), every byte walked once by the
-// scan huge_replies takes (bench/support/BodyScan.hpp) to know the document
+// connection out of a copy of its own, as the exchange's handler serves it
+// (bench/support/LoopbackCarry.hpp), every byte walked once by the scan
+// huge_replies takes (bench/support/BodyScan.hpp) to know the document
 // closes, and the kept rows parsed from a body of their own (checked to be
 // the very page the path delivers). Aim: within 2x the floor. Reported per
 // endpoint: both times and their ratio, the
 // main queue's longest wait while the reply was on its way (a task due
 // every millisecond, how late it ran) beside its longest wait over as long
-// with nothing sent, and the peak heap of each path (the request core's
-// includes the exchange's own copies of the body).
+// with nothing sent, and the peak heap of each path (both include the
+// serving side's copy of the body).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -176,6 +177,9 @@ void CappedListThroughTheCore(benchmark::State& state, const Endpoint* endpoint)
             state.SkipWithError("the reply was not delivered");
             break;
         }
+        // What the program hands off after delivering (its heap given back)
+        // is its own cost: it runs out before the floor, not on its time.
+        (void)platform::DispatchQueue::waitForBackgroundWork(10);
         benchheap::PeakScope floorPeakScope;
         const auto floorStart = Clock::now();
         const std::string received = carrier.carry(*body);

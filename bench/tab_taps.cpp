@@ -3,7 +3,10 @@
 // the same screen laid out and painted whole without a change, after as long
 // a run of the program as comes before each tap. The program runs as `main`
 // starts it, logged in with a contract account, against the whole local
-// exchange in this process. Aim: a tap within 2x its floor.
+// exchange as a process of its own, off the program's core: a tap sends the
+// screen's requests, and an exchange on the same core would serve them inside
+// the tap's time, which on a phone the far side does. Aim: a tap within 2x
+// its floor.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -22,7 +25,7 @@ constexpr double kSettle = 0.8;
 
 RunningProgram& program() {
     return benchsupport::sharedUntilTheEnd<RunningProgram>([] {
-        auto p = std::make_unique<RunningProgram>();
+        auto p = std::make_unique<RunningProgram>(benchprogram::ExchangeRun::apart);
         p->logInAsTrader();
         // Each screen once, so that a tap times a switch, not a first load.
         for (std::size_t slot = 0; slot < kTabNames.size(); ++slot) {
@@ -38,6 +41,13 @@ void selectTab(RunningProgram& p, std::size_t slot) {
     p.pump(kSettle);
 }
 
+// Out of line, so that a profiler can collect on the timed parts alone.
+[[gnu::noinline]] void tapToPicture(RunningProgram& p, std::size_t slot) {
+    p.touch(*p.tabs()->itemButtons()[slot]);
+    p.turn();
+}
+[[gnu::noinline]] void repaintWhole(RunningProgram& p) { p.paintAll(); }
+
 void TabTapToPicture(benchmark::State& state) {
     auto& p = program();
     const auto slot = static_cast<std::size_t>(state.range(0));
@@ -46,8 +56,7 @@ void TabTapToPicture(benchmark::State& state) {
     for (auto _ : state) {
         selectTab(p, away);
         const auto start = std::chrono::steady_clock::now();
-        p.touch(*p.tabs()->itemButtons()[slot]);
-        p.turn();
+        tapToPicture(p, slot);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         p.pump(kSettle);
     }
@@ -64,7 +73,7 @@ void FloorFullRepaint(benchmark::State& state) {
         // so that the paint finds its caches as a tap does.
         p.pump(kSettle);
         const auto start = std::chrono::steady_clock::now();
-        p.paintAll();
+        repaintWhole(p);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
 }

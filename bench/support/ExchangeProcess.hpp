@@ -2,8 +2,10 @@
 
 // The local exchange as a process of its own (the `exchange-sim` program, as
 // `scripts/run` starts it), for the benchmarks that count the program's own
-// memory: in the process, the exchange's heap would count with it.
+// memory or time: in the process, the exchange's heap would count with it,
+// and on the program's core, its work.
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -32,6 +34,12 @@ public:
             // Ends with the benchmark, however the benchmark ends.
             prctl(PR_SET_PDEATHSIG, SIGTERM);
             if (getppid() != parent) _exit(1);
+            // A benchmark pinned to one core measures the program there; the
+            // exchange is the far side and runs on any core.
+            cpu_set_t every;
+            CPU_ZERO(&every);
+            for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) CPU_SET(cpu, &every);
+            sched_setaffinity(0, sizeof every, &every);
             const int out = open(console_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (out >= 0) {
                 dup2(out, STDOUT_FILENO);

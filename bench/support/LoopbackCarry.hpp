@@ -40,12 +40,16 @@ public:
     }
 
     // The bytes of `body` as they arrive at the other end; empty if the
-    // connection broke.
+    // connection broke. The writer serves it as the local exchange serves a
+    // reply written once: its handler hands out a copy of the body, which is
+    // sent and then freed. That is the exchange's cost, which the path pays
+    // on the same core, so the floor pays it too.
     std::string carry(const std::string& body) {
         std::thread sender([&] {
+            const std::string reply = body;
             std::size_t sent = 0;
-            while (sent < body.size()) {
-                const auto n = ::send(writer_, body.data() + sent, body.size() - sent, MSG_NOSIGNAL);
+            while (sent < reply.size()) {
+                const auto n = ::send(writer_, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
                 if (n <= 0) return;
                 sent += static_cast<std::size_t>(n);
             }

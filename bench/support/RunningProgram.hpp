@@ -2,10 +2,8 @@
 
 // The whole program as `main` starts it (headless) against the whole local
 // exchange in this process, on the real clock, with the host's own loop:
-// due work, then the damage laid out and painted, the sends held to the end
-// of each turn and what waits for an input's picture held to that picture,
-// and the freed pages handed back once it rests after input, as the window
-// host does each turn.
+// due work, then the damage laid out and painted, and the freed pages handed
+// back once it rests after input, as the window host does each turn.
 // Benchmarks drive it through the host's touches and keys.
 
 #include <algorithm>
@@ -25,7 +23,6 @@
 #include "bench/support/Smoke.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
-#include "platform/core/AfterPicture.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/host/ApplicationHost.hpp"
 #include "platform/host/FreedMemory.hpp"
@@ -95,8 +92,6 @@ public:
     }
 
     ~RunningProgram() {
-        framesHeld_.reset();
-        sendsHeld_.reset();
         if (app_) app_->stop();
         app_.reset();
         if (exchange_) exchange_->stop();
@@ -156,32 +151,19 @@ public:
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
-    // One turn of the window host: due work, then the damage painted, then
-    // what waited for that picture. True when it painted a picture.
+    // One turn of the window host: due work, then the damage painted.
+    // True when it painted a picture.
     bool turn() {
-        const bool painted = paintTurn();
-        endTurn();
-        return painted;
-    }
-
-    // A turn up to its picture. The sends wait over the whole turn, as the
-    // window host holds them, so the exchange answering and the network
-    // thread do not run inside the picture. True when it painted.
-    bool paintTurn() {
-        if (!sendsHeld_) sendsHeld_.emplace(platform::AfterPicture::Lane::sends);
         platform::RunLoop::runPending();
-        return paintDamage();
-    }
-
-    // The rest of the turn, past its picture: what an input's picture held
-    // back goes and is painted, then the turn's sends go.
-    void endTurn() {
-        if (framesHeld_) {
-            framesHeld_.reset();
-            platform::RunLoop::runPending();
-            paintDamage();
+        const auto damage = host_.takeDamage();
+        if (!damage.full && damage.rect.isEmpty()) return false;
+        if (damage.full) {
+            host_.paint(pixels_.data(), width_, height_, width_ * 4, kScale);
+        } else {
+            host_.paintRect(pixels_.data(), width_, height_, width_ * 4, kScale, damage.rect);
         }
-        sendsHeld_.reset();
+        ++pictures_;
+        return true;
     }
 
     // The whole screen laid out and painted, changed or not.
@@ -222,14 +204,12 @@ public:
     void touch(const UIView& view) {
         const CGRect r = view.convertRectToView(view.bounds(), nullptr);
         const CGPoint at{r.origin.x + r.size.width / 2, r.origin.y + r.size.height / 2};
-        heldByInput();
         host_.touch({platform::HostTouch::Phase::Began, at});
         host_.touch({platform::HostTouch::Phase::Ended, at});
         freed_.input(now());
     }
 
     void type(const std::string& text) {
-        heldByInput();
         for (const char c : text) host_.key({platform::HostKey::Kind::Text, std::string(1, c), 0, {}});
         freed_.input(now());
     }
@@ -326,26 +306,6 @@ public:
     static constexpr std::size_t kContractsSlot = 3;
 
 private:
-    // As the window host handles an input inside its turn: the sends wait
-    // for the turn's end, and the frames and work that wait for the picture
-    // the input brings wait for that picture (`endTurn`).
-    void heldByInput() {
-        if (!sendsHeld_) sendsHeld_.emplace(platform::AfterPicture::Lane::sends);
-        if (!framesHeld_) framesHeld_.emplace(platform::AfterPicture::Lane::frames);
-    }
-
-    bool paintDamage() {
-        const auto damage = host_.takeDamage();
-        if (!damage.full && damage.rect.isEmpty()) return false;
-        if (damage.full) {
-            host_.paint(pixels_.data(), width_, height_, width_ * 4, kScale);
-        } else {
-            host_.paintRect(pixels_.data(), width_, height_, width_ * 4, kScale, damage.rect);
-        }
-        ++pictures_;
-        return true;
-    }
-
     static double now() {
         return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
     }
@@ -364,8 +324,6 @@ private:
     int height_ = 0;
     std::size_t pictures_ = 0;
     platform::FreedMemoryReturn freed_;
-    std::optional<platform::AfterPicture::Hold> sendsHeld_;
-    std::optional<platform::AfterPicture::Hold> framesHeld_;
 };
 
 }  // namespace benchprogram

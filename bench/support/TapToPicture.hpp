@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/support/RunningProgram.hpp"
+#include "platform/core/AfterPicture.hpp"
 
 namespace benchprogram {
 
@@ -23,19 +24,15 @@ public:
     using Clock = std::chrono::steady_clock;
 
     // Taps `view` and runs the host's turns up to the one that paints: the
-    // first picture after the tap. The rest of that turn, past the picture,
-    // is not timed. False when no turn painted.
+    // first picture after the tap. False when no turn painted.
     bool tap(RunningProgram& program, const UIView& view) {
         const auto start = Clock::now();
-        program.touch(view);
-        bool painted = program.paintTurn();
+        bool painted = inputTurn(program, view, start);
         for (int turns = 0; !painted && turns < 100; ++turns) {
-            program.endTurn();
             platform::RunLoop::runUntil([] { return false; }, 0.001);
-            painted = program.paintTurn();
+            painted = heldTurn(program, start);
         }
-        paths_.push_back(std::chrono::duration<double>(Clock::now() - start).count());
-        program.endTurn();
+        if (!painted) paths_.push_back(std::chrono::duration<double>(Clock::now() - start).count());
         return painted;
     }
 
@@ -43,17 +40,21 @@ public:
     // true: the first picture with what the tap asked for in it (a reply's
     // records). Beside it, from the turn in which `shown` first held (the
     // reply came) to that picture. False when none came within `seconds`.
-    bool tapUntilShown(RunningProgram& program, const UIView& view, const std::function<bool()>& shown,
-                       double seconds = 10) {
+    // Between turns it sleeps until the reply has run, as a window wakes for
+    // work posted to it, not to the end of a fixed slice. Out of line, as
+    // `floor` is, so a profiler can be toggled on the timed part.
+    [[gnu::noinline]] bool tapUntilShown(RunningProgram& program, const UIView& view,
+                                         const std::function<bool()>& shown, double seconds = 10) {
         const auto start = Clock::now();
         const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-        program.touch(view);
         std::optional<Clock::time_point> came;
         bool first = true;
+        bool touched = false;
         while (Clock::now() < end) {
             const auto turnStarts = Clock::now();
-            if (!came && shown()) came = turnStarts;
-            const bool painted = program.paintTurn();
+            if (!came && touched && shown()) came = turnStarts;
+            const bool painted = touched ? heldTurn(program) : inputTurn(program, view);
+            touched = true;
             if (!came && shown()) came = turnStarts;
             if (painted && first) {
                 first = false;
@@ -62,17 +63,15 @@ public:
             if (painted && came) {
                 paths_.push_back(std::chrono::duration<double>(Clock::now() - start).count());
                 replies_.push_back(std::chrono::duration<double>(Clock::now() - *came).count());
-                program.endTurn();
                 return true;
             }
-            program.endTurn();
-            platform::RunLoop::runUntil([] { return false; }, 0.001);
+            platform::RunLoop::runUntil([&] { return !came && shown(); }, 0.001);
         }
         return false;
     }
 
     // The screen in front painted whole, at rest.
-    void floor(RunningProgram& program) {
+    [[gnu::noinline]] void floor(RunningProgram& program) {
         const auto start = Clock::now();
         program.paintAll();
         floors_.push_back(std::chrono::duration<double>(Clock::now() - start).count());
@@ -125,6 +124,27 @@ public:
     }
 
 private:
+    // The turn that takes the touch, as the window host takes an input: what
+    // it asks of the network goes once the turn's picture is out, and live
+    // frames that come meanwhile wait for that picture (on one processor the
+    // exchange answering would otherwise run inside it). With `start`, the
+    // path is taken when the turn paints, before what waited goes.
+    bool inputTurn(RunningProgram& program, const UIView& view, std::optional<Clock::time_point> start = {}) {
+        const platform::AfterPicture::Hold sends(platform::AfterPicture::Lane::sends);
+        const platform::AfterPicture::Hold frames(platform::AfterPicture::Lane::frames);
+        program.touch(view);
+        return painted(program.turn(), start);
+    }
+    // A later turn: the host holds the sends over each of its turns.
+    bool heldTurn(RunningProgram& program, std::optional<Clock::time_point> start = {}) {
+        const platform::AfterPicture::Hold sends(platform::AfterPicture::Lane::sends);
+        return painted(program.turn(), start);
+    }
+    bool painted(bool painted, std::optional<Clock::time_point> start) {
+        if (painted && start) paths_.push_back(std::chrono::duration<double>(Clock::now() - *start).count());
+        return painted;
+    }
+
     static double median(std::vector<double> values) {
         std::sort(values.begin(), values.end());
         return values.empty() ? 0 : values[values.size() / 2];

@@ -122,19 +122,35 @@ long windowPid(Display* dpy, Window w) {
     return pid;
 }
 
-// Whether the process's main thread is asleep (waiting for input or a timer), not running nor
-// waiting for a core.
-bool mainThreadAsleep(long pid) {
+// The state of the process's main thread, as /proc gives it ('R' running, 'S' asleep, ...); none once
+// the process is gone.
+char mainThreadState(long pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
     std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto close = stat.rfind(')');
-    if (close == std::string::npos || close + 2 >= stat.size()) return true;  // gone: nothing to wait for
-    return stat[close + 2] == 'S' || stat[close + 2] == 'D';
+    return close == std::string::npos || close + 2 >= stat.size() ? 0 : stat[close + 2];
 }
+
+// Whether the process's main thread is asleep (waiting for input or a timer), not running nor
+// waiting for a core; a process gone leaves nothing to wait for.
+bool mainThreadAsleep(long pid) {
+    const char state = mainThreadState(pid);
+    return !state || state == 'S' || state == 'D';
+}
+
+// A change of the picture as the server reported it, `ms` after the mark.
+struct Seen {
+    double ms;
+    XRectangle area;
+};
 
 struct DamageWatch {
     Display* dpy;
     int eventBase = 0;
+    // While marked, every change is kept, so a timed click that finds no
+    // picture can say what did come.
+    std::optional<Clock::time_point> mark;
+    std::vector<Seen> seen;
     explicit DamageWatch(Display* d, Window w) : dpy(d) {
         int errorBase = 0;
         if (!XDamageQueryExtension(dpy, &eventBase, &errorBase)) {
@@ -155,8 +171,10 @@ struct DamageWatch {
                 XEvent e;
                 XNextEvent(dpy, &e);
                 if (e.type != eventBase + XDamageNotify) continue;
-                if (!at) return true;
                 const XRectangle& r = reinterpret_cast<const XDamageNotifyEvent&>(e).area;
+                if (mark)
+                    seen.push_back({std::chrono::duration<double, std::milli>(Clock::now() - *mark).count(), r});
+                if (!at) return true;
                 const auto covers = [&r](const int* p) {
                     return p[0] >= r.x && p[0] < r.x + r.width && p[1] >= r.y && p[1] < r.y + r.height;
                 };
@@ -207,13 +225,18 @@ void report(std::vector<double> ms) {
     std::printf("median_ms %.3f p90_ms %.3f\n", ms[ms.size() / 2], ms[ms.size() * 9 / 10]);
 }
 
+// A fake input is waited for until the server has taken it: a server that
+// finds the connection closed before it read what was sent drops it unread,
+// and a busy one on the same core often had not read the release of a click
+// when the probe that made it ended (the press then stayed held, and the next
+// click became a drag from it).
 void click(Display* dpy, Window w, int x, int y, bool press) {
     Window child;
     int rx = 0, ry = 0;
     XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), x, y, &rx, &ry, &child);
     XTestFakeMotionEvent(dpy, -1, rx, ry, CurrentTime);
     XTestFakeButtonEvent(dpy, 1, press ? True : False, CurrentTime);
-    XFlush(dpy);
+    XSync(dpy, False);
 }
 
 // Each character as a key press and release, with shift where the keyboard
@@ -235,7 +258,7 @@ void typeText(Display* dpy, const std::string& text) {
         XTestFakeKeyEvent(dpy, code, True, CurrentTime);
         XTestFakeKeyEvent(dpy, code, False, CurrentTime);
         if (shifted) XTestFakeKeyEvent(dpy, shift, False, CurrentTime);
-        XFlush(dpy);
+        XSync(dpy, False);  // taken by the server, as a click's are
         usleep(20000);
     }
 }
@@ -259,17 +282,46 @@ void holdPress(long pid, DamageWatch& damage) {
     }
 }
 
+// Nanoseconds the process's main thread has run, as the scheduler counts them.
+double mainThreadRunMs(long pid) {
+    if (!pid) return 0;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/schedstat");
+    double ns = 0;
+    in >> ns;
+    return ns / 1e6;
+}
+
 // A click on `p` of a program at rest, timed from its release to the first
 // picture that repaints that point; none when none comes within
-// kPictureBound.
+// kPictureBound, and then what did come is told: each change of the picture
+// from the press on, and how long the main thread ran after the release.
 std::optional<double> timedClick(Display* dpy, Window w, long pid, DamageWatch& damage, const int* p,
                                  const int* across = nullptr) {
     rest(pid, damage, 0.3);
+    damage.seen.clear();
+    damage.mark = Clock::now();
     click(dpy, w, p[0], p[1], true);
     holdPress(pid, damage);
     const auto t0 = Clock::now();
+    const double ran0 = mainThreadRunMs(pid);
+    const double released = std::chrono::duration<double, std::milli>(t0 - *damage.mark).count();
     click(dpy, w, p[0], p[1], false);
-    if (!damage.next(kPictureBound, p, across)) return std::nullopt;
+    const bool came = damage.next(kPictureBound, p, across);
+    damage.mark.reset();
+    if (!came) {
+        const char state = mainThreadState(pid);
+        std::fprintf(stderr, "no picture over %d %d%s within %.0f s of the release (%.1f ms after the press); "
+                     "the program %s, its main thread ran %.1f ms meanwhile; the pictures since the press "
+                     "(released at %.6f s):\n",
+                     p[0], p[1], across ? " covering the whole window" : "", kPictureBound, released,
+                     !state ? "is gone" : state == 'Z' ? "has ended" : "runs", mainThreadRunMs(pid) - ran0,
+                     std::chrono::duration<double>(t0.time_since_epoch()).count());
+        for (const Seen& s : damage.seen)
+            std::fprintf(stderr, "  %+9.1f ms  %4d %4d %4dx%-4d\n", s.ms - released, s.area.x, s.area.y,
+                         s.area.width, s.area.height);
+        if (damage.seen.empty()) std::fprintf(stderr, "  none\n");
+        return std::nullopt;
+    }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     if (const char* samples = std::getenv("PROBE_SAMPLES"); samples && std::strcmp(samples, "at") == 0)
         std::fprintf(stderr, "at %.6f ms %.3f point %d %d\n",

@@ -1,5 +1,6 @@
 #include "platform/core/Reachability.hpp"
 
+#include <algorithm>
 #include <chrono>
 
 #include <filesystem>
@@ -64,9 +65,14 @@ NetworkStatus Reachability::currentStatus() {
         std::lock_guard lock(mutex_);
         if (override_) return *override_;
         // Every request reads the status for its headers; the links are not
-        // walked again within a second.
-        if (lastRead_ && now - lastReadAt_ < kReadValidFor) return *lastRead_;
+        // walked again within a second, nor between the notifier's readings.
+        if (lastRead_ && now - lastReadAt_ < readValidFor_) return *lastRead_;
     }
+    return readNow();
+}
+
+NetworkStatus Reachability::readNow() {
+    const auto now = std::chrono::steady_clock::now();
     const NetworkStatus status = readSystemStatus();
     std::lock_guard lock(mutex_);
     lastRead_ = status;
@@ -83,7 +89,13 @@ void Reachability::setOverride(std::optional<NetworkStatus> status) {
 }
 
 void Reachability::refresh() {
-    const NetworkStatus now = currentStatus();
+    bool overridden = false;
+    {
+        std::lock_guard lock(mutex_);
+        overridden = override_.has_value();
+    }
+    // A change is seen at the notifier's reading, never a reading kept from before.
+    const NetworkStatus now = overridden ? currentStatus() : readNow();
     {
         std::lock_guard lock(mutex_);
         if (lastSeen_ == now) return;
@@ -104,6 +116,9 @@ void Reachability::startNotifier(double interval) {
     auto timer = Timer::scheduledTimer(interval, true, [this](Timer&) { refresh(); });
     std::lock_guard lock(mutex_);
     timer_ = std::move(timer);
+    // Up to the notifier's next reading, a late tick of it included.
+    readValidFor_ = kReadValidFor + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                        std::chrono::duration<double>(std::max(0.0, interval)));
 }
 
 void Reachability::stopNotifier() {
@@ -113,6 +128,8 @@ void Reachability::stopNotifier() {
         timer = std::move(timer_);
     }
     if (timer) timer->invalidate();
+    std::lock_guard lock(mutex_);
+    readValidFor_ = kReadValidFor;
 }
 
 }  // namespace platform

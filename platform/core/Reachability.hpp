@@ -50,7 +50,11 @@ private:
     std::mutex mutex_;
     std::optional<NetworkStatus> override_;
     std::optional<NetworkStatus> lastSeen_;
+    // Walks the links and keeps what it read.
+    NetworkStatus readNow();
     static constexpr std::chrono::seconds kReadValidFor{1};
+    // While the notifier runs, its reading serves until after its next one.
+    std::chrono::steady_clock::duration readValidFor_ = kReadValidFor;
     std::optional<NetworkStatus> lastRead_;
     std::chrono::steady_clock::time_point lastReadAt_;
     std::shared_ptr<Timer> timer_;

@@ -125,12 +125,15 @@ CGBitmap bitmapFromSurface(cairo_surface_t* s, CGBitmapFormat format) {
 // Parts of images drawn smaller than their pixels, as they came out, each
 // from the whole device pixel it starts in: the filtered shrink costs tens of
 // nanoseconds a pixel on every paint, an aligned copy of its result a few.
-// One place for each image a drawer draws (see UIImageDrawer), gone with the
-// drawer or the pixels drawn from. A copy is made when a draw is seen again
-// at the place it was last seen: a list scrolling or a screen sliding in
-// draws its images at a new fraction of a pixel on each frame, and copies of
-// those would never be drawn again. Past a budget the least recently used
-// copies go.
+// One place for each image a drawer draws (see UIImageDrawer) and the pixels
+// it draws there, gone with the drawer or the pixels drawn from. A control
+// that shows one of two pictures (a tab selected or not) keeps a place for
+// each, so that going back and forth draws both from their copies; a third
+// picture takes the place used longest ago. A copy is made when a draw is
+// seen again at the place it was last seen: a list scrolling or a screen
+// sliding in draws its images at a new fraction of a pixel on each frame, and
+// copies of those would never be drawn again. Past a budget the least
+// recently used copies go.
 class ShrunkDraws {
 public:
     // One draw: the pixels, which part of them, and where they land.
@@ -142,6 +145,8 @@ public:
         bool operator==(const Draw&) const = default;
     };
     static constexpr long kBudget = 4L << 20;  // pixels, 16 MB
+    // Pictures kept at one image of a drawer.
+    static constexpr int kPicturesAtAPlace = 2;
 
     static ShrunkDraws& shared() {
         static NoDestructor<ShrunkDraws> draws;
@@ -154,7 +159,7 @@ public:
     cairo_surface_t* find(const UIImageDrawer& drawer, int image, const std::shared_ptr<const CGBitmap>& owner,
                           const Draw& draw, bool& again) {
         std::lock_guard lock(mutex_);
-        const Place place{drawer.identity(), image};
+        const Place place{drawer.identity(), image, owner.get()};
         auto it = places_.find(place);
         if (it != places_.end() && (it->second.drawer.expired() || it->second.owner.expired())) {
             erase(it);
@@ -162,27 +167,27 @@ public:
         }
         if (it == places_.end()) {
             dropEnded();
+            makeRoomAt(place);
             places_.emplace(place, Entry{drawer.drawer(), owner, draw, nullptr, 0, ++uses_});
             again = false;
             return nullptr;
         }
         Entry& entry = it->second;
+        entry.used = ++uses_;
         again = entry.draw == draw;
         if (!again) {
             dropPixels(entry);
-            entry.owner = owner;
             entry.draw = draw;
             return nullptr;
         }
         if (!entry.pixels) return nullptr;
-        entry.used = ++uses_;
         return cairo_surface_reference(entry.pixels);
     }
 
     // Keeps `pixels` (a reference) for the place's draw, found again.
-    void keep(const UIImageDrawer& drawer, int image, cairo_surface_t* pixels, long area) {
+    void keep(const UIImageDrawer& drawer, int image, const CGBitmap* bitmap, cairo_surface_t* pixels, long area) {
         std::lock_guard lock(mutex_);
-        const auto it = places_.find(Place{drawer.identity(), image});
+        const auto it = places_.find(Place{drawer.identity(), image, bitmap});
         if (it == places_.end()) return;
         dropEnded();
         while (total_ + area > kBudget) {
@@ -212,6 +217,7 @@ private:
     struct Place {
         const void* drawer;
         int image;
+        const CGBitmap* bitmap;
         bool operator==(const Place&) const = default;
     };
     struct Entry {
@@ -224,7 +230,8 @@ private:
     };
     struct Hash {
         std::size_t operator()(const Place& p) const {
-            return std::hash<const void*>{}(p.drawer) * 31 + static_cast<std::size_t>(p.image);
+            return (std::hash<const void*>{}(p.drawer) * 31 + static_cast<std::size_t>(p.image)) * 31 +
+                   std::hash<const void*>{}(p.bitmap);
         }
     };
     using Map = std::unordered_map<Place, Entry, Hash>;
@@ -239,6 +246,18 @@ private:
     void erase(Map::iterator it) {
         dropPixels(it->second);
         places_.erase(it);
+    }
+    // Room for one more picture at the drawer's image: past the pictures it
+    // keeps, the one used longest ago goes.
+    void makeRoomAt(const Place& place) {
+        int pictures = 0;
+        auto oldest = places_.end();
+        for (auto it = places_.begin(); it != places_.end(); ++it) {
+            if (it->first.drawer != place.drawer || it->first.image != place.image) continue;
+            ++pictures;
+            if (oldest == places_.end() || it->second.used < oldest->second.used) oldest = it;
+        }
+        if (pictures >= kPicturesAtAPlace) erase(oldest);
     }
     // The places whose drawer or pixels are gone (their screen closed).
     void dropEnded() {
@@ -1398,7 +1417,7 @@ bool paintShrunk(const SliceDraw& sd, const CGRect& s, const CGRect& d) {
         cairo_pattern_destroy(pat);
         cairo_destroy(c);
         cairo_surface_flush(pixels);
-        kept.keep(*drawer, image, pixels, static_cast<long>(w) * h);
+        kept.keep(*drawer, image, sd.bitmap->get(), pixels, static_cast<long>(w) * h);
     }
     cairo_pattern_t* pat = cairo_pattern_create_for_surface(pixels);
     cairo_matrix_t at;

@@ -4,6 +4,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/CGContext.hpp"
 #include "platform/host/ScreenRenderer.hpp"
+#include "platform/ui/PictureHold.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 
@@ -26,6 +27,8 @@ void ApplicationHost::paintRect(std::uint8_t* pixels, int pixelWidth, int pixelH
 }
 
 HostDamage ApplicationHost::takeDamage() {
+    // A held picture waits whole, its layout too: what is coming would redo it.
+    if (PictureHold::held()) return {};
     for (const auto& window : UIApplication::shared().windows()) window->layoutIfNeeded();
     const auto area = ScreenDamage::take();
     return {area.full, area.rect};

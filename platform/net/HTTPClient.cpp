@@ -4,6 +4,7 @@
 #include <atomic>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/read.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
@@ -58,6 +59,8 @@ constexpr std::uint32_t kHeaderLimit = 64u * 1024u;
 // must fit. Body bytes leave it as they are parsed, so this bounds an endless
 // chunk-size line without limiting the body.
 constexpr std::size_t kReadBufferLimit = 2 * kHeaderLimit;
+// The most one read of a reply takes from the socket.
+constexpr std::size_t kReadSize = 64u * 1024u;
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -200,15 +203,52 @@ private:
     }
 
     void read() {
+        // Each read of the head asks for what the buffer holds free, and an
+        // empty buffer starts at 512 bytes. Room for the largest read up front.
+        buffer_.reserve(kReadSize);
         parser_.body_limit(kBodyLimit);
         parser_.header_limit(kHeaderLimit);
         if (request_.method() == http::verb::head) parser_.skip(true);
-        http::async_read(*stream_, buffer_, parser_,
-                         [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
-                             if (self->done_) return;
-                             if (ec) return self->fail(ec, net::Phase::Transfer);
-                             self->complete();
-                         });
+        http::async_read_header(*stream_, buffer_, parser_,
+                                [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
+                                    if (self->done_) return;
+                                    if (ec) return self->fail(ec, net::Phase::Transfer);
+                                    self->readBody();
+                                });
+    }
+
+    // A body of a stated length is read straight into its text, each read
+    // taking all the socket holds: through the parser it would come 64 KB a
+    // call and be copied once more on its way. Chunked and unbounded bodies
+    // are left to the parser.
+    void readBody() {
+        if (parser_.is_done()) return complete();
+        const auto length = parser_.content_length();
+        if (!length || parser_.chunked()) {
+            http::async_read(*stream_, buffer_, parser_,
+                             [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
+                                 if (self->done_) return;
+                                 if (ec) return self->fail(ec, net::Phase::Transfer);
+                                 self->complete();
+                             });
+            return;
+        }
+        direct_ = true;
+        directBody_.resize(static_cast<std::size_t>(*length));
+        // What came in with the head.
+        const std::size_t early = std::min(buffer_.size(), directBody_.size());
+        asio::buffer_copy(asio::buffer(directBody_.data(), early), buffer_.data());
+        buffer_.consume(early);
+        const std::size_t rest = directBody_.size() - early;
+        if (rest == 0) return complete();
+        asio::async_read(
+            *stream_, asio::buffer(directBody_.data() + early, rest),
+            [rest](const beast::error_code& ec, std::size_t taken) -> std::size_t { return ec ? 0 : rest - taken; },
+            [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
+                if (self->done_) return;
+                if (ec) return self->fail(ec, net::Phase::Transfer);
+                self->complete();
+            });
     }
 
     void complete() {
@@ -218,7 +258,7 @@ private:
         for (const auto& field : message) {
             response.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
         }
-        response.body = std::move(message.body());
+        response.body = direct_ ? std::move(directBody_) : std::move(message.body());
         finish(resultOf(original_, std::move(response)));
     }
 
@@ -254,6 +294,9 @@ private:
     std::optional<Stream> stream_;
     beast::flat_buffer buffer_{kReadBufferLimit};
     http::response_parser<http::string_body> parser_;
+    // The body read past the parser, when its length was stated.
+    std::string directBody_;
+    bool direct_ = false;
     bool done_ = false;
 };
 

@@ -136,11 +136,13 @@ void EXOTCOrderDetailVC::viewDidLoad() {
         if (!s) return;
         s->orderDetailModel = record;
         s->applyRecord(record);
+        s->firstPictureHold_.reset();
     };
     activeToken_ = platform::NotificationCenter::defaultCenter().addObserver(
         platform::kApplicationDidBecomeActiveNotification, nullptr, [weak](const platform::Notification&) {
             if (auto s = weak.lock()) s->loadOrder();
         });
+    if (sequenceId && !orderDetailModel) firstPictureHold_ = platform::PictureHold::begin(kFirstPictureWait);
     loadOrder();
 }
 

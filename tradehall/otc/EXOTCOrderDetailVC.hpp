@@ -10,6 +10,7 @@
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
 #include "platform/core/NotificationCenter.hpp"
+#include "platform/ui/PictureHold.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "tradehall/base/core/network/OTCAPIEndPoint.hpp"
 #include "tradehall/base/kit/screens/NavCustomVC.hpp"
@@ -37,6 +38,10 @@ class EXOTCOrderDetailVC : public NavCustomVC,
 public:
     static constexpr double kRefreshSeconds = EXOTCOrderDetailVm::kRefreshSeconds;
     static constexpr double kAppealAfterSeconds = 300;
+    // On opening, the screen's first picture waits this long for its order:
+    // an order that comes within it is in that picture, not after an empty
+    // one; a slower one finds the empty screen shown at its end.
+    static constexpr double kFirstPictureWait = 1.0 / 120;
 
     static std::shared_ptr<EXOTCOrderDetailVC> create() { return std::make_shared<EXOTCOrderDetailVC>(); }
 
@@ -101,6 +106,7 @@ private:
 
     rx::DisposeBag bag_;
     platform::ObserverToken activeToken_;
+    std::shared_ptr<platform::PictureHold> firstPictureHold_;
     std::shared_ptr<EXOTCOrderDetailVm> detailVm_ = EXOTCOrderDetailVm::create();
 };
 

@@ -7,9 +7,11 @@
 #include <chrono>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "exchange-sim/core/Server.hpp"
 #include "platform/core/RunLoop.hpp"
@@ -358,6 +360,84 @@ TEST(HTTPClientHostileServerTest, EndlessHeadOrChunkLineFailsOnceItsBufferIsFull
         ASSERT_TRUE(result->error) << c.what;
         EXPECT_EQ(result->error->code, Code::DataLengthExceedsMaximum) << c.what;
         EXPECT_LT(sent.load(), 16u << 20) << c.what << ": the client stopped reading early";
+    }
+}
+
+struct FramedReplyCase {
+    const char* what;
+    const char* method;
+    std::string head;
+    // Written after the head, each part in a write of its own.
+    std::vector<std::string> parts;
+    std::optional<std::string> body;  // nothing: the exchange fails
+    int error = Code::Unknown;
+};
+
+// A body that spans many reads, so the head's read carries some of it and
+// the rest comes in pieces of whatever size the socket gives.
+std::string patterned(std::size_t size) {
+    std::string text(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>('a' + (i * 7 + i / 4096) % 26);
+    return text;
+}
+
+std::vector<std::string> slices(const std::string& text, std::size_t size) {
+    std::vector<std::string> out;
+    for (std::size_t at = 0; at < text.size(); at += size) out.push_back(text.substr(at, size));
+    return out;
+}
+
+std::string chunked(const std::string& text, std::size_t size) {
+    std::string out;
+    for (const auto& slice : slices(text, size)) {
+        std::ostringstream line;
+        line << std::hex << slice.size() << "\r\n";
+        out += line.str() + slice + "\r\n";
+    }
+    return out + "0\r\n\r\n";
+}
+
+TEST(HTTPClientFramingTest, ABodyArrivesWholeHoweverItIsFramedAndACutOneFails) {
+    const std::string large = patterned(3u << 20);
+    const std::string length = "Content-Length: " + std::to_string(large.size()) + "\r\n\r\n";
+    const std::vector<FramedReplyCase> cases = {
+        {"length, with the head", "GET", "HTTP/1.1 200 OK\r\n" + length + large, {}, large},
+        {"length, in small writes", "GET", "HTTP/1.1 200 OK\r\n" + length, slices(large, 1000), large},
+        {"length, head split from its blank line", "GET", "HTTP/1.1 200 OK\r\n" + length.substr(0, 10),
+         {length.substr(10) + large.substr(0, 2), large.substr(2)}, large},
+        {"chunked", "GET", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n", {chunked(large, 70000)}, large},
+        {"until the close", "GET", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n", slices(large, 500000), large},
+        {"empty", "GET", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", {}, ""},
+        {"no content", "GET", "HTTP/1.1 204 No Content\r\n\r\n", {}, ""},
+        {"head of a request for the head", "HEAD", "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n", {}, ""},
+        {"cut short", "GET", "HTTP/1.1 200 OK\r\n" + length, {large.substr(0, large.size() / 2)}, std::nullopt,
+         Code::NetworkConnectionLost},
+        {"cut in its head's read", "GET", "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nabc", {}, std::nullopt,
+         Code::NetworkConnectionLost},
+        {"longer than any reply may be", "GET", "HTTP/1.1 200 OK\r\nContent-Length: 70000000\r\n\r\n", {"abc"},
+         std::nullopt, Code::DataLengthExceedsMaximum},
+    };
+    for (const auto& c : cases) {
+        testsupport::ScriptedPeer peer([&](testsupport::ScriptedPeer::Connection& connection) {
+            if (connection.readHead().empty() || !connection.write(c.head)) return;
+            for (const auto& part : c.parts)
+                if (!connection.write(part)) return;
+            connection.end();
+        });
+        auto client = HTTPClient::create();
+        HTTPRequest request = HTTPRequest::get(peer.url("http", "/reply"));
+        request.method = c.method;
+        std::optional<HTTPResult> result;
+        client->send(request, [&](const HTTPResult& r) { result = r; });
+        ASSERT_TRUE(RunLoop::runUntil([&] { return result.has_value(); }, kWait)) << c.what;
+        if (!c.body) {
+            ASSERT_TRUE(result->error) << c.what;
+            EXPECT_EQ(result->error->code, c.error) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(result->ok()) << c.what << ": " << (result->error ? result->error->message : "");
+        EXPECT_EQ(result->response->body.size(), c.body->size()) << c.what;
+        EXPECT_TRUE(result->response->body == *c.body) << c.what;
     }
 }
 

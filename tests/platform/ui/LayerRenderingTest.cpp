@@ -439,3 +439,57 @@ TEST(LayerRendering, ShrunkImagesAreKeptForStillDrawsAloneAndGoWithTheirView) {
     paint();
     EXPECT_EQ(shrunkCopyPixels(), before) << "the closed view's copy went";
 }
+
+// A control that shows one of two pictures at one place (a tab selected or
+// not) keeps both shrunk, so going back and forth draws each from its copy
+// and looks as drawn afresh; a third picture there takes the older place.
+TEST(LayerRendering, APlaceKeepsTwoPicturesShrunk) {
+    const auto banded = [](double shift) {
+        auto source = CGContext::createBitmap(64, 64);
+        for (int band = 0; band < 8; ++band) {
+            source->setFillColor(UIColor::colorWithRed(band / 8.0, 1 - band / 8.0, shift));
+            source->fill({band * 8.0, 0, 8, 64});
+        }
+        return source->makeImage();
+    };
+    const auto a = banded(0.1), b = banded(0.5), c = banded(0.9);
+    auto root = UIView::create({0, 0, 80, 80});
+    auto icon = UIImageView::create(a);
+    icon->setFrame({10, 10, 24, 24});
+    root->addSubview(icon);
+    const auto paint = [&] {
+        auto ctx = CGContext::createBitmap({80, 80}, 2, false);
+        root->layer()->renderInContext(ctx);
+        return ctx->makeImage();
+    };
+    const long before = shrunkCopyPixels();
+    const auto freshA = paint();
+    paint();
+    const long one = shrunkCopyPixels() - before;
+    ASSERT_GT(one, 0);
+    icon->setImage(b);
+    const auto freshB = paint();
+    paint();
+    EXPECT_EQ(shrunkCopyPixels() - before, 2 * one) << "the second picture kept beside the first";
+
+    struct Round {
+        std::shared_ptr<UIImage> image;
+        std::shared_ptr<UIImage> fresh;
+    };
+    for (const auto& [image, fresh] : {Round{a, freshA}, Round{b, freshB}, Round{a, freshA}}) {
+        icon->setImage(image);
+        const auto shown = paint();
+        EXPECT_EQ(shrunkCopyPixels() - before, 2 * one) << "shown again from its copy, nothing dropped";
+        for (const auto& [x, y] : std::vector<std::pair<int, int>>{{20, 20}, {30, 40}, {60, 60}})
+            EXPECT_EQ(shown->pixelAt(x, y), fresh->pixelAt(x, y)) << x << "," << y;
+    }
+
+    // `a` was shown last, so `b` makes way for a third.
+    icon->setImage(c);
+    paint();
+    paint();
+    EXPECT_EQ(shrunkCopyPixels() - before, 2 * one) << "two pictures at a place, no more";
+    icon->setImage(a);
+    paint();
+    EXPECT_EQ(shrunkCopyPixels() - before, 2 * one) << "the one shown more lately stayed";
+}

@@ -65,10 +65,11 @@ public:
     // place as a flush does; the order waits for the next flush.
     std::vector<int> applyReview(const platform::Value::Object& review);
 
-private:
-    void indexRows();
     // The rows of `subIdxPaths` within the shown list, ascending and once each.
     std::vector<int> visibleRows() const;
+
+private:
+    void indexRows();
 
     // Every distinct record by pair, across the zones.
     std::unordered_map<std::string, std::vector<CoinDetailsEntity*>> rowsByPair_;

@@ -213,14 +213,24 @@ void EXMarketListVc::viewWillAppear(bool animated) {
     Keelbase::ScreenBase::viewWillAppear(animated);
     layoutPage();
     snapshotVisibleRows();
-    if (!model.subIdxPaths.empty()) {
-        std::vector<platform::NSIndexPath> paths;
-        for (const int row : model.subIdxPaths) paths.push_back(platform::NSIndexPath::indexPathForRow(row, 0));
-        marketListTable()->reloadRowsAtIndexPaths(paths, platform::UITableViewRowAnimation::none);
-    }
     EXMarketService::shared()->republishLatestTicker();
     if (flushTask_) platform::DispatchQueue::main().cancel(*flushTask_);
-    flush();
+    // The prices that came while away go into the records first, then each
+    // row in view is bound once, in its own cell: a reload would hand the
+    // rows other cells and lay out and measure every one of them again.
+    model.flush();
+    std::vector<platform::NSIndexPath> unbound;
+    const auto& rows = model.rowSource();
+    for (const int row : model.visibleRows()) {
+        auto cell = std::dynamic_pointer_cast<HomePageTC>(
+            marketListTable()->cellForRowAtIndexPath(platform::NSIndexPath::indexPathForRow(row, 0)));
+        if (cell) {
+            bindShownRow(*cell, rows[static_cast<std::size_t>(row)]);
+        } else {
+            unbound.push_back(platform::NSIndexPath::indexPathForRow(row, 0));
+        }
+    }
+    if (!unbound.empty()) marketListTable()->reloadRowsAtIndexPaths(unbound, platform::UITableViewRowAnimation::none);
     scheduleFlush();
 }
 
@@ -268,12 +278,16 @@ platform::UITableViewCellPtr EXMarketListVc::cellForRowAtIndexPath(platform::UIT
     const auto& rows = model.rowSource();
     auto row = std::dynamic_pointer_cast<HomePageTC>(cell);
     if (!row || indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= rows.size()) return cell;
-    const auto& record = rows[static_cast<std::size_t>(indexPath.row)];
+    bindShownRow(*row, rows[static_cast<std::size_t>(indexPath.row)]);
+    return cell;
+}
+
+void EXMarketListVc::bindShownRow(HomePageTC& cell, const std::shared_ptr<CoinDetailsEntity>& record) {
     // No ticker yet: the last review snapshot may know the pair.
     if (record->rose == "--") PairRows::fillFromReview(*record);
-    row->bindName(record);
-    row->bindTicker(*record);
-    return cell;
+    // The name again as well: a favourite starred or a tag changed while away.
+    cell.bindName(record);
+    cell.bindTicker(*record);
 }
 
 void EXMarketListVc::didSelectRowAtIndexPath(platform::UITableView&, const platform::NSIndexPath& indexPath) {

@@ -13,6 +13,7 @@
 #include "tradehall/base/core/market/EXMarketService.hpp"
 #include "tradehall/markets/list/EXMarketListModel.hpp"
 #include "tradehall/markets/list/HomePageHV.hpp"
+#include "tradehall/markets/list/HomePageTC.hpp"
 
 namespace Tradehall {
 
@@ -92,6 +93,8 @@ private:
     void snapshotVisibleRows();
     void scheduleFlush();
     void bindRow(int row);
+    // A row's cell bound to its record as the table's own ask binds it.
+    static void bindShownRow(HomePageTC& cell, const std::shared_ptr<CoinDetailsEntity>& record);
 
     std::shared_ptr<platform::UITableView> table_;
     std::shared_ptr<HomePageHV> sortMenu_;

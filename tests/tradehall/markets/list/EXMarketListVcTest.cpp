@@ -13,6 +13,7 @@
 #include "tests/tradehall/markets/MarketTestSupport.hpp"
 #include "tradehall/base/core/events/EXAppNoti.hpp"
 #include "tradehall/base/core/market/EXMarketService.hpp"
+#include "tradehall/base/core/settings/XUserDefault.hpp"
 #include "tradehall/markets/list/EXMarketListVc.hpp"
 #include "tradehall/markets/list/HomePageTC.hpp"
 
@@ -94,6 +95,32 @@ TEST_F(MarketListVcTest, HiddenPageStopsFlushingAndAppliesLateTickersOnReturn) {
     // Tickers routed before the subscription ends are applied when it returns.
     page->viewWillAppear(false);
     EXPECT_EQ(rowCell(0)->priceLabel()->text(), "3.00");
+}
+
+// Coming back, the rows in view keep their cells and are bound once with
+// what changed while away: the prices that came and a favourite starred
+// elsewhere. A reload would hand them other cells and lay each out anew.
+TEST_F(MarketListVcTest, ReturnBindsTheShownRowsInTheirOwnCells) {
+    std::vector<std::shared_ptr<HomePageTC>> cells;
+    for (int row = 0; row < 3; ++row) cells.push_back(rowCell(row));
+    ASSERT_TRUE(cells[0] && cells[1] && cells[2]);
+    ASSERT_TRUE(cells[1]->starImg()->isHidden());
+    page->viewWillDisappear(false);
+    page->receiveTicker("p0usdt", listTicker("3"));
+    page->receiveTicker("p2usdt", listTicker("7"));
+    XUserDefault::addCollectionSymbol("p1usdt");
+    const int requests = page->rowRequests;
+
+    page->viewWillAppear(false);
+    page->marketListTable()->layoutIfNeeded();
+
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(rowCell(row).get(), cells[static_cast<std::size_t>(row)].get()) << row;
+    EXPECT_EQ(page->rowRequests, requests);
+    EXPECT_EQ(cells[0]->priceLabel()->text(), "3.00");
+    EXPECT_EQ(cells[1]->priceLabel()->text(), "--");
+    EXPECT_EQ(cells[2]->priceLabel()->text(), "7.00");
+    EXPECT_FALSE(cells[1]->starImg()->isHidden());
+    EXPECT_TRUE(cells[0]->starImg()->isHidden());
 }
 
 TEST_F(MarketListVcTest, SortTapsReorderTheShownRows) {
