@@ -8,6 +8,7 @@
 #include "keelbase/foundation/RiseFallColor.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/extensions/UILabelEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/graphics/UIColor.hpp"
@@ -151,6 +152,8 @@ EXDrawerListCell::EXDrawerListCell(platform::UITableViewCellStyle style, const s
     priceLabel = label(Keelbase::themeHNBoldFont(16), platform::NSTextAlignment::right);
     amplitudeLabel = label(Keelbase::themeHNBoldFont(12), platform::NSTextAlignment::center);
     amplitudeLabel->layer()->setCornerRadius(4);
+    // The price shows whole; a long contract's name ends in an ellipsis.
+    Keelbase::holdFigureBesideTitle(*nameLabel, *priceLabel);
     const auto& content = contentView();
     for (const auto& view : std::vector<std::shared_ptr<platform::UIView>>{starImg, nameLabel, priceLabel, amplitudeLabel})
         content->addSubview(view);

@@ -230,6 +230,37 @@ bool squeezedShort(const std::vector<CGRect>& ink, const CGRect& box) {
     return false;
 }
 
+// The label a title is tied to on its right by a gap it keeps at least
+// ("value.left >= title.right + gap"): a row's title and its value. Which of
+// the two gives way once the value is longer than the row leaves it is the
+// layout's choice by their resistance to being squeezed; a title that does
+// not hold out over its value is squeezed by the first long one.
+const platform::UILabel* valueTiedAfter(const platform::UILabel& title) {
+    using A = platform::NSLayoutAttribute;
+    using R = platform::NSLayoutRelation;
+    const auto holder = title.superview();
+    if (!holder) return nullptr;
+    const auto left = [](A a) { return a == A::left || a == A::leading; };
+    const auto right = [](A a) { return a == A::right || a == A::trailing; };
+    for (const auto& c : holder->constraints()) {
+        if (!c->isActive() || c->isBroken() || c->multiplier() != 1) continue;
+        const auto first = c->firstItem();
+        const auto second = c->secondItem();
+        if (!first || !second) continue;
+        std::shared_ptr<UIView> other;
+        if (second.get() == &title && right(c->secondAttribute()) && left(c->firstAttribute()) &&
+            c->relation() == R::greaterThanOrEqual)
+            other = first;
+        else if (first.get() == &title && right(c->firstAttribute()) && left(c->secondAttribute()) &&
+                 c->relation() == R::lessThanOrEqual)
+            other = second;
+        if (auto* value = dynamic_cast<const platform::UILabel*>(other.get());
+            value && value->superview() == holder && !value->isHidden())
+            return value;
+    }
+    return nullptr;
+}
+
 // A control with a face a text could be drawn over: its box on screen.
 struct Face {
     const UIView* view;
@@ -1032,6 +1063,16 @@ std::vector<ScreenFault> ScreenAudit::run(const ShownScreen& screen, const Scree
             textFault("cut", t, "the label is shorter than its text, which runs over what lies beside it");
         else if (missing >= enough && !cutMeant)
             textFault("cut", t, how + share);
+        // A row's title beside its value keeps its width whatever the value
+        // says: judged on the row as laid out, before a long value squeezes it.
+        constexpr auto across = platform::UILayoutConstraintAxis::horizontal;
+        if (t.label && t.label->numberOfLines() == 1 && !cutMeant && !t.label->text().empty())
+            if (const auto* value = valueTiedAfter(*t.label);
+                value && t.label->contentCompressionResistancePriorityForAxis(across) <=
+                             value->contentCompressionResistancePriorityForAxis(across))
+                textFault("squeezed title", t,
+                          "it does not hold its width over the value beside it (\"" +
+                              KnownScreenFaults::oneLine(value->text()).substr(0, 40) + "\"), which a long value squeezes");
     }
     if (read) *read = counts;
 

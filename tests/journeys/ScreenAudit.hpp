@@ -123,7 +123,8 @@ struct ScreenFault {
 };
 
 // The rules a screen is held to, judged from the view tree and the pixels:
-// a text cut short in its label; two texts on top of each other or glued
+// a text cut short in its label, or a row's title a long value beside it
+// would squeeze; two texts on top of each other or glued
 // together, a text over a control it does not belong to, a figure glued to
 // its unit; a text too faint in its colours; a picture of an address or a
 // name left out; a web page that never loaded or shows nothing; a lookup key

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "keelbase/foundation/UIImageTheme.hpp"
+#include "keelbase/ui/extensions/UILabelEx.hpp"
 #include "keelbase/ui/base/FloatingOverList.hpp"
 #include "keelbase/ui/lists/EXLoadFailedView.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
@@ -153,6 +154,60 @@ TEST_F(ScreenAuditTest, ATextCutInItsLabelIsAFaultUnlessTheCutIsMeant) {
     EXPECT_EQ(found, std::vector<std::string>{"cut: Position profit(USDT)"});
     narrow->setCutIntended(true);
     EXPECT_TRUE(audit().empty());
+}
+
+// A row's title with its value tied after it by a gap: a title that does
+// not hold its width over the value is squeezed by the first long value, so
+// the row is judged as laid out, whatever the value says today. The long
+// value shows what a person would meet.
+TEST_F(ScreenAuditTest, ARowsTitleThatALongValueWouldSqueezeIsAFault) {
+    using A = platform::NSLayoutAttribute;
+    using R = platform::NSLayoutRelation;
+    struct Case {
+        const char* name;
+        std::function<void(platform::UILabel& title, platform::UILabel& value)> setUp;
+        bool tiedFromTitle;  // the gap written as the title's right edge against the value
+        bool fault;
+        bool whole;  // the title shows whole beside the long value
+    };
+    const std::vector<Case> cases{
+        {"as made", [](auto&, auto&) {}, false, true, false},
+        {"as made, tied from the title", [](auto&, auto&) {}, true, true, false},
+        {"the value resisting more",
+         [](auto&, auto& v) {
+             v.setContentCompressionResistancePriority(900, platform::UILayoutConstraintAxis::horizontal);
+         },
+         false, true, false},
+        {"the title held", [](auto& t, auto& v) { Keelbase::holdTitleBesideValue(t, v); }, false, false, true},
+        {"the title's cut meant", [](auto& t, auto&) { t.setCutIntended(true); }, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& v : std::vector(root->subviews())) v->removeFromSuperview();
+        auto title = label("Network", {});
+        auto value = label("Ethereum mainnet, the token standard network of the chain", {});
+        value->setNumberOfLines(0);
+        value->setTextAlignment(platform::NSTextAlignment::right);
+        // Its lines planned for a wider row than the one it stands in.
+        value->setPreferredMaxLayoutWidth(300);
+        c.setUp(*title, *value);
+        for (const auto& l : {title, value}) l->setTranslatesAutoresizingMaskIntoConstraints(false);
+        using C = platform::NSLayoutConstraint;
+        C::activateConstraints({
+            C::create(title, A::left, R::equal, root, A::left, 1, 16),
+            C::create(title, A::top, R::equal, root, A::top, 1, 10),
+            C::create(value, A::right, R::equal, root, A::right, 1, -16),
+            C::create(value, A::top, R::equal, root, A::top, 1, 10),
+            c.tiedFromTitle ? C::create(title, A::right, R::lessThanOrEqual, value, A::left, 1, -45)
+                            : C::create(value, A::left, R::greaterThanOrEqual, title, A::right, 1, 45),
+        });
+        const auto found = audit();
+        EXPECT_EQ(has(found, "squeezed title: Network"), c.fault) << testing::PrintToString(found);
+        const auto need = title->sizeThatFits({0, 0}).width;
+        if (c.whole) EXPECT_GE(title->frame().size.width + 0.5, need);
+        // What the rule foresees is what the row shows.
+        if (c.fault) EXPECT_LT(title->frame().size.width + 0.5, need);
+    }
 }
 
 TEST_F(ScreenAuditTest, TextsOnTopOfEachOtherOrGluedSideBySideAreFaults) {

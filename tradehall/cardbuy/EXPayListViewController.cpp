@@ -11,6 +11,7 @@
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "keelbase/ui/extensions/UIButtonEx.hpp"
+#include "keelbase/ui/extensions/UILabelEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/rx/Observable.hpp"
 #include "platform/graphics/UIImage.hpp"
@@ -158,6 +159,8 @@ void EXPayItemCell::layoutRowsAndButton() {
          {titleLabel3, valueLabel3},
          {titleLabel4, valueLabel4}}};
     for (const auto& [title, value] : rows) {
+        // The card is as tall for every quote: a long value shortens, the title stays whole.
+        Keelbase::holdTitleBesideValue(*title, *value);
         constraints::makeConstraints(title, [&](ConstraintMaker& make) {
             make.left().equalToSuperview().offset(15);
             make.top().equalTo(constraints::of(above).bottom()).offset(14);

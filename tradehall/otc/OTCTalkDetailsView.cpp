@@ -5,6 +5,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
+#include "keelbase/ui/extensions/UILabelEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/ui/UIResponder.hpp"
@@ -150,6 +151,7 @@ std::shared_ptr<OTCTalkPromptView> OTCTalkPromptView::create(OTCTalkType type) {
         make.centerY().equalTo(view->moneyVauleLabel);
         make.height().equalTo(20);
     });
+    Keelbase::holdTitleBesideValue(*view->moneyVauleLabel, *view->typeValueLabel);
     constraints::makeConstraints(view->moneyVauleLabel, [&](ConstraintMaker& make) {
         make.top().equalTo(constraints::of(view->moneyNameLabel).bottom()).offset(5);
         make.left().equalTo(view->moneyNameLabel);

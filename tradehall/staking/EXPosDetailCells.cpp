@@ -7,6 +7,7 @@
 #include "keelbase/foundation/UIColorEx.hpp"
 #include "keelbase/foundation/UIImageTheme.hpp"
 #include "keelbase/ui/extensions/UIImageViewEx.hpp"
+#include "keelbase/ui/extensions/UILabelEx.hpp"
 #include "keelbase/ui/extensions/UITextFieldEx.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
@@ -166,6 +167,9 @@ void EXPosProjectDesInfoCell::onCreate() {
     porojectInfo = cellLabel(Keelbase::ThemeFont::SecondaryRegular(), Keelbase::ThemeLabel::colorMedium());
     rate = cellLabel(Keelbase::ThemeFont::H3Bold(), Keelbase::ThemeLabel::colorHighlight(),
                      platform::NSTextAlignment::right);
+    // The rate shows whole; a long name or note beside it ends in an ellipsis.
+    Keelbase::holdFigureBesideTitle(*projectName, *rate);
+    Keelbase::holdFigureBesideTitle(*porojectInfo, *rate);
     auto content = contentView();
     content->addSubview(projectName);
     content->addSubview(porojectInfo);

@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/extensions/UILabelEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/base/core/language/LanguageTools.hpp"
@@ -26,6 +27,10 @@ EXPosPorjectDescVC::EXPosPorjectDescVC()
       desc(descLabel(LanguageTools::getString("market_text_coinInfo"), true)),
       detail(descLabel("", false)) {
     detail->setNumberOfLines(0);
+    // A long name wraps under itself, right-aligned, beside a title kept whole.
+    nameDetail->setNumberOfLines(0);
+    nameDetail->setTextAlignment(platform::NSTextAlignment::right);
+    Keelbase::holdTitleBesideValue(*name, *nameDetail);
 }
 
 void EXPosPorjectDescVC::viewDidLoad() {
@@ -44,12 +49,15 @@ void EXPosPorjectDescVC::viewDidLoad() {
     });
     constraints::makeConstraints(nameDetail, [&](ConstraintMaker& make) {
         make.right().equalTo(root).offset(-15);
-        make.centerY().equalTo(name);
+        make.top().equalTo(name);
         make.left().greaterThanOrEqualTo(constraints::of(name).right()).offset(10);
     });
+    // Below the title, or below the name when it takes more lines.
     constraints::makeConstraints(desc, [&](ConstraintMaker& make) {
         make.left().equalTo(root).offset(15);
-        make.top().equalTo(constraints::of(name).bottom()).offset(15);
+        make.top().greaterThanOrEqualTo(constraints::of(name).bottom()).offset(15);
+        make.top().greaterThanOrEqualTo(constraints::of(nameDetail).bottom()).offset(15);
+        make.top().equalTo(constraints::of(name).bottom()).offset(15).priority(platform::UILayoutPriorityDefaultLow);
     });
     // The text grows downwards with its lines; the screen does not scroll.
     constraints::makeConstraints(detail, [&](ConstraintMaker& make) {

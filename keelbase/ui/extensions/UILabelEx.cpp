@@ -15,6 +15,22 @@ void style(platform::UILabel& label, platform::CGFloat size, platform::UIFontWei
 
 using W = platform::UIFontWeight;
 
+void holdTitleBesideValue(platform::UILabel& title, platform::UILabel& value) {
+    constexpr auto across = platform::UILayoutConstraintAxis::horizontal;
+    title.setContentCompressionResistancePriority(platform::UILayoutPriorityRequired, across);
+    title.setContentHuggingPriority(platform::UILayoutPriorityRequired, across);
+    value.setContentCompressionResistancePriority(platform::UILayoutPriorityDefaultLow, across);
+}
+
+void holdFigureBesideTitle(platform::UILabel& title, platform::UILabel& figure) {
+    constexpr auto across = platform::UILayoutConstraintAxis::horizontal;
+    figure.setContentCompressionResistancePriority(platform::UILayoutPriorityRequired, across);
+    figure.setContentHuggingPriority(platform::UILayoutPriorityRequired, across);
+    title.setContentCompressionResistancePriority(platform::UILayoutPriorityDefaultLow, across);
+    title.setLineBreakMode(platform::NSLineBreakMode::byTruncatingTail);
+    title.setCutIntended(true);
+}
+
 void bodyRegular(platform::UILabel& label) {
     style(label, 14, W::regular);
 }

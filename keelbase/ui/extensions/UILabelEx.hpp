@@ -56,6 +56,14 @@ void extSetText(platform::UILabel& label, const std::string& text, std::shared_p
 void extSetText(platform::UILabel& label, const std::string& text, std::shared_ptr<platform::UIColor> textColor,
                 platform::CGFloat fontSize, platform::NSTextAlignment textAlignment);
 
+// A row's title and the value beside it: the title keeps its whole width,
+// and a value longer than the row leaves gives way (wraps or shortens).
+void holdTitleBesideValue(platform::UILabel& title, platform::UILabel& value);
+// A row of a fixed height whose value is a figure (a price, a rate): the
+// figure shows whole, and a title longer than the row leaves ends in an
+// ellipsis, by design.
+void holdFigureBesideTitle(platform::UILabel& title, platform::UILabel& figure);
+
 // A trading pair in two styles: "BTC/USDT" shows BTC in the left style and
 // "/USDT" in the right; parts after the second are dropped. A positive
 // `handleKern` puts 2 points of kerning after the last letter of the left part.

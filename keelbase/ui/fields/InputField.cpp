@@ -3,6 +3,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/fields/FieldConfigurable.hpp"
+#include "keelbase/ui/extensions/UILabelEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/text/NSStringDrawing.hpp"
 #include "platform/ui/CALayer.hpp"
@@ -110,6 +111,7 @@ void InputField::layRow() {
         rules.push_back(below[0]->leftAnchor().constraintEqualToAnchor(leftAnchor()));
         rules.push_back(below[1]->rightAnchor().constraintEqualToAnchor(rightAnchor()));
         rules.push_back(below[1]->leftAnchor().constraintGreaterThanOrEqualToAnchor(below[0]->rightAnchor(), 8));
+        Keelbase::holdTitleBesideValue(*below[0], *below[1]);
     }
     NSLayoutConstraint::activateConstraints(rules);
 }

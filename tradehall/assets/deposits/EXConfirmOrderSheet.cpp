@@ -9,6 +9,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "keelbase/ui/extensions/UILabelEx.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UIScreen.hpp"
@@ -74,10 +75,7 @@ std::shared_ptr<ConfirmItemV> ConfirmItemV::create() {
         view->addSubview(v);
     constraints::makeConstraints(mark, [&](ConstraintMaker& make) { make.edges().equalToSuperview().inset(2); });
     // The title keeps its whole width; a long value gives way and wraps.
-    constexpr auto across = platform::UILayoutConstraintAxis::horizontal;
-    view->titleLabel->setContentCompressionResistancePriority(platform::UILayoutPriorityRequired, across);
-    view->titleLabel->setContentHuggingPriority(platform::UILayoutPriorityRequired, across);
-    view->descLabel->setContentCompressionResistancePriority(platform::UILayoutPriorityDefaultLow, across);
+    Keelbase::holdTitleBesideValue(*view->titleLabel, *view->descLabel);
     constraints::makeConstraints(view->titleLabel, [&](ConstraintMaker& make) {
         make.left().equalToSuperview().offset(16);
         make.top().equalToSuperview().offset(10);

@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
+#include "keelbase/ui/extensions/UILabelEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UILabel.hpp"
 
@@ -25,10 +26,12 @@ std::shared_ptr<platform::UILabel> columnLabel(platform::NSTextAlignment alignme
 // Three columns across `parent`, 15 points in from its sides. The outer two
 // take at most 30% of the width each and wrap (a time breaks between date and
 // hour, a long direction between its words); the middle one is centred while
-// they leave room, and otherwise moves aside, so no column runs into the next.
+// they leave room, and otherwise moves aside, so no column runs into the next;
+// it keeps its whole width, and the column after it wraps.
 void placeColumns(const std::shared_ptr<platform::UIView>& parent, const std::shared_ptr<platform::UILabel>& left,
                   const std::shared_ptr<platform::UILabel>& middle, const std::shared_ptr<platform::UILabel>& right) {
     for (const auto& label : {left, middle, right}) parent->addSubview(label);
+    Keelbase::holdTitleBesideValue(*middle, *right);
     for (const auto& outer : {left, right}) {
         outer->setNumberOfLines(0);
         constraints::makeConstraints(outer, [&](ConstraintMaker& make) {
@@ -57,8 +60,6 @@ void EXTransferRecordCell::onCreate() {
     timeLab = columnLabel(platform::NSTextAlignment::left, false);
     amountLab = columnLabel(platform::NSTextAlignment::center, false);
     typeLab = columnLabel(platform::NSTextAlignment::right, false);
-    amountLab->setContentCompressionResistancePriority(platform::UILayoutPriorityDefaultLow,
-                                                       platform::UILayoutConstraintAxis::horizontal);
     auto row = platform::UIView::create();
     contentView()->addSubview(row);
     constraints::makeConstraints(row, [&](ConstraintMaker& make) {

@@ -10,6 +10,7 @@
 #include "keelbase/ui/extensions/RepeatButton.hpp"
 #include "keelbase/ui/extensions/UITableViewEx.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
+#include "keelbase/ui/extensions/UILabelEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIScreen.hpp"
@@ -91,6 +92,7 @@ EXCurrentEntrustTC::EXCurrentEntrustTC(platform::UITableViewCellStyle style, con
         make.centerY().equalTo(constraints::of(typeLabel).centerY());
         make.height().equalTo(12);
     });
+    Keelbase::holdTitleBesideValue(*nameLabel, *timeLabel);
     constraints::makeConstraints(nameLabel, [&](constraints::ConstraintMaker& make) {
         make.left().equalTo(constraints::of(typeLabel).right()).offset(5);
         make.centerY().equalTo(constraints::of(typeLabel).centerY());

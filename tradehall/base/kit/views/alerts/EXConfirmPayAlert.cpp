@@ -3,6 +3,7 @@
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
+#include "keelbase/ui/extensions/UILabelEx.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UIStackView.hpp"
@@ -27,6 +28,7 @@ std::shared_ptr<platform::UIView> itemLayout(NibBaseView& owner) {
     item.titleLabel = label(Keelbase::ThemeLabel::colorMedium(), 14);
     item.valueLabel = label(Keelbase::ThemeLabel::colorLite(), 14);
     item.valueLabel->setTextAlignment(platform::NSTextAlignment::right);
+    Keelbase::holdTitleBesideValue(*item.titleLabel, *item.valueLabel);
     content->addSubview(item.titleLabel);
     content->addSubview(item.valueLabel);
     constraints::makeConstraints(item.titleLabel, [&](ConstraintMaker& make) {
