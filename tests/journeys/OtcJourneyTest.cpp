@@ -7,6 +7,7 @@
 
 #include "exchange-sim/home/HomeIndex.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
+#include "platform/core/AfterPicture.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/journeys/Journey.hpp"
 #include "tradehall/app/Application.hpp"
@@ -198,6 +199,32 @@ TEST_F(OtcJourney, TheHiddenSellPageHasItsAdvertsAskedAtTheOpenAndShowsThemOnIts
         back();
         ASSERT_TRUE(showsSoon("Open orders")) << screen();
     }
+}
+
+// A window holds what waits for an input's picture until that picture is
+// out: the P2P home a tap pushes is drawn before its pages build and sign
+// their searches and the desk's price, which then go at once.
+TEST_F(OtcJourney, TheP2PHomeAsksForItsListsOnceThePictureOfItsTapIsOut) {
+    tap("Assets");
+    ASSERT_TRUE(showsSoon("Welcome back👋")) << screen();
+    logInAsDemo();
+    tap("Trade");
+    ASSERT_TRUE(showsSoon("Open orders")) << screen();
+    mark();
+    std::shared_ptr<EXOTCHomeContainerVc> home;
+    {
+        const platform::AfterPicture::Hold picture(platform::AfterPicture::Lane::frames);
+        tap("P2P");
+        home = frontSoon<EXOTCHomeContainerVc>();
+        ASSERT_TRUE(home) << screen();
+        settle(1);
+        EXPECT_TRUE(received("otc/search").empty()) << "searched before the picture";
+        EXPECT_TRUE(received("otc/consider_price_v4").empty()) << "priced before the picture";
+    }
+    ASSERT_TRUE(waitUntil([&] { return !lastSearch("BUY").path.empty() && !lastSearch("SELL").path.empty(); }))
+        << "both pages search once the picture is out";
+    EXPECT_FALSE(received("otc/consider_price_v4").empty());
+    ASSERT_TRUE(waitUntil([&] { return home->buyVc->searchModel.advertList.size() == 20; })) << screen();
 }
 
 // A row's picture opens the advertiser's page: its profile and both lists of

@@ -2,6 +2,7 @@
 
 #include "keelbase/foundation/LocalizedText.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
+#include "platform/core/AfterPicture.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/base/core/config/EXAppConfigManager.hpp"
@@ -146,7 +147,8 @@ void EXOTCHomeContainerVc::attachPage(EXOTCHomeVc& page) {
 
 void EXOTCHomeContainerVc::viewWillAppear(bool animated) {
     BaseVC::viewWillAppear(animated);
-    EXOTCHomeVm::refreshAllowance();
+    // Asked once the screen's picture is out; nothing of it is drawn.
+    platform::afterPicture([] { EXOTCHomeVm::refreshAllowance(); });
     userInfo();
 }
 

@@ -8,7 +8,7 @@
 #include "keelbase/ui/presenter/KeelbaseAlert.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "libs/refresh/RefreshComponent.hpp"
-#include "platform/core/DispatchQueue.hpp"
+#include "platform/core/AfterPicture.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "tradehall/base/core/events/EXEventBusConst.hpp"
@@ -61,12 +61,15 @@ void EXOTCHomeVc::viewDidLoad() {
         platform::UIControlEventTouchUpInside);
     refresh::setHeader(*homeTableView,
                        refresh::RefreshHeader::withRefreshingBlock<Keelbase::EXRefreshHeaderView>([weak] {
-                           if (auto page = weak.lock()) {
-                               // The header only shows the search asked before the views.
-                               if (page->unseenSearching_) return;
-                               page->page = 1;
-                               page->loadAdverts(1);
-                           }
+                           auto page = weak.lock();
+                           // The header only shows the search asked before the views.
+                           if (!page || page->unseenSearching_) return;
+                           page->page = 1;
+                           // Built and signed once the picture under way is out: the
+                           // search leaves after that picture either way.
+                           platform::afterPicture([weak] {
+                               if (auto shown = weak.lock()) shown->loadAdverts(1);
+                           });
                        }));
     refresh::setFooter(*homeTableView,
                        refresh::RefreshFooter::withRefreshingBlock<Keelbase::EXRefreshFooterView>([weak] {
@@ -112,8 +115,8 @@ void EXOTCHomeVc::loadFirstPageUnseen() {
     askedUnseen_ = true;
     unseenSearching_ = true;
     std::weak_ptr<EXOTCHomeVc> weak = otcPageOf(*this);
-    // On the next turn, as a shown page's header starts its pull.
-    platform::DispatchQueue::main().async([weak] {
+    // Once the picture under way is out, as a shown page's header starts its pull.
+    platform::afterPicture([weak] {
         auto page = weak.lock();
         if (!page || !page->unseenSearching_) return;
         page->page = 1;
