@@ -658,9 +658,19 @@ void COKLineChartView::drawYAxisLabel(const XLabels& labels) {
         const auto& layer = pools_.yLabels.next();
         if (layer->isHidden()) layer->setHidden(false);
         yLabelsPlaced_.push_back(layer);
-        chartSetFrame(*layer, rect);
+        CGRect frame = rect;
+        auto align = alignment;
+        if (alignRight) {
+            // A figure set flush to its frame's right edge loses the ink a
+            // digit runs past its advance: it is set from where it starts,
+            // with room after it.
+            const double width = ch_newSizeWithConstrained(text, labelFont, {1e9, 1e9}).width;
+            frame = CGRect{rect.maxX() - width, rect.minY(), width + 2, rect.height()};
+            align = platform::CATextLayerAlignmentMode::left;
+        }
+        chartSetFrame(*layer, frame);
         layer->setChartText(text, textColor, labelFont);
-        if (layer->alignmentMode() != alignment) layer->setAlignmentMode(alignment);
+        if (layer->alignmentMode() != align) layer->setAlignmentMode(align);
         if (!layer->backgroundColor()) layer->setBackgroundColor(UIColor::clearColor());
         layer->setContentsScale(chartScreenScale());
         layer->setZPosition(101);
