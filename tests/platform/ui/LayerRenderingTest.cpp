@@ -392,25 +392,52 @@ TEST(LayerRendering, AnExchangedPathDrawsAsASetOne) {
     }
 }
 
+namespace {
+
+// A square of eight coloured bands, `side` pixels, blue at `blue`: a picture
+// whose shrunk draw shows whether it was filtered.
+std::shared_ptr<UIImage> bandedImage(int side, double blue = 0.5) {
+    auto source = CGContext::createBitmap(side, side);
+    for (int band = 0; band < 8; ++band) {
+        source->setFillColor(UIColor::colorWithRed(band / 8.0, 1 - band / 8.0, blue));
+        source->fill({band * side / 8.0, 0, side / 8.0, static_cast<CGFloat>(side)});
+    }
+    return source->makeImage();
+}
+
+// `root` painted at scale 2.
+std::shared_ptr<UIImage> paintAt2x(const UIView& root) {
+    auto ctx = CGContext::createBitmap({root.bounds().width(), root.bounds().height()}, 2, false);
+    root.layer()->renderInContext(ctx);
+    return ctx->makeImage();
+}
+
+// Kept copies of images gone meanwhile (an earlier test's) go when the next
+// is kept: one kept for the image returned, which the caller holds to its
+// end, leaves the counts to the caller's own.
+[[nodiscard]] std::shared_ptr<UIImage> settleShrunkCopies() {
+    auto held = bandedImage(16);
+    auto root = UIView::create({0, 0, 80, 80});
+    auto view = UIImageView::create(held);
+    view->setFrame({0, 0, 4, 4});
+    root->addSubview(view);
+    paintAt2x(*root);
+    return held;
+}
+
+}  // namespace
+
 // An image drawn smaller than its pixels from within a device pixel is kept
 // shrunk for its next paint at the same place, which then looks the same; an
 // image in motion keeps no copies, and a view's copies go with it.
 TEST(LayerRendering, ShrunkImagesAreKeptForStillDrawsAloneAndGoWithTheirView) {
-    auto source = CGContext::createBitmap(64, 64);
-    for (int band = 0; band < 8; ++band) {
-        source->setFillColor(UIColor::colorWithRed(band / 8.0, 1 - band / 8.0, 0.5));
-        source->fill({band * 8.0, 0, 8, 64});
-    }
-    const auto image = source->makeImage();
+    const auto held = settleShrunkCopies();
+    const auto image = bandedImage(64);
     auto root = UIView::create({0, 0, 80, 80});
     auto icon = UIImageView::create(image);
     icon->setFrame({10.25, 10.25, 24, 24});
     root->addSubview(icon);
-    const auto paint = [&] {
-        auto ctx = CGContext::createBitmap({80, 80}, 2, false);
-        root->layer()->renderInContext(ctx);
-        return ctx->makeImage();
-    };
+    const auto paint = [&] { return paintAt2x(*root); };
     const long before = shrunkCopyPixels();
     const auto first = paint();
     EXPECT_EQ(shrunkCopyPixels(), before) << "a draw seen once keeps nothing";
@@ -445,24 +472,13 @@ TEST(LayerRendering, ShrunkImagesAreKeptForStillDrawsAloneAndGoWithTheirView) {
 // and forth draws each from its copy and looks as drawn afresh; a third
 // picture there takes the older place.
 TEST(LayerRendering, APlaceKeepsTwoPicturesShrunk) {
-    const auto banded = [](double shift) {
-        auto source = CGContext::createBitmap(64, 64);
-        for (int band = 0; band < 8; ++band) {
-            source->setFillColor(UIColor::colorWithRed(band / 8.0, 1 - band / 8.0, shift));
-            source->fill({band * 8.0, 0, 8, 64});
-        }
-        return source->makeImage();
-    };
-    const auto a = banded(0.1), b = banded(0.5), c = banded(0.9);
+    const auto held = settleShrunkCopies();
+    const auto a = bandedImage(64, 0.1), b = bandedImage(64, 0.5), c = bandedImage(64, 0.9);
     auto root = UIView::create({0, 0, 80, 80});
     auto icon = UIImageView::create(a);
     icon->setFrame({10.25, 10.25, 24, 24});
     root->addSubview(icon);
-    const auto paint = [&] {
-        auto ctx = CGContext::createBitmap({80, 80}, 2, false);
-        root->layer()->renderInContext(ctx);
-        return ctx->makeImage();
-    };
+    const auto paint = [&] { return paintAt2x(*root); };
     const long before = shrunkCopyPixels();
     const auto freshA = paint();
     paint();
@@ -500,38 +516,19 @@ TEST(LayerRendering, APlaceKeepsTwoPicturesShrunk) {
 // opened again, a second row), looking as the filtered draw does there, and
 // gone once the image's pixels are.
 TEST(LayerRendering, ShrunkImagesFromAWholePixelAreSharedByTheirImage) {
-    const auto bands = [](int side) {
-        auto source = CGContext::createBitmap(side, side);
-        for (int band = 0; band < 8; ++band) {
-            source->setFillColor(UIColor::colorWithRed(band / 8.0, 1 - band / 8.0, 0.5));
-            source->fill({band * side / 8.0, 0, side / 8.0, static_cast<CGFloat>(side)});
-        }
-        return source->makeImage();
-    };
     auto root = UIView::create({0, 0, 80, 80});
-    const auto paint = [&] {
-        auto ctx = CGContext::createBitmap({80, 80}, 2, false);
-        root->layer()->renderInContext(ctx);
-        return ctx->makeImage();
-    };
+    const auto paint = [&] { return paintAt2x(*root); };
     // The filtered draw itself: drawn for no view, it keeps nothing.
     const auto direct = [](const UIImage& image, const std::vector<CGRect>& places) {
         auto ctx = CGContext::createBitmap({80, 80}, 2, false);
         for (const auto& place : places) image.drawInContext(*ctx, place);
         return ctx->makeImage();
     };
-    // Kept copies of images gone meanwhile go when the next is kept: one kept
-    // for an image held to the end leaves the counts to this test's own.
-    const auto held = bands(16);
-    auto settle = UIImageView::create(held);
-    settle->setFrame({0, 0, 4, 4});
-    root->addSubview(settle);
-    paint();
-    settle->removeFromSuperview();
+    const auto held = settleShrunkCopies();
     const long before = shrunkCopyPixels();
     const std::size_t copies = shrunkWholeCopies();
 
-    auto image = bands(64);
+    auto image = bandedImage(64);
     const std::vector<CGRect> places = {{30, 40, 24, 24}, {50.5, 10, 24, 24}};  // whole device pixels at scale 2
     const auto expected = direct(*image, places);
     EXPECT_EQ(shrunkCopyPixels(), before);
@@ -563,7 +560,7 @@ TEST(LayerRendering, ShrunkImagesFromAWholePixelAreSharedByTheirImage) {
     views.clear();
     image.reset();
     // Gone with the pixels, swept as the next copy is kept.
-    auto next = UIImageView::create(bands(40));
+    auto next = UIImageView::create(bandedImage(40));
     next->setFrame({0, 0, 10, 10});
     root->addSubview(next);
     paint();
