@@ -9,6 +9,7 @@
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/misc/EXPopover.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/core/AfterPicture.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Timer.hpp"
 #include "platform/text/NSAttributedString.hpp"
@@ -136,7 +137,12 @@ void EXStopProfitLossVc::viewDidLoad() {
     loaded_ = true;
     bindViewModel();
     setPositionModel(tpslVm->positionModel);
-    requestProfitOrLossOrder();
+    // Built and signed once the picture under way is out: the request
+    // leaves after that picture either way.
+    std::weak_ptr<EXStopProfitLossVc> weak = self();
+    platform::afterPicture([weak] {
+        if (auto screen = weak.lock()) screen->requestProfitOrLossOrder();
+    });
     clickMarketBtn();
 }
 
@@ -796,7 +802,11 @@ void EXStopProfitLossVc::startPriceTimer() {
     updateRateCountdownTimer = platform::Timer::scheduledTimer(1.0, true, [weak](platform::Timer&) {
         if (auto screen = weak.lock()) screen->refreshLastPrice();
     });
-    refreshLastPrice();
+    // The first ask waits for the picture under way, as the orders' does;
+    // none once the screen was covered meanwhile.
+    platform::afterPicture([weak] {
+        if (auto screen = weak.lock(); screen && screen->updateRateCountdownTimer) screen->refreshLastPrice();
+    });
 }
 
 void EXStopProfitLossVc::stopPriceTimer() {
