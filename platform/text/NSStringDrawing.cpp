@@ -139,6 +139,7 @@ struct FigureFont {
     FigureFont(const FigureFont&) = delete;
     FigureFont& operator=(const FigureFont&) = delete;
     ~FigureFont() {
+        std::lock_guard lock(detail::textMutex());
         if (font) g_object_unref(font);
     }
 };
