@@ -24,8 +24,9 @@ public:
     using Clock = std::chrono::steady_clock;
 
     // Taps `view` and runs the host's turns up to the one that paints: the
-    // first picture after the tap. False when no turn painted.
-    bool tap(RunningProgram& program, const UIView& view) {
+    // first picture after the tap. False when no turn painted. Out of line
+    // so a profiler can be toggled on it.
+    [[gnu::noinline]] bool tap(RunningProgram& program, const UIView& view) {
         const auto start = Clock::now();
         bool painted = inputTurn(program, view, start);
         for (int turns = 0; !painted && turns < 100; ++turns) {
