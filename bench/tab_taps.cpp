@@ -5,16 +5,22 @@
 // starts it, logged in with a contract account, against the whole local
 // exchange as a process of its own, off the program's core: a tap sends the
 // screen's requests, and an exchange on the same core would serve them inside
-// the tap's time, which on a phone the far side does. Aim: a tap within 2x
-// its floor.
+// the tap's time, which on a phone the far side does. Each timed turn keeps
+// out of its picture what the window host keeps out of it: the sends to the
+// network wait for the turn's end, and the live frames and the work left for
+// after the picture that an input brings wait for its picture; else the
+// program's own network thread, on the same core, ran inside one tap's time
+// and not the next. Aim: a tap within 2x its floor.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "bench/support/RunningProgram.hpp"
 #include "bench/support/Smoke.hpp"
+#include "platform/core/AfterPicture.hpp"
 
 namespace {
 
@@ -41,12 +47,28 @@ void selectTab(RunningProgram& p, std::size_t slot) {
     p.pump(kSettle);
 }
 
+using Clock = std::chrono::steady_clock;
+using platform::AfterPicture;
+
 // Out of line, so that a profiler can collect on the timed parts alone.
-[[gnu::noinline]] void tapToPicture(RunningProgram& p, std::size_t slot) {
+// Each answers when its picture was out.
+[[gnu::noinline]] Clock::time_point tapToPicture(RunningProgram& p, std::size_t slot) {
+    std::optional<AfterPicture::Hold> sends(std::in_place, AfterPicture::Lane::sends);
+    std::optional<AfterPicture::Hold> frames(std::in_place, AfterPicture::Lane::frames);
     p.touch(*p.tabs()->itemButtons()[slot]);
     p.turn();
+    const auto pictured = Clock::now();
+    // What waited for the picture goes within the turn, with its own picture.
+    frames.reset();
+    p.turn();
+    sends.reset();
+    return pictured;
 }
-[[gnu::noinline]] void repaintWhole(RunningProgram& p) { p.paintAll(); }
+[[gnu::noinline]] Clock::time_point repaintWhole(RunningProgram& p) {
+    const AfterPicture::Hold sends(AfterPicture::Lane::sends);
+    p.paintAll();
+    return Clock::now();
+}
 
 void TabTapToPicture(benchmark::State& state) {
     auto& p = program();
@@ -55,9 +77,9 @@ void TabTapToPicture(benchmark::State& state) {
     state.SetLabel(kTabNames[slot]);
     for (auto _ : state) {
         selectTab(p, away);
-        const auto start = std::chrono::steady_clock::now();
-        tapToPicture(p, slot);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const auto start = Clock::now();
+        const auto pictured = tapToPicture(p, slot);
+        state.SetIterationTime(std::chrono::duration<double>(pictured - start).count());
         p.pump(kSettle);
     }
 }
@@ -72,9 +94,9 @@ void FloorFullRepaint(benchmark::State& state) {
         // The program runs as long between two paints as between two taps,
         // so that the paint finds its caches as a tap does.
         p.pump(kSettle);
-        const auto start = std::chrono::steady_clock::now();
-        repaintWhole(p);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        const auto start = Clock::now();
+        const auto pictured = repaintWhole(p);
+        state.SetIterationTime(std::chrono::duration<double>(pictured - start).count());
     }
 }
 BENCHMARK(FloorFullRepaint)->DenseRange(0, 4)->Iterations(benchsupport::rounds(12))->UseManualTime()->Unit(benchmark::kMillisecond);

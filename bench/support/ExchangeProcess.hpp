@@ -28,6 +28,7 @@ public:
         : console_(folder / "exchange-console.txt") {
         const auto portFile = folder / "exchange-port";
         const pid_t parent = getpid();
+        const cpu_set_t far = farSide();
         pid_ = fork();
         if (pid_ < 0) throw std::runtime_error("the exchange's process could not start");
         if (pid_ == 0) {
@@ -35,11 +36,10 @@ public:
             prctl(PR_SET_PDEATHSIG, SIGTERM);
             if (getppid() != parent) _exit(1);
             // A benchmark pinned to one core measures the program there; the
-            // exchange is the far side and runs on any core.
-            cpu_set_t every;
-            CPU_ZERO(&every);
-            for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) CPU_SET(cpu, &every);
-            sched_setaffinity(0, sizeof every, &every);
+            // exchange is the far side and runs on the other cores (let onto
+            // the benchmark's, it was woken there by the program's sends and
+            // answered inside the program's time).
+            sched_setaffinity(0, sizeof far, &far);
             const int out = open(console_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             if (out >= 0) {
                 dup2(out, STDOUT_FILENO);
@@ -79,6 +79,18 @@ public:
     }
 
 private:
+    // Every core the benchmark is not held to; every core when it is held
+    // to all of them.
+    static cpu_set_t farSide() {
+        cpu_set_t own, far;
+        CPU_ZERO(&far);
+        if (sched_getaffinity(0, sizeof own, &own) != 0 || CPU_COUNT(&own) >= sysconf(_SC_NPROCESSORS_ONLN))
+            CPU_ZERO(&own);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+            if (!CPU_ISSET(cpu, &own)) CPU_SET(cpu, &far);
+        return far;
+    }
+
     std::filesystem::path console_;
     pid_t pid_ = -1;
     std::string port_;

@@ -307,7 +307,9 @@ UITableView::Row UITableView::rowFor(const NSIndexPath& ip, bool measureNow, UIT
     if (d) {
         if (auto v = d->heightForRowAtIndexPath(*this, ip)) h = *v;
     }
-    if (h >= 0) return {h, true};
+    // A row of a known height, as most are, takes no call further: a reload asks every row.
+    if (h >= 0) [[likely]]
+        return {h, true};
     CGFloat estimate = estimatedRowHeight;
     if (d) {
         if (auto v = d->estimatedHeightForRowAtIndexPath(*this, ip)) estimate = *v;
@@ -742,9 +744,11 @@ void UITableView::recycleAll(bool keepAttached) {
 }
 
 bool UITableView::takeKept(const UITableViewCell* cell) {
-    auto it = std::find_if(reloadKept_.begin(), reloadKept_.end(), [&](const auto& c) { return c.get() == cell; });
-    if (it == reloadKept_.end()) return false;
-    reloadKept_.erase(it);
+    // From the back: rows are kept from the last up and taken again from the
+    // first down, so the cell asked for is the last kept.
+    auto it = std::find_if(reloadKept_.rbegin(), reloadKept_.rend(), [&](const auto& c) { return c.get() == cell; });
+    if (it == reloadKept_.rend()) return false;
+    reloadKept_.erase(std::next(it).base());
     return true;
 }
 
@@ -850,10 +854,11 @@ void UITableView::layoutVisible() {
             } else if (!cell->isSubviewOf(this)) {
                 insertSubview(cell, 0);
             }
-            placed.push_back(cell);
             cell->setHidden(false);
             cell->setSelected(selected_.count(ip) != 0);
             if (d) d->willDisplayCell(*this, *cell, ip);
+            // Handed on rather than shared again: a reload places every row on screen.
+            placed.push_back(std::move(cell));
             if (heightsChanged) break;
         }
         if (!heightsChanged) break;
