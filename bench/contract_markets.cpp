@@ -4,12 +4,14 @@
 // vector by index (also as a share of a 16.7 ms frame); (b) sorting 500 rows
 // by their decimal texts beside sorting the same keys parsed beforehand;
 // (c) one drawer search keystroke over 500 rows beside a case-insensitive
-// substring scan of names lowered beforehand, keeping the matches' indices. The rows hold the fiat rates a
+// substring scan of names lowered beforehand, keeping the matches' indices and
+// writing the texts of the rows a screen holds. The rows hold the fiat rates a
 // logged-in program holds.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <numeric>
@@ -23,6 +25,7 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/Value.hpp"
 #include "swap/core/EXCOMarketService.hpp"
+#include "swap/formula/EXSwapItemFormats.hpp"
 #include "swap/markets/EXCOMarketSortType.hpp"
 #include "swap/markets/EXCoMarketListVc.hpp"
 #include "swap/markets/EXDrawLsitVC.hpp"
@@ -228,9 +231,18 @@ void BM_FloorSortPreParsedKeys(benchmark::State& state) {
     }
 }
 
+// What a drawer row shows: its name, price and change, and the colour of the change.
+struct ShownRow {
+    std::string name, price, change;
+    int direction = 0;
+};
+
 struct SearchScene {
     std::shared_ptr<Swap::EXDrawLsitVC> list;
     std::vector<std::string> lowered;
+    // Each contract's row as shown, made beforehand, and the rows a screen holds.
+    std::vector<ShownRow> shown;
+    std::size_t screenRows = 0;
 };
 
 SearchScene& searchScene() {
@@ -253,6 +265,14 @@ SearchScene& searchScene() {
         // Searched before, as a person's second search finds it, whatever ran
         // earlier in the process: the rows' texts and cells made once.
         for (int i = 0; i < 40; ++i) s->list->updateData(i % 2 ? "C1" : "c12");
+        // The rows' figures as the review filled them, the change as a row writes it.
+        for (auto row : rows) {
+            Swap::EXSwapItemFormats::setDefaultTicerData(row);
+            auto change = Swap::exsRowChange(row.change_rate);
+            s->shown.push_back({row.ex_contractInfo()->showName(), row.last_px, std::move(change.text), change.direction});
+        }
+        const auto& table = *s->list->marketListTable();
+        s->screenRows = static_cast<std::size_t>(std::ceil(table.bounds().size.height / table.rowHeight));
         return s;
     }();
     return *scene;
@@ -276,19 +296,33 @@ void BM_DrawerSearchKeystrokeOver500Rows(benchmark::State& state) {
 }
 
 // Floor: a case-insensitive substring scan of names lowered beforehand, the
-// matches kept as indices, as the drawer keeps its shown rows.
+// matches kept as indices, as the drawer keeps its shown rows, and the rows a
+// screen holds given the texts and colour of their matches.
 void BM_FloorScanPreLoweredNames(benchmark::State& state) {
     auto& scene = searchScene();
     const std::string keys[] = {"c12", "c1"};
+    const int colours[] = {-1, 0, 1};
     std::vector<std::size_t> found;
+    std::vector<ShownRow> screen(scene.screenRows);
+    std::vector<const int*> colour(scene.screenRows);
     std::size_t k = 0;
     for (auto _ : state) {
         found.clear();
         for (std::size_t i = 0; i < scene.lowered.size(); ++i)
             if (scene.lowered[i].find(keys[k]) != std::string::npos) found.push_back(i);
+        for (std::size_t r = 0; r < screen.size() && r < found.size(); ++r) {
+            const auto& row = scene.shown[found[r]];
+            screen[r].name = row.name;
+            screen[r].price = row.price;
+            screen[r].change = row.change;
+            colour[r] = &colours[row.direction + 1];
+        }
         benchmark::DoNotOptimize(found.data());
+        benchmark::DoNotOptimize(screen.data());
+        benchmark::DoNotOptimize(colour.data());
         k ^= 1;
     }
+    if (scene.screenRows < 10) state.SkipWithError("the floor shows fewer rows than a screen");
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 // person logged in as the demo account opens them: the P2P home from the
 // trade hub's bar, a pair's detail from the markets list, staking from the
 // home page's entries; each pushed, let settle and left by its back key, in
-// turns with its floor. The program runs as `main` starts it against the
-// whole local exchange in this process. Aim: a push within 2x its floor.
+// turns with its floor. The P2P home also as a person not logged in opens
+// it, before the login: its pages ask for no account's records. The program
+// runs as `main` starts it against the whole local exchange in this process.
+// Aim: a push within 2x its floor.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -44,10 +46,11 @@ const std::array<Push, 3> kPushes{{
     {"staking", kHome, nullptr, "Staking", kHomeEntries},
 }};
 
+// Logged out at first; the logged-in rows log in once, so the logged-out
+// row runs before them.
 RunningProgram& program() {
     return benchsupport::sharedUntilTheEnd<RunningProgram>([] {
         auto p = std::make_unique<RunningProgram>();
-        p->logInAsDemo();
         p->touch(*p->tabs()->itemButtons()[kMarkets]);
         p->pump(1);
         p->tapText("Spot", 10, kTop);
@@ -80,10 +83,17 @@ std::shared_ptr<platform::UIView> startOf(RunningProgram& p, const Push& push) {
 }
 [[gnu::noinline]] void floorPaint(benchprogram::TapToPicture& timing, RunningProgram& p) { timing.floor(p); }
 
-void ScreenPushToPicture(benchmark::State& state) {
+RunningProgram& loggedIn() {
     auto& p = program();
-    const Push& push = kPushes[static_cast<std::size_t>(state.range(0))];
-    state.SetLabel(push.name);
+    static const bool done = [&] {
+        p.logInAsDemo();
+        return true;
+    }();
+    (void)done;
+    return p;
+}
+
+void timePushes(benchmark::State& state, RunningProgram& p, const Push& push) {
     benchprogram::TapToPicture timing;
     for (auto _ : state) {
         const auto view = startOf(p, push);
@@ -100,6 +110,26 @@ void ScreenPushToPicture(benchmark::State& state) {
         p.pump(0.8);
     }
     timing.report(state);
+}
+
+void ScreenPushLoggedOut(benchmark::State& state) {
+    auto& p = program();
+    if (Tradehall::savedLoginToken()) return state.SkipWithError("logged in already: run this row first");
+    const Push& push = kPushes[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(std::string(push.name) + ", logged out");
+    timePushes(state, p, push);
+}
+BENCHMARK(ScreenPushLoggedOut)
+    ->Arg(0)
+    ->Iterations(benchsupport::rounds(9))
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void ScreenPushToPicture(benchmark::State& state) {
+    auto& p = loggedIn();
+    const Push& push = kPushes[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(push.name);
+    timePushes(state, p, push);
 }
 BENCHMARK(ScreenPushToPicture)
     ->DenseRange(0, static_cast<int>(kPushes.size()) - 1)

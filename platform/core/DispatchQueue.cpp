@@ -15,6 +15,7 @@
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -226,7 +227,7 @@ public:
         return state;
     }
 
-    TaskId post(TimeInterval delay, DispatchQueue::Task task) {
+    TaskId post(TimeInterval delay, DispatchQueue::Task task, bool outlivesReset = false) {
         TaskId id;
         {
             std::lock_guard lock(mutex_);
@@ -234,6 +235,7 @@ public:
             id = nextSequence();
             tasks_.emplace(Key{due, id}, std::move(task));
             dueById_.emplace(id, due);
+            if (outlivesReset) outliving_.insert(id);
             wake_.notify_all();
         }
         wakeHost();
@@ -289,6 +291,7 @@ public:
             doomed = std::move(task->second);
             tasks_.erase(task);
             dueById_.erase(it);
+            if (!outliving_.empty()) outliving_.erase(id);
         }
         // Destroyed unlocked: a closure's captures may call back into the queue.
         return true;
@@ -406,6 +409,7 @@ public:
         if (virtual_) virtualNow_ = std::max(virtualNow_, it->first.due);
         out = std::move(it->second);
         dueById_.erase(it->first.id);
+        if (!outliving_.empty()) outliving_.erase(it->first.id);
         tasks_.erase(it);
         return Refill::timed;
     }
@@ -511,10 +515,17 @@ public:
         localSize_.store(0, std::memory_order_relaxed);
         {
             std::lock_guard lock(mutex_);
+            // A peer's timers stay due as they were: the peer outlives the run.
+            std::map<Key, DispatchQueue::Task> kept;
+            for (const TaskId id : outliving_)
+                if (const auto due = dueById_.find(id); due != dueById_.end())
+                    kept.insert(tasks_.extract(Key{due->second, id}));
             doomedTimed.swap(tasks_);
             std::swap(doomedNow, immediate_);
             dueById_.clear();
             stopRequested_ = false;
+            for (const auto& [key, task] : kept) dueById_.emplace(key.id, key.due);
+            tasks_ = std::move(kept);
         }
         // Destroyed unlocked, for the same reason as in cancel.
     }
@@ -607,6 +618,8 @@ private:
     std::map<Key, DispatchQueue::Task> tasks_;
     Line immediate_{true};
     std::unordered_map<TaskId, TimeInterval> dueById_;
+    // Timed tasks of a peer in this process, which a reset leaves in place.
+    std::unordered_set<TaskId> outliving_;
     std::atomic<TaskId> sequence_{0};
     const SteadyClock::time_point start_ = SteadyClock::now();
     bool virtual_ = false;
@@ -784,6 +797,10 @@ void DispatchQueue::async(Task task) {
 
 void DispatchQueue::asyncAfter(TimeInterval delay, Task task) {
     schedule(delay, std::move(task));
+}
+
+TaskId DispatchQueue::scheduleOutlivingReset(TimeInterval delay, Task task) {
+    return MainQueueState::instance().post(delay, std::move(task), true);
 }
 
 TaskId DispatchQueue::schedule(TimeInterval delay, Task task) {

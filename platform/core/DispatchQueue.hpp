@@ -31,6 +31,10 @@ public:
     void asyncAfter(TimeInterval delay, Task task);
     // As asyncAfter, with an id for `cancel`.
     TaskId schedule(TimeInterval delay, Task task);
+    // On the main queue, as schedule, for a peer that shares this process and
+    // outlives the program's run (the exchange a test starts): a
+    // `RunLoop::reset` at the run's end leaves it due as it was.
+    static TaskId scheduleOutlivingReset(TimeInterval delay, Task task);
     // True when the task had not run yet and now never will.
     bool cancel(TaskId id);
     // True while a scheduled task waits to run.

@@ -446,8 +446,14 @@ void UIView::setNeedsUpdateConstraints() {
 void UIView::markForLayoutPass() {
     subtreeNeedsLayout_ = true;
     // A marked view's ancestors are all marked: the walk up stops at the first.
-    for (auto parent = superview_.lock(); parent && !parent->subtreeNeedsLayout_; parent = parent->superview_.lock())
+    // A parent that still lives is where its child's pointer says, so the
+    // walk takes no share of it: every change of a row's label passes here.
+    for (const UIView* view = this; !view->superview_.expired();) {
+        auto* parent = const_cast<UIView*>(view->superviewAt_);
+        if (parent->subtreeNeedsLayout_) break;
         parent->subtreeNeedsLayout_ = true;
+        view = parent;
+    }
 }
 
 bool UIView::visitedByEveryPass() const {

@@ -608,7 +608,8 @@ COKLineChartView::XLabels COKLineChartView::drawYAxis(COSection& s) {
         if (showYAxisLabel != COYAxisShowPosition::none) {
             const std::string text = d ? d->kLineChartLabelOnYAxisForValue(*this, v, position, s) : std::string();
             double width = yAxisLabelWidth, x = labelX;
-            const double needed = (text.empty() ? 0 : ch_newSizeWithConstrained(text, labelFont, {1e9, 1e9}).width) + 4;
+            const double textWidth = text.empty() ? 0 : ch_newSizeWithConstrained(text, labelFont, {1e9, 1e9}).width;
+            const double needed = textWidth + 4;
             // A figure longer than the axis's room (a price of many decimals)
             // takes the room it needs, inward, rather than losing its first digits.
             if (options.fittedYAxisLabels || needed > width) {
@@ -624,7 +625,7 @@ COKLineChartView::XLabels COKLineChartView::drawYAxis(COSection& s) {
                 else
                     labelY += s.valueType == COSectionValueType::assistant ? 10 : -5;
             }
-            labels.push_back({CGRect{x, labelY, width, 12}, text});
+            labels.push_back({CGRect{x, labelY, width, 12}, text, textWidth});
         }
         ++position;
     }
@@ -635,7 +636,7 @@ COKLineChartView::XLabels COKLineChartView::drawYAxis(COSection& s) {
     for (std::size_t i = labels.size(); i-- > 0;) {
         bool clear = true;
         for (std::size_t j = i + 1; j < labels.size() && clear; ++j)
-            clear = !kept[j] || !labels[i].first.intersects(labels[j].first);
+            clear = !kept[j] || !labels[i].rect.intersects(labels[j].rect);
         kept[i] = clear;
     }
     std::size_t apart = 0;
@@ -654,7 +655,7 @@ void COKLineChartView::drawYAxisLabel(const XLabels& labels) {
     const auto alignment =
         alignRight ? platform::CATextLayerAlignmentMode::right : platform::CATextLayerAlignmentMode::left;
     yLabelsPlaced_.clear();
-    for (const auto& [rect, text] : labels) {
+    for (const auto& [rect, text, textWidth] : labels) {
         const auto& layer = pools_.yLabels.next();
         if (layer->isHidden()) layer->setHidden(false);
         yLabelsPlaced_.push_back(layer);
@@ -664,8 +665,7 @@ void COKLineChartView::drawYAxisLabel(const XLabels& labels) {
             // A figure set flush to its frame's right edge loses the ink a
             // digit runs past its advance: it is set from where it starts,
             // with room after it.
-            const double width = ch_newSizeWithConstrained(text, labelFont, {1e9, 1e9}).width;
-            frame = CGRect{rect.maxX() - width, rect.minY(), width + 2, rect.height()};
+            frame = CGRect{rect.maxX() - textWidth, rect.minY(), textWidth + 2, rect.height()};
             align = platform::CATextLayerAlignmentMode::left;
         }
         chartSetFrame(*layer, frame);
@@ -771,10 +771,11 @@ void COKLineChartView::drawXAxisLabel(COSection& s, const XLabels& labels) {
     if (!showXAxisLabel || labels.empty()) return;
     auto& container = pools_.labelContainers.next();
     labelsPlaced_.clear();
-    for (const auto& [rect, text] : labels) {
+    for (const auto& label : labels) {
         const auto& layer = pools_.xLabels.next();
+        const auto& rect = label.rect;
         chartSetFrame(*layer, CGRect{rect.minX(), s.frame.maxY(), rect.width(), rect.height()});
-        layer->setChartText(text, textColor, labelFont);
+        layer->setChartText(label.text, textColor, labelFont);
         if (layer->alignmentMode() != platform::CATextLayerAlignmentMode::center)
             layer->setAlignmentMode(platform::CATextLayerAlignmentMode::center);
         if (!layer->backgroundColor()) layer->setBackgroundColor(UIColor::clearColor());

@@ -180,7 +180,15 @@ public:
     void removeLayerView();
     bool initChart();
     void buildSections(const std::function<void(COSection&, int)>& drawSection);
-    void drawXAxisLabel(COSection& section, const std::vector<std::pair<platform::CGRect, std::string>>& labels);
+    // An axis label: where it stands, its text, and, on the Y axis, the
+    // text's width as measured when placed, which setting it needs again.
+    struct AxisLabel {
+        platform::CGRect rect;
+        std::string text;
+        double textWidth = 0;
+    };
+    using XLabels = std::vector<AxisLabel>;
+    void drawXAxisLabel(COSection& section, const XLabels& labels);
 
     void layoutSubviews() override;
 
@@ -201,7 +209,6 @@ private:
     // Y axis at `y` of a section's frame.
     void styleSelectionLabels();
     void placeSelectedValue(const platform::CGRect& frame, double y, const std::string& text);
-    using XLabels = std::vector<std::pair<platform::CGRect, std::string>>;
     void initUI();
     void resetPoints();
     void drawSectionStep(COSection& section, int position);

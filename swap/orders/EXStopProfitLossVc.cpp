@@ -9,6 +9,7 @@
 #include "keelbase/ui/KeelbaseStanders.hpp"
 #include "keelbase/ui/misc/EXPopover.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
+#include "platform/core/AfterPicture.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/core/Timer.hpp"
 #include "platform/text/NSAttributedString.hpp"
@@ -79,15 +80,21 @@ std::shared_ptr<EXSBorderField> tpslPriceField(const char* titleKey) {
     return field;
 }
 
-// A row of the screen's stack: as high as it is told, its content pinned
-// inside it, so the stack lines the rows up by their heights. A row with
-// content is as wide as the stack: told so, the stack need not fit the
-// content's whole layout to learn a width it then overrides.
+// A row of the screen's stack: as high as it is told, its content filling
+// it, so the stack lines the rows up by their heights. A row with content is
+// as wide as the stack: told so, the stack need not fit the content's whole
+// layout to learn a width it then overrides.
 class EXTpslStackRow : public platform::UIView {
 public:
     explicit EXTpslStackRow(platform::CGFloat height, platform::CGFloat width = platform::UIViewNoIntrinsicMetric)
         : height_(height), width_(width) {}
     platform::CGSize intrinsicContentSize() const override { return {width_, height_}; }
+    // The content is given the row's bounds by its frame: the frame its four
+    // edges pinned to the row would solve to, without a solver for the row.
+    void layoutSubviews() override {
+        platform::UIView::layoutSubviews();
+        for (const auto& content : subviews()) content->setFrame(bounds());
+    }
 
 private:
     platform::CGFloat height_;
@@ -96,6 +103,42 @@ private:
 
 constexpr platform::CGFloat kPositionPanelHeight = 120;
 
+// A part of the screen whose views are placed by their frames from their own
+// sizes and fixed offsets: the frames their constraints would solve to (none
+// of them competes with another), without a solver. Placed again whenever
+// the part is laid out, as when a label's text changes its size.
+class EXTpslPlacedView : public platform::UIView {
+public:
+    using Place = std::function<void(const platform::CGRect& bounds)>;
+    explicit EXTpslPlacedView(const platform::CGRect& frame) : platform::UIView(frame) {}
+    void setPlace(Place place) {
+        place_ = std::move(place);
+        setNeedsLayout();
+    }
+    void layoutSubviews() override {
+        platform::UIView::layoutSubviews();
+        if (place_) place_(bounds());
+    }
+
+private:
+    Place place_;
+};
+
+std::shared_ptr<EXTpslPlacedView> tpslPlacedView(const platform::CGRect& frame = {}) {
+    return std::make_shared<EXTpslPlacedView>(frame);
+}
+
+// The size a view asks for on an axis it is not told, as its hugging and
+// resisting constraints hold it when nothing else does.
+platform::CGSize ownSize(const platform::UIView& view) {
+    const platform::CGSize size = view.intrinsicContentSize();
+    const auto metric = [](platform::CGFloat value) {
+        return value == platform::UIViewNoIntrinsicMetric || value < 0 ? 0 : value;
+    };
+    return {metric(size.width), metric(size.height)};
+}
+
+
 std::shared_ptr<platform::UIView> tpslSpacer(platform::CGFloat height) {
     return std::make_shared<EXTpslStackRow>(height);
 }
@@ -103,11 +146,11 @@ std::shared_ptr<platform::UIView> tpslSpacer(platform::CGFloat height) {
 std::shared_ptr<platform::UIView> tpslStackRow(const std::shared_ptr<platform::UIView>& content,
                                                platform::CGFloat height, platform::CGFloat width) {
     auto row = std::make_shared<EXTpslStackRow>(height, width);
-    // The stack places the row by its frame: what lies inside is solved on
-    // its own, not in one system with the whole screen.
+    // The stack places the row by its frame and the row its content: what
+    // lies inside is solved on its own, not in one system with the screen.
     row->setOwnsLayout(true);
     row->addSubview(content);
-    of(content).makeConstraints([&](ConstraintMaker& make) { make.edges().equalTo(row); });
+    content->setOwnsLayout(true);
     return row;
 }
 
@@ -136,7 +179,12 @@ void EXStopProfitLossVc::viewDidLoad() {
     loaded_ = true;
     bindViewModel();
     setPositionModel(tpslVm->positionModel);
-    requestProfitOrLossOrder();
+    // Built and signed once the picture under way is out: the request
+    // leaves after that picture either way.
+    std::weak_ptr<EXStopProfitLossVc> weak = self();
+    platform::afterPicture([weak] {
+        if (auto screen = weak.lock()) screen->requestProfitOrLossOrder();
+    });
     clickMarketBtn();
 }
 
@@ -160,7 +208,7 @@ void EXStopProfitLossVc::buildViews() {
 void EXStopProfitLossVc::buildFrame() {
     const platform::CGFloat width = Keelbase::Device_W();
     const auto content = contentView();
-    bottomBtnView = platform::UIView::create();
+    bottomBtnView = tpslPlacedView();
     bottomBtnView->setOwnsLayout(true);
     bottomBtnView->setBackgroundColor(Keelbase::ThemeView::card1());
     scrollView = platform::UIScrollView::create();
@@ -185,7 +233,7 @@ void EXStopProfitLossVc::buildPositionPanel() {
     std::weak_ptr<EXStopProfitLossVc> weak = self();
     // Its place and size are fixed: placed by its frame, its labels are
     // solved apart from the rest of the screen.
-    topView = platform::UIView::create({0, 0, width, kPositionPanelHeight});
+    topView = tpslPlacedView({0, 0, width, kPositionPanelHeight});
     topView->setOwnsLayout(true);
     topView->setBackgroundColor(Keelbase::ThemeView::newbg());
     dealTypeLabel = tpslLabel(F::HeadMedium(), nullptr);
@@ -209,25 +257,24 @@ void EXStopProfitLossVc::buildPositionPanel() {
     for (const auto& view : std::initializer_list<std::shared_ptr<platform::UIView>>{
              dealTypeLabel, nameLabel, contractTypeLabel, questionBtn, headerView})
         topView->addSubview(view);
-    of(dealTypeLabel).makeConstraints([&](ConstraintMaker& make) {
-        make.left().equalTo(topView).offset(15);
-        make.top().equalTo(topView).offset(22);
-        make.height().equalTo(20);
-    });
-    of(nameLabel).makeConstraints([&](ConstraintMaker& make) {
-        make.left().equalTo(of(dealTypeLabel).right()).offset(5);
-        make.centerY().equalTo(dealTypeLabel);
-        make.height().equalTo(20);
-    });
-    of(contractTypeLabel).makeConstraints([&](ConstraintMaker& make) {
-        make.left().equalTo(of(nameLabel).right()).offset(4);
-        make.centerY().equalTo(dealTypeLabel);
-    });
-    of(questionBtn).makeConstraints([&](ConstraintMaker& make) {
-        make.right().equalTo(topView);
-        make.centerY().equalTo(dealTypeLabel);
-        make.width().height().equalTo(46);
-    });
+    // The name line 22 down, 20 high: the side 15 in, the name 5 after it, the
+    // mode and leverage 4 after that, the question mark at the right end, all
+    // on the line's middle.
+    std::static_pointer_cast<EXTpslPlacedView>(topView)->setPlace(
+        [weak](const platform::CGRect& bounds) {
+            const auto screen = weak.lock();
+            if (!screen) return;
+            const auto& side = screen->dealTypeLabel;
+            const auto& name = screen->nameLabel;
+            const auto& mode = screen->contractTypeLabel;
+            const auto& question = screen->questionBtn;
+            constexpr platform::CGFloat top = 22, height = 20, middle = top + height / 2;
+            side->setFrame({15, top, ownSize(*side).width, height});
+            name->setFrame({side->frame().maxX() + 5, top, ownSize(*name).width, height});
+            const platform::CGSize modeSize = screen->contractTypeSize_.value_or(ownSize(*mode));
+            mode->setFrame({name->frame().maxX() + 4, middle - modeSize.height / 2, modeSize.width, modeSize.height});
+            question->setFrame({bounds.size.width - 46, middle - 46 / 2.0, 46, 46});
+        });
 }
 
 void EXStopProfitLossVc::buildTabStrip() {
@@ -235,7 +282,7 @@ void EXStopProfitLossVc::buildTabStrip() {
     const platform::CGFloat width = Keelbase::Device_W();
     std::weak_ptr<EXStopProfitLossVc> weak = self();
     // Over the panel's foot, by its frame as the panel is.
-    topBtnContaner = platform::UIView::create({0, kPositionPanelHeight - 20, width, 34});
+    topBtnContaner = tpslPlacedView({0, kPositionPanelHeight - 20, width, 34});
     topBtnContaner->setOwnsLayout(true);
     topBtnContaner->setBackgroundColor(Keelbase::ThemeView::card1());
     topBtnContaner->layer()->setCornerRadius(15);
@@ -260,21 +307,20 @@ void EXStopProfitLossVc::buildTabStrip() {
     for (const auto& view :
          std::initializer_list<std::shared_ptr<platform::UIView>>{openProfitBtn, openLossBtn, priceTypeBtn})
         topBtnContaner->addSubview(view);
-    of(openProfitBtn).makeConstraints([&](ConstraintMaker& make) {
-        make.top().equalTo(topBtnContaner).offset(16);
-        make.left().equalTo(topBtnContaner).offset(15);
-        make.height().equalTo(18);
-    });
-    of(openLossBtn).makeConstraints([&](ConstraintMaker& make) {
-        make.left().equalTo(of(openProfitBtn).right()).offset(20);
-        make.centerY().height().equalTo(openProfitBtn);
-    });
-    of(priceTypeBtn).makeConstraints([&](ConstraintMaker& make) {
-        make.right().equalTo(topBtnContaner).offset(-15);
-        make.centerY().equalTo(openProfitBtn);
-        make.height().equalTo(18);
-        make.width().equalTo(68);
-    });
+    // One line 16 down, 18 high: the take-profit check 15 in, the stop-loss
+    // check 20 after it, the price type 68 wide, 15 from the right end.
+    std::static_pointer_cast<EXTpslPlacedView>(topBtnContaner)
+        ->setPlace([weakProfit = std::weak_ptr(openProfitBtn), weakLoss = std::weak_ptr(openLossBtn),
+                    weakType = std::weak_ptr(priceTypeBtn)](const platform::CGRect& bounds) {
+            const auto profit = weakProfit.lock();
+            const auto loss = weakLoss.lock();
+            const auto type = weakType.lock();
+            if (!profit || !loss || !type) return;
+            constexpr platform::CGFloat top = 16, height = 18;
+            profit->setFrame({15, top, ownSize(*profit).width, height});
+            loss->setFrame({profit->frame().maxX() + 20, top, ownSize(*loss).width, height});
+            type->setFrame({bounds.size.width - 15 - 68, top, 68, height});
+        });
 }
 
 void EXStopProfitLossVc::buildInputs() {
@@ -453,17 +499,17 @@ void EXStopProfitLossVc::buildBottomBar() {
         platform::UIControlEventTouchUpInside);
     bottomBtnView->addSubview(canCloseLabel);
     bottomBtnView->addSubview(confirmButton);
-    of(canCloseLabel).makeConstraints([&](ConstraintMaker& make) {
-        make.top().equalTo(bottomBtnView);
-        make.left().equalTo(bottomBtnView).offset(16);
-        make.height().equalTo(16);
-    });
-    of(confirmButton).makeConstraints([&](ConstraintMaker& make) {
-        make.top().equalTo(of(canCloseLabel).bottom()).offset(8);
-        make.left().equalTo(bottomBtnView).offset(16);
-        make.right().equalTo(bottomBtnView).offset(-16);
-        make.height().equalTo(44);
-    });
+    // The closable line at the top, 16 in, 16 high; the button 8 under it, 16
+    // in from both sides, 44 high.
+    std::static_pointer_cast<EXTpslPlacedView>(bottomBtnView)
+        ->setPlace([weakLabel = std::weak_ptr(canCloseLabel),
+                    weakButton = std::weak_ptr(confirmButton)](const platform::CGRect& bounds) {
+            const auto label = weakLabel.lock();
+            const auto button = weakButton.lock();
+            if (!label || !button) return;
+            label->setFrame({16, 0, ownSize(*label).width, 16});
+            button->setFrame({16, 16 + 8, bounds.size.width - 32, 44});
+        });
 }
 
 void EXStopProfitLossVc::bindViewModel() {
@@ -521,7 +567,8 @@ void EXStopProfitLossVc::setPositionModel(std::optional<EXSwapPositionModel> pos
     }
     nameLabel->setText(contract ? contract->showName() : std::string());
     contractTypeLabel->setText(positionModeAndLeverage(p));
-    titleResizeSize(*contractTypeLabel, 1, 4);
+    contractTypeSize_ = titleResizedText(*contractTypeLabel, 1, 4);
+    topView->setNeedsLayout();
     const std::string closable = canCloseVolumeDisplay(p);
     const std::string unit = contract ? volumeUnit(*contract) : std::string();
     auto line = platform::NSMutableAttributedString::create(
@@ -796,7 +843,11 @@ void EXStopProfitLossVc::startPriceTimer() {
     updateRateCountdownTimer = platform::Timer::scheduledTimer(1.0, true, [weak](platform::Timer&) {
         if (auto screen = weak.lock()) screen->refreshLastPrice();
     });
-    refreshLastPrice();
+    // The first ask waits for the picture under way, as the orders' does;
+    // none once the screen was covered meanwhile.
+    platform::afterPicture([weak] {
+        if (auto screen = weak.lock(); screen && screen->updateRateCountdownTimer) screen->refreshLastPrice();
+    });
 }
 
 void EXStopProfitLossVc::stopPriceTimer() {

@@ -146,6 +146,8 @@ private:
     std::shared_ptr<EXStopProfitLossVc> self();
 
     std::map<const platform::UIView*, std::shared_ptr<platform::UIView>> stackRows_;
+    // The mode and leverage label's size with its insets, once it has a text.
+    std::optional<platform::CGSize> contractTypeSize_;
     bool loaded_ = false;
     rx::DisposeBag disposeBag_;
 };

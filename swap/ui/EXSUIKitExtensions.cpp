@@ -101,7 +101,7 @@ platform::CGSize titleResizeSize(const platform::UIButton& button, CGFloat topAn
     return {s.width + 2 * leftRight, s.height + 2 * topAndBottom};
 }
 
-void titleResizeSize(platform::UILabel& label, CGFloat topAndBottom, CGFloat leftRight) {
+platform::CGSize titleResizedText(platform::UILabel& label, CGFloat topAndBottom, CGFloat leftRight) {
     const auto size = label.intrinsicContentSize();
     if (!label.text().empty() && label.font()) {
         auto text =
@@ -109,9 +109,14 @@ void titleResizeSize(platform::UILabel& label, CGFloat topAndBottom, CGFloat lef
         Keelbase::ex_baselineOffset(*text, label.font()->lineHeight() - size.height);
         label.setAttributedText(text);
     }
+    return {size.width + 2 * leftRight, size.height + 2 * topAndBottom};
+}
+
+void titleResizeSize(platform::UILabel& label, CGFloat topAndBottom, CGFloat leftRight) {
+    const auto size = titleResizedText(label, topAndBottom, leftRight);
     constraints::updateConstraints(label.shared_from_this(), [&](constraints::ConstraintMaker& make) {
-        make.width().equalTo(size.width + 2 * leftRight);
-        make.height().equalTo(size.height + 2 * topAndBottom);
+        make.width().equalTo(size.width);
+        make.height().equalTo(size.height);
     });
 }
 

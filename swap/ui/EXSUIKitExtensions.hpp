@@ -34,6 +34,10 @@ platform::CGSize titleResizeSize(const platform::UIButton& button, platform::CGF
 // Sizes the label's width and height constraints to its text with the
 // paddings, the text's baseline lowered to sit in the middle.
 void titleResizeSize(platform::UILabel& label, platform::CGFloat topAndBottom, platform::CGFloat leftRight);
+// The same for a label placed by its frame: its text's baseline lowered, and
+// the size its constraints would be given.
+platform::CGSize titleResizedText(platform::UILabel& label, platform::CGFloat topAndBottom,
+                                  platform::CGFloat leftRight);
 
 // The controller whose view holds this one, found up the responder chain;
 // none once a view without a superview is reached.

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/core/AfterPicture.hpp"
 #include "platform/ui/UIButton.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITextField.hpp"
@@ -130,11 +131,24 @@ TEST_F(ContractStopsJourney, StopsSetOnAPositionShowOnItAndAmongThePlanOrders) {
     EXPECT_EQ(stopsParam(placed[0], "side"), "SELL");
     stops.reset();
 
-    // Opened again from the position: the two stops it holds.
+    // Opened again from the position: the two stops it holds. A window holds
+    // what waits for an input's picture until that picture is out: the screen
+    // is drawn before it builds and signs its asks for them and for the latest
+    // price, which then go at once.
     settle(1);
-    stops = openStops();
-    ASSERT_TRUE(stops) << screen();
+    look();
+    mark();
+    {
+        const platform::AfterPicture::Hold picture(platform::AfterPicture::Lane::frames);
+        tap(*positionRow()->stopProfitOrLossButton);
+        // The tap lets half a second pass: a request made in it has arrived.
+        stops = front<Swap::EXStopProfitLossVc>();
+        ASSERT_TRUE(stops) << screen();
+        EXPECT_TRUE(received("order/take_profit_stop_loss").empty()) << "its stops asked before the picture";
+        EXPECT_TRUE(received("common/price_list").empty()) << "priced before the picture";
+    }
     EXPECT_TRUE(showsSoon("Take profit " + profitAt, 5, true)) << screen();
+    EXPECT_FALSE(received("common/price_list").empty()) << "priced once the picture is out";
     EXPECT_TRUE(shows("Stop loss " + lossAt, true)) << screen();
     // Counted after an English colon: no full-width punctuation in English.
     EXPECT_TRUE(shows("Cancel all take-profit: 1", true)) << screen();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -9,12 +10,14 @@
 
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
+#include "exchange-sim/core/Server.hpp"
 #include "exchange-sim/security/Security.hpp"
 #include "keelbase/api/ApiTable.hpp"
 #include "keelbase/net/MoneyAction.hpp"
 #include "keelbase/net/MoneyHoldStore.hpp"
 #include "keelbase/net/MoneyHolds.hpp"
 #include "libs/progresshud/ProgressHUD.hpp"
+#include "platform/core/RunLoop.hpp"
 #include "platform/ui/UINavigationController.hpp"
 #include "tests/journeys/MoneySweep.hpp"
 #include "tests/journeys/steps/ProfileSteps.hpp"
@@ -486,12 +489,19 @@ TEST_P(MoneyActionSweep, ASlowExchangeIsHeldUntilItsOwnRecordShows) {
     expectNoStrays();
 }
 
-// What still keeps a row across a restart, or across a logout and a login
-// back, from passing: the fault left in the program, said where the case
-// skips, so that the count of cases passing is read off the run.
+// What still keeps a row across a restart (held, or with its request still
+// at a slow exchange), or across a logout and a login back, from passing:
+// the fault left in the program, said where the case skips, so that the
+// count of cases passing is read off the run.
 const std::map<std::string, std::string> kLeftAcrossARestart{
 };
 const std::map<std::string, std::string> kLeftAcrossALogin{
+};
+const std::map<std::string, std::string> kLeftAcrossASlowRestart{
+    {"OTCAPIEndPoint.otcBuyOrderSave",
+     "the placing screen closes at the end of its price's count while the exchange still holds the order; the "
+     "refresh it had out never answers, no other read of the advert's orders runs without that screen, so the "
+     "order the exchange then places frees nothing and no one is told until the screen is opened again"},
 };
 
 // Holds that outlive the run or the login, over every money action.
@@ -555,6 +565,105 @@ TEST_P(MoneyHoldsAcrossRuns, ALogoutAndALoginBackFindTheHoldAgain) {
     foundAgainAndFreedByItsEvidence(*row, "after the login back");
     expectNoStrays();
 }
+// One of each way a person moves money most: every row would cost the suite
+// two runs of the program each, for what the sweeps above hold of each row.
+const char* const kAcrossASlowRestart[] = {
+    "AppAPIEndPoint.createOrder",     "AppAPIEndPoint.cancelOrder",        "AppAPIEndPoint.doWithInternalTransfer",
+    "AppAPIEndPoint.doWithDraw",      "AppAPIEndPoint.leverFinanceReturn", "AppAPIEndPoint.freeStaking_incrementapply",
+    "OTCAPIEndPoint.otcBuyOrderSave", "EXContractApiEndPoint.creatOrder",
+};
+
+class MoneyAcrossASlowRestart : public MoneyHoldsAcrossRuns {};
+
+// A slow exchange still holds the request when the program is closed, and
+// carries it out later: the run after finds the hold, its screen opened anew
+// refreshes, shows the state from before and says the outcome is not known
+// yet, and a touch there sends nothing; once the exchange has carried it
+// out, its record frees the hold and the screen shows it. The money moves once.
+TEST_P(MoneyAcrossASlowRestart, ARestartWhileTheExchangeHoldsTheRequestMovesTheMoneyOnce) {
+    if (left(kLeftAcrossASlowRestart)) GTEST_SKIP();
+    const MoneyRow* row = rowOrSkip();
+    if (!row) return;
+    row->reach(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    exchange().script({.path = path(), .slow = kCarriedOutAfter});
+    mark();
+    const double sentBy = platform::RunLoop::wallTime();
+    row->act(*this);
+    ASSERT_TRUE(waitUntil([&] { return exchange().server().heldCount() > 0; }, 30))
+        << "the action never reached the exchange:\n"
+        << screen();
+    keptOnDisk("while the exchange holds the request");
+    watchMessages();
+    restartProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string stillUnknown(kOutcomeStillUnknownText), carriedOut(kOutcomeCarriedOutText),
+        notYetKnown(kOutcomeNotYetKnownText);
+    const bool prepares = GetParam()->evidence == Keelbase::MoneyEvidence::preparesOnly;
+    ASSERT_TRUE(waitUntil([&] { return messagesSeen.contains(stillUnknown) || messagesSeen.contains(carriedOut); }, 10))
+        << "the hold found again was not said:\n"
+        << screen();
+    EXPECT_TRUE(received(path()).empty()) << "carried out before its time, or sent again at the start";
+    toastGone();
+    const auto& open = row->openAnew ? row->openAnew : row->reopen;
+    ASSERT_TRUE(open) << "say how the action's screen is opened anew";
+    watchMessages();
+    rootAndIn(open)(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    settle(2);
+    if (prepares) {
+        // Nothing moved before a later step: the state from before is its outcome.
+        EXPECT_TRUE(waitUntil([] { return Keelbase::MoneyHolds::current().unknown().empty(); },
+                              Keelbase::MoneyAction::kLongestRetry))
+            << screen();
+    } else {
+        // Back on its screen: a touch says the outcome is unknown and
+        // refreshes; that refresh shows the state from before while the
+        // exchange still holds the request, says so, and a touch then asks.
+        // Neither sends anything.
+        const auto touch = [&](const char* when) {
+            SCOPED_TRACE(when);
+            toastGone();
+            const auto before = taps();
+            row->act(*this);
+            const bool asked = showsSoon(kSendAgainTitle, 3);
+            if (asked) tap(kWaitForTheOutcome);
+            settle(2);
+            if (taps() != before)
+                EXPECT_TRUE(asked || messagesSeen.contains(notYetKnown) || messagesSeen.contains(unknownText(*row)))
+                    << "a touch after the restart said nothing of the outcome:\n"
+                    << screen();
+            EXPECT_TRUE(received(path()).empty()) << "carried out before its time, or sent again after the restart";
+            EXPECT_FALSE(Keelbase::MoneyHolds::current().unknown().empty()) << "freed by the state from before";
+        };
+        touch("the first touch");
+        ASSERT_TRUE(waitUntil([&] { return messagesSeen.contains(notYetKnown); },
+                              kCarriedOutAfter - (platform::RunLoop::wallTime() - sentBy) - 10))
+            << "a refresh after the restart did not say that the outcome is not known yet:\n"
+            << screen();
+        heldUnderItsOwnConcern();
+        touch("a touch once the records were shown");
+    }
+    ASSERT_TRUE(waitUntil([&] { return !received(path()).empty(); }, kCarriedOutAfter)) << "never carried out";
+    if (prepares) {
+        settle(Keelbase::MoneyAction::kLongestRetry);
+    } else if (!row->freedByChoice.empty()) {
+        // Nothing the program reads shows it: held still, for the person's choice.
+        settle(Keelbase::MoneyAction::kLongestRetry);
+        EXPECT_FALSE(Keelbase::MoneyHolds::current().unknown().empty()) << "freed with no evidence";
+    } else {
+        EXPECT_TRUE(waitUntil([] { return Keelbase::MoneyHolds::current().unknown().empty(); },
+                              2 * Keelbase::MoneyAction::kLongestRetry))
+            << "its own record, carried out while the run before waited, did not free it:\n"
+            << screen();
+        settle(2);
+        EXPECT_TRUE(messagesSeen.contains(carriedOut)) << "freed with no word:\n" << screen();
+        row->showsOutcome(*this);
+    }
+    EXPECT_EQ(received(path()).size(), 1u) << "the money moved more than once";
+    expectNoStrays();
+}
+
 
 std::string rowName(const ::testing::TestParamInfo<const ApiRow*>& info) {
     std::string name = info.param->set + "_" + info.param->name;
@@ -579,6 +688,17 @@ std::vector<const ApiRow*> sweptRows() {
 
 INSTANTIATE_TEST_SUITE_P(EveryMoneyAction, MoneyActionSweep, ::testing::ValuesIn(sweptRows()), rowName);
 INSTANTIATE_TEST_SUITE_P(EveryMoneyAction, MoneyHoldsAcrossRuns, ::testing::ValuesIn(sweptRows()), rowName);
+std::vector<const ApiRow*> slowRestartRows() {
+    std::vector<const ApiRow*> rows;
+    for (const auto* row : sweptRows())
+        if (std::find(std::begin(kAcrossASlowRestart), std::end(kAcrossASlowRestart), keyOf(*row)) !=
+            std::end(kAcrossASlowRestart))
+            rows.push_back(row);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(MoneyActions, MoneyAcrossASlowRestart, ::testing::ValuesIn(slowRestartRows()), rowName);
+
 
 TEST(MoneyActionSweepRows, EveryMoneyActionOfTheTableIsSweptOrSaysWhyNot) {
     for (const auto* row : ApiTable::moneyActionRows()) {
@@ -587,6 +707,14 @@ TEST(MoneyActionSweepRows, EveryMoneyActionOfTheTableIsSweptOrSaysWhyNot) {
             << "no sweep row for the money action " << key << ": write how a person takes it (tests/journeys/sweep/)";
     }
 }
+TEST(MoneyActionSweepRows, EveryRowTakenAcrossASlowRestartIsSwept) {
+    for (const char* key : kAcrossASlowRestart) {
+        const auto swept = sweptRows();
+        EXPECT_TRUE(std::any_of(swept.begin(), swept.end(), [&](const ApiRow* row) { return keyOf(*row) == key; }))
+            << key << " is no swept money action";
+    }
+}
+
 
 TEST(MoneyActionSweepRows, EveryRowNamesAMoneyActionOfTheTable) {
     for (const auto& [key, row] : moneyRows()) {

@@ -101,6 +101,11 @@ public:
     std::uint64_t after(double seconds, std::function<void()> task) override {
         return platform::DispatchQueue::main().schedule(seconds, std::move(task));
     }
+    // What the exchange does whatever became of the program (a request it
+    // carries out late) goes on when a run of the program in this process ends.
+    std::uint64_t afterAnyRun(double seconds, std::function<void()> task) override {
+        return platform::DispatchQueue::scheduleOutlivingReset(seconds, std::move(task));
+    }
     void cancel(std::uint64_t id) override { platform::DispatchQueue::main().cancel(id); }
     std::int64_t wallMillis() override { return std::llround(platform::RunLoop::wallTime() * 1000); }
 

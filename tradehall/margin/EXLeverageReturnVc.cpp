@@ -324,6 +324,10 @@ void EXLeverageReturnVc::bindVm() {
         auto screen = weak.lock();
         return screen ? screen->requestSymbol() : std::string();
     };
+    vm->shownLoan = [weak] {
+        auto screen = weak.lock();
+        return screen && !screen->isBorrow() ? screen->model.id : std::string();
+    };
     vm->onPair = [weak](const EXLeverCoinBorrowRecord& record, bool refreshed) {
         auto screen = weak.lock();
         if (!screen) return;

@@ -79,8 +79,6 @@ bool EXLeverageReturnVm::repay(const std::string& loanId, const std::string& amo
 bool EXLeverageReturnVm::send(bool borrowing, const std::string& coin, const std::string& loanId,
                               const std::string& amount) {
     if (submit_->refuseWhileHeld()) return false;
-    borrowing_ = borrowing;
-    loanId_ = loanId;
     const auto endpoint = borrowing ? AppAPIEndPoint::leverFinanceBorrow(shown(), coin, amount)
                                     : AppAPIEndPoint::leverFinanceReturn(loanId, amount);
     std::weak_ptr<EXLeverageReturnVm> weak = weak_from_this();
@@ -94,7 +92,8 @@ bool EXLeverageReturnVm::send(bool borrowing, const std::string& coin, const std
 }
 
 void EXLeverageReturnVm::reloadAfterLostReply(Keelbase::MoneyAction::Answered answered) {
-    const bool repaying = !borrowing_;
+    const std::string loanId = shownLoan ? shownLoan() : std::string();
+    const bool repaying = !loanId.empty();
     const auto part = Keelbase::MoneyAction::allOf(repaying ? 2 : 1, std::move(answered));
     auto service = NetWorkService<AppAPIEndPoint>::shared();
     service->plugin->needLoading = false;
@@ -116,7 +115,7 @@ void EXLeverageReturnVm::reloadAfterLostReply(Keelbase::MoneyAction::Answered an
                                        AppAPIEndPoint::leverCurrentBorrow(symbol, std::nullopt, std::nullopt, "1",
                                                                           std::string("100"))))
         .subscribe(
-            [weak, part, id = loanId_](const EXCurrentBorrowModel& reply) {
+            [weak, part, id = loanId](const EXCurrentBorrowModel& reply) {
                 if (auto self = weak.lock(); self && self->onLoan) {
                     const auto& loans = reply.financeList;
                     const auto loan = std::find_if(loans.begin(), loans.end(),

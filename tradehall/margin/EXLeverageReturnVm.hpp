@@ -24,6 +24,10 @@ public:
 
     // The pair on show, as the margin endpoints name it ("BTCUSDT"), read when a reply lands.
     std::function<std::string()> shownSymbol;
+    // The loan the form repays, none on a borrow form: what the form is for,
+    // not what this run sent, since a hold found again after a restart was
+    // sent by the run before.
+    std::function<std::string()> shownLoan;
     // The pair's account; `refreshed` when it came after a lost reply.
     std::function<void(const EXLeverCoinBorrowRecord&, bool refreshed)> onPair;
     // The repaid loan as the current loans have it after a lost reply; none once it was repaid whole.
@@ -53,8 +57,6 @@ private:
 
     // The pair shown as last loaded: what it owes marks a loan or a repayment.
     std::optional<EXLeverCoinBorrowRecord> pair_;
-    bool borrowing_ = true;
-    std::string loanId_;
     std::shared_ptr<Keelbase::MoneyAction> submit_;
     rx::DisposeBag bag_;
 };

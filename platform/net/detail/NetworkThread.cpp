@@ -1,6 +1,7 @@
 #include "platform/net/detail/NetworkThread.hpp"
 
 #include <charconv>
+#include <cstdlib>
 
 #include <openssl/err.h>
 #include <openssl/ssl.h>
@@ -61,6 +62,10 @@ NetworkThread::NetworkThread() : tls_(asio::ssl::context::tls_client) {
                      asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1);
     start();
     RunLoop::setOutsideWorkProbe(&outsideWork);
+    // The TLS library registered its own clean-up at exit as `tls_` was made;
+    // this one, registered later, runs before it, so no handshake or read of
+    // the authorities is left running while the library takes itself down.
+    std::atexit([] { shared().stop(); });
 }
 
 void NetworkThread::stop() {
@@ -68,6 +73,8 @@ void NetworkThread::stop() {
     if (!thread_.joinable()) return;
     work_.reset();
     context_.stop();
+    // An exit from a handler of the thread itself cannot wait for it.
+    if (thread_.get_id() == std::this_thread::get_id()) return;
     thread_.join();
 }
 

@@ -24,7 +24,8 @@
 namespace platform::net {
 
 // The one thread that owns every socket of the process. Started on first
-// use; the program stops and joins it last at exit, and it is never
+// use; the program stops and joins it last as it ends, and the process's exit
+// does so before the TLS library's own clean-up in any case. It is never
 // destroyed, so a socket dropped after that still finds its context.
 class NetworkThread {
 public:

@@ -1,10 +1,19 @@
 #include "tests/journeys/steps/StakingSteps.hpp"
 
+#include "tests/journeys/ScreenViews.hpp"
 #include "tests/journeys/steps/AccountPageSteps.hpp"
 #include "tradehall/staking/EXPosHomeVC.hpp"
 #include "tradehall/staking/EXPosProtocolDetailVC.hpp"
 
 namespace journey {
+
+namespace {
+
+double area(const platform::CGRect& r) {
+    return r.size.width * r.size.height;
+}
+
+}  // namespace
 
 std::shared_ptr<Tradehall::EXPosHomeVC> openStakingHome(Journey& j) {
     if (!openAccountPageLink(j, "Staking")) return nullptr;
@@ -46,7 +55,13 @@ void agreeAndApply(Journey& j) {
 void tapStakingApply(Journey& j) {
     auto detail = j.front<Tradehall::EXPosProtocolDetailVC>();
     ASSERT_TRUE(detail && detail->detailView->footer()) << j.screen();
-    j.tap(*detail->detailView->footer()->agreeButton);
+    const auto& button = *detail->detailView->footer()->agreeButton;
+    // A detail opened anew shows its top: the button lies below, up a drag or two.
+    for (int i = 0; i < 2 && area(shownFrame(button)) <= 0; ++i) {
+        j.drag({187, 600}, {187, 150});
+        j.settle(1);
+    }
+    j.tap(button);
 }
 
 }  // namespace journey

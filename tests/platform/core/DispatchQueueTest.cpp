@@ -171,6 +171,30 @@ TEST(DispatchQueue, CancelledWorkNeverRunsAndCancelReportsWhetherItWasPending) {
     EXPECT_FALSE(main.cancel(other));
 }
 
+// A reset at the end of a run drops the run's work; a peer's timers in the
+// same process keep their time, and still cancel and run once.
+TEST(DispatchQueue, APeersTimersOutliveAResetAtTheirTimeAndStillCancel) {
+    const TimeInterval start = RunLoop::now();
+    std::vector<std::pair<std::string, TimeInterval>> ran;
+    const auto note = [&](std::string what) { return [&, what] { ran.emplace_back(what, RunLoop::now() - start); }; };
+    DispatchQueue::main().asyncAfter(1, note("the run's"));
+    DispatchQueue::main().async(note("the run's plain"));
+    (void)DispatchQueue::scheduleOutlivingReset(4, note("the peer's"));
+    const TaskId cancelled = DispatchQueue::scheduleOutlivingReset(2, note("the peer's cancelled"));
+    EXPECT_TRUE(DispatchQueue::main().cancel(cancelled));
+    const TaskId kept = DispatchQueue::scheduleOutlivingReset(3, note("the peer's second"));
+    RunLoop::reset();
+    EXPECT_TRUE(DispatchQueue::main().isPending(kept));
+    EXPECT_FALSE(DispatchQueue::main().cancel(cancelled));
+    EXPECT_TRUE(RunLoop::runUntil([&] { return ran.size() == 2; }, 10));
+    RunLoop::runFor(1);
+    EXPECT_EQ(ran,
+              (std::vector<std::pair<std::string, TimeInterval>>{{"the peer's second", 3.0}, {"the peer's", 4.0}}));
+    // Run once: a later reset finds nothing of them.
+    RunLoop::reset();
+    EXPECT_EQ(RunLoop::pendingCount(), 0u);
+}
+
 TEST(DispatchQueue, NegativeDelayRunsLikeAsync) {
     int runs = 0;
     DispatchQueue::main().asyncAfter(-5, [&] { ++runs; });

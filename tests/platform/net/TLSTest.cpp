@@ -212,4 +212,24 @@ TEST(TLSTest, PeersAreVerifiedByAuthorityAndHostEvenWhenTrusted) {
     EXPECT_EQ(refused->events, std::vector<std::string>{"fail " + std::to_string(Code::ServerCertificateUntrusted)});
 }
 
+// A program that ends with its first secure request under way (still reading
+// the system's authorities, a twentieth of a second) ends cleanly: the
+// network thread stops before the TLS library takes itself down. Each run
+// is a fresh process, so each meets that first read.
+TEST(TLSTest, AProgramEndingWithASecureRequestUnderWayEndsCleanly) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const testsupport::RefusingPort refusing;
+    const std::string url = "https://127.0.0.1:" + std::to_string(refusing.port()) + "/logo.png";
+    for (int run = 0; run < 3; ++run) {
+        EXPECT_EXIT(
+            {
+                auto client = platform::HTTPClient::create();
+                client->send(platform::HTTPRequest::get(url), [](const platform::HTTPResult&) {});
+                std::exit(0);
+            },
+            ::testing::ExitedWithCode(0), "")
+            << "run " << run;
+    }
+}
+
 }  // namespace

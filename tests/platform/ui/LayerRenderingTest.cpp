@@ -274,7 +274,7 @@ TEST(LayerRendering, AFadedHolderShowsItsOwnDrawingBorderAndSubviewsWhateverItDr
         holder->addSubview(bezel);
         holder->addSubview(badge);
         const auto r = render(root->layer(), {80, 80});
-        for (const auto [x, y] : {std::pair{9, 9}, std::pair{25, 25}}) {
+        for (const auto& [x, y] : {std::pair{9, 9}, std::pair{25, 25}}) {
             EXPECT_GT(r.at(x, y).b, 100) << "a subview at " << x << "," << y;
             EXPECT_LT(r.at(x, y).a, 200) << "faded at " << x << "," << y;
         }

@@ -104,6 +104,15 @@ TEST_F(TpslScreen, OpensAtMarketWithThePositionAndItsWholeQuantity) {
     screen->setPositionModel(shortOne);
     EXPECT_EQ(screen->dealTypeLabel->text(), text("cp_order_text15"));
     EXPECT_EQ(rgba(screen->dealTypeLabel->textColor()), rgba(Keelbase::ThemekLine::down()));
+    // The name line follows the side's new width: each part after the one before it, on one middle.
+    window->layoutIfNeeded();
+    const auto side = inWindow(*screen->dealTypeLabel), name = inWindow(*screen->nameLabel),
+               mode = inWindow(*screen->contractTypeLabel);
+    EXPECT_EQ(side.width(), screen->dealTypeLabel->intrinsicContentSize().width);
+    EXPECT_EQ(name.minX(), side.maxX() + 5);
+    EXPECT_EQ(mode.minX(), name.maxX() + 4);
+    EXPECT_EQ(mode.midY(), side.midY());
+    EXPECT_GT(mode.width(), screen->contractTypeLabel->intrinsicContentSize().width) << "its insets";
 }
 
 TEST_F(TpslScreen, OneSideAlwaysStaysCheckedAndLimitShowsTheExecutionFieldsEmptied) {

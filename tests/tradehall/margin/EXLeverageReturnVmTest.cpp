@@ -127,6 +127,8 @@ TEST_F(MarginLoanVm, ALostLoanOrRepaymentIsHeldUntilItsRefreshesAnswer) {
         loans.clear();
         done.clear();
         const char* path = c.borrowing ? "lever/finance/borrow" : "lever/finance/return";
+        // A repay form is on its loan from the start, whoever sent what it holds.
+        vm->shownLoan = [&c] { return c.loanId; };
         // The form shows what the pair owes before it sends.
         vm->loadPairBalance();
         ASSERT_TRUE(RunLoop::runUntil([&] { return !pairs.empty(); }, testsupport::kWait));

@@ -108,6 +108,22 @@ TEST_F(KlineServiceMerge, OlderPagesGoInFrontAndRepeatedOrLatePagesAreDropped) {
     EXPECT_EQ(service->originHistoryModel.data.size(), 620u);
 }
 
+// The screen binds its interval, which asks for the first page at once, then
+// takes its hold, which asks again from the start: the first page comes
+// twice. A drag back before the second copy lands still gets its older page.
+TEST_F(KlineServiceMerge, TheFirstPageAnsweredTwiceLeavesTheOlderPageItsAsk) {
+    service->bindCandleScale();
+    const auto held = service->holdDetail();
+    service->handleSocketEvent(EXMarketWsEvent::klineHistory, historyFrame(60000, 300));
+    ASSERT_EQ(histories.size(), 1u);
+    service->requestPreviousKlinePage();
+    service->handleSocketEvent(EXMarketWsEvent::klineHistory, historyFrame(60000, 300));
+    service->handleSocketEvent(EXMarketWsEvent::klineHistory, historyFrame(60000 - 300 * 60, 300));
+    ASSERT_EQ(histories.size(), 2u) << "the older page was dropped";
+    EXPECT_EQ(histories[1].first.size(), 600u);
+    EXPECT_EQ(histories[1].first.front().id(), 60000 - 300 * 60);
+}
+
 TEST_F(KlineServiceMerge, AnOlderPageIsAskedBeforeTheOldestBarPast32Bits) {
     for (const std::int64_t first : {std::int64_t{2147483000}, std::int64_t{2200000000}, std::int64_t{4294967296}}) {
         SCOPED_TRACE(first);

@@ -33,19 +33,27 @@ public:
     ~HostTimers() override { stop(); }
 
     std::uint64_t after(double seconds, std::function<void()> task) override {
+        return schedule(seconds, std::move(task), false);
+    }
+    std::uint64_t afterAnyRun(double seconds, std::function<void()> task) override {
+        return schedule(seconds, std::move(task), true);
+    }
+
+    std::uint64_t schedule(double seconds, std::function<void()> task, bool anyRun) {
         std::lock_guard lock(state_->mutex);
         if (state_->stopped) return 0;
         const std::uint64_t own = ++state_->next;
+        auto run = [state = std::weak_ptr<State>(state_), own, task = std::move(task)] {
+            auto held = state.lock();
+            if (!held) return;
+            {
+                std::lock_guard lock(held->mutex);
+                if (held->stopped || held->pending.erase(own) == 0) return;
+            }
+            task();
+        };
         const std::uint64_t id =
-            host_->after(seconds, [state = std::weak_ptr<State>(state_), own, task = std::move(task)] {
-                auto held = state.lock();
-                if (!held) return;
-                {
-                    std::lock_guard lock(held->mutex);
-                    if (held->stopped || held->pending.erase(own) == 0) return;
-                }
-                task();
-            });
+            anyRun ? host_->afterAnyRun(seconds, std::move(run)) : host_->after(seconds, std::move(run));
         state_->pending[own] = id;
         return own;
     }

@@ -72,6 +72,12 @@ public:
     // Runs `task` once `seconds` have passed on the host's clock, on its
     // thread, tasks due together in the order they were asked for. Safe on any thread.
     virtual std::uint64_t after(double seconds, std::function<void()> task) = 0;
+    // As `after`, for what the exchange does whatever became of the program
+    // that asked it (a request carried out late): a host whose clock a run of
+    // the program clears at its end keeps this through it.
+    virtual std::uint64_t afterAnyRun(double seconds, std::function<void()> task) {
+        return after(seconds, std::move(task));
+    }
     virtual void cancel(std::uint64_t id) = 0;
     // The host's wall clock in Unix milliseconds, on which the exchange dates
     // its records (a test's virtual one). Safe on any thread.
@@ -91,6 +97,10 @@ class Timers {
 public:
     virtual ~Timers() = default;
     virtual std::uint64_t after(double seconds, std::function<void()> task) = 0;
+    // As `after`, kept through the end of a run of the program (`LocalHost::afterAnyRun`).
+    virtual std::uint64_t afterAnyRun(double seconds, std::function<void()> task) {
+        return after(seconds, std::move(task));
+    }
     virtual void cancel(std::uint64_t id) = 0;
     // Ends the timers: pending tasks never run, and a thread of their own is joined.
     virtual void stop() = 0;

@@ -86,7 +86,8 @@ public:
     explicit Impl(ServerOptions options) : options_(options) {}
 
     // When a task runs after a scripted delay: `due` is false when the wait was cut short.
-    using Later = std::function<void(double seconds, std::function<void(bool due)> task)>;
+    // `anyRun`: the exchange's own work, done whatever became of the caller.
+    using Later = std::function<void(double seconds, bool anyRun, std::function<void(bool due)> task)>;
     // The reply to send, or none to close the connection without one.
     using Answer = std::function<void(std::optional<Reply>)>;
 
@@ -298,7 +299,7 @@ public:
         const bool slow = fault.slow > 0;
         if (fault.delay > 0) {
             ++held;
-            later(fault.delay,
+            later(fault.delay, slow,
                   [this, request = std::move(request), dropReply, slow, answer = std::move(answer)](bool due) mutable {
                       --held;
                       if (due) {
@@ -337,8 +338,13 @@ public:
             }
             waiting(std::move(reply));
         };
-        const Later later = [timers = hostTimers](double seconds, std::function<void(bool)> task) {
-            timers->after(seconds, [task = std::move(task)] { task(true); });
+        const Later later = [timers = hostTimers](double seconds, bool anyRun, std::function<void(bool)> task) {
+            auto due = [task = std::move(task)] { task(true); };
+            if (anyRun) {
+                timers->afterAnyRun(seconds, std::move(due));
+            } else {
+                timers->after(seconds, std::move(due));
+            }
         };
         serve(requestOf(std::move(local.method), local.target, std::move(local.headers), std::move(local.body)), later,
               std::move(send));
@@ -570,7 +576,7 @@ private:
         server_->serve(
             requestOf(std::string(request.method_string()), request.target(), std::move(headers),
                       std::move(request.body())),
-            [self](double seconds, std::function<void(bool)> task) {
+            [self](double seconds, bool, std::function<void(bool)> task) {
                 self->timer_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                     std::chrono::duration<double>(seconds)));
                 self->timer_.async_wait([self, task = std::move(task)](beast::error_code ec) { task(!ec); });

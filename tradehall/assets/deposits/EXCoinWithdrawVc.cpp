@@ -268,7 +268,8 @@ void EXCoinWithdrawVc::onBalanceResult(const EXAccountBalanceModel& model) {
         coinModel = row;
         loadKycAllowance();
         const auto decimal = amountView->amountInputView->decimal;
-        amountView->setLimits(Keelbase::formatAmountUseDecimal(followCoinModel.withdraw_min, decimal, false,
+        // The minimum written as the form and its notice write it, whichever load came last.
+        amountView->setLimits(Keelbase::formatAmountUseDecimal(followCoinModel.withdraw_min, decimal, true,
                                                                Keelbase::AmountSign::nonNegative),
                               formatCoinAmount(coinModel.coinName, false, false,
                                                EXAppMarketManager::shared()->coinShowPrecision(coinModel.coinName),

@@ -112,7 +112,7 @@ TEST_F(WebImageHost, AHostStillAwayIsAskedOncePerHoldAndAPictureItRefusesIsNotAs
 // many come and go: rows made and dropped as a list scrolls, with addresses
 // that are no web address as well as with pictures fetched once for them all.
 TEST_F(WebImageHost, AViewThatEndedLendsItsAddressToNoViewMadeWhereItLived) {
-    for (const std::string address : {std::string("pictures/local.svg"), server.httpUrl("/pictures/a.svg")}) {
+    for (const std::string& address : {std::string("pictures/local.svg"), server.httpUrl("/pictures/a.svg")}) {
         for (int i = 0; i < 300; ++i) {
             const auto view = platform::UIImageView::create();
             ASSERT_EQ(EXWebImage::addressOf(*view), "") << address << ", view " << i;

@@ -145,15 +145,18 @@ void EXMarketKlineService::handleKlineHistory(std::vector<KLineChartItem> bars) 
         platform::log(LogLevel::Info, "kline history page not asked for, dropped");
         return;
     }
-    --historyPagesAsked_;
     if (hasFinishAllHistory) {
+        --historyPagesAsked_;
         kLineHistroyFinish.onNext(true);
         return;
     }
     const bool emptyPage = bars.empty();
     KLineHistoryPage page = KLineHistoryPage::take(std::move(bars), history);
-    // A repeated or late page holds nothing older than what is loaded.
+    // A repeated or late page holds nothing older than what is loaded: it
+    // answers no page asked for now (the first page, asked again as the
+    // screen took its hold, comes twice), so the ask waits for its own page.
     if (page.stale) return;
+    --historyPagesAsked_;
 
     const bool hadHistory = !history.empty();
     if (!hadHistory) sendKlineRecord("KlineNew", "sub");

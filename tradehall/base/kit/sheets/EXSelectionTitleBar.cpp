@@ -61,8 +61,10 @@ void EXSelectionTitleBar::setTitles(const std::vector<std::string>& titles,
         titleBtns.push_back(item);
     }
     select(titleBtns.empty() ? nullptr : titleBtns.front()->btnItem.get());
+    // The tabs are placed now, by their titles, without a layout of the
+    // whole screen the bar is on; their insides follow at the next pass.
+    placeTabs();
     setNeedsLayout();
-    layoutIfNeeded();
 }
 
 void EXSelectionTitleBar::select(const UIButton* sender) {
@@ -79,6 +81,10 @@ void EXSelectionTitleBar::onTitleBtnAction(UIButton& sender) {
 
 void EXSelectionTitleBar::layoutSubviews() {
     UIView::layoutSubviews();
+    placeTabs();
+}
+
+void EXSelectionTitleBar::placeTabs() {
     // Tabs sit side by side from `startX`, `horizonGap` apart, each as wide as its title.
     auto height = baseScroll->bounds().size.height;
     CGFloat x = style->startX;

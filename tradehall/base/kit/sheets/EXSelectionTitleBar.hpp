@@ -48,6 +48,7 @@ public:
 
 private:
     void build();
+    void placeTabs();
     void select(const platform::UIButton* sender);
 };
 
