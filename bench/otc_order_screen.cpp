@@ -8,7 +8,9 @@
 // one benchmark, so a machine whose speed drifts meets both alike; the
 // medians and their ratio are reported, with the first picture after the tap
 // ("first_picture_ms", "first_ratio") and the time from the order's reply to
-// the picture with it ("reply_to_picture_ms"). Aims: the tap to the picture
+// the picture with it ("reply_to_picture_ms"), and what other threads spent
+// within the path ("other_threads_ms": the network thread and the exchange,
+// which share the one pinned core with the program). Aims: the tap to the picture
 // with the order within 2x the floor, and that picture within a 16.7 ms frame
 // of the order's reply.
 #include <benchmark/benchmark.h>

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,6 +47,7 @@ public:
     // `floor` is, so a profiler can be toggled on the timed part.
     [[gnu::noinline]] bool tapUntilShown(RunningProgram& program, const UIView& view,
                                          const std::function<bool()>& shown, double seconds = 10) {
+        const auto cpuStart = cpuTimes();
         const auto start = Clock::now();
         const auto end = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
         std::optional<Clock::time_point> came;
@@ -64,6 +66,8 @@ public:
             if (painted && came) {
                 paths_.push_back(std::chrono::duration<double>(Clock::now() - start).count());
                 replies_.push_back(std::chrono::duration<double>(Clock::now() - *came).count());
+                const auto cpuEnd = cpuTimes();
+                otherThreads_.push_back((cpuEnd.process - cpuStart.process) - (cpuEnd.thread - cpuStart.thread));
                 return true;
             }
             platform::RunLoop::runUntil([&] { return !came && shown(); }, 0.001);
@@ -121,6 +125,7 @@ public:
             state.counters["first_picture_ms"] = median(firsts_) * 1e3;
             state.counters["first_ratio"] = floor > 0 ? median(firsts_) / floor : 0;
             state.counters["reply_to_picture_ms"] = median(replies_) * 1e3;
+            state.counters["other_threads_ms"] = median(otherThreads_) * 1e3;
         }
     }
 
@@ -146,12 +151,28 @@ private:
         return painted;
     }
 
+    // Processor seconds of the whole process and of this thread. What the
+    // other threads spend within a path (the program's network thread, the
+    // exchange running in this process) is part of its time on one pinned
+    // core, though a phone's exchange runs elsewhere.
+    struct CpuTimes {
+        double process = 0, thread = 0;
+    };
+    static CpuTimes cpuTimes() {
+        const auto seconds = [](clockid_t clock) {
+            timespec t{};
+            clock_gettime(clock, &t);
+            return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+        };
+        return {seconds(CLOCK_PROCESS_CPUTIME_ID), seconds(CLOCK_THREAD_CPUTIME_ID)};
+    }
+
     static double median(std::vector<double> values) {
         std::sort(values.begin(), values.end());
         return values.empty() ? 0 : values[values.size() / 2];
     }
 
-    std::vector<double> paths_, floors_, firsts_, replies_;
+    std::vector<double> paths_, floors_, firsts_, replies_, otherThreads_;
 };
 
 }  // namespace benchprogram

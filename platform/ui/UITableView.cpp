@@ -241,6 +241,33 @@ bool UITableView::validIndexPath(const NSIndexPath& ip) const {
            ip.row < static_cast<int>(sections_[ip.section].rows.size());
 }
 
+[[gnu::always_inline]] inline UITableView::Row UITableView::rowFor(const NSIndexPath& ip, bool measureNow,
+                                                                    UITableViewDelegate* d, UITableViewDataSource* ds) {
+    CGFloat h = rowHeight;
+    if (d) {
+        if (auto v = d->heightForRowAtIndexPath(*this, ip)) h = *v;
+    }
+    // A row of a known height, as most are, is answered in line: a reload
+    // asks every row, and the rest is out of the way.
+    if (h >= 0) [[likely]]
+        return {h, true};
+    return [&]() __attribute__((noinline)) -> Row {
+        CGFloat estimate = estimatedRowHeight;
+        if (d) {
+            if (auto v = d->estimatedHeightForRowAtIndexPath(*this, ip)) estimate = *v;
+        }
+        if (estimate > 0 && !measureNow) return {estimate, false};
+        // Self-sizing without an estimate: measure a cell now and keep it for reuse.
+        auto cell = ds ? ds->cellForRowAtIndexPath(*this, ip) : nullptr;
+        if (!cell) return {kDefaultRowHeight, true};
+        // Measured out of the tree, as every cell is measured.
+        if (takeKept(cell.get())) cell->removeFromSuperview();
+        const CGFloat measured = measureCell(*cell);
+        if (!cell->reuseIdentifier().empty()) cellPool_.enqueue(cell->reuseIdentifier(), cell);
+        return {measured, true};
+    }();
+}
+
 void UITableView::ensureModel() {
     if (modelValid_) return;
     modelValid_ = true;  // set first: building may ask for cells, which must not rebuild
@@ -299,30 +326,6 @@ CGFloat UITableView::footerHeightFor(int s, UIView* view) {
     if (h >= 0) return h;
     if (view) return heightOfView(view, bounds().size.width);
     return style_ == UITableViewStyle::plain ? 0 : kGroupedSectionSpacing;
-}
-
-UITableView::Row UITableView::rowFor(const NSIndexPath& ip, bool measureNow, UITableViewDelegate* d,
-                                     UITableViewDataSource* ds) {
-    CGFloat h = rowHeight;
-    if (d) {
-        if (auto v = d->heightForRowAtIndexPath(*this, ip)) h = *v;
-    }
-    // A row of a known height, as most are, takes no call further: a reload asks every row.
-    if (h >= 0) [[likely]]
-        return {h, true};
-    CGFloat estimate = estimatedRowHeight;
-    if (d) {
-        if (auto v = d->estimatedHeightForRowAtIndexPath(*this, ip)) estimate = *v;
-    }
-    if (estimate > 0 && !measureNow) return {estimate, false};
-    // Self-sizing without an estimate: measure a cell now and keep it for reuse.
-    auto cell = ds ? ds->cellForRowAtIndexPath(*this, ip) : nullptr;
-    if (!cell) return {kDefaultRowHeight, true};
-    // Measured out of the tree, as every cell is measured.
-    if (takeKept(cell.get())) cell->removeFromSuperview();
-    const CGFloat measured = measureCell(*cell);
-    if (!cell->reuseIdentifier().empty()) cellPool_.enqueue(cell->reuseIdentifier(), cell);
-    return {measured, true};
 }
 
 CGFloat UITableView::measureCell(UITableViewCell& cell) const {

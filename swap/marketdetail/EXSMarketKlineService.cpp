@@ -208,14 +208,17 @@ void EXSMarketKlineService::handleHistoryLine(EXCOKlineModel model) {
         platform::log(LogLevel::Debug, "kline history page not asked for, dropped");
         return;
     }
-    --historyPagesAsked_;
     if (hasFinishAllHistory) {
+        --historyPagesAsked_;
         platform::log(LogLevel::Debug, "kLineHistroyFinish");
         kLineHistroyFinish.onNext(true);
         return;
     }
-    // A repeated or late page holds nothing older than what is held.
+    // A repeated or late page holds nothing older than what is held: it
+    // answers no page asked for now (the first page, asked again as the
+    // screen took its feed, comes twice), so the ask waits for its own page.
     if (!page.empty() && !history.empty() && page.front().id() >= history.front().id()) return;
+    --historyPagesAsked_;
 
     const bool wasEmpty = history.empty();
     if (wasEmpty) connectKlineNow();

@@ -212,6 +212,25 @@ TEST_F(KlineServiceTest, OlderPagesShiftByWhatTheyPrependedAndStalePagesChangeNo
     EXPECT_EQ(service->historyCount, 2);
 }
 
+// The detail binds its interval as it loads, which asks for the first page at
+// once, and takes its feed from the start as it shows, which asks again: the
+// first page comes twice. A drag back before the second copy lands still gets
+// its older page.
+TEST_F(KlineServiceTest, TheFirstPageAnsweredTwiceLeavesTheOlderPageItsAsk) {
+    const std::string channel = "market_e_btcusdt_kline_15min";
+    service->registerCandleScale();
+    service->registerEvents();
+    service->takeHistoriesAndTicker();
+    route(klinePage(channel, 600000, 300, "Klinee_btcusdt"));
+    ASSERT_EQ(histories.size(), 1u);
+    service->wsHistoryKLinePre();
+    route(klinePage(channel, 600000, 300, "Klinee_btcusdt"));
+    route(klinePage(channel, 600000 - 300 * 60, 300, "KlinePrePagee_btcusdt"));
+    ASSERT_EQ(histories.size(), 2u) << "the older page was dropped";
+    EXPECT_EQ(histories[1].first.size(), 600u);
+    EXPECT_TRUE(histories[1].second);
+}
+
 TEST_F(KlineServiceTest, LiveBarsMergeByIdSoAnOlderPageKeepsThem) {
     const std::string channel = "market_e_btcusdt_kline_15min";
     start(service);
