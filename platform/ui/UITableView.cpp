@@ -241,6 +241,14 @@ bool UITableView::validIndexPath(const NSIndexPath& ip) const {
            ip.row < static_cast<int>(sections_[ip.section].rows.size());
 }
 
+std::optional<CGFloat> UITableViewDelegate::heightForRowAtIndexPath(UITableView&, const NSIndexPath&) {
+    return std::nullopt;
+}
+
+std::optional<CGFloat> UITableViewDelegate::estimatedHeightForRowAtIndexPath(UITableView&, const NSIndexPath&) {
+    return std::nullopt;
+}
+
 [[gnu::always_inline]] inline UITableView::Row UITableView::rowFor(const NSIndexPath& ip, bool measureNow,
                                                                     UITableViewDelegate* d, UITableViewDataSource* ds) {
     CGFloat h = rowHeight;

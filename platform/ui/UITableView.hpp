@@ -69,10 +69,10 @@ public:
 // Heights left unanswered (nullopt) fall back to the table's own settings.
 class UITableViewDelegate : public UIScrollViewDelegate {
 public:
-    virtual std::optional<CGFloat> heightForRowAtIndexPath(UITableView&, const NSIndexPath&) { return std::nullopt; }
-    virtual std::optional<CGFloat> estimatedHeightForRowAtIndexPath(UITableView&, const NSIndexPath&) {
-        return std::nullopt;
-    }
+    // Defined once, beside the table, which asks them of every row: a
+    // delegate that keeps them is then answered without a call.
+    virtual std::optional<CGFloat> heightForRowAtIndexPath(UITableView&, const NSIndexPath&);
+    virtual std::optional<CGFloat> estimatedHeightForRowAtIndexPath(UITableView&, const NSIndexPath&);
     virtual std::optional<CGFloat> heightForHeaderInSection(UITableView&, int) { return std::nullopt; }
     virtual std::optional<CGFloat> heightForFooterInSection(UITableView&, int) { return std::nullopt; }
     virtual std::shared_ptr<UIView> viewForHeaderInSection(UITableView&, int) { return nullptr; }
