@@ -3,7 +3,8 @@
 // beside the floor of a plain memo: a key of the text and what shapes it
 // (width, font, kern, line spacing) made and looked up in a hash map. A text
 // never measured before (a figure that moved) is laid out, beside the floor
-// of a bare Pango layout of the same styled text. The bare layout beside the
+// of a bare Pango layout of the same styled text; a plain price is set from
+// its font's figure glyphs, beside a bare layout of it. The bare layout beside the
 // text measured before shows what the shared layouts save.
 #include <benchmark/benchmark.h>
 
@@ -123,6 +124,43 @@ void FloorBarePangoLayoutOfNewText(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(barePangoLayout(*font, newFigureText(++round).c_str()));
 }
 BENCHMARK(FloorBarePangoLayoutOfNewText);
+
+// A price that moved, measured as a list row measures it: set from its
+// font's kept figure glyphs, beside the floor of a bare Pango layout of the
+// same figure in the same font.
+std::string newPrice(std::uint64_t round) {
+    return std::to_string(10000 + round % 90000) + "." + std::to_string(10 + round % 90);
+}
+
+void BoundingRectOfNewFigure(benchmark::State& state) {
+    const NSTextAttributes look{.font = UIFont::systemFontOfSize(15, UIFontWeight::semibold),
+                                .foregroundColor = UIColor::blackColor()};
+    std::uint64_t round = 0;
+    for (auto _ : state) {
+        const NSAttributedString s(newPrice(++round * 7919), look);
+        benchmark::DoNotOptimize(boundingRectWithSize(s, {200, 1e6}, NSStringDrawingUsesLineFragmentOrigin));
+    }
+}
+BENCHMARK(BoundingRectOfNewFigure);
+
+void FloorBarePangoLayoutOfNewFigure(benchmark::State& state) {
+    const auto font = UIFont::systemFontOfSize(15, UIFontWeight::semibold);
+    std::uint64_t round = 0;
+    for (auto _ : state) {
+        const std::string text = newPrice(++round * 7919);
+        std::lock_guard lock(detail::textMutex());
+        PangoLayout* layout = pango_layout_new(detail::layoutContext());
+        PangoFontDescription* desc = detail::newFontDescription(*font);
+        pango_layout_set_font_description(layout, desc);
+        pango_layout_set_text(layout, text.c_str(), -1);
+        int w = 0, h = 0;
+        pango_layout_get_size(layout, &w, &h);
+        pango_font_description_free(desc);
+        g_object_unref(layout);
+        benchmark::DoNotOptimize(w + h);
+    }
+}
+BENCHMARK(FloorBarePangoLayoutOfNewFigure);
 
 }  // namespace
 

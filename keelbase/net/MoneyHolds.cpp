@@ -150,6 +150,23 @@ void MoneyHolds::moved(const MoneyAction& action) {
 
 void MoneyHolds::unwatch(const MoneyAction* action) {
     std::erase_if(watchers_, [&](const auto& watcher) { return watcher.first == action; });
+    const std::string& key = action->concern().key();
+    const auto found = holds_.find(key);
+    if (found == holds_.end() || found->second.state != MoneyState::unknown) return;
+    const Hold& hold = found->second;
+    // Its refresh answers nowhere now, and no retry follows a try never
+    // answered: the hold is read again without it, or it would wait for a
+    // screen the person may never open again.
+    if (hold.byScreens == 0 || hold.refreshTry != hold.byScreens) return;
+    std::weak_ptr<MoneyHolds> weak = weak_from_this();
+    platform::DispatchQueue::main().async([weak, key, id = hold.id, attempt = hold.refreshTry, era = era_] {
+        auto self = weak.lock();
+        if (!self || self->era_ != era) return;
+        const Hold* again = self->find(key, id);
+        // A screen opened on it meanwhile refreshes it as it opens.
+        if (again && again->state == MoneyState::unknown && again->refreshTry == attempt && !self->voice(key))
+            self->refresh(key);
+    });
 }
 
 void MoneyHolds::listed(const std::shared_ptr<MoneyListing>& listing) {
@@ -323,7 +340,7 @@ void MoneyHolds::refresh(const std::string& key) {
         if (Hold* hold = find(key, id); !reads && hold && hold->refreshTry == attempt) hold->refreshTry = tried;
         return;
     }
-    const std::uint64_t attempt = ++found->second.refreshTry;
+    const std::uint64_t attempt = found->second.byScreens = ++found->second.refreshTry;
     auto left = std::make_shared<std::size_t>(open.size());
     for (const auto& action : open) {
         auto once = std::make_shared<bool>(false);

@@ -130,6 +130,9 @@ private:
         // The request out; it outlives its screen, so its reply still ends the hold.
         rx::Disposable flight;
         std::uint64_t refreshTry = 0;
+        // The try that went out through the screens open on it: one of them
+        // closing takes its answer with it, so the hold is refreshed anew.
+        std::uint64_t byScreens = 0;
         double nextRetry = 0;
         // A refresh has shown the records with no evidence in them yet: a
         // held tap offers to send again anyway.

@@ -1408,6 +1408,67 @@ void paintSource(const SliceDraw& sd, cairo_pattern_t* pat) {
     }
 }
 
+// A whole image drawn smaller than its pixels and turned (a spinner's logo):
+// the filtered shrink of every pixel under a turn costs far more than the
+// turn itself, so the image is shrunk once to the pixels the draw covers, as
+// a draw of that size at a whole pixel would be (the same copy, shared with
+// such draws), and that copy is turned over what is there. False when the
+// draw is not such a one.
+bool paintTurned(const SliceDraw& sd, const CGRect& s, const CGRect& d, const cairo_matrix_t& m) {
+    const CGBitmap& bitmap = *sd.bitmap->get();
+    if (s.origin.x != 0 || s.origin.y != 0 || s.size.width != bitmap.width || s.size.height != bitmap.height)
+        return false;
+    const double across = std::hypot(m.xx, m.yx) * d.size.width, down = std::hypot(m.xy, m.yy) * d.size.height;
+    if (!(across >= 1 && down >= 1) || across >= s.size.width || down >= s.size.height) return false;
+    const int w = static_cast<int>(std::ceil(across - 1e-6)), h = static_cast<int>(std::ceil(down - 1e-6));
+    if (static_cast<long>(w) * h > detail::ShrunkDraws::kBudget / 4) return false;
+    cairo_t* cr = sd.cr;
+    const detail::ShrunkDraws::Draw draw{sd.bitmap->get(), 0, 0, s.size.width, s.size.height, 0, 0,
+                                         static_cast<double>(w), static_cast<double>(h), static_cast<int>(sd.filter),
+                                         static_cast<int>(cairo_get_antialias(cr))};
+    auto& kept = detail::ShrunkDraws::shared();
+    cairo_surface_t* pixels = kept.findWhole(draw);
+    if (!pixels) {
+        pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        if (cairo_surface_status(pixels) != CAIRO_STATUS_SUCCESS) {
+            cairo_surface_destroy(pixels);
+            return false;
+        }
+        // As a draw of `d` onto w x h whole pixels would come out.
+        cairo_t* c = cairo_create(pixels);
+        cairo_set_antialias(c, cairo_get_antialias(cr));
+        cairo_matrix_t placed;
+        cairo_matrix_init_scale(&placed, w / d.size.width, h / d.size.height);
+        cairo_matrix_translate(&placed, -d.origin.x, -d.origin.y);
+        cairo_set_matrix(c, &placed);
+        cairo_rectangle(c, d.origin.x, d.origin.y, d.size.width, d.size.height);
+        cairo_clip(c);
+        cairo_pattern_t* pat = slicePattern(sd, s, d, false);
+        cairo_set_source(c, pat);
+        cairo_paint(c);
+        cairo_pattern_destroy(pat);
+        cairo_destroy(c);
+        cairo_surface_flush(pixels);
+        kept.keepWhole(*sd.bitmap, draw, pixels, static_cast<long>(w) * h);
+    }
+    cairo_pattern_t* pat = cairo_pattern_create_for_surface(pixels);
+    cairo_matrix_t at;
+    cairo_matrix_init_scale(&at, w / d.size.width, h / d.size.height);
+    cairo_matrix_translate(&at, -d.origin.x, -d.origin.y);
+    cairo_pattern_set_matrix(pat, &at);
+    cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(pat, CAIRO_FILTER_BILINEAR);
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, d.origin.x, d.origin.y, d.size.width, d.size.height);
+    cairo_clip(cr);
+    paintSource(sd, pat);
+    cairo_restore(cr);
+    cairo_pattern_destroy(pat);
+    cairo_surface_destroy(pixels);
+    return true;
+}
+
 // Source pixels `s` smoothed into a smaller `d` (points), over what is there:
 // the slice as it comes out is kept by where it falls within a device pixel
 // and put down again pixel for pixel, the same picture without the filter.
@@ -1429,7 +1490,8 @@ bool paintShrunk(const SliceDraw& sd, const CGRect& s, const CGRect& d) {
     if (scaleX != 1 || scaleY != 1 || offsetX != std::floor(offsetX) || offsetY != std::floor(offsetY)) return false;
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
-    if (m.xy != 0 || m.yx != 0 || !(m.xx > 0) || !(m.yy > 0)) return false;
+    if (m.xy != 0 || m.yx != 0) return paintTurned(sd, s, d, m);
+    if (!(m.xx > 0) || !(m.yy > 0)) return false;
     const double x0 = m.xx * d.minX() + m.x0, x1 = m.xx * d.maxX() + m.x0;
     const double y0 = m.yy * d.minY() + m.y0, y1 = m.yy * d.maxY() + m.y0;
     constexpr double kFar = 1 << 24;

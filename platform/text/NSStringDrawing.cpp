@@ -1,6 +1,7 @@
 #include "platform/text/NSStringDrawing.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -102,6 +103,67 @@ private:
     std::vector<std::uint8_t> inside_;
 };
 
+// The characters a figure is made of: one glyph each in every font the
+// program sets them in.
+constexpr std::string_view kFigureCharacters = "0123456789.,+-%";
+constexpr std::size_t kFigureBytes = 48;
+
+bool isFigure(std::string_view text) {
+    return !text.empty() && text.size() <= kFigureBytes &&
+           std::all_of(text.begin(), text.end(), [](char c) { return kFigureCharacters.find(c) != std::string_view::npos; });
+}
+
+// A font's figure glyphs as Pango shapes each alone, and which pairs of
+// them it shapes as their characters alone.
+struct FigureFont {
+    bool usable = false;
+    PangoFont* font = nullptr;
+    std::array<PangoGlyphInfo, 128> glyphs{};
+    // How a pair shapes, by the characters' places in kFigureCharacters:
+    // as its characters alone but for the first one's advance (a kerned
+    // pair, what the font adds to that advance), or otherwise (a ligature,
+    // a pair that moves its second glyph), which keeps its figures out.
+    struct Pair {
+        bool apart = false;
+        int kern = 0;
+    };
+    std::array<std::array<Pair, kFigureCharacters.size()>, kFigureCharacters.size()> pairs{};
+    const Pair& pair(char a, char b) const { return pairs[kFigureCharacters.find(a)][kFigureCharacters.find(b)]; }
+    // Whether each pair in `text` is set apart.
+    bool setsApart(std::string_view text) const {
+        for (std::size_t i = 1; i < text.size(); ++i)
+            if (!pair(text[i - 1], text[i]).apart) return false;
+        return true;
+    }
+    FigureFont() = default;
+    FigureFont(const FigureFont&) = delete;
+    FigureFont& operator=(const FigureFont&) = delete;
+    ~FigureFont() {
+        std::lock_guard lock(detail::textMutex());
+        if (font) g_object_unref(font);
+    }
+};
+
+// By font and font set; the program sets figures in a few fonts, so the
+// set is cleared whole when it grows past that. One set per thread.
+constexpr std::size_t kFigureFonts = 64;
+
+std::unordered_map<std::string, std::unique_ptr<FigureFont>>& figureFonts() {
+    thread_local std::unordered_map<std::string, std::unique_ptr<FigureFont>> fonts;
+    return fonts;
+}
+
+std::string figureFontKey(const UIFont& font) {
+    std::string key = font.isSystemFont() ? std::string() : font.familyName();
+    const auto put = [&key](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    put(font.isSystemFont());
+    put(font.weight());
+    put(font.isItalic());
+    put(font.pointSize());
+    put(detail::fontSetGeneration());
+    return key;
+}
+
 }  // namespace
 
 struct NSTextLayout::Impl {
@@ -128,8 +190,27 @@ struct NSTextLayout::Impl {
     CGSize size{};
     bool truncated = false;
 
+    // A figure set from its font's kept glyphs: one line of one run, no
+    // Pango layout; what asks for positions in it lays it out in full.
+    struct Figure {
+        PangoFont* font = nullptr;
+        PangoGlyphString* glyphs = nullptr;
+        bool coloured = false;
+        guint16 red = 0, green = 0, blue = 0, alpha = 0;
+        PangoRectangle ink{}, logical{};
+        CGFloat x = 0, baseline = 0;
+        NSAttributedString source;
+        NSTextLayout::Options options;
+        mutable std::shared_ptr<const NSTextLayout> shaped;
+    };
+    std::optional<Figure> figure;
+
     ~Impl() {
         for (Block& b : blocks) g_object_unref(b.layout);
+        if (figure) {
+            pango_glyph_string_free(figure->glyphs);
+            g_object_unref(figure->font);
+        }
     }
 
     void stackLines(int limitLines, CGFloat maxHeight) {
@@ -197,7 +278,153 @@ struct NSTextLayout::Impl {
     }
 };
 
-NSTextLayout::NSTextLayout(const NSAttributedString& source, const Options& options) : impl_(std::make_unique<Impl>()) {
+NSTextLayout::NSTextLayout(const NSAttributedString& source, const Options& options)
+    : NSTextLayout(source, options, true) {}
+
+std::shared_ptr<const NSTextLayout> NSTextLayout::shapedInFull(const NSAttributedString& text, const Options& options) {
+    return std::shared_ptr<const NSTextLayout>(new NSTextLayout(text, options, false));
+}
+
+bool NSTextLayout::isSetFromFigures() const {
+    return impl_->figure.has_value();
+}
+
+const NSTextLayout& NSTextLayout::shaped() const {
+    const Impl::Figure& f = *impl_->figure;
+    if (!f.shaped) f.shaped = shapedInFull(f.source, f.options);
+    return *f.shaped;
+}
+
+bool NSTextLayout::setFromFigures(const NSAttributedString& source, const Options& options) {
+    const std::string& text = source.string();
+    if (!isFigure(text)) return false;
+    // One run of one font and colour, with nothing else that changes how it is set.
+    NSTextAttributes run;
+    int runs = 0;
+    source.enumerateAttributes({0, source.length()}, [&](const NSTextAttributes& a, NSRange) {
+        if (++runs == 1) run = a;
+    });
+    if (runs != 1 || !run.font || run.backgroundColor || run.kern || run.baselineOffset ||
+        (run.underlineStyle && *run.underlineStyle != NSUnderlineStyleNone) ||
+        (run.strikethroughStyle && *run.strikethroughStyle != NSUnderlineStyleNone))
+        return false;
+    const NSParagraphStyle style = run.paragraphStyle.value_or(NSParagraphStyle{});
+    if (style.firstLineHeadIndent > 0 || style.minimumLineHeight > 0 || style.maximumLineHeight > 0 ||
+        style.lineHeightMultiple > 0)
+        return false;
+    const NSTextAlignment align = options.alignment.value_or(style.alignment);
+    if (align == NSTextAlignment::justified) return false;
+
+    std::lock_guard lock(detail::textMutex());
+    const PangoDirection base = pango_context_get_base_dir(detail::layoutContext());
+    if (base == PANGO_DIRECTION_RTL || base == PANGO_DIRECTION_WEAK_RTL) return false;
+    auto& fonts = figureFonts();
+    const std::string key = figureFontKey(*run.font);
+    auto found = fonts.find(key);
+    if (found == fonts.end()) {
+        if (fonts.size() >= kFigureFonts) fonts.clear();
+        auto made = std::make_unique<FigureFont>();
+        FigureFont& ff = *made;
+        // Each character alone, then each pair: one run of one font and a
+        // glyph a character, each as it is alone. A pair that shapes
+        // otherwise (a ligature, a kerned pair) keeps its figures out.
+        const auto shape = [&](const std::string& probe, PangoGlyphInfo* out) {
+            NSTextLayout laid(NSAttributedString(probe, {.font = run.font}), {}, false);
+            const Impl& l = *laid.impl_;
+            if (l.blocks.size() != 1 || l.lines.size() != 1 || !l.lines.front().line->runs ||
+                l.lines.front().line->runs->next || l.lines.front().line->resolved_dir != PANGO_DIRECTION_LTR)
+                return false;
+            const auto* glyphRun = static_cast<const PangoGlyphItem*>(l.lines.front().line->runs->data);
+            const PangoGlyphString* glyphs = glyphRun->glyphs;
+            PangoFont* font = glyphRun->item->analysis.font;
+            if (glyphs->num_glyphs != static_cast<int>(probe.size()) || (ff.font && ff.font != font)) return false;
+            if (!ff.font) ff.font = static_cast<PangoFont*>(g_object_ref(font));
+            for (int i = 0; i < glyphs->num_glyphs; ++i) {
+                if (glyphs->log_clusters[i] != i || !glyphs->glyphs[i].attr.is_cluster_start) return false;
+                out[i] = glyphs->glyphs[i];
+            }
+            return true;
+        };
+        const auto same = [](const PangoGlyphInfo& a, const PangoGlyphInfo& b) {
+            return a.glyph == b.glyph && a.geometry.width == b.geometry.width &&
+                   a.geometry.x_offset == b.geometry.x_offset && a.geometry.y_offset == b.geometry.y_offset &&
+                   a.attr.is_color == b.attr.is_color;
+        };
+        bool usable = true;
+        for (const char c : kFigureCharacters)
+            usable = usable && shape(std::string(1, c), &ff.glyphs[static_cast<unsigned char>(c)]);
+        for (std::size_t a = 0; usable && a < kFigureCharacters.size(); ++a)
+            for (std::size_t b = 0; b < kFigureCharacters.size(); ++b) {
+                const char ca = kFigureCharacters[a], cb = kFigureCharacters[b];
+                PangoGlyphInfo pair[2];
+                if (!shape(std::string{ca, cb}, pair)) continue;
+                PangoGlyphInfo first = ff.glyphs[static_cast<unsigned char>(ca)];
+                const int kern = pair[0].geometry.width - first.geometry.width;
+                first.geometry.width = pair[0].geometry.width;
+                ff.pairs[a][b] = {same(pair[0], first) && same(pair[1], ff.glyphs[static_cast<unsigned char>(cb)]), kern};
+            }
+        ff.usable = usable;
+        found = fonts.emplace(key, std::move(made)).first;
+    }
+    const FigureFont& ff = *found->second;
+    if (!ff.usable || !ff.setsApart(text)) return false;
+
+    Impl::Figure f;
+    f.glyphs = pango_glyph_string_new();
+    pango_glyph_string_set_size(f.glyphs, static_cast<int>(text.size()));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        f.glyphs->glyphs[i] = ff.glyphs[static_cast<unsigned char>(text[i])];
+        if (i + 1 < text.size()) f.glyphs->glyphs[i].geometry.width += ff.pair(text[i], text[i + 1]).kern;
+        f.glyphs->log_clusters[i] = static_cast<int>(i);
+    }
+    pango_glyph_string_extents(f.glyphs, ff.font, &f.ink, &f.logical);
+    // Where Pango would wrap or cut the line, it lays it out itself.
+    const bool wraps = !options.singleLine && options.width > 0 && std::isfinite(options.width) && options.width < 1e6;
+    int shift = 0;
+    if (wraps) {
+        const int layoutWidth = units(options.width);
+        if (f.logical.width > layoutWidth) {
+            pango_glyph_string_free(f.glyphs);
+            return false;
+        }
+        if (align == NSTextAlignment::right) {
+            shift = layoutWidth - f.logical.width;
+        } else if (align == NSTextAlignment::center) {
+            shift = (layoutWidth - f.logical.width) / 2;
+            if (((layoutWidth | f.logical.width) & (PANGO_SCALE - 1)) == 0) shift = PANGO_UNITS_ROUND(shift);
+        }
+    } else if (options.width > 0 && std::isfinite(options.width) &&
+               f.logical.width / kScale + std::max(0.0, f.logical.x / kScale) > options.width + 1e-6 &&
+               isTruncating(options.lineBreakMode.value_or(style.lineBreakMode))) {
+        pango_glyph_string_free(f.glyphs);
+        return false;
+    }
+    if (run.foregroundColor) {
+        CGFloat r = 0, g = 0, b = 0, a = 1;
+        run.foregroundColor->resolved()->getRed(&r, &g, &b, &a);
+        f.coloured = true;
+        f.red = channel(r);
+        f.green = channel(g);
+        f.blue = channel(b);
+        f.alpha = std::max<guint16>(1, channel(a));
+    }
+    f.font = static_cast<PangoFont*>(g_object_ref(ff.font));
+    f.x = shift / kScale;
+    f.baseline = -f.logical.y / kScale;
+    f.source = source;
+    f.options = options;
+    Impl& d = *impl_;
+    d.text = text;
+    d.firstPointSize = run.font->pointSize();
+    d.firstColor = run.foregroundColor ? run.foregroundColor->resolved() : UIColor::blackColor();
+    d.size = {f.logical.width / kScale + std::max(0.0, f.logical.x / kScale), f.logical.height / kScale};
+    d.figure.emplace(std::move(f));
+    return true;
+}
+
+NSTextLayout::NSTextLayout(const NSAttributedString& source, const Options& options, bool fromFigures)
+    : impl_(std::make_unique<Impl>()) {
+    if (fromFigures && setFromFigures(source, options)) return;
     Impl& d = *impl_;
     d.text = source.string();
     if (options.singleLine) {
@@ -340,6 +567,11 @@ NSTextLayout::NSTextLayout() : impl_(std::make_unique<Impl>()) {}
 std::shared_ptr<const NSTextLayout> NSTextLayout::placedFrom(const NSTextLayout& unwrapped, const Options& options) {
     const Impl& u = *unwrapped.impl_;
     const bool wraps = !options.singleLine && options.width > 0 && std::isfinite(options.width) && options.width < 1e6;
+    if (u.figure) {
+        if (!wraps) return nullptr;
+        std::shared_ptr<NSTextLayout> placed(new NSTextLayout());
+        return placed->setFromFigures(u.figure->source, options) ? placed : nullptr;
+    }
     if (!wraps || u.truncated || u.blocks.size() != 1 || u.lines.size() != 1) return nullptr;
     const Impl::Block& block = u.blocks.front();
     const NSTextAlignment align = options.alignment.value_or(block.style.alignment);
@@ -386,9 +618,11 @@ CGSize NSTextLayout::size() const {
     return impl_->size;
 }
 int NSTextLayout::lineCount() const {
+    if (impl_->figure) return 1;
     return static_cast<int>(impl_->lines.size());
 }
 bool NSTextLayout::isTruncated() const {
+    if (impl_->figure) return false;
     std::lock_guard lock(detail::textMutex());
     if (impl_->truncated) return true;
     for (const auto& b : impl_->blocks)
@@ -398,6 +632,12 @@ bool NSTextLayout::isTruncated() const {
 std::vector<CGRect> NSTextLayout::inkRects() const {
     std::lock_guard lock(detail::textMutex());
     std::vector<CGRect> out;
+    if (const auto& f = impl_->figure) {
+        if (f->ink.width > 0 && f->ink.height > 0)
+            out.push_back({{f->x + f->ink.x / kScale, f->baseline + f->ink.y / kScale},
+                           {f->ink.width / kScale, f->ink.height / kScale}});
+        return out;
+    }
     out.reserve(impl_->lines.size());
     for (const auto& l : impl_->lines) {
         PangoRectangle ink;
@@ -409,11 +649,12 @@ std::vector<CGRect> NSTextLayout::inkRects() const {
 }
 
 CGFloat NSTextLayout::firstBaseline() const {
+    if (impl_->figure) return impl_->figure->baseline;
     return impl_->lines.empty() ? 0 : impl_->lines.front().baseline;
 }
 
 void NSTextLayout::draw(CGContext& ctx, CGPoint origin) const {
-    if (impl_->lines.empty()) return;
+    if (impl_->lines.empty() && !impl_->figure) return;
     std::lock_guard lock(detail::textMutex());
     auto* cr = static_cast<cairo_t*>(ctx.nativeHandle());
     cairo_save(cr);
@@ -435,6 +676,33 @@ void NSTextLayout::drawLinesInto(void* cairo, CGPoint origin) const {
     std::lock_guard lock(detail::textMutex());
     auto* cr = static_cast<cairo_t*>(cairo);
     cairo_set_source_rgb(cr, 0, 0, 0);
+    if (const auto& f = impl_->figure) {
+        // The colour as Pango's renderer sets it from the run's attributes.
+        cairo_save(cr);
+        if (f->coloured)
+            cairo_set_source_rgba(cr, f->red / 65535., f->green / 65535., f->blue / 65535., f->alpha / 65535.);
+        // Glyph by glyph as Pango's renderer places a run's, straight through
+        // Cairo: Pango's glyph-string drawing keeps the last run's alpha.
+        // The start goes through Cairo's current point, as Pango's does, which
+        // keeps it to Cairo's fixed point.
+        cairo_move_to(cr, origin.x + f->x, origin.y + f->baseline);
+        double x0 = 0, y0 = 0;
+        cairo_get_current_point(cr, &x0, &y0);
+        cairo_new_path(cr);
+        std::array<cairo_glyph_t, kFigureBytes> placed;
+        int count = 0, at = 0;
+        for (int i = 0; i < f->glyphs->num_glyphs; ++i) {
+            const PangoGlyphInfo& g = f->glyphs->glyphs[i];
+            placed[static_cast<std::size_t>(count++)] = {
+                g.glyph, x0 + static_cast<double>(at + g.geometry.x_offset) / PANGO_SCALE,
+                g.geometry.y_offset == 0 ? y0 : y0 + static_cast<double>(g.geometry.y_offset) / PANGO_SCALE};
+            at += g.geometry.width;
+        }
+        cairo_set_scaled_font(cr, pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(f->font)));
+        cairo_show_glyphs(cr, placed.data(), count);
+        cairo_restore(cr);
+        return;
+    }
     for (const auto& l : impl_->lines) {
         cairo_move_to(cr, origin.x + l.x, origin.y + l.baseline);
         pango_cairo_show_layout_line(cr, l.line);
@@ -454,6 +722,7 @@ std::shared_ptr<UIColor> NSTextLayout::firstColor() const {
 }
 
 std::optional<std::size_t> NSTextLayout::characterIndexAtPoint(CGPoint p) const {
+    if (impl_->figure) return shaped().characterIndexAtPoint(p);
     std::lock_guard lock(detail::textMutex());
     for (const auto& l : impl_->lines) {
         if (p.y < l.top || p.y >= l.top + l.height) continue;
@@ -466,6 +735,7 @@ std::optional<std::size_t> NSTextLayout::characterIndexAtPoint(CGPoint p) const 
 }
 
 std::size_t NSTextLayout::closestPositionToPoint(CGPoint p) const {
+    if (impl_->figure) return shaped().closestPositionToPoint(p);
     if (impl_->lines.empty() || !impl_->map) return 0;
     std::lock_guard lock(detail::textMutex());
     const auto& lines = impl_->lines;
@@ -496,6 +766,7 @@ std::size_t NSTextLayout::closestPositionToPoint(CGPoint p) const {
 }
 
 CGRect NSTextLayout::caretRectForPosition(std::size_t position) const {
+    if (impl_->figure) return shaped().caretRectForPosition(position);
     if (impl_->lines.empty() || !impl_->map) return {};
     const std::size_t byte = impl_->map->floor(position);
     std::lock_guard lock(detail::textMutex());
@@ -532,6 +803,7 @@ CGRect NSTextLayout::caretRectForPosition(std::size_t position) const {
 }
 
 std::vector<CGRect> NSTextLayout::rectsForRange(NSRange range) const {
+    if (impl_->figure) return shaped().rectsForRange(range);
     std::vector<CGRect> out;
     if (!impl_->map) return out;
     const Utf16Map& map = *impl_->map;

@@ -80,8 +80,19 @@ public:
     // and that such a layout would place by a plain shift. Nothing otherwise.
     static std::shared_ptr<const NSTextLayout> placedFrom(const NSTextLayout& unwrapped, const Options& options);
 
+    // A figure (digits, point, comma, sign, percent) in one font and colour
+    // on one line is set from the glyphs its font gives those characters,
+    // kept once per font, instead of a fresh shaping pass; this lays any
+    // text out through the full pass, as the figures must match.
+    static std::shared_ptr<const NSTextLayout> shapedInFull(const NSAttributedString& text, const Options& options);
+    // Whether this layout was set from kept figure glyphs.
+    bool isSetFromFigures() const;
+
 private:
     NSTextLayout();
+    NSTextLayout(const NSAttributedString& text, const Options& options, bool fromFigures);
+    bool setFromFigures(const NSAttributedString& source, const Options& options);
+    const NSTextLayout& shaped() const;
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -138,7 +138,6 @@ platform::CGSize ownSize(const platform::UIView& view) {
     return {metric(size.width), metric(size.height)};
 }
 
-
 std::shared_ptr<platform::UIView> tpslSpacer(platform::CGFloat height) {
     return std::make_shared<EXTpslStackRow>(height);
 }
@@ -232,7 +231,7 @@ void EXStopProfitLossVc::buildPositionPanel() {
     const platform::CGFloat width = Keelbase::Device_W();
     std::weak_ptr<EXStopProfitLossVc> weak = self();
     // Its place and size are fixed: placed by its frame, its labels are
-    // solved apart from the rest of the screen.
+    // placed apart from the rest of the screen.
     topView = tpslPlacedView({0, 0, width, kPositionPanelHeight});
     topView->setOwnsLayout(true);
     topView->setBackgroundColor(Keelbase::ThemeView::newbg());
@@ -260,21 +259,20 @@ void EXStopProfitLossVc::buildPositionPanel() {
     // The name line 22 down, 20 high: the side 15 in, the name 5 after it, the
     // mode and leverage 4 after that, the question mark at the right end, all
     // on the line's middle.
-    std::static_pointer_cast<EXTpslPlacedView>(topView)->setPlace(
-        [weak](const platform::CGRect& bounds) {
-            const auto screen = weak.lock();
-            if (!screen) return;
-            const auto& side = screen->dealTypeLabel;
-            const auto& name = screen->nameLabel;
-            const auto& mode = screen->contractTypeLabel;
-            const auto& question = screen->questionBtn;
-            constexpr platform::CGFloat top = 22, height = 20, middle = top + height / 2;
-            side->setFrame({15, top, ownSize(*side).width, height});
-            name->setFrame({side->frame().maxX() + 5, top, ownSize(*name).width, height});
-            const platform::CGSize modeSize = screen->contractTypeSize_.value_or(ownSize(*mode));
-            mode->setFrame({name->frame().maxX() + 4, middle - modeSize.height / 2, modeSize.width, modeSize.height});
-            question->setFrame({bounds.size.width - 46, middle - 46 / 2.0, 46, 46});
-        });
+    std::static_pointer_cast<EXTpslPlacedView>(topView)->setPlace([weak](const platform::CGRect& bounds) {
+        const auto screen = weak.lock();
+        if (!screen) return;
+        const auto& side = screen->dealTypeLabel;
+        const auto& name = screen->nameLabel;
+        const auto& mode = screen->contractTypeLabel;
+        const auto& question = screen->questionBtn;
+        constexpr platform::CGFloat top = 22, height = 20, middle = top + height / 2;
+        side->setFrame({15, top, ownSize(*side).width, height});
+        name->setFrame({side->frame().maxX() + 5, top, ownSize(*name).width, height});
+        const platform::CGSize modeSize = screen->contractTypeSize_.value_or(ownSize(*mode));
+        mode->setFrame({name->frame().maxX() + 4, middle - modeSize.height / 2, modeSize.width, modeSize.height});
+        question->setFrame({bounds.size.width - 46, middle - 46 / 2.0, 46, 46});
+    });
 }
 
 void EXStopProfitLossVc::buildTabStrip() {

@@ -198,8 +198,16 @@ const std::shared_ptr<platform::UIButton>& EXNewContractVc::rightBottomBtn() {
 }
 
 const std::shared_ptr<EXSwapRateAlertView>& EXNewContractVc::rateAlertView() {
-    if (!rateAlertView_) rateAlertView_ = EXSwapRateAlertView::create();
+    if (!rateAlertView_) {
+        rateAlertView_ = EXSwapRateAlertView::create();
+        if (fundRates_) writeFundRates(*rateAlertView_, *fundRates_);
+    }
     return rateAlertView_;
+}
+
+void EXNewContractVc::writeFundRates(EXSwapRateAlertView& dialog, const FundRates& rates) {
+    dialog.secondView->rightLabel()->setText(rates.current);
+    dialog.thirdView->rightLabel()->setText(rates.next);
 }
 
 const std::shared_ptr<EXContractHomeView>& EXNewContractVc::newView() {
@@ -607,15 +615,17 @@ void EXNewContractVc::updateRateData(const std::string& rateText) {
 }
 
 void EXNewContractVc::publicMarketDataUpdate(const SLPublicMarketInfo& info) {
-    const auto& dialog = rateAlertView();
-    dialog->secondView->rightLabel()->setText(info.currentFundRateDisplay());
-    dialog->thirdView->rightLabel()->setText(info.nextFundRateDisplay());
+    // The dialog is built when first asked for, with the rates kept till then:
+    // built here, the first poll's reply paid for it inside a frame.
+    fundRates_ = FundRates{info.currentFundRateDisplay(), info.nextFundRateDisplay()};
+    if (rateAlertView_) writeFundRates(*rateAlertView_, *fundRates_);
     if (auto bar = headerView()) bar->rateLabel->setText(info.currentFundRateDisplay());
     if (auto book = marketPriceView()) book->updateData(info.tagPrice, info.indexPrice);
 }
 
 void EXNewContractVc::rateUpdate() {
-    if (!Keelbase::KeelbaseAlert::isCurrentlyDisplaying()) return;
+    // Only its own dialog has a countdown to keep: another alert's showing builds none.
+    if (!rateAlertView_ || !Keelbase::KeelbaseAlert::isCurrentlyDisplaying()) return;
     const auto& item = vm->currentItemModel();
     const auto info = item ? item->ex_contractInfo() : std::optional<EXContractsModel>{};
     if (!info) return;
@@ -624,8 +634,9 @@ void EXNewContractVc::rateUpdate() {
 }
 
 void EXNewContractVc::showRateAlert() {
+    const auto& dialog = rateAlertView();
     rateUpdate();
-    EXAlert::showAlert(rateAlertView(), 20, false, EntryKit::WindowLevel::alerts());
+    EXAlert::showAlert(dialog, 20, false, EntryKit::WindowLevel::alerts());
 }
 
 void EXNewContractVc::handleUserConfig() {

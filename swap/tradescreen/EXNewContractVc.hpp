@@ -175,6 +175,12 @@ private:
     // The back-to-top button floats over the lists, which get room at their end while it shows.
     std::shared_ptr<Keelbase::FloatingOverList> rightBottomFloat_;
     std::shared_ptr<EXSwapRateAlertView> rateAlertView_;
+    // The funding rates last received, for the dialog built after them.
+    struct FundRates {
+        std::string current, next;
+    };
+    std::optional<FundRates> fundRates_;
+    static void writeFundRates(EXSwapRateAlertView& dialog, const FundRates& rates);
     std::shared_ptr<EXContractHomeView> newView_;
     std::shared_ptr<EXSDrawerVC> drawer_;
     std::shared_ptr<EXContractMenuSheet> menuSheet_;

@@ -460,8 +460,21 @@ const std::shared_ptr<EXSwapFairPriceAlert>& EXSwapMarketPriceMiddleTC::priceAle
                                       EXLanguageTools::getString("cp_stoporder_text8"),
                                       EXLanguageTools::getString("cp_extra_text28"), std::nullopt);
         priceAlert_->secondMessageLabel->setText(EXLanguageTools::getString("cp_stoporder_text7"));
+        writeAlertFigures();
     }
     return priceAlert_;
+}
+
+void EXSwapMarketPriceMiddleTC::setAlertFigures(std::string markLine, std::optional<std::string> indexLine) {
+    // Built with the first figures, the explanation cost the poll's reply a frame.
+    markLine_ = std::move(markLine);
+    if (indexLine) indexLine_ = std::move(indexLine);
+    if (priceAlert_) writeAlertFigures();
+}
+
+void EXSwapMarketPriceMiddleTC::writeAlertFigures() {
+    if (markLine_) priceAlert_->titleLabel->setText(*markLine_);
+    if (indexLine_) priceAlert_->secondTitle->setText(*indexLine_);
 }
 
 void EXSwapMarketPriceMiddleTC::clickMarketPriceBtn() {

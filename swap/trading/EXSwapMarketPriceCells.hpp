@@ -156,13 +156,19 @@ public:
                          const std::shared_ptr<platform::UIColor>& bgColor = nullptr);
     void clear();
     const std::shared_ptr<EXSwapFairPriceAlert>& priceAlert();
+    // The explanation's mark price line, and its index price line when
+    // given: written now, or into the explanation when it is first built.
+    void setAlertFigures(std::string markLine, std::optional<std::string> indexLine);
     void clickMarketPriceBtn();
 
     // The dashed underline waits this long after creation.
     static constexpr double kLineDelay = 0.2;
 
 private:
+    void writeAlertFigures();
+
     std::shared_ptr<EXSwapFairPriceAlert> priceAlert_;
+    std::optional<std::string> markLine_, indexLine_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -133,13 +133,13 @@ std::optional<bool> EXSwapMarketPriceView::isCoin() const {
 void EXSwapMarketPriceView::updateData(const std::string& fairPx, const std::string& indexPx) {
     const std::int64_t id = itemModel_ ? itemModel_->instrument_id : 0;
     auto rounded = [&](const std::string& price) { return itemModel_ ? toPricePrecision(price, id) : std::string(); };
-    const auto& alert = middleCell->priceAlert();
     const std::string fair = fairPx.empty() ? std::string(kNoValue) : rounded(fairPx);
     middleCell->markPriceValueLabel->setText(fair);
-    alert->titleLabel->setText(EXLanguageTools::labelled(EXLanguageTools::getString("cp_overview_text20"), fair));
-    if (!indexPx.empty())
-        alert->secondTitle->setText(
-            EXLanguageTools::labelled(EXLanguageTools::getString("cp_overview_text21"), rounded(indexPx)));
+    middleCell->setAlertFigures(
+        EXLanguageTools::labelled(EXLanguageTools::getString("cp_overview_text20"), fair),
+        indexPx.empty() ? std::nullopt
+                        : std::optional<std::string>(EXLanguageTools::labelled(
+                              EXLanguageTools::getString("cp_overview_text21"), rounded(indexPx))));
 }
 
 void EXSwapMarketPriceView::updateHeadUnit() {

@@ -497,12 +497,7 @@ const std::map<std::string, std::string> kLeftAcrossARestart{
 };
 const std::map<std::string, std::string> kLeftAcrossALogin{
 };
-const std::map<std::string, std::string> kLeftAcrossASlowRestart{
-    {"OTCAPIEndPoint.otcBuyOrderSave",
-     "the placing screen closes at the end of its price's count while the exchange still holds the order; the "
-     "refresh it had out never answers, no other read of the advert's orders runs without that screen, so the "
-     "order the exchange then places frees nothing and no one is told until the screen is opened again"},
-};
+const std::map<std::string, std::string> kLeftAcrossASlowRestart{};
 
 // Holds that outlive the run or the login, over every money action.
 class MoneyHoldsAcrossRuns : public MoneyActionSweep {
@@ -658,7 +653,10 @@ TEST_P(MoneyAcrossASlowRestart, ARestartWhileTheExchangeHoldsTheRequestMovesTheM
             << screen();
         settle(2);
         EXPECT_TRUE(messagesSeen.contains(carriedOut)) << "freed with no word:\n" << screen();
-        row->showsOutcome(*this);
+        if (row->showsOutcomeAway)
+            row->showsOutcomeAway(*this);
+        else
+            row->showsOutcome(*this);
     }
     EXPECT_EQ(received(path()).size(), 1u) << "the money moved more than once";
     expectNoStrays();

@@ -62,6 +62,10 @@ struct MoneyRow {
     // refreshes still fail (one that opens only on its records lets them
     // answer first). Empty: `reopen` opens it from there.
     std::function<void(SweepJourney&)> openAnew = {};
+    // The action's screen, opened anew after a restart, closed itself (a
+    // count that ran out) before a slow exchange carried the action out:
+    // what the person and the exchange show then. Empty: `showsOutcome`.
+    std::function<void(SweepJourney&)> showsOutcomeAway = {};
 };
 
 // Back from the screen in front, as a person leaves it, and in again by

@@ -1,6 +1,8 @@
 #include "tradehall/otc/EXOTCCreateOrderVm.hpp"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 #include <tuple>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
@@ -9,6 +11,7 @@
 #include "tradehall/base/core/network/OTCAPIEndPoint.hpp"
 #include "tradehall/base/core/network/ResponseMapping.hpp"
 #include "tradehall/base/kit/views/entry/EXAlert.hpp"
+#include "keelbase/net/MoneyHolds.hpp"
 #include "tradehall/otc/EXOTCHistoryListVc.hpp"
 #include "tradehall/otc/EXOTCSearch.hpp"
 #include "tradehall/otc/OTCTradeGate.hpp"
@@ -21,9 +24,12 @@ EXOTCCreateOrderVm::EXOTCCreateOrderVm()
           Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("OTCAPIEndPoint", "otcBuyOrderSave")),
           [this](Keelbase::MoneyAction::Answered answered) { findPlacedOrder(std::move(answered)); },
           // The person's orders on the advert: one placed shows as a new one.
-          [this](const Keelbase::MoneyMark*) -> std::optional<Keelbase::MoneyMark> {
+          [this](const Keelbase::MoneyMark* like) -> std::optional<Keelbase::MoneyMark> {
               if (!advertOrders_) return std::nullopt;
               Keelbase::MoneyMark mark;
+              // Where the orders are read, as the mark from the send names
+              // it, so that it is never taken for a new order.
+              if (const auto where = like ? advertOf(*like) : advertFact()) mark.insert(*where);
               for (const auto& sequence : *advertOrders_) mark["order:" + sequence] = "";
               return mark;
           },
@@ -40,6 +46,58 @@ EXOTCCreateOrderVm::EXOTCCreateOrderVm()
         for (const auto& [fact, value] : *now)
             if (fact.starts_with(order) && !before->contains(fact)) return onPlaced(fact.substr(order.size()));
     };
+}
+
+namespace {
+
+constexpr std::string_view kAdvertFact = "advert:";
+
+// The first page of the person's orders of one side and pair, which a
+// placing on one of its adverts shows in.
+AppAPIEndPoint advertOrdersOf(const std::string& side, const std::string& coin, const std::string& payCoin) {
+    return AppAPIEndPoint::otcOrderHistory("1", side, coin, payCoin, "1", std::nullopt, std::nullopt, "20");
+}
+
+}  // namespace
+
+std::optional<std::pair<std::string, std::string>> EXOTCCreateOrderVm::advertOf(const Keelbase::MoneyMark& mark) {
+    for (const auto& fact : mark)
+        if (fact.first.starts_with(kAdvertFact)) return fact;
+    return std::nullopt;
+}
+
+std::optional<std::pair<std::string, std::string>> EXOTCCreateOrderVm::advertFact() const {
+    const auto& advert = sentAdvert_ ? sentAdvert_ : shownAdvert_;
+    if (!advert || !tradeType || advertId.empty()) return std::nullopt;
+    const std::string side = *tradeType == OTCTradeType::otcsell ? "sell" : "buy";
+    return std::make_pair(std::string(kAdvertFact) + advertId, side + "/" + advert->coin + "/" + advert->payCoin);
+}
+
+void EXOTCCreateOrderVm::serveOrdersFoundAgain() {
+    Keelbase::MoneyHolds::current().setSource(
+        Keelbase::ApiTable::moneyRow("OTCAPIEndPoint", "otcBuyOrderSave").concern,
+        [](const Keelbase::MoneyMark& before, std::function<void(std::optional<Keelbase::MoneyMark>)> done) {
+            const auto where = advertOf(before);
+            if (!where) return false;
+            const std::string& value = where->second;
+            const auto first = value.find('/');
+            const auto second = first == std::string::npos ? first : value.find('/', first + 1);
+            if (second == std::string::npos) return false;
+            const std::string advert = where->first.substr(kAdvertFact.size());
+            mapModel<EXOTCHistoryModel>(otcBackgroundRequest(advertOrdersOf(value.substr(0, first),
+                                                                             value.substr(first + 1, second - first - 1),
+                                                                             value.substr(second + 1))),
+                                        otcQuietReply())
+                .subscribe(
+                    [done, where = *where, advert](const EXOTCHistoryModel& reply) {
+                        Keelbase::MoneyMark now{where};
+                        for (const auto& order : reply.orderList)
+                            if (order.adsId == advert) now["order:" + order.sequence] = "";
+                        done(std::move(now));
+                    },
+                    [done](const rx::Error&) { done(std::nullopt); });
+            return true;
+        });
 }
 
 void EXOTCCreateOrderVm::setAdvertId(std::string advert) {
@@ -104,8 +162,7 @@ void EXOTCCreateOrderVm::loadAdvertOrders(std::function<void(const EXOTCHistoryM
         return;
     }
     const std::string side = *tradeType == OTCTradeType::otcsell ? "sell" : "buy";
-    const auto endpoint = AppAPIEndPoint::otcOrderHistory("1", side, advert->coin, advert->payCoin, "1",
-                                                          std::nullopt, std::nullopt, "20");
+    const auto endpoint = advertOrdersOf(side, advert->coin, advert->payCoin);
     std::weak_ptr<EXOTCCreateOrderVm> weak = weak_from_this();
     mapModel<EXOTCHistoryModel>(otcBackgroundRequest(endpoint), otcQuietReply())
         .subscribe(

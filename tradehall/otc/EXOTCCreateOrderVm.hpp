@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "keelbase/net/MoneyAction.hpp"
 #include "libs/rx/DisposeBag.hpp"
@@ -23,6 +25,10 @@ class EXOTCCreateOrderVm : public std::enable_shared_from_this<EXOTCCreateOrderV
 public:
     static std::shared_ptr<EXOTCCreateOrderVm> create() { return std::make_shared<EXOTCCreateOrderVm>(); }
     EXOTCCreateOrderVm();
+    // Reads the advert's orders for a placing held with no form open on it
+    // (found again at a start, or its form closed meanwhile): the order the
+    // exchange placed late frees it, and the person is told.
+    static void serveOrdersFoundAgain();
 
     std::string advertId;
     // The advert ordered from: a placing on it whose outcome is unknown holds the form.
@@ -51,6 +57,10 @@ public:
                const std::string& type, const std::optional<std::string>& capitalPword);
 
 private:
+    // The fact of a mark that names where the advert's orders are read: its
+    // advert, and the side and coins of the list that shows them.
+    static std::optional<std::pair<std::string, std::string>> advertOf(const Keelbase::MoneyMark& mark);
+    std::optional<std::pair<std::string, std::string>> advertFact() const;
     void findPlacedOrder(Keelbase::MoneyAction::Answered answered);
     // The person's orders of the advert on the history's first page, kept as
     // what a placing whose reply is lost is looked for among.

@@ -154,6 +154,14 @@ MoneyRow placeOrder(bool sell) {
                 otc::typeAmount(j, *order, "100");
                 j.settle(1.1);
             },
+        // The form's price holds a minute: it has gone back to the advert
+        // list, and the order is the exchange's one, placed once.
+        .showsOutcomeAway =
+            [](SweepJourney& j) {
+                EXPECT_FALSE(j.front<EXOTCCreateOrderVC>()) << "the form outlived its price:\n" << j.screen();
+                EXPECT_TRUE(j.front<EXOTCHomeContainerVc>()) << j.screen();
+                EXPECT_EQ(j.exchange().otcOrders().ordersOf(otc::demoUid(j)).size(), 1u);
+            },
     };
 }
 

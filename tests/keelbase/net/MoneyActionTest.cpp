@@ -538,6 +538,40 @@ TEST(MoneyHolds, ARestartFindsTheAccountsHoldsAndRefreshesThemWithNoScreenOpen) 
     EXPECT_FALSE(std::filesystem::exists(file)) << "a freed hold stayed on disk";
 }
 
+// A screen that closes while its refresh is out takes that refresh's answer
+// with it: the hold is read again by the program's source at once, not left
+// for a screen the person may never open again, and the read that shows the
+// request carried out frees it and says so.
+TEST(MoneyHolds, AScreenClosedWithItsRefreshOutLeavesTheHoldToTheProgramsSource) {
+    testsupport::FreshRun run;
+    auto& holds = Keelbase::MoneyHolds::current();
+    std::vector<std::string> told;
+    std::vector<std::function<void(std::optional<Keelbase::MoneyMark>)>> reads;
+    holds.setPrompts([&](const std::string& text) { told.push_back(text); }, {});
+    holds.setSource(Keelbase::MoneyConcernKind::balances,
+                    [&](const Keelbase::MoneyMark&, std::function<void(std::optional<Keelbase::MoneyMark>)> done) {
+                        reads.push_back(std::move(done));
+                        return true;
+                    });
+    {
+        Screen screen;
+        ASSERT_TRUE(screen.tap());
+        screen.replies[0].onFailure(lostReply());
+        ASSERT_EQ(screen.refreshes.size(), 1u);
+        EXPECT_TRUE(reads.empty()) << "read beside the screen's own refresh";
+    }
+    platform::RunLoop::advance(0.1);
+    ASSERT_EQ(reads.size(), 1u) << "the refresh that went with its screen was never made again";
+    reads.back()(Keelbase::MoneyMark{{"spot:USDT", "100"}});
+    EXPECT_EQ(holds.unknown(), std::vector<std::string>{"balances"}) << "freed by the state from before";
+    platform::RunLoop::advance(Keelbase::MoneyAction::kLongestRetry);
+    ASSERT_EQ(reads.size(), 2u) << "not read again while held";
+    reads.back()(Keelbase::MoneyMark{{"spot:USDT", "75"}});
+    EXPECT_TRUE(holds.unknown().empty());
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), "common_tip_outcomeCarriedOut") << "freed with no word";
+}
+
 // A cancel found again at a start: its record, once the exchange carried it
 // out, is listed nowhere, so no screen of its own opens on it. A screen
 // listing records of its kind refreshes it: the record still listed keeps it

@@ -461,3 +461,151 @@ TEST(NSStringDrawingShared, ATextMeasuredFirstDrawsAtItsWidthAsAFreshLayoutDraws
         }
     }
 }
+
+namespace {
+
+std::vector<std::uint32_t> pixelsAt(const NSTextLayout& layout, CGSize size, CGFloat scale, CGPoint origin,
+                                    CGFloat alpha) {
+    UIGraphicsBeginImageContextWithOptions(size, false, scale);
+    auto& ctx = *UIGraphicsGetCurrentContext();
+    ctx.setAlpha(alpha);
+    layout.draw(ctx, origin);
+    auto img = UIGraphicsGetImageFromCurrentImageContext();
+    UIGraphicsEndImageContext();
+    std::vector<std::uint32_t> out;
+    for (int y = 0; y < img->pixelHeight(); ++y)
+        for (int x = 0; x < img->pixelWidth(); ++x) {
+            const RGBA8 p = img->pixelAt(x, y);
+            out.push_back(std::uint32_t(p.r) << 24 | std::uint32_t(p.g) << 16 | std::uint32_t(p.b) << 8 | p.a);
+        }
+    return out;
+}
+
+}  // namespace
+
+TEST(NSStringDrawingFigures, AFigureSetFromItsFontsGlyphsMeasuresAndDrawsAsAFullLayout) {
+    // Prices and changes are set from the glyphs kept for their font: every
+    // size, position and pixel must be what Pango's full pass gives.
+    // Kerned pairs among them ("1,", "77", "-1", "4,", "7.", "9."), a start
+    // between device pixels and faded colours.
+    const std::vector<std::string> figures{"0",     "7.1745",     "-0.13%",  "+12.50%", "1,234,567.89",
+                                           "-3.4",  "0.00000001", "%%+-.,",  "11111",   "98765.4321",
+                                           "-1.1%", "4,444.04",   "100.00%", "+0.0",    "7777777777777777"};
+    using W = UIFontWeight;
+    struct Look {
+        CGFloat size;
+        UIFontWeight weight;
+        std::shared_ptr<UIColor> colour;
+    };
+    const std::vector<Look> looks{
+        {14, W::regular, nullptr},
+        {12, W::medium, UIColor::blackColor()},
+        {16, W::semibold, UIColor::colorWithRed(0.9, 0.2, 0.3, 1)},
+        {13.5, W::bold, UIColor::colorWithRed(0.1, 0.7, 0.4, 0.55)},
+        {24, W::regular, UIColor::colorWithRed(0.2, 0.3, 0.9, 0.02)},
+    };
+    struct Placing {
+        NSTextAlignment alignment;
+        CGFloat extra;  // width past the natural one; none: unwrapped
+        bool singleLine;
+    };
+    using A = NSTextAlignment;
+    const std::vector<Placing> placings{{A::natural, -1, false}, {A::right, 0, false},  {A::right, 17.3, false},
+                                        {A::center, 0.5, false}, {A::center, 31, false}, {A::left, 9, false},
+                                        {A::right, 40, true}};
+    for (const auto& look : looks) {
+        for (const auto& figure : figures) {
+            for (const auto& placing : placings) {
+                SCOPED_TRACE(figure + " at " + std::to_string(look.size) + ", extra " + std::to_string(placing.extra));
+                NSTextAttributes a = font(look.size, look.weight);
+                a.foregroundColor = look.colour;
+                NSParagraphStyle style;
+                style.alignment = placing.alignment;
+                style.lineBreakMode = NSLineBreakMode::byTruncatingTail;
+                a.paragraphStyle = style;
+                const NSAttributedString text(figure, a);
+                NSTextLayout::Options options;
+                options.maximumNumberOfLines = 1;
+                options.singleLine = placing.singleLine;
+                if (placing.extra >= 0) {
+                    options.width = NSTextLayout::shapedInFull(text, {})->size().width + placing.extra;
+                    options.alignment = placing.alignment;
+                }
+                const NSTextLayout set(text, options);
+                const auto full = NSTextLayout::shapedInFull(text, options);
+                EXPECT_TRUE(set.isSetFromFigures());
+                EXPECT_FALSE(full->isSetFromFigures());
+                EXPECT_EQ(set.size(), full->size());
+                EXPECT_EQ(set.lineCount(), full->lineCount());
+                EXPECT_EQ(set.isTruncated(), full->isTruncated());
+                EXPECT_EQ(set.firstBaseline(), full->firstBaseline());
+                EXPECT_EQ(set.inkRects(), full->inkRects());
+                EXPECT_EQ(set.rectsForRange({1, 2}), full->rectsForRange({1, 2}));
+                EXPECT_EQ(set.caretRectForPosition(1), full->caretRectForPosition(1));
+                EXPECT_EQ(set.closestPositionToPoint({set.size().width / 2, 3}),
+                          full->closestPositionToPoint({full->size().width / 2, 3}));
+                const CGSize room{std::max(options.width, full->size().width) + 6, full->size().height + 6};
+                for (const CGFloat scale : {1.0, 2.0, 3.0})
+                    for (const CGPoint origin : {CGPoint{0, 0}, CGPoint{2.3, 1.6}})
+                        EXPECT_EQ(pixelsAt(set, room, scale, origin, 1), pixelsAt(*full, room, scale, origin, 1))
+                            << "at scale " << scale << ", origin " << origin.x;
+                EXPECT_EQ(pixelsAt(set, room, 2, {1, 1}, 0.4), pixelsAt(*full, room, 2, {1, 1}, 0.4)) << "faded";
+            }
+        }
+    }
+}
+
+TEST(NSStringDrawingFigures, WhatIsNotAPlainFigureOnOneLineIsShapedInFull) {
+    const auto plain = font(14);
+    NSTextAttributes kerned = plain;
+    kerned.kern = 0.5;
+    NSTextAttributes lifted = plain;
+    lifted.baselineOffset = 2;
+    NSTextAttributes underlined = plain;
+    underlined.underlineStyle = NSUnderlineStyleSingle;
+    NSTextAttributes backed = plain;
+    backed.backgroundColor = UIColor::redColor();
+    NSTextAttributes tall = plain;
+    NSParagraphStyle spaced;
+    spaced.lineHeightMultiple = 1.5;
+    tall.paragraphStyle = spaced;
+    NSMutableAttributedString twoColours("12.50", plain);
+    twoColours.addAttributes({.foregroundColor = UIColor::redColor()}, {0, 2});
+    struct Case {
+        NSAttributedString text;
+        NSTextLayout::Options options;
+        bool fromFigures;
+    };
+    NSTextLayout::Options narrow;
+    narrow.width = 10;
+    NSTextLayout::Options cut;
+    cut.singleLine = true;
+    cut.width = 10;
+    cut.lineBreakMode = NSLineBreakMode::byTruncatingTail;
+    const std::vector<Case> cases{
+        {NSAttributedString("12.50", plain), {}, true},
+        {NSAttributedString("12 50", plain), {}, false},
+        // The bundled face joins two hyphens into one glyph.
+        {NSAttributedString("--", plain), {}, false},
+        {NSAttributedString("≈$2290.80", plain), {}, false},
+        {NSAttributedString("1.2K", plain), {}, false},
+        {NSAttributedString("", plain), {}, false},
+        {NSAttributedString("12.50", kerned), {}, false},
+        {NSAttributedString("12.50", lifted), {}, false},
+        {NSAttributedString("12.50", underlined), {}, false},
+        {NSAttributedString("12.50", backed), {}, false},
+        {NSAttributedString("12.50", tall), {}, false},
+        {twoColours, {}, false},
+        // Wider than the width: Pango wraps or cuts it.
+        {NSAttributedString("1,234,567.89", plain), narrow, false},
+        {NSAttributedString("1,234,567.89", plain), cut, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.string());
+        const NSTextLayout layout(c.text, c.options);
+        EXPECT_EQ(layout.isSetFromFigures(), c.fromFigures);
+        const auto full = NSTextLayout::shapedInFull(c.text, c.options);
+        EXPECT_EQ(layout.size(), full->size());
+        EXPECT_EQ(layout.isTruncated(), full->isTruncated());
+    }
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -566,4 +569,39 @@ TEST(LayerRendering, ShrunkImagesFromAWholePixelAreSharedByTheirImage) {
     paint();
     EXPECT_EQ(shrunkWholeCopies(), copies + 1) << "the gone image's copies stayed";
     EXPECT_EQ(shrunkCopyPixels() - before, 20 * 20);
+}
+
+// A turned image drawn smaller than its pixels (a spinner's logo) is turned
+// from the image's copy shrunk to the pixels it covers: one copy however far
+// it turns, and what it draws looks as the filtered draw under that turn.
+TEST(LayerRendering, ATurnedShrunkImageIsTurnedFromTheImagesCopy) {
+    const auto held = settleShrunkCopies();
+    const std::size_t copies = shrunkWholeCopies();
+    const auto image = bandedImage(108);
+    auto root = UIView::create({0, 0, 80, 80});
+    auto logo = UIImageView::create(image);
+    logo->setFrame({20, 20, 16, 16});
+    root->addSubview(logo);
+    for (const double turn : {0.0134577, 0.8, 2.5, 4.1, 5.5}) {
+        SCOPED_TRACE(turn);
+        logo->setTransform(CGAffineTransform::rotation(turn));
+        const auto shown = paintAt2x(*root);
+        EXPECT_EQ(shrunkWholeCopies(), copies + 1) << "one copy for every turn";
+        auto ctx = CGContext::createBitmap({80, 80}, 2, false);
+        ctx->concatCTM(CGAffineTransform::translation(28, 28).rotatedBy(turn).translatedBy(-8, -8));
+        image->drawInContext(*ctx, {0, 0, 16, 16});
+        const auto direct = ctx->makeImage();
+        // Compared as laid over black: an edge pixel all but clear says little of its colour.
+        const auto over = [](const RGBA8& p) {
+            return std::array<int, 4>{p.r * p.a / 255, p.g * p.a / 255, p.b * p.a / 255, p.a};
+        };
+        int worst = 0;
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 160; ++x) {
+                const auto a = over(shown->pixelAt(x, y)), b = over(direct->pixelAt(x, y));
+                for (std::size_t c = 0; c < 4; ++c) worst = std::max(worst, std::abs(a[c] - b[c]));
+            }
+        EXPECT_LE(worst, 16) << "within a few levels of the filtered draw";
+        EXPECT_GT(shown->pixelAt(56, 56).a, 200) << "the logo is drawn";
+    }
 }

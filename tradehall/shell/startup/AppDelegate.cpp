@@ -72,6 +72,7 @@
 #include "tradehall/otc/EXShieldingVC.hpp"
 #include "tradehall/assets/deposits/EXWithdrawVerifyVm.hpp"
 #include "tradehall/otc/OTCPulbicManager.hpp"
+#include "tradehall/otc/EXOTCCreateOrderVm.hpp"
 #include "tradehall/otc/OTCTradeGate.hpp"
 #include "tradehall/profile/EXProfileFeatureScreens.hpp"
 #include "tradehall/redpacket/EXRedPacketFeatureScreens.hpp"
@@ -595,6 +596,7 @@ bool AppDelegate::didFinishLaunching() {
     installMoneyPrompts();
     EXAccountBalanceManager::shared()->serveMoneyHolds();
     serveAdvertHolds();
+    EXOTCCreateOrderVm::serveOrdersFoundAgain();
     EXWithdrawVerifyVm::serveChecksFoundAgain();
     UserInfoEntity::getTmpDict();
     Keelbase::LanguageHandler::shareInstance().initUserLanguage();
