@@ -206,20 +206,17 @@ void EXSMarketKlineService::handleHistoryLine(EXCOKlineModel model) {
                                            klineBarsText(history) + ", historyCount = " + std::to_string(historyCount));
     // Pages come oldest first.
     using Keelbase::HistoryPageAsks;
-    switch (
-        historyAsks_.answer(hasFinishAllHistory, HistoryPageAsks::firstId(page), HistoryPageAsks::firstId(history))) {
-        case HistoryPageAsks::Answer::unasked:
-            platform::log(LogLevel::Debug, "kline history page not asked for, dropped");
-            return;
-        case HistoryPageAsks::Answer::pastEnd:
-            platform::log(LogLevel::Debug, "kLineHistroyFinish");
-            kLineHistroyFinish.onNext(true);
-            return;
-        case HistoryPageAsks::Answer::stale:
-            return;
-        case HistoryPageAsks::Answer::taken:
-            break;
+    const auto answer =
+        historyAsks_.answer(hasFinishAllHistory, HistoryPageAsks::firstId(page), HistoryPageAsks::firstId(history));
+    if (answer == HistoryPageAsks::Answer::unasked) {
+        platform::log(LogLevel::Debug, "kline history page not asked for, dropped");
+        return;
     }
+    if (answer == HistoryPageAsks::Answer::pastEnd) {
+        platform::log(LogLevel::Debug, "kLineHistroyFinish");
+        kLineHistroyFinish.onNext(true);
+    }
+    if (answer != HistoryPageAsks::Answer::taken) return;
 
     const bool wasEmpty = history.empty();
     if (wasEmpty) connectKlineNow();

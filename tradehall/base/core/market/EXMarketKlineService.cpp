@@ -149,19 +149,13 @@ void EXMarketKlineService::handleKlineHistory(std::vector<KLineChartItem> bars) 
         platform::log(LogLevel::Debug, "kline history received " + barText(bars) + ", loaded " + barText(history));
     // One page per request: a stream pushing pages nobody asked for grew the
     // history without end.
-    using Keelbase::HistoryPageAsks;
-    switch (historyAsks_.answer(hasFinishAllHistory, oldestId(bars), HistoryPageAsks::firstId(history))) {
-        case HistoryPageAsks::Answer::unasked:
-            platform::log(LogLevel::Info, "kline history page not asked for, dropped");
-            return;
-        case HistoryPageAsks::Answer::pastEnd:
-            kLineHistroyFinish.onNext(true);
-            return;
-        case HistoryPageAsks::Answer::stale:
-            return;
-        case HistoryPageAsks::Answer::taken:
-            break;
-    }
+    using Answer = Keelbase::HistoryPageAsks::Answer;
+    const Answer answer =
+        historyAsks_.answer(hasFinishAllHistory, oldestId(bars), Keelbase::HistoryPageAsks::firstId(history));
+    if (answer == Answer::unasked) platform::log(LogLevel::Info, "kline history page not asked for, dropped");
+    // The whole history answers a drag back with its end again.
+    if (answer == Answer::pastEnd) kLineHistroyFinish.onNext(true);
+    if (answer != Answer::taken) return;
     const bool emptyPage = bars.empty();
     KLineHistoryPage page = KLineHistoryPage::take(std::move(bars), history);
 
