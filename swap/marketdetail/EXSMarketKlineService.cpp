@@ -102,7 +102,7 @@ void EXSMarketKlineService::registerCandleScale() {
 void EXSMarketKlineService::resetHistory() {
     hasFinishAllHistory = false;
     originHistoryModel.data.clear();
-    historyPagesAsked_ = 0;
+    historyAsks_.forget();
     lastPrependedCount = 0;
 }
 
@@ -125,7 +125,7 @@ void EXSMarketKlineService::getHistoriesAndTicker() {
 }
 
 void EXSMarketKlineService::getKlineHistory(bool isSmallKline) {
-    ++historyPagesAsked_;
+    historyAsks_.ask();
     send(EXSWSRecordItem("req", klineChannel(), "Kline" + symbol, "", "", "", -1, -1), isSmallKline);
 }
 
@@ -137,7 +137,7 @@ void EXSMarketKlineService::wsHistoryKLinePre() {
     platform::log(LogLevel::Debug, "wsHistoryKLinePre");
     const auto& history = originHistoryModel.data;
     if (history.empty()) return;
-    ++historyPagesAsked_;
+    historyAsks_.ask();
     send(EXSWSRecordItem("req", klineChannel(), "KlinePrePage" + symbol, "", "", "", kPageSize, history.front().id()));
 }
 
@@ -204,21 +204,19 @@ void EXSMarketKlineService::handleHistoryLine(EXCOKlineModel model) {
     if (logging)
         platform::log(LogLevel::Debug, "kline history received " + klineBarsText(page) + ", held " +
                                            klineBarsText(history) + ", historyCount = " + std::to_string(historyCount));
-    if (historyPagesAsked_ == 0) {
+    // Pages come oldest first.
+    using Keelbase::HistoryPageAsks;
+    const auto answer =
+        historyAsks_.answer(hasFinishAllHistory, HistoryPageAsks::firstId(page), HistoryPageAsks::firstId(history));
+    if (answer == HistoryPageAsks::Answer::unasked) {
         platform::log(LogLevel::Debug, "kline history page not asked for, dropped");
         return;
     }
-    if (hasFinishAllHistory) {
-        --historyPagesAsked_;
+    if (answer == HistoryPageAsks::Answer::pastEnd) {
         platform::log(LogLevel::Debug, "kLineHistroyFinish");
         kLineHistroyFinish.onNext(true);
-        return;
     }
-    // A repeated or late page holds nothing older than what is held: it
-    // answers no page asked for now (the first page, asked again as the
-    // screen took its feed, comes twice), so the ask waits for its own page.
-    if (!page.empty() && !history.empty() && page.front().id() >= history.front().id()) return;
-    --historyPagesAsked_;
+    if (answer != HistoryPageAsks::Answer::taken) return;
 
     const bool wasEmpty = history.empty();
     if (wasEmpty) connectKlineNow();

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "keelbase/foundation/HistoryPageAsks.hpp"
 #include "keelbase/ui/screens/ShownHolds.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
 #include "libs/rx/DisposeBag.hpp"
@@ -129,7 +130,7 @@ private:
     Keelbase::ShownHold feed_;
     // History pages asked for and not answered yet: a page nobody asked for
     // (another chart's of the same channel) is not this chart's.
-    int historyPagesAsked_ = 0;
+    Keelbase::HistoryPageAsks historyAsks_;
     std::string kcandleType_;
     // Registering again replaces the interval observer instead of adding one.
     rx::DisposeBag scaleBag_;

@@ -41,6 +41,14 @@ void appendChartPoints(const platform::Value::Array& levels, COKDepthChartItemTy
     }
 }
 
+// A page may come in any order: its oldest bar is the one of least id.
+std::optional<std::int64_t> oldestId(const std::vector<KLineChartItem>& bars) {
+    auto oldest = std::min_element(bars.begin(), bars.end(),
+                                   [](const KLineChartItem& a, const KLineChartItem& b) { return a.id() < b.id(); });
+    if (oldest == bars.end()) return std::nullopt;
+    return oldest->id();
+}
+
 std::string barText(const std::vector<KLineChartItem>& bars) {
     if (bars.empty()) return "0 bars";
     return std::to_string(bars.size()) + " bars " + std::to_string(bars.front().id()) + ".." +
@@ -141,22 +149,15 @@ void EXMarketKlineService::handleKlineHistory(std::vector<KLineChartItem> bars) 
         platform::log(LogLevel::Debug, "kline history received " + barText(bars) + ", loaded " + barText(history));
     // One page per request: a stream pushing pages nobody asked for grew the
     // history without end.
-    if (historyPagesAsked_ == 0) {
-        platform::log(LogLevel::Info, "kline history page not asked for, dropped");
-        return;
-    }
-    if (hasFinishAllHistory) {
-        --historyPagesAsked_;
-        kLineHistroyFinish.onNext(true);
-        return;
-    }
+    using Answer = Keelbase::HistoryPageAsks::Answer;
+    const Answer answer =
+        historyAsks_.answer(hasFinishAllHistory, oldestId(bars), Keelbase::HistoryPageAsks::firstId(history));
+    if (answer == Answer::unasked) platform::log(LogLevel::Info, "kline history page not asked for, dropped");
+    // The whole history answers a drag back with its end again.
+    if (answer == Answer::pastEnd) kLineHistroyFinish.onNext(true);
+    if (answer != Answer::taken) return;
     const bool emptyPage = bars.empty();
     KLineHistoryPage page = KLineHistoryPage::take(std::move(bars), history);
-    // A repeated or late page holds nothing older than what is loaded: it
-    // answers no page asked for now (the first page, asked again as the
-    // screen took its hold, comes twice), so the ask waits for its own page.
-    if (page.stale) return;
-    --historyPagesAsked_;
 
     const bool hadHistory = !history.empty();
     if (!hadHistory) sendKlineRecord("KlineNew", "sub");
@@ -203,7 +204,7 @@ void EXMarketKlineService::reset() {
     PLATFORM_DCHECK_MAIN_THREAD();
     hasFinishAllHistory = false;
     originHistoryModel.data.clear();
-    historyPagesAsked_ = 0;
+    historyAsks_.forget();
 }
 
 void EXMarketKlineService::hold(const WSRecordItem& item) {
@@ -240,14 +241,14 @@ void EXMarketKlineService::subscribeDetail() {
 }
 
 void EXMarketKlineService::requestKlineHistory() {
-    ++historyPagesAsked_;
+    historyAsks_.ask();
     sendKlineRecord("Kline", "req");
 }
 
 void EXMarketKlineService::requestPreviousKlinePage() {
     const auto& history = originHistoryModel.data;
     if (history.empty()) return;
-    ++historyPagesAsked_;
+    historyAsks_.ask();
     hold(WSRecordItem("req", klineChannel(), "KlinePrePage" + entity.symbol, "", "", "", kPageSize,
                       history.front().id()));
 }
@@ -266,7 +267,7 @@ void EXMarketKlineService::changeCandleScale(const std::string& interval) {
     hasFinishAllHistory = false;
     originHistoryModel.data.clear();
     // The old interval's answers arrive on its own channel, which is no longer followed.
-    historyPagesAsked_ = 0;
+    historyAsks_.forget();
     feed_.dropPart(klineChannel());
     kcandleType = channelInterval(interval);
     requestKlineHistory();

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "keelbase/foundation/HistoryPageAsks.hpp"
 #include "keelbase/foundation/LatestRequest.hpp"
 #include "keelbase/ui/screens/ShownHolds.hpp"
 #include "libs/rx/BehaviorRelay.hpp"
@@ -122,7 +123,7 @@ private:
 
     Keelbase::LatestRequest shownPair_;
     // History pages asked for and not answered yet.
-    int historyPagesAsked_ = 0;
+    Keelbase::HistoryPageAsks historyAsks_;
     // Where what this service subscribes and asks for is held, by channel.
     Keelbase::ShownHold feed_;
 };
