@@ -99,7 +99,7 @@ int runOnce(int rows) {
                 static_cast<double>(heap.arena + heap.hblkhd) / kMb, answered);
     std::fflush(stdout);
     // The program is left standing: only the figures matter.
-    std::_Exit(0);
+    benchsupport::leaveNow(0);
 }
 
 struct Figures {

@@ -61,7 +61,7 @@ void TenWalksThroughTheScreens(benchmark::State& state) {
             state.counters["last_heap_mb"] = heap;
             state.counters["last_rss_mb"] = rss;
             before = heap;
-            if (const char* e = std::getenv("WALK_EXIT"); e && std::atoi(e) == walk) { std::fflush(nullptr); _exit(0); }
+            if (const char* e = std::getenv("WALK_EXIT"); e && std::atoi(e) == walk) benchsupport::leaveNow(0);
         }
         if (walks < kWalks) continue;
         state.counters["most_added_mb"] = most;

@@ -20,6 +20,7 @@
 
 #include "bench/support/EndOfRun.hpp"
 #include "bench/support/ExchangeProcess.hpp"
+#include "bench/support/ScratchFolder.hpp"
 #include "bench/support/Smoke.hpp"
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/account/AccountEndpoints.hpp"
@@ -59,13 +60,11 @@ public:
     explicit RunningProgram(ExchangeRun where = ExchangeRun::inProcess, bool overTheWire = false)
         : overTheWire_(overTheWire) {
         platform::RunLoop::adoptCurrentThread();
-        char folder[] = "/tmp/bench-program-XXXXXX";
-        dataDir_ = mkdtemp(folder);
+        dataDir_ = benchsupport::scratchFolder("program").string();
         Tradehall::AppOptions options;
         if (where == ExchangeRun::apart) {
 #ifdef BENCH_EXCHANGE_PROGRAM
-            char exchangeFolder[] = "/tmp/bench-exchange-XXXXXX";
-            exchangeDir_ = mkdtemp(exchangeFolder);
+            exchangeDir_ = benchsupport::scratchFolder("exchange").string();
             apart_ = std::make_unique<benchsupport::ExchangeProcess>(BENCH_EXCHANGE_PROGRAM, exchangeDir_);
             options.server = apart_->url();
 #else
