@@ -1408,6 +1408,23 @@ void paintSource(const SliceDraw& sd, cairo_pattern_t* pat) {
     }
 }
 
+// The slice painted onto a kept copy's pixels under `placed`, with the
+// antialiasing of the draw it stands in for.
+void paintSliceOnto(cairo_surface_t* pixels, cairo_t* cr, const cairo_matrix_t& placed, const SliceDraw& sd,
+                    const CGRect& s, const CGRect& d) {
+    cairo_t* c = cairo_create(pixels);
+    cairo_set_antialias(c, cairo_get_antialias(cr));
+    cairo_set_matrix(c, &placed);
+    cairo_rectangle(c, d.origin.x, d.origin.y, d.size.width, d.size.height);
+    cairo_clip(c);
+    cairo_pattern_t* pat = slicePattern(sd, s, d, false);
+    cairo_set_source(c, pat);
+    cairo_paint(c);
+    cairo_pattern_destroy(pat);
+    cairo_destroy(c);
+    cairo_surface_flush(pixels);
+}
+
 // A whole image drawn smaller than its pixels and turned (a spinner's logo):
 // the filtered shrink of every pixel under a turn costs far more than the
 // turn itself, so the image is shrunk once to the pixels the draw covers, as
@@ -1435,20 +1452,10 @@ bool paintTurned(const SliceDraw& sd, const CGRect& s, const CGRect& d, const ca
             return false;
         }
         // As a draw of `d` onto w x h whole pixels would come out.
-        cairo_t* c = cairo_create(pixels);
-        cairo_set_antialias(c, cairo_get_antialias(cr));
         cairo_matrix_t placed;
         cairo_matrix_init_scale(&placed, w / d.size.width, h / d.size.height);
         cairo_matrix_translate(&placed, -d.origin.x, -d.origin.y);
-        cairo_set_matrix(c, &placed);
-        cairo_rectangle(c, d.origin.x, d.origin.y, d.size.width, d.size.height);
-        cairo_clip(c);
-        cairo_pattern_t* pat = slicePattern(sd, s, d, false);
-        cairo_set_source(c, pat);
-        cairo_paint(c);
-        cairo_pattern_destroy(pat);
-        cairo_destroy(c);
-        cairo_surface_flush(pixels);
+        paintSliceOnto(pixels, cr, placed, sd, s, d);
         kept.keepWhole(*sd.bitmap, draw, pixels, static_cast<long>(w) * h);
     }
     cairo_pattern_t* pat = cairo_pattern_create_for_surface(pixels);
@@ -1541,20 +1548,10 @@ bool paintShrunk(const SliceDraw& sd, const CGRect& s, const CGRect& d) {
             return false;
         }
         // Drawn as the plain way would, moved by whole pixels only.
-        cairo_t* c = cairo_create(pixels);
-        cairo_set_antialias(c, cairo_get_antialias(cr));
         cairo_matrix_t placed = m;
         placed.x0 -= ix;
         placed.y0 -= iy;
-        cairo_set_matrix(c, &placed);
-        cairo_rectangle(c, d.origin.x, d.origin.y, d.size.width, d.size.height);
-        cairo_clip(c);
-        cairo_pattern_t* pat = slicePattern(sd, s, d, false);
-        cairo_set_source(c, pat);
-        cairo_paint(c);
-        cairo_pattern_destroy(pat);
-        cairo_destroy(c);
-        cairo_surface_flush(pixels);
+        paintSliceOnto(pixels, cr, placed, sd, s, d);
         if (whole)
             kept.keepWhole(*sd.bitmap, draw, pixels, static_cast<long>(w) * h);
         else

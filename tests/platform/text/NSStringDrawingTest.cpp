@@ -385,10 +385,13 @@ TEST(NSStringDrawingShared, TextsAskedForAgainOutlastAFloodOfTextsAskedForOnce) 
 
 namespace {
 
-// The layout drawn at the origin of a clear picture, pixel by pixel.
-std::vector<std::uint32_t> drawnPixels(const NSTextLayout& layout, CGSize size, CGFloat scale) {
+// The layout drawn at `origin` of a clear picture under the context's `alpha`, pixel by pixel.
+std::vector<std::uint32_t> pixelsAt(const NSTextLayout& layout, CGSize size, CGFloat scale, CGPoint origin,
+                                    CGFloat alpha) {
     UIGraphicsBeginImageContextWithOptions(size, false, scale);
-    layout.draw(*UIGraphicsGetCurrentContext(), {0, 0});
+    auto& ctx = *UIGraphicsGetCurrentContext();
+    ctx.setAlpha(alpha);
+    layout.draw(ctx, origin);
     auto img = UIGraphicsGetImageFromCurrentImageContext();
     UIGraphicsEndImageContext();
     std::vector<std::uint32_t> out;
@@ -398,6 +401,11 @@ std::vector<std::uint32_t> drawnPixels(const NSTextLayout& layout, CGSize size, 
             out.push_back(std::uint32_t(p.r) << 24 | std::uint32_t(p.g) << 16 | std::uint32_t(p.b) << 8 | p.a);
         }
     return out;
+}
+
+// The layout drawn at the origin of a clear picture, pixel by pixel.
+std::vector<std::uint32_t> drawnPixels(const NSTextLayout& layout, CGSize size, CGFloat scale) {
+    return pixelsAt(layout, size, scale, {0, 0}, 1);
 }
 
 }  // namespace
@@ -462,26 +470,6 @@ TEST(NSStringDrawingShared, ATextMeasuredFirstDrawsAtItsWidthAsAFreshLayoutDraws
     }
 }
 
-namespace {
-
-std::vector<std::uint32_t> pixelsAt(const NSTextLayout& layout, CGSize size, CGFloat scale, CGPoint origin,
-                                    CGFloat alpha) {
-    UIGraphicsBeginImageContextWithOptions(size, false, scale);
-    auto& ctx = *UIGraphicsGetCurrentContext();
-    ctx.setAlpha(alpha);
-    layout.draw(ctx, origin);
-    auto img = UIGraphicsGetImageFromCurrentImageContext();
-    UIGraphicsEndImageContext();
-    std::vector<std::uint32_t> out;
-    for (int y = 0; y < img->pixelHeight(); ++y)
-        for (int x = 0; x < img->pixelWidth(); ++x) {
-            const RGBA8 p = img->pixelAt(x, y);
-            out.push_back(std::uint32_t(p.r) << 24 | std::uint32_t(p.g) << 16 | std::uint32_t(p.b) << 8 | p.a);
-        }
-    return out;
-}
-
-}  // namespace
 
 TEST(NSStringDrawingFigures, AFigureSetFromItsFontsGlyphsMeasuresAndDrawsAsAFullLayout) {
     // Prices and changes are set from the glyphs kept for their font: every
