@@ -1408,6 +1408,17 @@ void paintSource(const SliceDraw& sd, cairo_pattern_t* pat) {
     }
 }
 
+// `pat` painted over the draw's rectangle `d` only.
+void paintWithin(const SliceDraw& sd, cairo_pattern_t* pat, const CGRect& d) {
+    cairo_t* cr = sd.cr;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, d.origin.x, d.origin.y, d.size.width, d.size.height);
+    cairo_clip(cr);
+    paintSource(sd, pat);
+    cairo_restore(cr);
+}
+
 // The slice painted onto a kept copy's pixels under `placed`, with the
 // antialiasing of the draw it stands in for.
 void paintSliceOnto(cairo_surface_t* pixels, cairo_t* cr, const cairo_matrix_t& placed, const SliceDraw& sd,
@@ -1465,12 +1476,7 @@ bool paintTurned(const SliceDraw& sd, const CGRect& s, const CGRect& d, const ca
     cairo_pattern_set_matrix(pat, &at);
     cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
     cairo_pattern_set_filter(pat, CAIRO_FILTER_BILINEAR);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, d.origin.x, d.origin.y, d.size.width, d.size.height);
-    cairo_clip(cr);
-    paintSource(sd, pat);
-    cairo_restore(cr);
+    paintWithin(sd, pat, d);
     cairo_pattern_destroy(pat);
     cairo_surface_destroy(pixels);
     return true;
@@ -1576,14 +1582,8 @@ bool paintShrunk(const SliceDraw& sd, const CGRect& s, const CGRect& d) {
 void paintSlice(const SliceDraw& sd, CGRect s, CGRect d, bool tile) {
     if (s.size.width <= 0 || s.size.height <= 0 || d.size.width <= 0 || d.size.height <= 0) return;
     if (!tile && paintShrunk(sd, s, d)) return;
-    cairo_t* cr = sd.cr;
     cairo_pattern_t* pat = slicePattern(sd, s, d, tile);
-    cairo_save(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, d.origin.x, d.origin.y, d.size.width, d.size.height);
-    cairo_clip(cr);
-    paintSource(sd, pat);
-    cairo_restore(cr);
+    paintWithin(sd, pat, d);
     cairo_pattern_destroy(pat);
 }
 
