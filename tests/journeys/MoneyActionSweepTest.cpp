@@ -498,9 +498,6 @@ const std::map<std::string, std::string> kLeftAcrossARestart{
 const std::map<std::string, std::string> kLeftAcrossALogin{
 };
 const std::map<std::string, std::string> kLeftAcrossASlowRestart{
-    {"AppAPIEndPoint.securityAuthCheck",
-     "the identity check opens only on its withdrawal's reply: after a restart no screen on it opens, "
-     "so none refreshes it to say that its outcome is not known yet"},
 };
 
 // Holds that outlive the run or the login, over every money action.
