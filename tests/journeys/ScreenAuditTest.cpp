@@ -30,6 +30,7 @@
 #include "platform/ui/UIScrollView.hpp"
 #include "platform/ui/UISwitch.hpp"
 #include "platform/ui/UITextField.hpp"
+#include "tradehall/assets/deposits/EXConfirmOrderSheet.hpp"
 #include "platform/ui/UIView.hpp"
 #include "tests/journeys/KnownScreenFaults.hpp"
 #include "tests/journeys/LanguageCheck.hpp"
@@ -109,8 +110,8 @@ protected:
         root->layoutIfNeeded();
         ScreenPicture picture;
         picture.scale = 2;
-        picture.width = 750;
-        picture.height = 400;
+        picture.width = static_cast<int>(root->bounds().size.width * 2);
+        picture.height = static_cast<int>(root->bounds().size.height * 2);
         picture.pixels.assign(static_cast<std::size_t>(picture.width) * picture.height, 0);
         auto context = platform::CGContext::createWithData(reinterpret_cast<std::uint8_t*>(picture.pixels.data()),
                                                            picture.width, picture.height, picture.width * 4, 2);
@@ -123,8 +124,8 @@ protected:
         root->layoutIfNeeded();
         ScreenPicture picture;
         picture.scale = 2;
-        picture.width = 750;
-        picture.height = 400;
+        picture.width = static_cast<int>(root->bounds().size.width * 2);
+        picture.height = static_cast<int>(root->bounds().size.height * 2);
         picture.pixels.assign(static_cast<std::size_t>(picture.width) * picture.height, 0);
         auto context = platform::CGContext::createWithData(reinterpret_cast<std::uint8_t*>(picture.pixels.data()),
                                                            picture.width, picture.height, picture.width * 4, 2);
@@ -209,6 +210,45 @@ TEST_F(ScreenAuditTest, ARowsTitleThatALongValueWouldSqueezeIsAFault) {
         // What the rule foresees is what the row shows.
         if (c.fault) EXPECT_LT(title->frame().size.width + 0.5, need);
     }
+}
+
+// The withdrawal's confirmation with one value empty, as a coin without a
+// network name or a reply not in yet leaves it: every row stays as tall as its
+// title, so no title hangs under the next row.
+TEST_F(ScreenAuditTest, AConfirmRowWithAnEmptyValueKeepsItsTitleWhole) {
+    Tradehall::ConfirmWithDrawModel full;
+    full.withDrawAmount = "19";
+    full.address = "0x4444555566667777888899990000aaaabbbbcccc";
+    full.memo = "Cold wallet";
+    full.mainNet = "ERC20";
+    full.symbol = "USDT";
+    full.totalAmount = "20";
+    full.fee = "1";
+    struct Case {
+        const char* name;
+        std::string Tradehall::ConfirmWithDrawModel::*field;
+    };
+    const std::vector<Case> cases{
+        {"network", &Tradehall::ConfirmWithDrawModel::mainNet},
+        {"address", &Tradehall::ConfirmWithDrawModel::address},
+        {"coin", &Tradehall::ConfirmWithDrawModel::symbol},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& v : std::vector(root->subviews())) v->removeFromSuperview();
+        auto model = full;
+        model.*c.field = "";
+        auto sheet = Tradehall::EXConfirmOrderSheet::create();
+        sheet->configureWithdraw(model);
+        root->setFrame({0, 0, sheet->frame().size.width, sheet->frame().size.height});
+        root->addSubview(sheet);
+        // The texts are their keys here: the row titles are what is judged.
+        const auto found = audit();
+        for (const char* title : {"withdraw_text_address", "address_text_remark", "link_name",
+                                  "common_text_coinsymbol", "charge_text_volume", "withdraw_text_fee"})
+            EXPECT_FALSE(has(found, std::string("cut: ") + title)) << testing::PrintToString(found);
+    }
+    root->setFrame({0, 0, 375, 200});
 }
 
 // A spinner laid on a screen's root turns over whatever lies under it.

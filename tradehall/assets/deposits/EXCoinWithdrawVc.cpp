@@ -479,11 +479,8 @@ void EXCoinWithdrawVc::validateAddress(const std::string& address, const std::st
 }
 
 void EXCoinWithdrawVc::showConfirmSheet() {
-    const auto mainNet = selectFollowCoinEntity.mainChainName.empty()
-                             ? std::string()
-                             : walletCoinName(selectFollowCoinEntity.mainChainName);
     auto sheet = EXConfirmOrderSheet::create();
-    sheet->configureWithdraw(makeConfirmRecord(confirmAddressItem, mainNet));
+    sheet->configureWithdraw(makeConfirmRecord(confirmAddressItem, withdrawVm->network()));
     std::weak_ptr<EXCoinWithdrawVc> weak = std::static_pointer_cast<EXCoinWithdrawVc>(shared_from_this());
     sheet->confirmCallback = [weak] {
         Keelbase::KeelbaseAlert::dismiss();

@@ -88,6 +88,13 @@ void EXCoinWithdrawVcViewModel::chooseChain(const std::optional<CoinListEntity>&
     loadWithdrawConfig();
 }
 
+std::string EXCoinWithdrawVcViewModel::network() const {
+    if (!hasFollowCoin) return walletCoinName(coinModel.coinName);
+    const auto& chain = selectFollowCoinEntity;
+    const auto& name = chain.mainChainName.empty() ? chain.name : chain.mainChainName;
+    return name.empty() ? std::string() : walletCoinName(name);
+}
+
 void EXCoinWithdrawVcViewModel::loadWithdrawConfig() {
     std::weak_ptr<EXCoinWithdrawVcViewModel> weak = weak_from_this();
     EXGetFollowCoinVm::shared().fetchFollowCoins(
@@ -154,7 +161,7 @@ EXCoinWithdrawVcViewModel::Checked EXCoinWithdrawVcViewModel::checkAndConfirm(co
     if (const auto empty = firstEmptyField(addressText, tagText); empty != EmptyField::none)
         return {Kind::emptyField, empty, {}};
     const auto item = rx_addressItem.value();
-    if (!item) return {};
+    if (!item || network().empty()) return {};
     std::vector<std::string> failures;
     const auto big = [](const std::string& a, const std::string& b) {
         return Keelbase::isBig(withdrawZeroIfEmpty(a), withdrawZeroIfEmpty(b));

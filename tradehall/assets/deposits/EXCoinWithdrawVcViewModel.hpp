@@ -76,6 +76,11 @@ public:
     // The chain (or the coin itself when it has none) whose configuration applies.
     void chooseChain(const std::optional<CoinListEntity>& chain, bool hasChains);
     void loadWithdrawConfig();
+    // The network the withdrawal goes over, as its confirmation names it: the
+    // chosen chain's network, a chain without a network name by its own name,
+    // a coin without chains over its own. Empty while a coin's chains have
+    // none chosen: nothing is confirmed then.
+    std::string network() const;
 
     // The typed address and tag: the chosen destination follows them.
     void addressInput(const std::string& address, const std::string& tag);

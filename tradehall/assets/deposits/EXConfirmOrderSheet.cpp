@@ -79,6 +79,9 @@ std::shared_ptr<ConfirmItemV> ConfirmItemV::create() {
     constraints::makeConstraints(view->titleLabel, [&](ConstraintMaker& make) {
         make.left().equalToSuperview().offset(16);
         make.top().equalToSuperview().offset(10);
+        // The row is at least as tall as its title, whatever the value says
+        // (an empty one included).
+        make.bottom().lessThanOrEqualTo(constraints::of(view).bottom()).offset(-10);
     });
     constraints::makeConstraints(view->descLabel, [&](ConstraintMaker& make) {
         make.right().equalToSuperview().offset(-16);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "keelbase/foundation/NSStringCaculate.hpp"
+#include "tradehall/assets/deposits/EXWalletSupport.hpp"
 #include "tests/tradehall/assets/deposits/WalletTestSupport.hpp"
 
 using namespace Tradehall;
@@ -97,6 +98,40 @@ TEST_F(WithdrawVm, LocalChecksStopAnAttemptInTheirOrderBeforeTheAddressCheck) {
     EXPECT_EQ(vm->receivedAmountText("5", "5"), "0 USDT");
     // Past the most one withdrawal may be, nothing is said to arrive.
     EXPECT_EQ(vm->receivedAmountText("20000000", "5"), "--");
+}
+
+// The confirmation names the network the withdrawal goes over; with none
+// known, a confirm checks no address and shows no sheet.
+TEST_F(WithdrawVm, AWithdrawalIsConfirmedOnlyOverANamedNetwork) {
+    const std::string address = "0x6666666666666666666666666666666666666666";
+    struct Row {
+        const char* name;
+        bool hasChains;
+        std::string chain, mainChain;
+        std::string network;  // as the confirmation names it
+    };
+    const std::vector<Row> rows = {
+        {"a coin without chains goes over its own", false, "", "", walletCoinName("USDT")},
+        {"a chain by its network", true, "USDT", "ERC20", walletCoinName("ERC20")},
+        {"a chain without a network name by its own", true, "USDTTRC20", "", walletCoinName("USDTTRC20")},
+        {"a coin's chains with none chosen", true, "", "", ""},
+    };
+    load(std::nullopt, false);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        vm->hasFollowCoin = row.hasChains;
+        vm->selectFollowCoinEntity = withdrawChain(row.chain);
+        vm->selectFollowCoinEntity.mainChainName = row.mainChain;
+        EXPECT_EQ(vm->network(), row.network);
+        vm->addressInput(address, "");
+        vm->amount = "100";
+        const auto before = api->requestCount("addr/add_withdraw_addr_validate_v4");
+        const auto checked = vm->checkAndConfirm(address, "");
+        answered();
+        const bool named = !row.network.empty();
+        EXPECT_EQ(checked.kind, named ? Kind::sent : Kind::nothing);
+        EXPECT_EQ(api->requestCount("addr/add_withdraw_addr_validate_v4") - before, named ? 1u : 0u);
+    }
 }
 
 TEST_F(WithdrawVm, AWithdrawalIsSentOnceWhileItIsOut) {
