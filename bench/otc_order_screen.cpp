@@ -4,15 +4,17 @@
 // the floor: the same order screen, loaded and at rest, laid out and painted
 // whole. The program runs as `main` starts it, logged in as the demo
 // account, against the whole local exchange in this process, with one paid
-// order of the demo account's. The path and its floor run in turns within
-// one benchmark, so a machine whose speed drifts meets both alike; the
-// medians and their ratio are reported, with the first picture after the tap
-// ("first_picture_ms", "first_ratio") and the time from the order's reply to
-// the picture with it ("reply_to_picture_ms"), and what other threads spent
-// within the path ("other_threads_ms": the network thread and the exchange,
-// which share the one pinned core with the program). Aims: the tap to the picture
-// with the order within 2x the floor, and that picture within a 16.7 ms frame
-// of the order's reply.
+// order of the demo account's. The exchange's threads run on the cores beside
+// the benchmark's, as a phone's exchange is far from it: on the one pinned
+// core it answered inside the path's time. The path and its floor run in
+// turns within one benchmark, so a machine whose speed drifts meets both
+// alike; the medians and their ratio are reported, with the first picture
+// after the tap ("first_picture_ms", "first_ratio") and the time from the
+// order's reply to the picture with it ("reply_to_picture_ms"), and what
+// other threads of the process spent within the path ("other_threads_ms":
+// the program's network thread on the pinned core, and the exchange beside
+// it). Aims: the tap to the picture with the order within 2x the floor, and
+// that picture within a 16.7 ms frame of the order's reply.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -36,7 +38,7 @@ namespace {
 using benchprogram::RunningProgram;
 
 struct OrderScene {
-    RunningProgram program;
+    RunningProgram program{benchprogram::ExchangeRun::inProcessOffCore};
     std::shared_ptr<Tradehall::EXOTCHistoryListVc> list;
     std::string sequence;
 

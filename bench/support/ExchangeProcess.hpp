@@ -21,6 +21,38 @@
 
 namespace benchsupport {
 
+// Every core the benchmark is not held to; every core when it is held to
+// all of them.
+inline cpu_set_t coresBesideTheBenchmark() {
+    cpu_set_t own, far;
+    CPU_ZERO(&far);
+    if (sched_getaffinity(0, sizeof own, &own) != 0 || CPU_COUNT(&own) >= sysconf(_SC_NPROCESSORS_ONLN))
+        CPU_ZERO(&own);
+    for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+        if (!CPU_ISSET(cpu, &own)) CPU_SET(cpu, &far);
+    return far;
+}
+
+// While it lives, the calling thread runs on the cores beside the
+// benchmark's; the threads it starts keep those cores after it ends, as a
+// far side started within it.
+class OnTheOtherCores {
+public:
+    OnTheOtherCores() : held_(sched_getaffinity(0, sizeof own_, &own_) == 0) {
+        const cpu_set_t far = coresBesideTheBenchmark();
+        if (held_) sched_setaffinity(0, sizeof far, &far);
+    }
+    ~OnTheOtherCores() {
+        if (held_) sched_setaffinity(0, sizeof own_, &own_);
+    }
+    OnTheOtherCores(const OnTheOtherCores&) = delete;
+    OnTheOtherCores& operator=(const OnTheOtherCores&) = delete;
+
+private:
+    cpu_set_t own_{};
+    bool held_ = false;
+};
+
 class ExchangeProcess {
 public:
     // Starts `program` on a free port, its console kept in `folder`.
@@ -28,7 +60,7 @@ public:
         : console_(folder / "exchange-console.txt") {
         const auto portFile = folder / "exchange-port";
         const pid_t parent = getpid();
-        const cpu_set_t far = farSide();
+        const cpu_set_t far = coresBesideTheBenchmark();
         pid_ = fork();
         if (pid_ < 0) throw std::runtime_error("the exchange's process could not start");
         if (pid_ == 0) {
@@ -79,18 +111,6 @@ public:
     }
 
 private:
-    // Every core the benchmark is not held to; every core when it is held
-    // to all of them.
-    static cpu_set_t farSide() {
-        cpu_set_t own, far;
-        CPU_ZERO(&far);
-        if (sched_getaffinity(0, sizeof own, &own) != 0 || CPU_COUNT(&own) >= sysconf(_SC_NPROCESSORS_ONLN))
-            CPU_ZERO(&own);
-        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
-            if (!CPU_ISSET(cpu, &own)) CPU_SET(cpu, &far);
-        return far;
-    }
-
     std::filesystem::path console_;
     pid_t pid_ = -1;
     std::string port_;

@@ -46,9 +46,11 @@ using platform::CGRect;
 using platform::UIView;
 
 // Where the local exchange runs: in this process, where a benchmark can
-// script it, or as a program of its own, so that this process's memory is
-// the program's alone.
-enum class ExchangeRun { inProcess, apart };
+// script it; in this process with its threads on the cores beside a pinned
+// benchmark's, as a phone's exchange is far from the phone, so that a path on
+// the one core times the program alone; or as a program of its own, so that
+// this process's memory is the program's alone.
+enum class ExchangeRun { inProcess, inProcessOffCore, apart };
 
 class RunningProgram {
 public:
@@ -71,6 +73,9 @@ public:
             throw std::logic_error("built without the exchange's program (BENCH_EXCHANGE_PROGRAM)");
 #endif
         } else {
+            offCore_ = where == ExchangeRun::inProcessOffCore;
+            std::optional<benchsupport::OnTheOtherCores> elsewhere;
+            if (offCore_) elsewhere.emplace();
             exchange_ = std::make_unique<ExchangeSim::Exchange>(
                 ExchangeSim::ExchangeOptions{.seed = 7, .overTheWire = overTheWire});
             std::string error;
@@ -122,11 +127,18 @@ public:
     }
     void startExchangeAgain() {
         exchange_.reset();
-        exchange_ = std::make_unique<ExchangeSim::Exchange>(
-            ExchangeSim::ExchangeOptions{.port = port_, .seed = 7, .overTheWire = overTheWire_});
         std::string error;
+        // What the exchange starts, it starts on the cores its first start had.
+        const auto start = [&] {
+            std::optional<benchsupport::OnTheOtherCores> elsewhere;
+            if (offCore_) elsewhere.emplace();
+            if (!exchange_)
+                exchange_ = std::make_unique<ExchangeSim::Exchange>(
+                    ExchangeSim::ExchangeOptions{.port = port_, .seed = 7, .overTheWire = overTheWire_});
+            return exchange_->start(&error);
+        };
         // The old socket may linger a moment in the kernel.
-        for (int i = 0; i < 100 && !exchange_->start(&error); ++i) pump(0.05);
+        for (int i = 0; i < 100 && !start(); ++i) pump(0.05);
         if (exchange_->port() != port_) throw std::runtime_error("the exchange did not come back: " + error);
     }
     platform::ApplicationHost& host() { return host_; }
@@ -310,6 +322,7 @@ private:
     }
 
     bool overTheWire_ = false;
+    bool offCore_ = false;
     std::uint16_t port_ = 0;
     std::unique_ptr<ExchangeSim::Exchange> exchange_;
     std::unique_ptr<benchsupport::ExchangeProcess> apart_;
