@@ -83,6 +83,10 @@ MoneyAction::~MoneyAction() {
     holds_->unwatch(this);
 }
 
+void MoneyAction::shown() {
+    holds_->moved(*this);
+}
+
 void MoneyAction::setConcern(MoneyConcern concern) {
     if (concern == concern_) return;
     concern_ = std::move(concern);
@@ -145,8 +149,15 @@ void MoneyAction::say(const std::string& text) const {
 std::shared_ptr<MoneyListing> MoneyListing::create(std::vector<MoneyConcernKind> kinds, MoneyAction::Refresh refresh,
                                                    ReadMark mark) {
     auto listing = std::make_shared<MoneyListing>(Made{}, std::move(kinds), std::move(refresh), std::move(mark));
-    MoneyHolds::current().listed(listing);
+    auto holds = MoneyHolds::currentShared();
+    listing->holds_ = holds;
+    holds->listed(listing);
     return listing;
+}
+
+MoneyListing::~MoneyListing() {
+    // A refresh out through this list answers nowhere now.
+    if (auto holds = holds_.lock()) holds->unlisted(this);
 }
 
 MoneyListing::MoneyListing(Made, std::vector<MoneyConcernKind> kinds, MoneyAction::Refresh refresh, ReadMark mark)

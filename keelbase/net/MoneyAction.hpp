@@ -160,6 +160,12 @@ public:
     // What the action would change, as the screen shows it now.
     std::optional<Mark> mark(const Mark* like = nullptr) const { return mark_ ? mark_(like) : std::nullopt; }
 
+    // The screen that holds the action came into view (a tab chosen again,
+    // a screen uncovered): it speaks for the concern from now on and, held
+    // by an unknown outcome, says so there and refreshes, as a screen
+    // opened on it does.
+    void shown();
+
     // Told the new state after every change, for the screen's button.
     std::function<void(State)> onChange;
     // A hold no live screen sent (found again at a start or a login, or sent
@@ -293,6 +299,9 @@ public:
 
     static std::shared_ptr<MoneyListing> create(std::vector<MoneyConcernKind> kinds, MoneyAction::Refresh refresh,
                                                 ReadMark mark);
+    ~MoneyListing();
+    MoneyListing(const MoneyListing&) = delete;
+    MoneyListing& operator=(const MoneyListing&) = delete;
     bool lists(MoneyConcernKind kind) const;
 
 private:
@@ -306,6 +315,7 @@ private:
     std::vector<MoneyConcernKind> kinds_;
     MoneyAction::Refresh refresh_;
     ReadMark mark_;
+    std::weak_ptr<MoneyHolds> holds_;
 };
 
 }  // namespace Keelbase

@@ -158,6 +158,9 @@ void MoneyHolds::unwatch(const MoneyAction* action) {
     // answered: the hold is read again without it, or it would wait for a
     // screen the person may never open again.
     if (hold.byScreens == 0 || hold.refreshTry != hold.byScreens) return;
+    // Another screen on it is still open: the try ends on what that one
+    // brings back, and a failure there is retried.
+    if (voice(key)) return endPartsOf(action, &key);
     std::weak_ptr<MoneyHolds> weak = weak_from_this();
     platform::DispatchQueue::main().async([weak, key, id = hold.id, attempt = hold.refreshTry, era = era_] {
         auto self = weak.lock();
@@ -166,6 +169,29 @@ void MoneyHolds::unwatch(const MoneyAction* action) {
         // A screen opened on it meanwhile refreshes it as it opens.
         if (again && again->state == MoneyState::unknown && again->refreshTry == attempt && !self->voice(key))
             self->refresh(key);
+    });
+}
+
+void MoneyHolds::unlisted(const MoneyListing* listing) {
+    std::erase_if(listings_, [](const auto& weak) { return weak.expired(); });
+    endPartsOf(listing, nullptr);
+}
+
+void MoneyHolds::endPartsOf(const void* owner, const std::string* onlyKey) {
+    std::vector<std::function<void(bool)>> ended;
+    for (auto& [key, hold] : holds_) {
+        if ((onlyKey && key != *onlyKey) || hold.state != MoneyState::unknown || hold.partsTry != hold.refreshTry)
+            continue;
+        const auto at = std::find_if(hold.parts.begin(), hold.parts.end(),
+                                     [&](const auto& part) { return part.first == owner; });
+        if (at == hold.parts.end()) continue;
+        ended.push_back(std::move(at->second));
+        hold.parts.erase(at);
+    }
+    if (ended.empty()) return;
+    // Not from inside the screen's or the list's own teardown.
+    platform::DispatchQueue::main().async([ended = std::move(ended)] {
+        for (const auto& part : ended) part(false);
     });
 }
 
@@ -304,10 +330,11 @@ void MoneyHolds::refresh(const std::string& key) {
             !lists.empty()) {
             const std::uint64_t attempt = ++found->second.refreshTry;
             auto left = std::make_shared<std::size_t>(lists.size());
+            std::vector<std::pair<const void*, std::function<void(bool)>>> parts;
             for (const auto& listing : lists) {
                 auto once = std::make_shared<bool>(false);
                 std::weak_ptr<MoneyListing> by = listing;
-                listing->refresh_([weak, by, key, held = *kind, id, attempt, left, once](bool broughtBack) {
+                parts.emplace_back(listing.get(), [weak, by, key, held = *kind, id, attempt, left, once](bool broughtBack) {
                     if (*once) return;
                     *once = true;
                     auto self = weak.lock();
@@ -323,6 +350,9 @@ void MoneyHolds::refresh(const std::string& key) {
                     if (--*left == 0) self->answered(key, id, attempt, false, std::nullopt, true);
                 });
             }
+            found->second.partsTry = attempt;
+            found->second.parts = parts;
+            for (std::size_t at = 0; at < lists.size(); ++at) lists[at]->refresh_(parts[at].second);
             return;
         }
         const auto source = kind ? sources_.find(kind->kind()) : sources_.end();
@@ -342,10 +372,11 @@ void MoneyHolds::refresh(const std::string& key) {
     }
     const std::uint64_t attempt = found->second.byScreens = ++found->second.refreshTry;
     auto left = std::make_shared<std::size_t>(open.size());
+    std::vector<std::pair<const void*, std::function<void(bool)>>> parts;
     for (const auto& action : open) {
         auto once = std::make_shared<bool>(false);
         std::weak_ptr<MoneyAction> by = action;
-        action->refresh_([weak, by, key, id, attempt, left, once](bool broughtBack) {
+        parts.emplace_back(action.get(), [weak, by, key, id, attempt, left, once](bool broughtBack) {
             if (*once) return;
             *once = true;
             auto self = weak.lock();
@@ -359,6 +390,10 @@ void MoneyHolds::refresh(const std::string& key) {
             if (--*left == 0) self->answered(key, id, attempt, false, std::nullopt, true);
         });
     }
+    // Kept before any refresh starts: one may answer at once.
+    found->second.partsTry = attempt;
+    found->second.parts = parts;
+    for (std::size_t at = 0; at < open.size(); ++at) open[at]->refresh_(parts[at].second);
 }
 
 void MoneyHolds::answered(const std::string& key, std::uint64_t id, std::uint64_t attempt, bool broughtBack,
@@ -392,12 +427,23 @@ void MoneyHolds::answered(const std::string& key, std::uint64_t id, std::uint64_
         release(key);
         for (const auto& action : open)
             if (action->onCarriedOut) action->onCarriedOut(before, now);
-        // Said last, over what the screens said of their own on the way.
-        if (!speaker && tell_)
-            tell_(localized(shown ? "common_tip_outcomeCarriedOut" : "common_tip_outcomeNotCarriedOut"));
-        // One that only prepared moved nothing: there is nothing to tell.
-        else if (speaker && unsentHere && !prepared)
-            speaker->say(localized("common_tip_outcomeCarriedOut"));
+        // One that only prepared moved nothing: there is nothing to tell;
+        // nor is there where the screen that sent it shows its effect.
+        if (speaker && (!unsentHere || prepared)) return;
+        // Said last, over what the screens say of their own on the way: a
+        // screen's refresh that brought the evidence may go on, once it has
+        // answered, to show the effect its own way (a form's own "closed").
+        std::weak_ptr<MoneyHolds> weak = weak_from_this();
+        std::weak_ptr<MoneyAction> by = speaker;
+        const std::string text = localized(shown ? "common_tip_outcomeCarriedOut" : "common_tip_outcomeNotCarriedOut");
+        platform::DispatchQueue::main().async([weak, by, text, era = era_] {
+            auto self = weak.lock();
+            if (!self || self->era_ != era) return;
+            if (auto screen = by.lock())
+                screen->say(text);
+            else if (self->tell_)
+                self->tell_(text);
+        });
         return;
     }
     // The state from before, while the exchange may still act: held, and

@@ -133,6 +133,12 @@ private:
         // The try that went out through the screens open on it: one of them
         // closing takes its answer with it, so the hold is refreshed anew.
         std::uint64_t byScreens = 0;
+        // The try whose parts (one a screen or a list it went through) are
+        // still out, and how each ends unanswered when its screen or list
+        // goes: the try then ends on the parts left, so a failure of the
+        // last one is retried rather than waited on for good.
+        std::uint64_t partsTry = 0;
+        std::vector<std::pair<const void*, std::function<void(bool)>>> parts;
         double nextRetry = 0;
         // A refresh has shown the records with no evidence in them yet: a
         // held tap offers to send again anyway.
@@ -146,6 +152,11 @@ private:
     MoneyState state(const std::string& key) const;
     void watch(const std::shared_ptr<MoneyAction>& action);
     void unwatch(const MoneyAction* action);
+    // A screen listing records closed: a try out through it ends without it.
+    void unlisted(const MoneyListing* listing);
+    // The part of each hold's try out through `owner` (a screen's action or
+    // a listing), ended unanswered once the present turn is over.
+    void endPartsOf(const void* owner, const std::string* onlyKey);
     // A screen listing records of some kinds opened: the holds of those kinds
     // no action speaks for are refreshed through it.
     void listed(const std::shared_ptr<MoneyListing>& listing);

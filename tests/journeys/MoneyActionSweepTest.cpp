@@ -497,7 +497,8 @@ const std::map<std::string, std::string> kLeftAcrossARestart{
 };
 const std::map<std::string, std::string> kLeftAcrossALogin{
 };
-const std::map<std::string, std::string> kLeftAcrossASlowRestart{};
+const std::map<std::string, std::string> kLeftAcrossASlowRestart{
+};
 
 // Holds that outlive the run or the login, over every money action.
 class MoneyHoldsAcrossRuns : public MoneyActionSweep {
@@ -560,12 +561,34 @@ TEST_P(MoneyHoldsAcrossRuns, ALogoutAndALoginBackFindTheHoldAgain) {
     foundAgainAndFreedByItsEvidence(*row, "after the login back");
     expectNoStrays();
 }
-// One of each way a person moves money most: every row would cost the suite
-// two runs of the program each, for what the sweeps above hold of each row.
+// Every way a person moves money, each its own hold path (a form's balance,
+// an order or a position listed, a record's state, an advert, a bot, a loan):
+// a row costs the suite two runs of the program, about a second.
 const char* const kAcrossASlowRestart[] = {
-    "AppAPIEndPoint.createOrder",     "AppAPIEndPoint.cancelOrder",        "AppAPIEndPoint.doWithInternalTransfer",
-    "AppAPIEndPoint.doWithDraw",      "AppAPIEndPoint.leverFinanceReturn", "AppAPIEndPoint.freeStaking_incrementapply",
-    "OTCAPIEndPoint.otcBuyOrderSave", "EXContractApiEndPoint.creatOrder",
+    // Spot and margin trading.
+    "AppAPIEndPoint.createOrder", "AppAPIEndPoint.cancelOrder", "AppAPIEndPoint.creatLeverOrder",
+    "AppAPIEndPoint.cancelLeverOrder",
+    // Contracts: orders, positions, their stops and margin.
+    "EXContractApiEndPoint.creatOrder", "EXContractApiEndPoint.cancelOrder", "EXContractApiEndPoint.cancelAllOrders",
+    "EXContractApiEndPoint.speedCloseOrder", "EXContractApiEndPoint.closeAllOrder",
+    "EXContractApiEndPoint.changePositionMargin", "EXContractApiEndPoint.creatOrderForStopProfitOrStopLoss",
+    "EXContractApiEndPoint.revokeOrderForStopProfitOrStopLoss", "EXContractApiEndPoint.transfer",
+    // Money in and out of the account, and between its accounts.
+    "AppAPIEndPoint.doWithInternalTransfer", "AppAPIEndPoint.doWithDraw", "AppAPIEndPoint.cancelWithDraw",
+    "AppAPIEndPoint.securityAuthCheck", "AppAPIEndPoint.financeOtcTransfer", "AppAPIEndPoint.coinToFuturesTransfer",
+    "AppAPIEndPoint.fiatDeposit", "AppAPIEndPoint.fiatWithdraw", "AppAPIEndPoint.depositCancelWithDraw",
+    "AppAPIEndPoint.withdrawCancelWithDraw",
+    // Loans.
+    "AppAPIEndPoint.leverFinanceBorrow", "AppAPIEndPoint.leverFinanceReturn", "AppAPIEndPoint.leverFinanceTransfer",
+    // P2P orders, their payment states and appeals, and adverts.
+    "OTCAPIEndPoint.otcBuyOrderSave", "OTCAPIEndPoint.otcSellOrderSave", "OTCAPIEndPoint.orderPayed",
+    "OTCAPIEndPoint.otcConfirmOrder", "OTCAPIEndPoint.orderCancel", "OTCAPIEndPoint.otcComplainOrder",
+    "OTCAPIEndPoint.otcComplainCancel", "OTCAPIEndPoint.otcWantedSave", "OTCAPIEndPoint.otcCloseWanted",
+    // Bots, staking, card purchases, red packets and rewards.
+    "AppAPIEndPoint.quantSaveStrategy", "AppAPIEndPoint.quantStopStrategy", "AppAPIEndPoint.freeStaking_incrementapply",
+    "AppAPIEndPoint.pay_submit", "RedPacketAPIEndPoint.createRedpacket", "RedPacketAPIEndPoint.toPayUrl",
+    "RedPacketAPIEndPoint.newVersionToPay", "EXTaskCenterApiEndpoint.collectTaskRewards",
+    "EXTaskCenterApiEndpoint.doWithdraw",
 };
 
 class MoneyAcrossASlowRestart : public MoneyHoldsAcrossRuns {};

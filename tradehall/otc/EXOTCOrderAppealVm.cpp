@@ -1,5 +1,7 @@
 #include "tradehall/otc/EXOTCOrderAppealVm.hpp"
 
+#include <utility>
+
 #include "tradehall/base/core/network/AppAPIEndPoint.hpp"
 #include "tradehall/base/core/network/EXVoidModel.hpp"
 #include "tradehall/base/core/network/NetWorkService.hpp"
@@ -22,7 +24,22 @@ EXOTCOrderAppealVm::EXOTCOrderAppealVm()
               if (!shownStatus_ || sequence.empty()) return std::nullopt;
               return Keelbase::MoneyMark{{sequence, *shownStatus_}};
           },
-          [](const std::string& text) { EXAlert::showFail(text); })) {}
+          [](const std::string& text) { EXAlert::showFail(text); })) {
+    // Appealed from a run or a form before this one: the form ends as on its
+    // own appeal, before the word that it was carried out, which the form's
+    // own message would otherwise cover.
+    action_->onCarriedOut = [this](const std::optional<Keelbase::MoneyMark>&,
+                                   const std::optional<Keelbase::MoneyMark>& now) {
+        if (!now) return;
+        const auto shown = now->find(sequence);
+        if (shown != now->end() && shown->second == rawValue(EXOTCOrderDetailStatus::orderComplain)) appealed();
+    };
+}
+
+void EXOTCOrderAppealVm::appealed() {
+    if (std::exchange(appealed_, true)) return;
+    if (onAppealed) onAppealed();
+}
 
 void EXOTCOrderAppealVm::setSequence(std::string order) {
     sequence = std::move(order);
@@ -71,8 +88,7 @@ bool EXOTCOrderAppealVm::send(const std::string& appealType, const std::string& 
                          });
     return action_->run<EXVoidModel>(complaint, std::move(request),
                                      [weak](const EXVoidModel&) {
-                                         auto self = weak.lock();
-                                         if (self && self->onAppealed) self->onAppealed();
+                                         if (auto self = weak.lock()) self->appealed();
                                      },
                                      {});
 }
@@ -87,8 +103,7 @@ void EXOTCOrderAppealVm::reloadOrder(Keelbase::MoneyAction::Answered answered) {
                 auto self = weak.lock();
                 if (!self) return;
                 if (self->onOrderStatus) self->onOrderStatus(order.status);
-                if (order.status == rawValue(EXOTCOrderDetailStatus::orderComplain) && self->onAppealed)
-                    self->onAppealed();
+                if (order.status == rawValue(EXOTCOrderDetailStatus::orderComplain)) self->appealed();
             },
             [answered](const rx::Error&) { answered(false); })
         .disposed(bag_);

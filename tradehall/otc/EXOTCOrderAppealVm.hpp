@@ -36,6 +36,8 @@ public:
 
 private:
     void reloadOrder(Keelbase::MoneyAction::Answered answered);
+    // The order is under appeal: told once, however that became known.
+    void appealed();
     // The order's state before an appeal goes, quietly.
     void loadStatus();
 
@@ -44,6 +46,7 @@ private:
     // The order's state as last loaded, and the order it was asked for; none before a load.
     std::optional<std::string> shownStatus_;
     std::string statusOf_;
+    bool appealed_ = false;
 };
 
 }  // namespace Tradehall

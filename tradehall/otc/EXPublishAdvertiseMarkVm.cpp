@@ -48,11 +48,18 @@ EXPublishAdvertiseMarkVm::EXPublishAdvertiseMarkVm()
     action_->onChange = [this](Keelbase::MoneyAction::State) {
         if (onHeldChanged) onHeldChanged();
     };
-    // Published from a run or a form before this one: the form ends as on
-    // its own publish, on the side of the advert that was not there before.
+    // Published or closed from a run or a form before this one: the form
+    // ends as on its own publish (on the side of the advert that was not
+    // there before) or close, before the word that it was carried out, which
+    // the form's own message would otherwise cover.
     action_->onCarriedOut = [this](const std::optional<Keelbase::MoneyMark>& before,
                                    const std::optional<Keelbase::MoneyMark>& now) {
-        if (!publishing || done_ || !before || !now) return;
+        if (done_ || !before || !now) return;
+        if (!publishing) {
+            const auto shown = now->find("advert:" + closing_);
+            if (shown != now->end() && shown->second == "closed") closed(closing_);
+            return;
+        }
         const std::string advert = "advert:";
         for (const auto& [fact, value] : *now) {
             if (!fact.starts_with(advert) || before->contains(fact)) continue;

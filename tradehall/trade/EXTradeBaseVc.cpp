@@ -215,6 +215,8 @@ void EXTradeBaseVc::viewDidAppear(bool animated) {
     refreshLoginState();
     startTracking();
     startOrderPolling();
+    // A held order of the pair is said as the form shows, not at the next tap.
+    orderHandler().showing(entity.symbol);
 }
 
 void EXTradeBaseVc::keepRowsClearOfTabBar() {
@@ -302,6 +304,8 @@ void EXTradeBaseVc::switchPair(const CoinMapEntity& pair) {
     tickers_.renew();
     startTracking();
     refreshAll();
+    // Chosen on the form in view; one chosen elsewhere is named as the form shows.
+    if (Keelbase::AppService::topViewController().get() == this) orderHandler().showing(entity.symbol);
 }
 
 void EXTradeBaseVc::applyTicker() {

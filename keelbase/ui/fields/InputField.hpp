@@ -17,6 +17,24 @@
 
 namespace Keelbase {
 
+// A distance of a field's layout that its owner moves (the input's top, a
+// margin kept for a button): placed directly, a move lays the field out
+// again; solved, it moves the constraint that holds it.
+class FieldDistance {
+public:
+    FieldDistance(const std::shared_ptr<platform::UIView>& field, platform::CGFloat value);
+    platform::CGFloat constant() const { return value_; }
+    void setConstant(platform::CGFloat value);
+    // Solved: the constraint that carries the distance.
+    void carriedBy(std::shared_ptr<platform::NSLayoutConstraint> constraint);
+    const std::shared_ptr<platform::NSLayoutConstraint>& constraint() const { return constraint_; }
+
+private:
+    std::weak_ptr<platform::UIView> field_;
+    platform::CGFloat value_;
+    std::shared_ptr<platform::NSLayoutConstraint> constraint_;
+};
+
 // A view placed beside the input, on its centre line: `gap` points from what
 // stands before it, `width` and `height` fixed when above zero.
 struct FieldPart {
@@ -87,7 +105,7 @@ public:
     std::shared_ptr<platform::UILabel> titleLabel;
     std::shared_ptr<platform::UIView> bandView;
     // The input's distance from the field's top (row layout).
-    std::shared_ptr<platform::NSLayoutConstraint> topHeight;
+    std::shared_ptr<FieldDistance> topHeight;
     const std::shared_ptr<FieldStyle> style;
 
     const InputFieldConfig& config() const { return config_; }
@@ -95,6 +113,24 @@ public:
 
     // The set-up; subclasses call the base first.
     virtual void onCreate();
+    // The row and the box place their parts here, by the arithmetic their
+    // constraints would solve to: a form of many fields spends no solve on them.
+    void layoutSubviews() override;
+    // A box placed directly is as large as its input and parts make it, as
+    // its constraints would have it where nothing else sizes the field.
+    platform::CGSize intrinsicContentSize() const override;
+
+    // While one lives, the fields made on this thread hold their parts by
+    // constraints instead, as the reference the direct placing is held to.
+    struct SolvedPlacement {
+        SolvedPlacement();
+        ~SolvedPlacement();
+        SolvedPlacement(const SolvedPlacement&) = delete;
+        SolvedPlacement& operator=(const SolvedPlacement&) = delete;
+        bool was;
+    };
+    // Whether this field's parts are held by constraints.
+    bool solvedPlacement() const { return solved_; }
     // Text operations forms use without knowing the kind.
     virtual void setPlaceholderText(const std::string& text, platform::CGFloat fontSize);
     virtual void setInputText(const std::string& text) { setTextAsTyped(*input_, text); }
@@ -135,11 +171,19 @@ protected:
 private:
     void layRow();
     void layBox();
+    void placeRow();
+    // The box's input and parts, in the box's own bounds.
+    void placeInBox();
+    // The input from `left` and the trailing parts after it within `room`, on one centre line.
+    void placeAlong(platform::CGFloat left, platform::CGFloat room, platform::CGFloat top, platform::CGFloat height);
     // Puts the trailing parts after the input; the last one ends `inset` before `end`.
     void layTrailing(platform::UIView& holder, const platform::NSLayoutXAxisAnchor& end, platform::CGFloat inset,
                      std::vector<std::shared_ptr<platform::NSLayoutConstraint>>& out);
 
     InputFieldConfig config_;
+    const bool solved_;
+    // The box's own size as last told (direct placing).
+    platform::CGSize boxOwn_{platform::UIViewNoIntrinsicMetric, platform::UIViewNoIntrinsicMetric};
     std::shared_ptr<FieldPresenter> presenter_;
     std::string placeholder_;
     platform::CGFloat placeholderPoints_ = 14, placeholderShown_ = 14;

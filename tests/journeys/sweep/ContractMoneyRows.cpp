@@ -55,6 +55,25 @@ void toTheContractLists(Journey& j) {
     if (!j.onScreen<Swap::EXContractNewSectionHeaderView>()) scrollToTheLists(j);
 }
 
+// From the tab bar, logged in: the contracts tab on the list `tab` names
+// (its count of one), and that list's row in sight while it has one. A tab
+// started anew shows its first list, the rows below the lists' header.
+template <typename Row>
+void toTheContractListWithItsRow(Journey& j, const std::string& tab) {
+    toTheContractLists(j);
+    if (failedFatally() || !j.shows(tab)) return;
+    j.tap(tab);
+    if (!j.waitUntil([&] { return j.onScreen<Row>() != nullptr; }, 3)) scrollToTheLists(j);
+}
+
+void toTheOpenOrder(Journey& j) {
+    toTheContractListWithItsRow<Swap::EXSwapCurrentOrderTableViewCell>(j, "Open orders (1)");
+}
+
+void toThePositionWhileListed(Journey& j) {
+    toTheContractListWithItsRow<Swap::EXSwapPositionCell>(j, "Positions (1)");
+}
+
 // From the tab bar, logged in: the contracts tab, the one position's row in
 // sight. The position shows once the contract's assets have loaded.
 void toThePosition(Journey& j) {
@@ -129,7 +148,7 @@ MoneyRow orderCancel() {
                 EXPECT_TRUE(j.showsSoon("Open orders (0)")) << "the exchange cancelled it:\n" << j.screen();
             },
         .stays = "the open orders are the contracts tab's, which a person never closes",
-        .openAnew = toTheContractLists,
+        .openAnew = toTheOpenOrder,
     };
 }
 
@@ -193,7 +212,7 @@ MoneyRow speedClose() {
             [](Journey& j) { EXPECT_TRUE(j.showsSoon("Positions (0)")) << "the exchange closed it:\n"
                                                                        << j.screen(); },
         .stays = "the positions are the contracts tab's, which a person never closes",
-        .openAnew = toTheContractLists,
+        .openAnew = toThePositionWhileListed,
     };
 }
 
@@ -212,7 +231,7 @@ MoneyRow closeAll() {
             [](Journey& j) { EXPECT_TRUE(j.showsSoon("Positions (0)")) << "the exchange closed all:\n"
                                                                        << j.screen(); },
         .stays = "the positions are the contracts tab's, which a person never closes",
-        .openAnew = toTheContractLists,
+        .openAnew = toThePositionWhileListed,
     };
 }
 

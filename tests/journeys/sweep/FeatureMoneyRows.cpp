@@ -294,9 +294,14 @@ MoneyRow taskRewardCollection() {
             j.tapOnPage("Task centre");
             ASSERT_TRUE(j.frontSoon<Tradehall::EXTaskCenterViewController>()) << j.screen();
         }),
+        // The centre, and the task's row once its tasks have come (the
+        // exchange may still hold the collection, the row still offering it).
         .openAnew =
             [](SweepJourney& j) {
-                ASSERT_TRUE(fromTheAccountPage<Tradehall::EXTaskCenterViewController>(j, "Task centre"));
+                auto centre = fromTheAccountPage<Tradehall::EXTaskCenterViewController>(j, "Task centre");
+                ASSERT_TRUE(centre);
+                if (j.waitUntil([&] { return centre->vm->taskHome && centre->vm->allTasklist; }, 3))
+                    toCollectableTask(j);
             },
     };
 }

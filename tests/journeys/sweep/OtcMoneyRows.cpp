@@ -256,7 +256,16 @@ MoneyRow appeal() {
             j.tap("Appeal");
             ASSERT_TRUE(j.frontSoon<EXOTCOrderAppealVc>()) << j.screen();
         }),
-        .openAnew = orderAnew(sequence),
+        // The order, and its appeal form while the order still offers one
+        // (the exchange may still hold the appeal).
+        .openAnew =
+            [sequence](SweepJourney& j) {
+                orderAnew(sequence)(j);
+                if (::testing::Test::HasFatalFailure() || !j.showsSoon("Appeal", 2)) return;
+                j.tap("Appeal");
+                ASSERT_TRUE(j.frontSoon<EXOTCOrderAppealVc>()) << j.screen();
+                ASSERT_TRUE(j.showsSoon("I paid but the seller has not released the coin")) << j.screen();
+            },
     };
 }
 

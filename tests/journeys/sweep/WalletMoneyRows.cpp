@@ -250,7 +250,8 @@ const MoneyRowsOf kWalletRows{
              [](SweepJourney& j) {
                  if (j.shows("Submit")) j.tap("Submit");
              },
-         .refreshes = {"finance/v5/account_balance"},
+         // The balances from the check's screen; the withdrawal's record from its own.
+         .refreshes = {"finance/v5/account_balance", "record/ex_transfer_list_v4"},
          .showsOutcome =
              [](SweepJourney& j) {
                  std::vector<Wallet::Withdrawal> held;
@@ -279,11 +280,13 @@ const MoneyRowsOf kWalletRows{
                   "leaving it goes back to the assets, and no screen opens it again",
          .freedByChoice = "a check, passed or failed, shows only in its own reply: no record or balance the "
                           "program reads moves with it",
-         // Nothing opens the check again: the withdrawal's record is where a person looks.
+         // Nothing opens the check again: the withdrawal's record, of 20, is where a person looks.
          .openAnew =
              [](SweepJourney& j) {
                  j.exchange().resetFaults();
                  openTheUsdtWithdrawal(j);
+                 if (::testing::Test::HasFatalFailure()) return;
+                 wallet::openWithdrawalRecord(j, "20");
              },
      }},
 };

@@ -84,6 +84,12 @@ struct Screen {
     int refused = 0;
 };
 
+// The turn the hold was freed in has ended: its word comes last, after
+// whatever the screens showed of their own in that turn.
+void turnEnds() {
+    platform::RunLoop::advance(0.01);
+}
+
 }  // namespace
 
 TEST(MoneyAction, ASecondTapSendsNothingUntilTheReplyCame) {
@@ -300,6 +306,7 @@ TEST(MoneyHolds, AHoldFreedWhereNoSenderWaitsIsToldAndShownThere) {
         other.acted();
         other.refreshes.back()(true);
         EXPECT_EQ(other.action->state(), State::ready);
+        turnEnds();
         const auto carriedOut = Keelbase::localized("common_tip_outcomeCarriedOut");
         const bool told = std::find(other.said.begin(), other.said.end(), carriedOut) != other.said.end();
         if (senderStays) {
@@ -534,6 +541,7 @@ TEST(MoneyHolds, ARestartFindsTheAccountsHoldsAndRefreshesThemWithNoScreenOpen) 
     ASSERT_EQ(reads.size(), 2u);
     reads.back()(Keelbase::MoneyMark{{"spot:USDT", "75"}});
     EXPECT_TRUE(holds.unknown().empty());
+    turnEnds();
     EXPECT_EQ(told.back(), "common_tip_outcomeCarriedOut") << "the balance moved with no word";
     EXPECT_FALSE(std::filesystem::exists(file)) << "a freed hold stayed on disk";
 }
@@ -568,6 +576,7 @@ TEST(MoneyHolds, AScreenClosedWithItsRefreshOutLeavesTheHoldToTheProgramsSource)
     ASSERT_EQ(reads.size(), 2u) << "not read again while held";
     reads.back()(Keelbase::MoneyMark{{"spot:USDT", "75"}});
     EXPECT_TRUE(holds.unknown().empty());
+    turnEnds();
     ASSERT_FALSE(told.empty());
     EXPECT_EQ(told.back(), "common_tip_outcomeCarriedOut") << "freed with no word";
 }
@@ -639,6 +648,7 @@ TEST(MoneyHolds, ARecordFoundAgainIsFreedOnlyWhenAListLoadedSinceNoLongerHoldsIt
     spot.listed = Keelbase::MoneyMark{};
     spot.refreshes.back()(true);
     EXPECT_TRUE(holds.unknown().empty()) << "its record gone from the list did not free it";
+    turnEnds();
     EXPECT_EQ(told.back(), "common_tip_outcomeCarriedOut") << "freed with no word";
 }
 
@@ -786,4 +796,106 @@ TEST(MoneyAction, ARefreshOfSeveralLoadsComesBackOnlyWhenEachDid) {
         for (bool end : c.ends) part(end);
         EXPECT_EQ(heard, c.heard) << c.what;
     }
+}
+
+// Two screens on one hold refresh it together; the one in front closes with
+// its refresh out. However the other's refresh and the close fall, a failure
+// there is said on it and tried again, later, through it: a try that waited
+// for the closed screen's answer would hold for good with nothing said.
+TEST(MoneyHolds, AScreenLeftOnAHoldRetriesItsFailedRefresh) {
+    for (const bool failsFirst : {false, true}) {
+        SCOPED_TRACE(failsFirst ? "its refresh failed before the other closed" : "the other closed first");
+        testsupport::FreshRun run;
+        Screen left;
+        auto front = std::make_unique<Screen>();
+        ASSERT_TRUE(front->tap());
+        front->replies[0].onFailure(lostReply());
+        ASSERT_EQ(left.refreshes.size(), 1u);
+        ASSERT_EQ(front->refreshes.size(), 1u);
+        left.said.clear();
+        if (failsFirst) left.refreshes.back()(false);
+        front.reset();
+        if (!failsFirst) left.refreshes.back()(false);
+        platform::RunLoop::advance(0.01);
+        EXPECT_EQ(left.said, std::vector<std::string>{"Unknown: refreshing"}) << "the failed refresh was silent";
+        platform::RunLoop::advance(MoneyAction::kFirstRetry);
+        ASSERT_EQ(left.refreshes.size(), 2u) << "the failed refresh was not tried again";
+        left.acted();
+        left.refreshes.back()(true);
+        EXPECT_EQ(left.action->state(), State::ready);
+    }
+}
+
+// Two screens listing records of a held kind refresh it together; one closes
+// while its refresh is out and the other's fails: the try ends on that
+// failure and is made again through the list left, rather than waiting for
+// an answer that cannot come.
+TEST(MoneyHolds, AListLeftOnAHoldRetriesItsFailedRefresh) {
+    const auto& cancel = ApiTable::moneyRow("AppAPIEndPoint", "cancelOrder");
+    {
+        testsupport::FreshRun run;
+        Keelbase::MoneyHolds::current().setAccount("demo@example.com");
+        Screen screen(cancel, "7");
+        screen.shown = Keelbase::MoneyMark{{"btcusdt|order:7", "open"}};
+        ASSERT_TRUE(screen.tap());
+    }
+    testsupport::FreshRun again;
+    auto& holds = Keelbase::MoneyHolds::current();
+    holds.setAccount("demo@example.com");
+    std::vector<MoneyAction::Answered> goneAsked, leftAsked;
+    std::optional<Keelbase::MoneyMark> listed = Keelbase::MoneyMark{{"btcusdt|order:7", "open"}};
+    const auto listing = [&listed](std::vector<MoneyAction::Answered>& asked) {
+        return Keelbase::MoneyListing::create(
+            {Keelbase::MoneyConcernKind::spotOrder},
+            [&asked](MoneyAction::Answered answered) { asked.push_back(std::move(answered)); },
+            [&listed](const Keelbase::MoneyConcern&, const Keelbase::MoneyMark&) { return listed; });
+    };
+    auto gone = listing(goneAsked);
+    auto left = listing(leftAsked);
+    platform::RunLoop::advance(3);
+    ASSERT_FALSE(goneAsked.empty());
+    ASSERT_FALSE(leftAsked.empty());
+    const std::size_t asked = leftAsked.size();
+    gone.reset();
+    leftAsked.back()(false);
+    platform::RunLoop::advance(MoneyAction::kLongestRetry);
+    ASSERT_GT(leftAsked.size(), asked) << "the failed refresh was not tried again";
+    listed = Keelbase::MoneyMark{};
+    leftAsked.back()(true);
+    EXPECT_TRUE(holds.unknown().empty()) << "its record gone from the list did not free it";
+}
+
+// A screen's refresh that brings the evidence back may go on to show the
+// effect its own way in the same turn (a form's own "closed"): the word that
+// the exchange carried the request out comes after it, not under it.
+TEST(MoneyHolds, TheWordOfAnOutcomeComesAfterWhatTheScreenShowsOfIt) {
+    auto sender = std::make_unique<Screen>();
+    Screen other;
+    ASSERT_TRUE(sender->tap());
+    sender->replies[0].onFailure(lostReply());
+    sender.reset();
+    other.said.clear();
+    other.acted();
+    other.refreshes.back()(true);
+    other.said.push_back("Closed");
+    turnEnds();
+    EXPECT_EQ(other.said, (std::vector<std::string>{"Closed", Keelbase::localized("common_tip_outcomeCarriedOut")}));
+}
+
+// A screen that stays built (a tab) comes into view again while its action
+// is held: it says so there and refreshes, as a screen opened on it does;
+// shown while free it says nothing.
+TEST(MoneyHolds, AHeldScreenShownAgainSaysSoAndRefreshes) {
+    Screen tab;
+    tab.action->shown();
+    platform::RunLoop::advance(0.01);
+    EXPECT_TRUE(tab.said.empty()) << "a free action spoke";
+    ASSERT_TRUE(tab.tap());
+    tab.replies[0].onFailure(lostReply());
+    const std::size_t refreshed = tab.refreshes.size();
+    tab.said.clear();
+    tab.action->shown();
+    platform::RunLoop::advance(0.01);
+    EXPECT_EQ(tab.said, std::vector<std::string>{"Unknown: refreshing"});
+    EXPECT_EQ(tab.refreshes.size(), refreshed + 1);
 }

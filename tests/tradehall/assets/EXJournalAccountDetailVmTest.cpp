@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "platform/core/RunLoop.hpp"
 #include "tests/support/TestSupport.hpp"
 #include "tests/tradehall/assets/DemoExchangeTest.hpp"
+#include "tradehall/assets/deposits/EXWithdrawVerifyVm.hpp"
 
 using namespace Tradehall;
 using platform::RunLoop;
@@ -132,6 +134,33 @@ TEST_F(JournalDetailVm, ALostReplyReadsTheRecordAgainBeforeTheHoldEnds) {
     EXPECT_FALSE(vm->cancellable());
     EXPECT_FALSE(vm->refuseWhileHeld());
     EXPECT_EQ(api->requestCount(kCancel), 1u);
+}
+
+// The record opened while its withdrawal's identity check is held (the
+// check's screen gone, as after a restart) tells nothing of the check: the
+// withdrawal still shows as before, so the hold stays, says that the outcome
+// is not known yet, and the record's cancel is held with it.
+TEST_F(JournalDetailVm, ARecordTellsNothingOfItsWithdrawalsHeldCheck) {
+    const auto item = pending();
+    auto check = EXWithdrawVerifyVm::create(item.id);
+    exchange.script({.path = "security/identity_auth_info_check", .dropReply = true});
+    ASSERT_TRUE(check->check(std::string(ExchangeSim::AccountEndpoints::kDemoRealName),
+                             std::string(ExchangeSim::AccountEndpoints::kDemoIdNumber)));
+    ASSERT_TRUE(RunLoop::runUntil([&] { return !ui.toasts.empty(); }, testsupport::kWait));
+    RunLoop::runUntilQuiet(0.2);
+    check.reset();
+    ui.toasts.clear();
+    auto vm = open(item);
+    int records = 0;
+    vm->onRecord = [&] { ++records; };
+    ASSERT_TRUE(RunLoop::runUntil([&] { return records >= 1; }, testsupport::kWait));
+    RunLoop::runUntilQuiet(0.2);
+    EXPECT_EQ(vm->item.status, "0") << "the withdrawal waits as before";
+    EXPECT_TRUE(vm->refuseWhileHeld()) << "freed by a record that does not show the check";
+    EXPECT_FALSE(vm->cancel());
+    EXPECT_NE(std::find(ui.toasts.begin(), ui.toasts.end(), "L:common_tip_outcomeNotYetKnown"), ui.toasts.end());
+    EXPECT_TRUE(ui.successes.empty());
+    EXPECT_EQ(api->requestCount(kCancel), 0u);
 }
 
 }  // namespace journaldetailvm

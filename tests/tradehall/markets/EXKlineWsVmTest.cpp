@@ -142,6 +142,34 @@ TEST_F(KlineWsVmFrames, HistoryIsTakenOnlyAsAnsweredSortedAndAPageAtMost) {
     EXPECT_EQ(histories[1].first.front().id(), 60000 + 410 * 60);
 }
 
+// Every request asks for the newest page, so the first page again is the
+// answer to a reopened connection's request: it uses that request up, and an
+// older page pushed afterwards answers nothing.
+TEST_F(KlineWsVmFrames, TheFirstPageAgainAnswersAReopenedConnection) {
+    enum class Step { open, firstPage, olderPage };
+    struct Row {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Row rows[] = {
+        {"reopened after the reply", {Step::open, Step::firstPage, Step::open, Step::firstPage, Step::olderPage}},
+        {"reopened before the reply", {Step::open, Step::open, Step::firstPage, Step::firstPage, Step::olderPage}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        vm->resetSockets();
+        histories.clear();
+        for (Step step : row.steps) {
+            if (step == Step::open) askHistory();
+            if (step == Step::firstPage) feed(EXKlineWsVm::kHistoryKey, wsVmHistory(60000, 300));
+            if (step == Step::olderPage) feed(EXKlineWsVm::kHistoryKey, wsVmHistory(60000 - 300 * 60, 300));
+        }
+        ASSERT_EQ(histories.size(), 1u);
+        EXPECT_EQ(vm->originHistoryModel.data.size(), 300u);
+        EXPECT_EQ(vm->originHistoryModel.data.front().id(), 60000);
+    }
+}
+
 TEST_F(KlineWsVmFrames, TickersAreShownOnlyInTimeOrderAtThePairsDecimals) {
     feed(EXKlineWsVm::kPriceKey, wsVmFrame(R"({"ts": 200, "tick": {"close": "27123.456", "rose": "0.01"}})"));
     feed(EXKlineWsVm::kPriceKey, wsVmFrame(R"({"ts": 150, "tick": {"close": "1"}})"));

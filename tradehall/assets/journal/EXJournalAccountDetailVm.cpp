@@ -21,9 +21,13 @@ std::shared_ptr<EXJournalAccountDetailVm> EXJournalAccountDetailVm::create(Finan
             if (auto self = weak.lock()) self->reload(std::move(answered));
         },
         // The withdrawal's state as the records last had it: a cancel changes it.
-        [weak](const Keelbase::MoneyMark*) -> std::optional<Keelbase::MoneyMark> {
+        // A hold of the withdrawal sent from another screen (its identity
+        // check) names a fact the record does not show, and the record tells
+        // nothing of it: read as gone, it would free that hold as carried out.
+        [weak](const Keelbase::MoneyMark* like) -> std::optional<Keelbase::MoneyMark> {
             auto self = weak.lock();
             if (!self || self->item.id.empty()) return std::nullopt;
+            if (like && !like->contains(self->item.id)) return std::nullopt;
             return Keelbase::MoneyMark{{self->item.id, self->item.status}};
         },
         [](const std::string& text) { NetworkUI::shared().showFail(text); });

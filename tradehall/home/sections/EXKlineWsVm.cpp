@@ -138,7 +138,11 @@ void EXKlineWsVm::handleFrame(XWebSocketManager& from, const platform::ValueObje
 }
 
 void EXKlineWsVm::mergeHistory(EXKlineModel received) {
-    // Only as many pages as the history connection asked for.
+    // Only as many pages as the history connection asked for. Each ask is
+    // for the newest page (the request names no end), so whatever answers it,
+    // the first page again included, uses it up; the kit's HistoryPageAsks
+    // keeps an ask past a repeated page for a chart that asks for older ones,
+    // and here would let a page nobody asked for in.
     if (historyPagesAsked_ == 0) return;
     --historyPagesAsked_;
     auto& history = originHistoryModel.data;

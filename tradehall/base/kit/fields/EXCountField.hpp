@@ -30,7 +30,7 @@ public:
     const rx::PublishSubject<int> leftTime;
     std::shared_ptr<platform::UILabel> timeLabel;
     std::shared_ptr<platform::UIButton> tapAction;
-    std::shared_ptr<platform::NSLayoutConstraint> topMarginConsaint;
+    std::shared_ptr<Keelbase::FieldDistance> topMarginConsaint;
     static constexpr platform::CGFloat topMargin = 22;
     int seconds = 90;
     int countDownSeconds = 90;

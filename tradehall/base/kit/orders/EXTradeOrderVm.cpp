@@ -51,10 +51,10 @@ std::shared_ptr<EXTradeOrderVm> EXTradeOrderVm::create(Keelbase::MoneyAction::Re
 
 EXTradeOrderVm::EXTradeOrderVm(Keelbase::MoneyAction::Refresh refresh, ShownOrders shown, bool lever)
     // The pair's orders, named at each order.
-    : refresh_(std::move(refresh)),
+    : lever_(lever),
+      refresh_(std::move(refresh)),
       shown_(std::move(shown)),
-      create_(newAction(Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("AppAPIEndPoint", "createOrder")),
-                        std::nullopt)),
+      create_(newAction(createConcern({}), std::nullopt)),
       // A cancel found again at a start: its order, once cancelled, is listed
       // nowhere, so the open orders shown read it.
       listing_(Keelbase::MoneyListing::create(
@@ -92,6 +92,19 @@ std::shared_ptr<Keelbase::MoneyAction> EXTradeOrderVm::newAction(Keelbase::Money
             return mark;
         },
         [](const std::string& text) { NetworkUI::shared().showFail(text); });
+}
+
+Keelbase::MoneyConcern EXTradeOrderVm::createConcern(const std::string& symbol) const {
+    return Keelbase::MoneyConcern::of(
+        Keelbase::ApiTable::moneyRow("AppAPIEndPoint", lever_ ? "creatLeverOrder" : "createOrder"), symbol);
+}
+
+void EXTradeOrderVm::showing(const std::string& symbol) {
+    if (symbol.empty()) return;
+    auto concern = createConcern(symbol);
+    // A pair newly named says its hold as it moves to it; the same pair shown again says it here.
+    if (concern == create_->concern()) return create_->shown();
+    create_->setConcern(std::move(concern));
 }
 
 bool EXTradeOrderVm::isCancelling(const std::string& orderId) const {

@@ -46,6 +46,10 @@ public:
     // A create is out, or its outcome is unknown until a refresh comes back.
     bool requesting() const { return create_->busy(); }
 
+    // The form shows the pair `symbol` (and has come into view): a held
+    // order of that pair holds it, and the form says so as it shows.
+    void showing(const std::string& symbol);
+
     void createOrder(const std::string& side, const std::string& type, const std::string& volume,
                      const std::string& price, const CoinMapEntity& entity, bool isLever);
     void cancelOrder(const EXCurrentEntrustEntity& order, bool isLever);
@@ -65,6 +69,9 @@ private:
     std::shared_ptr<Keelbase::MoneyAction> newAction(Keelbase::MoneyConcern concern,
                                                      std::optional<OrderOf> order) const;
 
+    Keelbase::MoneyConcern createConcern(const std::string& symbol) const;
+
+    bool lever_ = false;
     Keelbase::MoneyAction::Refresh refresh_;
     ShownOrders shown_;
     std::shared_ptr<Keelbase::MoneyAction> create_;
