@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -334,6 +335,43 @@ TEST_F(WithdrawJourney, TheConfirmationSheetKeepsEveryTitleWholeBesideLongValues
         tap(*sheet->cancelBtn);
         settle(1);
     }
+}
+
+// A coin listed on no chains goes over its own network: its confirmation
+// says so in the network's row, every title of the sheet shows whole as the
+// audit reads the painted picture, and the exchange checks the address for
+// that coin.
+TEST_F(WithdrawJourney, ACoinWithoutChainsIsConfirmedOverItsOwnNetworkWithEveryTitleWhole) {
+    const std::string coin = "LINK";
+    wallet::openWithdrawal(*this, coin);
+    ASSERT_FALSE(HasFatalFailure());
+    auto form = topScreen<Tradehall::EXCoinWithdrawVc>();
+    ASSERT_TRUE(form) << screen();
+    ASSERT_FALSE(form->hasFollowCoin) << coin << " is listed on chains here";
+    fill(Keelbase::localized("withdraw_tip_addressEmpty"), "0x3333444455556666777788889999000011112222");
+    fill(form->amountView->amountInputView->input()->placeholder(), "20");
+    const auto before = checks.faults().size();
+    tap(Keelbase::localized("common_text_btnConfirm"));
+    ASSERT_TRUE(showsSoon(Keelbase::localized("confirm_withdraw"))) << screen();
+    auto sheet = onScreen<Tradehall::EXConfirmOrderSheet>();
+    ASSERT_TRUE(sheet) << screen();
+    settle(1);
+    const auto title = find(Keelbase::localized("link_name"));
+    ASSERT_EQ(title.size(), 1u) << screen();
+    // The network's name stands on the title's line.
+    const auto names = find(coin);
+    EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const Shown& s) {
+        return s.frame.minX() > title[0].frame.maxX() && std::abs(s.frame.midY() - title[0].frame.midY()) < 4;
+    })) << screen();
+    look();
+    const auto faults = checks.faults();
+    for (auto it = faults.begin() + static_cast<std::ptrdiff_t>(before); it != faults.end(); ++it)
+        ADD_FAILURE() << it->line();
+    const auto checked = received("addr/add_withdraw_addr_validate_v4");
+    ASSERT_FALSE(checked.empty());
+    EXPECT_EQ(withdrawParam(checked.back(), "coinSymbol"), coin);
+    tap(*sheet->cancelBtn);
+    settle(1);
 }
 
 // Two quick taps on the confirmation sheet's confirm: the first goes on to
