@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "bench/support/RunningProgram.hpp"
@@ -119,6 +120,7 @@ public:
     void report(benchmark::State& state) const {
         const double path = median(paths_), floor = median(floors_);
         state.counters["path_ms"] = path * 1e3;
+        state.counters["path_p90_ms"] = quantile(paths_, 0.9) * 1e3;
         state.counters["floor_ms"] = floor * 1e3;
         state.counters["ratio"] = floor > 0 ? path / floor : 0;
         if (!replies_.empty()) {
@@ -167,9 +169,13 @@ private:
         return {seconds(CLOCK_PROCESS_CPUTIME_ID), seconds(CLOCK_THREAD_CPUTIME_ID)};
     }
 
-    static double median(std::vector<double> values) {
+    static double median(std::vector<double> values) { return quantile(std::move(values), 0.5); }
+    // The value below which the share `q` of the rounds lie (the nearest rank).
+    static double quantile(std::vector<double> values, double q) {
+        if (values.empty()) return 0;
         std::sort(values.begin(), values.end());
-        return values.empty() ? 0 : values[values.size() / 2];
+        const auto rank = static_cast<std::size_t>(q * static_cast<double>(values.size()));
+        return values[std::min(rank, values.size() - 1)];
     }
 
     std::vector<double> paths_, floors_, firsts_, replies_, otherThreads_;

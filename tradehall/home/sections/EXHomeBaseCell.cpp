@@ -15,8 +15,20 @@ EXHomeBaseCell::EXHomeBaseCell(platform::UITableViewCellStyle style, std::string
 
 void EXHomeBaseCell::layoutSubviews() {
     EXBaseCell::layoutSubviews();
-    // Rebuilt every pass so the mask follows the cell's size.
     maskedRadius_ = roundCorners ? kCornerRadius : 0;
+    const auto& own = *layer();
+    if (maskedRadius_ <= 0) {
+        // Square corners are the bounds' own clip. A mask of the bounds would
+        // paint the whole row again through an offscreen each time its
+        // content changed (the home's total at every visit).
+        if (own.mask()) layer()->setMask(nullptr);
+        layer()->setMasksToBounds(true);
+        return;
+    }
+    layer()->setMasksToBounds(false);
+    // A new mask only for a new size: each new one paints the row anew.
+    if (own.mask() && maskedSize_ == bounds().size) return;
+    maskedSize_ = bounds().size;
     Keelbase::roundCorners(*this, platform::UIRectCornerTopLeft | platform::UIRectCornerTopRight, maskedRadius_);
 }
 

@@ -8,8 +8,9 @@
 namespace Tradehall {
 
 // The base of every home section cell: the "bBg1" background on the cell and
-// its content view, no highlight, and the two top corners rounded by 20
-// points at each layout pass while `roundCorners` is on. The hosts write
+// its content view, no highlight, its content cut at its bounds, and the two
+// top corners rounded by 20 points at each layout pass while `roundCorners`
+// is on. The hosts write
 // `roundCorners` on every configuration, since a reused cell keeps it.
 class EXHomeBaseCell : public EXBaseCell {
 public:
@@ -26,6 +27,7 @@ public:
 
 private:
     double maskedRadius_ = 0;
+    platform::CGSize maskedSize_;  // the bounds the rounded mask was made for
 };
 
 // The view controller a view sits in: the nearest one up its superviews.

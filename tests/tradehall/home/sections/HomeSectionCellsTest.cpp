@@ -7,8 +7,11 @@
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/graphics/CGContext.hpp"
+#include "platform/graphics/UIImage.hpp"
 #include "platform/host/ScreenRenderer.hpp"
 #include "platform/ui/CALayer.hpp"
+#include "platform/ui/CAShapeLayer.hpp"
 #include "platform/ui/UIScreen.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "swap/models/EXStoreData.hpp"
@@ -77,6 +80,56 @@ TEST_F(HomeSectionCells, TopCornersRoundOnlyAtTheNextLayoutPass) {
     cell->layoutIfNeeded();
     EXPECT_EQ(cell->maskedRadius(), EXHomeBaseCell::kCornerRadius);
     ASSERT_TRUE(cell->layer()->mask());
+}
+
+// A row's content stops at its bounds whether its top corners are rounded or
+// square; only rounded ones take a mask, made again only for a new size (each
+// new mask, and each paint through one, draws the whole row anew).
+TEST_F(HomeSectionCells, RowsCutTheirContentAtTheBoundsAndMaskOnlyRoundedCorners) {
+    struct Case {
+        bool round;
+        double height;
+    };
+    for (const Case c : {Case{false, 60}, Case{true, 60}, Case{false, 117}, Case{true, 138}}) {
+        SCOPED_TRACE(testing::Message() << (c.round ? "rounded, " : "square, ") << c.height);
+        auto cell = laidOut<EXSeperatorCell>(c.height);
+        cell->roundCorners = c.round;
+        cell->setBackgroundColor(platform::UIColor::colorWithRed(0, 0, 1, 1));
+        auto spill = platform::UIView::create();
+        spill->setBackgroundColor(platform::UIColor::colorWithRed(1, 0, 0, 1));
+        spill->setFrame({100, c.height - 10, 100, 40});
+        cell->addSubview(spill);
+        cell->setNeedsLayout();
+        cell->layoutIfNeeded();
+
+        auto holder = platform::CALayer::layer();
+        holder->setFrame({0, 0, 375, c.height + 40});
+        holder->addSublayer(cell->layer());
+        auto context = platform::CGContext::createBitmap(holder->bounds().size, 2, false);
+        holder->renderInContext(context);
+        const auto picture = context->makeImage();
+        const int bottom = static_cast<int>(c.height * 2);
+        EXPECT_EQ(picture->pixelAt(300, bottom - 10).r, 255) << "the spill within the row shows";
+        EXPECT_EQ(picture->pixelAt(300, bottom + 10).a, 0) << "the spill below the row is cut";
+        EXPECT_EQ(picture->pixelAt(1, 1).a, c.round ? 0 : 255) << "the top left corner";
+
+        const auto mask = cell->layer()->mask();
+        EXPECT_EQ(mask != nullptr, c.round);
+        cell->setNeedsLayout();
+        cell->layoutIfNeeded();
+        EXPECT_EQ(cell->layer()->mask(), mask) << "the same size keeps its mask";
+        cell->setFrame({0, 0, 375, c.height + 20});
+        cell->layoutIfNeeded();
+        if (c.round) {
+            ASSERT_TRUE(cell->layer()->mask());
+            EXPECT_NE(cell->layer()->mask(), mask);
+            const auto* shape = dynamic_cast<const platform::CAShapeLayer*>(cell->layer()->mask().get());
+            ASSERT_TRUE(shape && shape->path());
+            EXPECT_DOUBLE_EQ(shape->path()->boundingBox().maxY(), c.height + 20) << "the mask follows the new size";
+        } else {
+            EXPECT_FALSE(cell->layer()->mask());
+        }
+    }
 }
 
 TEST_F(HomeSectionCells, SeparatorStartsBlankAndAnnouncementTakesTheViewBackground) {
