@@ -244,12 +244,19 @@ bool WindowHost::pump(double maxWait) {
     // What the input and the work due now ask of the network goes once their
     // picture is out.
     const AfterPicture::Hold sendsAfterPicture(AfterPicture::Lane::sends);
-    // Live frames that come meanwhile wait for the picture an input brings.
+    // What an input hands on for after its picture, and live frames that
+    // come meanwhile, wait for the picture that input brings. Held before
+    // the input is handled: a screen the input opens asks its loads to wait
+    // while it is being made.
     std::optional<AfterPicture::Hold> framesAfterPicture;
     while (have) {
-        if (e.type != gWakeEventType.load(std::memory_order_relaxed) && handle(&e)) {
-            if (!framesAfterPicture) framesAfterPicture.emplace(AfterPicture::Lane::frames);
-            freed_.input(steadySeconds());
+        if (e.type != gWakeEventType.load(std::memory_order_relaxed)) {
+            const bool first = !framesAfterPicture;
+            if (first) framesAfterPicture.emplace(AfterPicture::Lane::frames);
+            if (handle(&e))
+                freed_.input(steadySeconds());
+            else if (first)
+                framesAfterPicture.reset();  // no input: nothing waits
         }
         have = SDL_PollEvent(&e) != 0;
     }

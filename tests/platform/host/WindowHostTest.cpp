@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/DispatchQueue.hpp"
 #include "platform/core/AfterPicture.hpp"
+#include "platform/core/DispatchQueue.hpp"
 #include "platform/host/WindowHost.hpp"
 
 using namespace platform;
@@ -230,4 +230,29 @@ TEST_F(WindowHostTest, WorkHeldForATouchsPictureRunsAfterItAndIsPaintedBeforeThe
     afterPicture([&] { order.push_back("at once"); });
     host->pump(0);
     EXPECT_EQ(order.back(), "at once");
+}
+
+// A finger's press and release come in turns of their own. What the release
+// hands on for after its picture (a screen it opens asking for its lists)
+// waits for that picture although nothing was held when the release came.
+TEST_F(WindowHostTest, WorkAReleaseInATurnOfItsOwnHoldsWaitsForItsPicture) {
+    host->pump(0);  // the first picture
+    std::vector<std::string> order;
+    delegate.onTouch = [&](const HostTouch& t) {
+        if (t.phase != HostTouch::Phase::Ended) return;
+        delegate.damage = {true, {}};
+        const int paints = delegate.paints;
+        afterPicture([&, paints] {
+            order.push_back(delegate.paints == paints + 1 ? "after the release's picture" : "before it");
+        });
+    };
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    push(e);
+    host->pump(0);
+    e.type = SDL_MOUSEBUTTONUP;
+    push(e);
+    host->pump(0);
+    EXPECT_EQ(order, (std::vector<std::string>{"after the release's picture"}));
 }
