@@ -235,9 +235,10 @@ void EXSBorderField::placeInBox() {
     // What the content asks for, the field's own size when nothing else gives one.
     const CGSize own{10 + metric(inputOwn.width) + 10 + metric(unitOwn.width) + 10,
                      (titleTop_ && !onlyInput_ ? 22 : 0) + (onlyInput_ ? 2 : 0) + 8 + metric(inputOwn.height) + 8};
+    // Told only where constraints place the field: one placed by its frame has no use for it.
     if (own != own_) {
         own_ = own;
-        invalidateIntrinsicContentSize();
+        if (!translatesAutoresizingMaskIntoConstraints()) invalidateIntrinsicContentSize();
     }
     const CGRect b = bgView->bounds();
     const CGFloat height = b.size.height - 16;

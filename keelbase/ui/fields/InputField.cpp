@@ -279,9 +279,10 @@ void InputField::placeInBox() {
     CGSize own{config_.boxLeft + (hasMetric(input.width) ? input.width : 0) + config_.boxRight,
                hasMetric(input.height) ? input.height : platform::UIViewNoIntrinsicMetric};
     for (const auto& part : config_.trailing) own.width += part.gap + (part.width > 0 ? part.width : ownSize(*part.view).width);
+    // Told only where constraints place the field: one placed by its frame has no use for it.
     if (own != boxOwn_) {
         boxOwn_ = own;
-        invalidateIntrinsicContentSize();
+        if (!translatesAutoresizingMaskIntoConstraints()) invalidateIntrinsicContentSize();
     }
     const CGRect b = bandView->bounds();
     placeAlong(config_.boxLeft, b.size.width - config_.boxLeft - config_.boxRight, 0, b.size.height);

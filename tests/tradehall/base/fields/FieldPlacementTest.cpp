@@ -18,6 +18,7 @@
 #include "tradehall/base/kit/fields/EXInputField.hpp"
 #include "tradehall/base/kit/fields/EXOTCTradeTextField.hpp"
 #include "tradehall/base/kit/fields/EXPasteField.hpp"
+#include "tradehall/base/kit/fields/EXTextField.hpp"
 #include "tradehall/base/kit/fields/EXWithDrawAmountField.hpp"
 
 using namespace Tradehall;
@@ -75,7 +76,10 @@ Laid layOut(const Case& c, bool solved) {
     std::optional<Keelbase::InputField::SolvedPlacement> reference;
     if (solved) reference.emplace();
     laid.field = c.make();
-    EXPECT_EQ(laid.field->solvedPlacement(), solved || !c.direct);
+    if (auto titled = std::dynamic_pointer_cast<EXTextField>(laid.field))
+        EXPECT_EQ(titled->placedDirectly(), !solved);
+    else
+        EXPECT_EQ(laid.field->solvedPlacement(), solved || !c.direct);
     reference.reset();
     auto& field = *laid.field;
     field.setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -205,6 +209,26 @@ TEST(FieldPlacement, EveryKindPlacesItsPartsWhereItsConstraintsWould) {
          false},
         {"count-down, its tap area held to its parts", [] { return EXCountField::create(); }, {343, 70}, {},
          [](auto& f) { as<EXCountField>(f).topMarginConsaint->setConstant(EXCountField::topMargin); }},
+        {"titled input, title hidden", [] { return EXTextField::create(); }, {343, 70},
+         [](auto& f) {
+             f.setPlaceholderText("Email", 14);
+             as<EXTextField>(f).setExtraText("We send a code to it");
+         }},
+        {"titled input, title and password mode after layout", [] { return EXTextField::create(); }, {343, 90}, {},
+         [](auto& f) {
+             auto& t = as<EXTextField>(f);
+             t.setEnableTitleModel(true);
+             t.setTitleText("Password");
+             t.setEnablePrivacyModel(true);
+         }},
+        {"titled from the start, a long wrapping extra text", [] { return EXTextField::titled(); }, {200, 140},
+         [](auto& f) {
+             auto& t = as<EXTextField>(f);
+             t.extraLabel->setNumberOfLines(0);
+             t.setExtraText(kLong);
+         }},
+        {"titled input, its right margin widened by its owner", [] { return EXTextField::create(); }, {343, 70}, {},
+         [](auto& f) { as<EXTextField>(f).inputRightMargin->setConstant(70); }},
         {"plain row with everything",
          [] {
              return EXInputField::create({.band = platform::UIColor::blackColor(),

@@ -24,26 +24,30 @@ std::shared_ptr<EXTextField> EXTextField::titled(const platform::CGRect& frame) 
 EXTextField::EXTextField(const platform::CGRect& frame)
     : EXInputField({.layout = EXInputFieldConfig::Layout::own}, frame),
       privacyBtn(platform::UIButton::create()),
-      extraLabel(std::make_shared<platform::UILabel>()) {}
+      extraLabel(std::make_shared<platform::UILabel>()),
+      direct_(!Keelbase::InputField::solvedPlacementAsked()) {}
 
 void EXTextField::placeParts() {
     // The layout the interface file would give: title on top, the input
     // area below it, the line under the input and the extra text under that.
     for (const auto& view :
          std::initializer_list<platform::UIViewPtr>{titleLabel, input_, privacyBtn, baseLine_, extraLabel}) {
-        view->setTranslatesAutoresizingMaskIntoConstraints(false);
+        if (!direct_) view->setTranslatesAutoresizingMaskIntoConstraints(false);
         addSubview(view);
     }
-    topMarginConsaint = input_->topAnchor().constraintEqualToAnchor(topAnchor(), topMargin);
-    inputRightMargin = rightAnchor().constraintEqualToAnchor(input_->rightAnchor(), rightMargin);
+    topMarginConsaint = std::make_shared<Keelbase::FieldDistance>(shared_from_this(), topMargin);
+    inputRightMargin = std::make_shared<Keelbase::FieldDistance>(shared_from_this(), rightMargin);
+    if (direct_) return;
+    topMarginConsaint->carriedBy(input_->topAnchor().constraintEqualToAnchor(topAnchor(), topMargin));
+    inputRightMargin->carriedBy(rightAnchor().constraintEqualToAnchor(input_->rightAnchor(), rightMargin));
     NSLayoutConstraint::activateConstraints({
         titleLabel->topAnchor().constraintEqualToAnchor(topAnchor()),
         titleLabel->leftAnchor().constraintEqualToAnchor(leftAnchor()),
         titleLabel->rightAnchor().constraintEqualToAnchor(rightAnchor()),
         titleLabel->heightAnchor().constraintEqualToConstant(20),
-        topMarginConsaint,
+        topMarginConsaint->constraint(),
         input_->leftAnchor().constraintEqualToAnchor(leftAnchor()),
-        inputRightMargin,
+        inputRightMargin->constraint(),
         input_->heightAnchor().constraintEqualToConstant(40),
         privacyBtn->rightAnchor().constraintEqualToAnchor(rightAnchor()),
         privacyBtn->centerYAnchor().constraintEqualToAnchor(input_->centerYAnchor()),
@@ -57,6 +61,22 @@ void EXTextField::placeParts() {
         extraLabel->leftAnchor().constraintEqualToAnchor(leftAnchor()),
         extraLabel->rightAnchor().constraintEqualToAnchor(rightAnchor()),
     });
+}
+
+void EXTextField::layoutSubviews() {
+    EXInputField::layoutSubviews();
+    if (!direct_) return;
+    const platform::CGFloat width = bounds().size.width, top = topMarginConsaint->constant();
+    titleLabel->setFrame({0, 0, width, 20});
+    input_->setFrame({0, top, width - inputRightMargin->constant(), 40});
+    privacyBtn->setFrame({width - 20, top + 20 - 10, 20, 20});
+    baseLine_->setFrame({0, top + 40, width, 1});
+    // The extra text as high as it is at the field's width.
+    platform::CGFloat extra = extraLabel->intrinsicHeightFollowsWidth()
+                                  ? extraLabel->intrinsicContentSizeAtWidth(width).height
+                                  : extraLabel->intrinsicContentSize().height;
+    if (extra == platform::UIViewNoIntrinsicMetric || extra < 0) extra = 0;
+    extraLabel->setFrame({0, top + 41 + 4, width, extra});
 }
 
 void EXTextField::onCreate() {

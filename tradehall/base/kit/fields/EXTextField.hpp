@@ -24,8 +24,8 @@ public:
     static constexpr platform::CGFloat topMargin = 22;
     static constexpr platform::CGFloat bottomMargin = 24;
 
-    std::shared_ptr<platform::NSLayoutConstraint> inputRightMargin;
-    std::shared_ptr<platform::NSLayoutConstraint> topMarginConsaint;
+    std::shared_ptr<Keelbase::FieldDistance> inputRightMargin;
+    std::shared_ptr<Keelbase::FieldDistance> topMarginConsaint;
     std::shared_ptr<platform::UIButton> privacyBtn;
     std::shared_ptr<platform::UILabel> extraLabel;
     rx::DisposeBag disposebg;
@@ -42,6 +42,10 @@ public:
     void setExtraText(const std::string& text);
 
     void onCreate() override;
+    // Its parts placed by the arithmetic of the constraints it would hold.
+    void layoutSubviews() override;
+    // Whether its parts are placed directly (`Keelbase::InputField::SolvedPlacement`).
+    bool placedDirectly() const { return direct_; }
     // As if typed: the rules and observers see it.
     void setInputText(const std::string& text) override;
 
@@ -50,6 +54,7 @@ protected:
     void placeParts() override;
 
 private:
+    const bool direct_;
     bool privacyModel_ = false;
     bool titleModel_ = false;
 };
