@@ -128,19 +128,21 @@ BENCHMARK(BM_PairForCoin);
 
 }  // namespace
 
-void* operator new(std::size_t size) {
+// Out of line: inlined into a caller, a delete's free would meet the
+// operator new that made the block and read as a mismatched pair.
+[[gnu::noinline]] void* operator new(std::size_t size) {
     void* p = std::malloc(size ? size : 1);
     if (!p) throw std::bad_alloc();
     noteAlloc(p);
     return p;
 }
 
-void operator delete(void* p) noexcept {
+[[gnu::noinline]] void operator delete(void* p) noexcept {
     noteFree(p);
     std::free(p);
 }
 
-void operator delete(void* p, std::size_t) noexcept {
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept {
     operator delete(p);
 }
 

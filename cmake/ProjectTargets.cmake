@@ -5,6 +5,12 @@ add_library(project_options INTERFACE)
 # GCC 12 takes for a forgotten member.
 target_compile_options(project_options INTERFACE
   $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wpedantic -Wno-missing-field-initializers>)
+# GCC 12 at -O2 reads its own inlined std::string copies ("/" + text, a short
+# assign) as overlapping, as longer than any object (2^63 bytes and more) or
+# as past the end of the string itself, in well over a hundred places that
+# copy a few letters. These three checks are off for GCC 12 and older only.
+set(_gcc12 "$<AND:$<COMPILE_LANGUAGE:CXX>,$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>")
+target_compile_options(project_options INTERFACE "$<${_gcc12}:-Wno-restrict;-Wno-stringop-overflow;-Wno-array-bounds>")
 target_include_directories(project_options INTERFACE ${CMAKE_SOURCE_DIR})
 target_compile_definitions(project_options INTERFACE
   BOOST_ASIO_NO_DEPRECATED

@@ -334,7 +334,7 @@ void MoneyHolds::refresh(const std::string& key) {
             for (const auto& listing : lists) {
                 auto once = std::make_shared<bool>(false);
                 std::weak_ptr<MoneyListing> by = listing;
-                parts.emplace_back(listing.get(), [weak, by, key, held = *kind, id, attempt, left, once](bool broughtBack) {
+                auto part = [weak, by, key, held = *kind, id, attempt, left, once](bool broughtBack) {
                     if (*once) return;
                     *once = true;
                     auto self = weak.lock();
@@ -348,7 +348,8 @@ void MoneyHolds::refresh(const std::string& key) {
                     }
                     // A list that failed, or shows another scope than the record's, tells nothing of it.
                     if (--*left == 0) self->answered(key, id, attempt, false, std::nullopt, true);
-                });
+                };
+                parts.emplace_back(listing.get(), std::move(part));
             }
             found->second.partsTry = attempt;
             found->second.parts = parts;

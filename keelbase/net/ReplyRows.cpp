@@ -34,7 +34,11 @@ std::size_t pageOf(const platform::ValueObject& params) {
 
 ReplyRowCap replyRowCap(const ApiRequest& request) {
     const auto url = platform::URL::parse(request.url);
-    return {pageOf(request.params), url ? ApiTable::maxRowsAt(url->path()) : 0};
+    return replyRowCap(request, url ? std::optional<std::string>(url->path()) : std::nullopt);
+}
+
+ReplyRowCap replyRowCap(const ApiRequest& request, const std::optional<std::string>& path) {
+    return {pageOf(request.params), path ? ApiTable::maxRowsAt(*path) : 0};
 }
 
 void LargeReplyTally::add(bool onMain, std::size_t held) {

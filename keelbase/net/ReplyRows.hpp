@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "keelbase/net/ApiRequest.hpp"
@@ -24,6 +26,9 @@ struct ReplyRowCap {
 // The page the request asks for ("pageSize", "pagesize" or "limit" beside
 // "page" or "pageNum"), and what the API table declares for its path.
 ReplyRowCap replyRowCap(const ApiRequest& request);
+// The same, for the request's path already read from its URL (none when the
+// URL does not parse).
+ReplyRowCap replyRowCap(const ApiRequest& request, const std::optional<std::string>& path);
 
 // Bodies from this size on are read off the main queue, and once read as
 // JSON not kept beside it: copied along a mapping, megabytes no one reads.

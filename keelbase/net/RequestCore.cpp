@@ -137,14 +137,17 @@ rx::Single<ApiReply> RequestCore::send(Prepare prepare) const {
                     reply->url = request->url;
                     reply->method = request->methodText();
                     reply->sessionToken = platform::findHeader(request->headers, "exchange-token").value_or("");
-                    const ReplyRowCap cap = replyRowCap(*request);
-                    auto deliver = [flight, request, logged, observer](std::shared_ptr<ApiReply> reply) {
+                    // The path read once, for the rows it may take and for what it must answer.
+                    const auto url = platform::URL::parse(request->url);
+                    auto path = url ? std::optional<std::string>(url->path()) : std::nullopt;
+                    const ReplyRowCap cap = replyRowCap(*request, path);
+                    auto deliver = [flight, request, logged, observer,
+                                    path = std::move(path)](std::shared_ptr<ApiReply> reply) {
                         // Disposed while its body was read.
                         if (flight->done) return;
                         flight->end();
                         logLine("reply", *request, logged, std::to_string(reply->statusCode));
-                        const auto url = platform::URL::parse(request->url);
-                        if (auto missing = url ? unanswered(*reply, ApiTable::answersAt(url->path())) : std::nullopt) {
+                        if (auto missing = path ? unanswered(*reply, ApiTable::answersAt(*path)) : std::nullopt) {
                             // A success that carries none of what was asked is no answer,
                             // least of all for a refresh that would free a money action.
                             observer.onFailure(RequestError::layer(RequestError::Kind::JSONDecoding, 0,

@@ -126,30 +126,41 @@ std::optional<I> truncatedTo(double d) {
     return static_cast<I>(whole);
 }
 
+// How a text reads as a whole integer of a field's type.
+enum class WholeText { notWhole, fits, outOfRange };
+
+template <typename I>
+WholeText wholeText(std::string_view text, I& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (p != text.data() + text.size()) return WholeText::notWhole;
+    if (ec == std::errc()) return WholeText::fits;
+    if (ec == std::errc::result_out_of_range) return WholeText::outOfRange;
+    return WholeText::notWhole;
+}
+
 // An integer field's value; nothing when the value is no number or lies
 // outside the field's range, so the field reads as missing rather than as a
 // wrapped number (4294967297 is not 1).
 template <typename I>
 std::optional<I> integerOf(const Value& v) {
-    const auto exact = [](std::string_view text) -> std::optional<std::optional<I>> {
-        I out{};
-        auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-        if (p != text.data() + text.size()) return std::nullopt;
-        if (ec == std::errc()) return std::optional<I>(out);
-        if (ec == std::errc::result_out_of_range) return std::optional<I>();
-        return std::nullopt;
-    };
+    I whole{};
     if (const auto* n = v.number()) {
         if (n->isInteger) {
             if (!std::in_range<I>(n->integer)) return std::nullopt;
             return static_cast<I>(n->integer);
         }
-        if (auto whole = exact(n->text)) return *whole;
+        if (const WholeText read = wholeText(n->text, whole); read != WholeText::notWhole) {
+            if (read == WholeText::outOfRange) return std::nullopt;
+            return whole;
+        }
         return truncatedTo<I>(n->real);
     }
     if (const auto* b = v.boolean()) return static_cast<I>(*b ? 1 : 0);
     if (const auto* s = v.string()) {
-        if (auto whole = exact(*s)) return *whole;
+        if (const WholeText read = wholeText(*s, whole); read != WholeText::notWhole) {
+            if (read == WholeText::outOfRange) return std::nullopt;
+            return whole;
+        }
         auto num = Value::numberFromText(*s);
         if (num.isNumber()) return integerOf<I>(num);
     }

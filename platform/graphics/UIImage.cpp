@@ -1186,6 +1186,51 @@ void pngRow(const std::uint8_t* line, int width, CGBitmapFormat format, bool alp
 
 }  // namespace
 
+namespace {
+
+// What one PNG encoding reads: it lives in the caller's frame, so a long jump
+// out of a failed write skips nothing that owns memory.
+struct PngJob {
+    const std::uint8_t* pixels;
+    int width;
+    int height;
+    int stride;
+    CGBitmapFormat format;
+    bool alpha;
+    std::uint8_t* row;
+    std::vector<std::uint8_t>* out;
+};
+
+// libpng reports a failure by a long jump back here; this frame holds
+// nothing but its arguments, none of them changed after the jump is set.
+bool writePng(png_structp png, png_infop info, const PngJob& job) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_set_write_fn(png, job.out, pngAppend, pngFlush);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(job.width), static_cast<png_uint_32>(job.height), 8,
+                 job.alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // A white background, as the files written through Cairo carry.
+    png_color_16 white{};
+    white.red = white.green = white.blue = white.gray = 255;
+    png_set_bKGD(png, info, &white);
+    png_write_info(png, info);
+    // libpng keeps the previous row only for filters declared before the
+    // first row, so that row is written with all of them allowed.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
+    for (int y = 0; y < job.height; ++y) {
+        const std::uint8_t* line = job.pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(job.stride);
+        if (y > 0)
+            png_set_filter(png, PNG_FILTER_TYPE_BASE,
+                           mostlyFlat(line, job.width, job.format) ? PNG_FILTER_NONE : PNG_ALL_FILTERS);
+        pngRow(line, job.width, job.format, job.alpha, job.row);
+        png_write_row(png, job.row);
+    }
+    png_write_end(png, info);
+    return true;
+}
+
+}  // namespace
+
 std::vector<std::uint8_t> detail::pngOfPixels(const std::uint8_t* pixels, int width, int height, int stride,
                                               CGBitmapFormat format) {
     std::vector<std::uint8_t> out;
@@ -1196,33 +1241,9 @@ std::vector<std::uint8_t> detail::pngOfPixels(const std::uint8_t* pixels, int wi
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFail, pngQuiet);
     if (!png) return out;
     png_infop info = png_create_info_struct(png);
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        out.clear();
-        return out;
-    }
-    png_set_write_fn(png, &out, pngAppend, pngFlush);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // A white background, as the files written through Cairo carry.
-    png_color_16 white{};
-    white.red = white.green = white.blue = white.gray = 255;
-    png_set_bKGD(png, info, &white);
-    png_write_info(png, info);
-    // libpng keeps the previous row only for filters declared before the
-    // first row, so that row is written with all of them allowed.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* line = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
-        if (y > 0)
-            png_set_filter(png, PNG_FILTER_TYPE_BASE,
-                           mostlyFlat(line, width, format) ? PNG_FILTER_NONE : PNG_ALL_FILTERS);
-        pngRow(line, width, format, alpha, row.data());
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, info);
+    const bool written = info && writePng(png, info, {pixels, width, height, stride, format, alpha, row.data(), &out});
     png_destroy_write_struct(&png, &info);
+    if (!written) out.clear();
     return out;
 }
 

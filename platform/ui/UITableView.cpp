@@ -298,41 +298,44 @@ void UITableView::buildSection(int s) {
     sec.rows.assign(rows, Row{});
     auto d = delegate();
     for (int r = 0; r < rows; ++r) sections_[s].rows[r] = rowFor({s, r}, false, d.get(), ds.get());
-    {
-        auto view = d ? d->viewForHeaderInSection(*this, s) : nullptr;
-        sections_[s].headerHeight = headerHeightFor(s, view.get());
-        if (auto hf = std::dynamic_pointer_cast<UITableViewHeaderFooterView>(view);
-            hf && !hf->reuseIdentifier().empty())
-            headerFooterPool_.enqueue(hf->reuseIdentifier(), hf);
-    }
-    {
-        auto view = d ? d->viewForFooterInSection(*this, s) : nullptr;
-        sections_[s].footerHeight = footerHeightFor(s, view.get());
-        if (auto hf = std::dynamic_pointer_cast<UITableViewHeaderFooterView>(view);
-            hf && !hf->reuseIdentifier().empty())
-            headerFooterPool_.enqueue(hf->reuseIdentifier(), hf);
-    }
+    sections_[s].headerHeight = headerHeightFor(s);
+    sections_[s].footerHeight = footerHeightFor(s);
 }
 
-CGFloat UITableView::headerHeightFor(int s, UIView* view) {
+// A header or footer of a stated height is not built to be measured: the one
+// shown is built as it comes into sight, and one built here went unused.
+std::shared_ptr<UIView> UITableView::supplementaryToMeasure(int s, bool header) {
+    auto d = delegate();
+    auto view = d ? (header ? d->viewForHeaderInSection(*this, s) : d->viewForFooterInSection(*this, s)) : nullptr;
+    if (auto hf = std::dynamic_pointer_cast<UITableViewHeaderFooterView>(view); hf && !hf->reuseIdentifier().empty())
+        headerFooterPool_.enqueue(hf->reuseIdentifier(), hf);
+    return view;
+}
+
+CGFloat UITableView::headerHeightFor(int s) {
     auto d = delegate();
     CGFloat h = sectionHeaderHeight;
     if (d) {
         if (auto v = d->heightForHeaderInSection(*this, s)) h = *v;
     }
-    if (h >= 0) return h + (view || h > 0 ? sectionHeaderTopPadding : 0);
-    if (view) return heightOfView(view, bounds().size.width) + sectionHeaderTopPadding;
+    // A stated height needs no view, but for the padding a zero height takes
+    // only with a view.
+    if (h > 0) return h + sectionHeaderTopPadding;
+    if (h == 0 && sectionHeaderTopPadding == 0) return 0;
+    const auto view = supplementaryToMeasure(s, true);
+    if (h >= 0) return h + (view ? sectionHeaderTopPadding : 0);
+    if (view) return heightOfView(view.get(), bounds().size.width) + sectionHeaderTopPadding;
     return style_ == UITableViewStyle::plain ? 0 : kGroupedSectionSpacing;
 }
 
-CGFloat UITableView::footerHeightFor(int s, UIView* view) {
+CGFloat UITableView::footerHeightFor(int s) {
     auto d = delegate();
     CGFloat h = sectionFooterHeight;
     if (d) {
         if (auto v = d->heightForFooterInSection(*this, s)) h = *v;
     }
     if (h >= 0) return h;
-    if (view) return heightOfView(view, bounds().size.width);
+    if (const auto view = supplementaryToMeasure(s, false)) return heightOfView(view.get(), bounds().size.width);
     return style_ == UITableViewStyle::plain ? 0 : kGroupedSectionSpacing;
 }
 

@@ -255,8 +255,9 @@ private:
     void handleTap(UITapGestureRecognizer& tap);
     void ensureModel();
     void buildSection(int s);
-    CGFloat headerHeightFor(int s, UIView* view);
-    CGFloat footerHeightFor(int s, UIView* view);
+    CGFloat headerHeightFor(int s);
+    CGFloat footerHeightFor(int s);
+    std::shared_ptr<UIView> supplementaryToMeasure(int s, bool header);
     // The delegate and data source are locked once by the caller, for a whole section or reload.
     Row rowFor(const NSIndexPath& ip, bool measureNow, UITableViewDelegate* d, UITableViewDataSource* ds);
     CGFloat measureCell(UITableViewCell& cell) const;

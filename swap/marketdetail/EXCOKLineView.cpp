@@ -5,14 +5,12 @@
 #include <numbers>
 
 #include "keelbase/foundation/EXThemeManager.hpp"
-#include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/animation/CAAnimation.hpp"
 #include "platform/foundation/TimeZone.hpp"
 #include "platform/foundation/UserDefaults.hpp"
-#include "platform/foundation/Value.hpp"
 #include "platform/ui/CALayer.hpp"
 #include "swap/chart/COChartLayers.hpp"
 #include "swap/core/EXSThemeImage.hpp"
@@ -331,26 +329,13 @@ bool EXCOKLineView::kLineChartFillPoints(COKLineChartView&, COChartItems& points
 }
 
 std::string EXCOKLineView::kLineChartLabelOnYAxisForValue(COKLineChartView&, double value, int, COSection& section) {
-    const auto format = [&](double number, const std::string& last) {
-        std::string text = platform::shortestText(number);
-        if (section.decimal != 0)
-            text = Keelbase::formatAmountUseDecimal(text, std::to_string(section.decimal), true,
-                                                    Keelbase::AmountSign::signedValue);
-        return Keelbase::formatAmountUseDecimal(text, last, true, Keelbase::AmountSign::signedValue);
-    };
     const bool volume = section.key == "volume";
     const std::string& decimals = volume ? volumeDecimal_ : priceDecimal_;
     for (const auto& label : yLabels_)
         if (label.value == value && label.decimal == section.decimal && label.volume == volume &&
             label.decimals == decimals)
             return label.text;
-    std::string text;
-    if (volume) {
-        const double thousands = value / 1000;
-        text = thousands > 1 ? format(thousands, volumeDecimal_) + "K" : format(value, volumeDecimal_);
-    } else {
-        text = format(value, priceDecimal_);
-    }
+    std::string text = contractYAxisLabel(value, section, priceDecimal_, volumeDecimal_);
     if (yLabels_.size() >= 64) yLabels_.clear();
     yLabels_.push_back({value, section.decimal, volume, decimals, text});
     return text;

@@ -1,10 +1,13 @@
 #include "swap/marketdetail/EXCOKlineStyle.hpp"
 
+#include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/foundation/UIColorEx.hpp"
+#include "platform/foundation/Value.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "swap/chart/COKLinePanes.hpp"
+#include "swap/chart/COSection.hpp"
 
 namespace Swap {
 
@@ -76,6 +79,23 @@ COKLineChartStylePtr EXSPricelineStyle::lineStyle() {
     master->logo.reset();
     style->sections = {master};
     return style;
+}
+
+std::string contractYAxisLabel(double value, const COSection& section, const std::string& priceDecimals,
+                               const std::string& volumeDecimals) {
+    const auto format = [&](double number, const std::string& last) {
+        std::string text = platform::shortestText(number);
+        if (section.decimal != 0)
+            text = Keelbase::formatAmountUseDecimal(text, std::to_string(section.decimal), true,
+                                                    Keelbase::AmountSign::signedValue);
+        return Keelbase::formatAmountUseDecimal(text, last, true, Keelbase::AmountSign::signedValue);
+    };
+    if (section.key == "volume") {
+        const double thousands = value / 1000;
+        if (thousands > 1) return format(thousands, volumeDecimals) + "K";
+        return format(value, volumeDecimals);
+    }
+    return format(value, priceDecimals);
 }
 
 }  // namespace Swap

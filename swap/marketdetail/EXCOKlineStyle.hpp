@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "swap/chart/COKLineChartStyle.hpp"
 
 namespace Swap {
@@ -28,5 +30,11 @@ class EXSPricelineStyle {
 public:
     static COKLineChartStylePtr lineStyle();
 };
+
+// A Y axis figure of a contract K-line chart: a volume past a thousand in
+// thousands with "K"; each figure at its section's decimals, then at the
+// pair's price or volume decimals.
+std::string contractYAxisLabel(double value, const COSection& section, const std::string& priceDecimals,
+                               const std::string& volumeDecimals);
 
 }  // namespace Swap

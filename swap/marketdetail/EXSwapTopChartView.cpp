@@ -2,10 +2,8 @@
 
 #include <charconv>
 
-#include "keelbase/foundation/StringCaculate.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
-#include "platform/foundation/Value.hpp"
 #include "swap/marketdetail/EXCOKlineStyle.hpp"
 #include "swap/marketdetail/EXSKLinePoint.hpp"
 
@@ -55,19 +53,7 @@ COChartItemPtr EXSwapTopChartView::kLineChartValueForPointAtIndex(COKLineChartVi
 
 std::string EXSwapTopChartView::kLineChartLabelOnYAxisForValue(COKLineChartView&, double value, int,
                                                                COSection& section) {
-    const auto format = [&](double number, const std::string& last) {
-        std::string text = platform::shortestText(number);
-        if (section.decimal != 0)
-            text = Keelbase::formatAmountUseDecimal(text, std::to_string(section.decimal), true,
-                                                    Keelbase::AmountSign::signedValue);
-        return Keelbase::formatAmountUseDecimal(text, last, true, Keelbase::AmountSign::signedValue);
-    };
-    if (section.key == "volume") {
-        const double thousands = value / 1000;
-        if (thousands > 1) return format(thousands, volumeDecimal) + "K";
-        return format(value, volumeDecimal);
-    }
-    return format(value, priceDecimal);
+    return contractYAxisLabel(value, section, priceDecimal, volumeDecimal);
 }
 
 std::optional<std::string> EXSwapTopChartView::kLineChartLabelOnXAxisForIndex(COKLineChartView&, int index) {

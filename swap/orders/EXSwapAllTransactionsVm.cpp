@@ -221,7 +221,8 @@ Keelbase::MoneyAction& EXSwapAllTransactionsVm::cancelAction() {
                 if (one && like && !like->empty()) only = like->begin()->first;
                 Keelbase::MoneyMark mark;
                 for (const auto& order : self->currentOrders)
-                    if (const auto named = fact + std::to_string(order.oid); !one || named == only) mark[named] = "open";
+                    if (const auto named = fact + std::to_string(order.oid); !one || named == only)
+                        mark[named] = "open";
                 return mark;
             },
             [weak](const std::string& text) {
@@ -232,6 +233,25 @@ Keelbase::MoneyAction& EXSwapAllTransactionsVm::cancelAction() {
     return *cancel_;
 }
 
+namespace {
+
+// What is said of a cancel's reply is said even after the screen went; once
+// carried out, the tab shown is asked for again from its first page.
+EXContractNetwork::Done cancelDone(EXSwapAllTransactionsVm& vm) {
+    return [weak = vm.weak_from_this(), done = vm.onCancelled] {
+        if (done) done();
+        if (auto self = weak.lock()) self->request(self->tab, true);
+    };
+}
+
+EXContractNetwork::Failure cancelRefused(const EXSwapAllTransactionsVm& vm) {
+    return [refused = vm.onCancelRefused](const std::optional<EXSError>&) {
+        if (refused) refused();
+    };
+}
+
+}  // namespace
+
 bool EXSwapAllTransactionsVm::cancel(const EXContractOrderModel& order) {
     // One order is cancelled only by its id.
     if (order.oid == 0) return false;
@@ -239,34 +259,18 @@ bool EXSwapAllTransactionsVm::cancel(const EXContractOrderModel& order) {
     if (!cancelAction().busy()) cancelling_ = order.oid;
     cancelAction().setConcern(Keelbase::MoneyConcern::of(
         Keelbase::ApiTable::moneyRow("EXContractApiEndPoint", "cancelOrder"), std::to_string(order.oid)));
-    std::weak_ptr<EXSwapAllTransactionsVm> weak = weak_from_this();
-    return EXContractNetwork::cancelOrder(
-        cancelAction(), order.instrument_id, order.oid, priceType == EXSwapTransactionPriceType::plan,
-        // What is said of the reply is said even after the screen went.
-        [weak, done = onCancelled] {
-            if (done) done();
-            if (auto self = weak.lock()) self->request(self->tab, true);
-        },
-        [refused = onCancelRefused](const std::optional<EXSError>&) {
-            if (refused) refused();
-        });
+    return EXContractNetwork::cancelOrder(cancelAction(), order.instrument_id, order.oid,
+                                          priceType == EXSwapTransactionPriceType::plan, cancelDone(*this),
+                                          cancelRefused(*this));
 }
 
 bool EXSwapAllTransactionsVm::cancelAll() {
     // Every open order of the contract: held with an order placed on it.
     cancelAction().setConcern(Keelbase::MoneyConcern::of(
         Keelbase::ApiTable::moneyRow("EXContractApiEndPoint", "cancelAllOrders"), std::to_string(contractId())));
-    std::weak_ptr<EXSwapAllTransactionsVm> weak = weak_from_this();
-    return EXContractNetwork::cancelAllOrders(
-        cancelAction(), contractId(), priceType == EXSwapTransactionPriceType::plan,
-        // What is said of the reply is said even after the screen went.
-        [weak, done = onCancelled] {
-            if (done) done();
-            if (auto self = weak.lock()) self->request(self->tab, true);
-        },
-        [refused = onCancelRefused](const std::optional<EXSError>&) {
-            if (refused) refused();
-        });
+    return EXContractNetwork::cancelAllOrders(cancelAction(), contractId(),
+                                              priceType == EXSwapTransactionPriceType::plan, cancelDone(*this),
+                                              cancelRefused(*this));
 }
 
 }  // namespace Swap

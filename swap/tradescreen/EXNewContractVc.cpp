@@ -440,6 +440,8 @@ void EXNewContractVc::viewWillAppear(bool animated) {
 
 void EXNewContractVc::viewDidAppear(bool animated) {
     EXSNavCustomVC::viewDidAppear(animated);
+    // A held order of the contract is said as the form shows, not at the next tap.
+    if (vm) vm->showingForm();
     if (EXStoreData::storeBool(EXContractHomeViewModel::kHasOpenContractKey)) return;
     // Stored as the account's settings store it: a value of another kind is
     // a change, and each change writes the settings file to disk.

@@ -243,6 +243,8 @@ void EXNewContractVc::clickChooseBtn() {
                                           EXContractHomeViewModel::kContractIdKey);
         self->applyTransferAvailability();
         self->writeAvailable();
+        // The form in view shows the contract chosen, and any hold of it.
+        self->vm->showingForm();
     });
     // However the drawer closes, the ticker is followed again and the screen takes touches.
     auto closed = drawer_->pullBlock;

@@ -837,6 +837,16 @@ void EXContractHomeViewModel::handleCancelOrder(const EXContractOrderModel& orde
         [](const std::optional<EXSError>&) { EXAlert::showFail(EXLanguageTools::getString("cp_content_text4")); });
 }
 
+void EXContractHomeViewModel::showingForm() {
+    if (!currentItemModel_) return;
+    auto concern = Keelbase::MoneyConcern::of(Keelbase::ApiTable::moneyRow("EXContractApiEndPoint", "creatOrder"),
+                                              std::to_string(currentItemModel_->instrument_id));
+    // Made held, it says so as it is made; the same contract shown again says it here.
+    if (!submit_) submit_ = makeMoneyAction(std::move(concern));
+    else if (submit_->concern() == concern) submit_->shown();
+    else submit_->setConcern(std::move(concern));
+}
+
 void EXContractHomeViewModel::submitOrder(const EXContractCreatOrder& order, std::function<void()> placed,
                                           std::function<void()> liquidationRisk) {
     const auto& placing = Keelbase::ApiTable::moneyRow("EXContractApiEndPoint", "creatOrder");

@@ -152,6 +152,9 @@ public:
     // whose outcome is unknown holds every form on its contract. `placed`
     // follows an order the exchange took; `liquidationRisk` a refusal that
     // asks to confirm an order close to liquidation.
+    // The form shows the contract on show (and has come into view): a held
+    // order of that contract holds it, and the form says so as it shows.
+    void showingForm();
     void submitOrder(const EXContractCreatOrder& order, std::function<void()> placed,
                      std::function<void()> liquidationRisk);
     void oneKeyAllClose();

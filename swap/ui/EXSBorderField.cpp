@@ -1,5 +1,6 @@
 #include "swap/ui/EXSBorderField.hpp"
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -9,12 +10,17 @@
 #include "keelbase/foundation/UIColorHex.hpp"
 #include "keelbase/ui/base/NibBundle.hpp"
 #include "keelbase/ui/extensions/UIViewGeometry.hpp"
+#include "keelbase/ui/fields/InputField.hpp"
 #include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/text/NSAttributedString.hpp"
 #include "swap/core/EXLanguageTools.hpp"
 #include "swap/ui/EXSTextFieldStyle.hpp"
 
 namespace Swap {
+
+using platform::CGFloat;
+using platform::CGRect;
+using platform::CGSize;
 
 namespace {
 
@@ -52,6 +58,7 @@ void registerBorderFieldFile() {
         field.input->setFont(Keelbase::ThemeFont::BodyRegular());
         field.input->setKeyboardType(platform::UIKeyboardType::decimalPad);
         field.unitLabel->setFont(Keelbase::ThemeFont::BodyRegular());
+        if (field.placedDirectly()) return root;
         const auto top = of(field.bgView).makeConstraints([&](ConstraintMaker& make) { make.top().equalTo(root); });
         if (!top.empty() && !top.front()->layoutConstraints().empty())
             field.bgTopConstraint = top.front()->layoutConstraints().front();
@@ -72,12 +79,30 @@ void EXSBorderField::showMarketPrice(const std::string& title, bool shown) {
     setUserInteractionEnabled(!shown);
 }
 
+EXSBorderField::EXSBorderField(const platform::CGRect& frame)
+    : EXSBaseField(frame), direct_(!Keelbase::InputField::solvedPlacementAsked()) {
+    if (!direct_) return;
+    auto box = std::make_shared<Keelbase::PlacingView>();
+    bgView = box;
+}
+
 std::shared_ptr<EXSBorderField> EXSBorderField::create(const platform::CGRect& frame) {
     registerBorderFieldFile();
     return EXSNibBaseView::create<EXSBorderField>(frame);
 }
 
 void EXSBorderField::onCreate() {
+    if (direct_) {
+        // The file's content pinned to the field becomes a view it places by its frame.
+        if (auto content = bgView->superview()) {
+            removeConstraints(std::vector<platform::NSLayoutConstraintPtr>(constraints()));
+            content->setTranslatesAutoresizingMaskIntoConstraints(true);
+        }
+        std::weak_ptr<EXSBorderField> weak = std::static_pointer_cast<EXSBorderField>(shared_from_this());
+        static_cast<Keelbase::PlacingView&>(*bgView).place = [weak] {
+            if (auto field = weak.lock()) field->placeInBox();
+        };
+    }
     setBackgroundColor(Keelbase::ThemeView::bg());
     styleLabels();
     bindInput(*this, std::static_pointer_cast<EXSBorderField>(shared_from_this()));
@@ -100,7 +125,10 @@ const std::shared_ptr<platform::UILabel>& EXSBorderField::marketPriceLabel() {
         marketPriceLabel_->setHidden(true);
         // Made when first asked for: most boxes never show it.
         addSubview(marketPriceLabel_);
-        of(marketPriceLabel_).makeConstraints([this](ConstraintMaker& make) { make.edges().equalTo(bgView); });
+        if (direct_)
+            setNeedsLayout();
+        else
+            of(marketPriceLabel_).makeConstraints([this](ConstraintMaker& make) { make.edges().equalTo(bgView); });
     }
     return marketPriceLabel_;
 }
@@ -129,8 +157,28 @@ void EXSBorderField::shadePlaceholder() {
          .foregroundColor = Keelbase::readableShade(Keelbase::ThemeLabel::colorDark(), surface, font)}));
 }
 
+CGSize EXSBorderField::intrinsicContentSize() const {
+    return direct_ ? own_ : EXSBaseField::intrinsicContentSize();
+}
+
+// The arithmetic of the file's constraints: the content fills the field, the
+// box fills the content (below the title when it sits on top, a point in
+// when the input is alone), the cover lies over the box.
 void EXSBorderField::layoutSubviews() {
     EXSBaseField::layoutSubviews();
+    if (direct_) {
+        const CGRect b = bounds();
+        if (auto content = bgView->superview(); content && content.get() != this) content->setFrame(b);
+        const CGFloat top = titleTop_ ? 22 : 0;
+        const CGRect box = onlyInput_ ? CGRect{1, 1, b.size.width - 2, b.size.height - 2}
+                                      : CGRect{0, top, b.size.width, b.size.height - top};
+        bgView->setFrame(box);
+        if (titleTop_) {
+            const CGSize own = leftLabel->intrinsicContentSize();
+            leftLabel->setFrame({0, 0, own.width > 0 ? own.width : 0, 14});
+        }
+        if (marketPriceLabel_) marketPriceLabel_->setFrame(box);
+    }
     // Placed in a form, the box may show what lies under it: shaded for that once known.
     if (placeholderSize_ > 0 && Keelbase::rgbaString(*Keelbase::surfaceUnder(*bgView)).value_or("") != placeholderSurface_)
         shadePlaceholder();
@@ -141,10 +189,17 @@ void EXSBorderField::setTitleTop(bool on) {
     if (!on) return;
     input->setLeftView(nullptr);
     addSubview(leftLabel);
-    of(leftLabel).remakeConstraints([this](ConstraintMaker& make) {
-        make.top().left().equalTo(shared_from_this());
-        make.height().equalTo(14);
-    });
+    if (direct_) {
+        // Out of the input's left view, where its edges were held to that view's.
+        leftLabel->removeConstraints(std::vector<platform::NSLayoutConstraintPtr>(leftLabel->constraints()));
+        leftLabel->setTranslatesAutoresizingMaskIntoConstraints(true);
+        setNeedsLayout();
+    } else {
+        of(leftLabel).remakeConstraints([this](ConstraintMaker& make) {
+            make.top().left().equalTo(shared_from_this());
+            make.height().equalTo(14);
+        });
+    }
     if (auto top = bgTopConstraint.lock()) top->setConstant(22);
     bgView->setBackgroundColor(Keelbase::ThemeView::card1());
     shadePlaceholder();
@@ -155,6 +210,11 @@ void EXSBorderField::setOnlyInput(bool on) {
     if (!on) return;
     input->setLeftView(nullptr);
     unitLabel->setHidden(true);
+    if (direct_) {
+        setNeedsLayout();
+        bgView->setNeedsLayout();
+        return;
+    }
     of(bgView).remakeConstraints([this](ConstraintMaker& make) {
         make.top().left().equalTo(shared_from_this()).offset(1);
         make.bottom().right().equalTo(shared_from_this()).offset(-1);
@@ -167,6 +227,36 @@ void EXSBorderField::setOnlyInput(bool on) {
         make.top().equalToSuperview().offset(8);
         make.bottom().equalToSuperview().offset(-8);
     });
+}
+
+void EXSBorderField::placeInBox() {
+    const CGSize inputOwn = input->intrinsicContentSize(), unitOwn = unitLabel->intrinsicContentSize();
+    const auto metric = [](CGFloat v) { return v != platform::UIViewNoIntrinsicMetric && v >= 0 ? v : 0; };
+    // What the content asks for, the field's own size when nothing else gives one.
+    const CGSize own{10 + metric(inputOwn.width) + 10 + metric(unitOwn.width) + 10,
+                     (titleTop_ && !onlyInput_ ? 22 : 0) + (onlyInput_ ? 2 : 0) + 8 + metric(inputOwn.height) + 8};
+    if (own != own_) {
+        own_ = own;
+        invalidateIntrinsicContentSize();
+    }
+    const CGRect b = bgView->bounds();
+    const CGFloat height = b.size.height - 16;
+    const CGFloat unitHeight = metric(unitOwn.height);
+    if (onlyInput_) {
+        // Centred and as wide as the box allows; the hidden unit keeps its old
+        // hold, which leaves it no room after the input.
+        input->setFrame({10, 8, b.size.width - 20, height});
+        unitLabel->setFrame({b.size.width, b.size.height / 2 - unitHeight / 2, -10, unitHeight});
+        return;
+    }
+    // The unit keeps its own width while there is room, the input takes the
+    // rest; short of room the unit gives way first.
+    const CGFloat room = b.size.width - 30;
+    CGFloat unit = metric(unitOwn.width);
+    const CGFloat shortBy = metric(inputOwn.width) + unit - room;
+    if (shortBy > 0) unit -= std::min(unit, shortBy);
+    input->setFrame({10, 8, room - unit, height});
+    unitLabel->setFrame({10 + room - unit + 10, b.size.height / 2 - unitHeight / 2, unit, unitHeight});
 }
 
 void EXSBorderField::setCustomBgColor(platform::UIColorPtr color) {

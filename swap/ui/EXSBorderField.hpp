@@ -16,7 +16,7 @@ namespace Swap {
 class EXSBorderField : public EXSBaseField, public EXSBorderFieldParts {
 public:
     static std::shared_ptr<EXSBorderField> create(const platform::CGRect& frame = platform::CGRect{});
-    using EXSBaseField::EXSBaseField;
+    explicit EXSBorderField(const platform::CGRect& frame = platform::CGRect{});
 
     // The box's top; the title above the box moves it down.
     std::weak_ptr<platform::NSLayoutConstraint> bgTopConstraint;
@@ -43,12 +43,23 @@ public:
     // The placeholder shaded again to read on the box's colour now.
     void shadePlaceholder();
     void layoutSubviews() override;
+    // Placed directly, as large as the box's content makes it where nothing
+    // else sizes the field, as its constraints would have it.
+    platform::CGSize intrinsicContentSize() const override;
+    // Whether the box and its parts are placed by the field's arithmetic
+    // rather than held by constraints (`Keelbase::InputField::SolvedPlacement`).
+    bool placedDirectly() const { return direct_; }
 
 protected:
     void onCreate() override;
     EXSFieldInput& fieldInput() override { return *this; }
 
 private:
+    // The box's input and unit in the box's bounds.
+    void placeInBox();
+
+    const bool direct_;
+    platform::CGSize own_{platform::UIViewNoIntrinsicMetric, platform::UIViewNoIntrinsicMetric};
     bool onlyInput_ = false;
     bool titleTop_ = false;
     platform::UIColorPtr customBgColor_ = platform::UIColor::clearColor();

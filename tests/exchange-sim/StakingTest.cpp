@@ -139,7 +139,9 @@ TEST_F(StakingModel, StagesAndIncomeAreDatedFromTheExchangesDay) {
             EXPECT_LT(p.etime, p.ltime);
             EXPECT_LT(p.ltime, p.iasDate);
             // Still taking coins or locking them: the lock has not ended.
-            if (p.status <= 1 || p.status == 6) EXPECT_GT(p.etime, c.today);
+            if (p.status <= 1 || p.status == 6) {
+                EXPECT_GT(p.etime, c.today);
+            }
             // Paying interest: today lies within the interest days.
             if (p.status == 3) {
                 EXPECT_LE(p.ltime, c.today);

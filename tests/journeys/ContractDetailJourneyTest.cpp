@@ -390,9 +390,13 @@ TEST_F(ContractDetailJourney, TheTradingBookShowsOnlyLevelsThatHoldSomethingInTh
             const auto figure = bookFigure(shown);
             ASSERT_TRUE(figure) << shown << ": " << screen();
             EXPECT_GT(*figure, 0) << "a level with nothing at it: " << shown << " under " << unit;
-            if (contracts) EXPECT_EQ(*figure, std::floor(*figure)) << "part of a contract: " << shown;
+            if (contracts) {
+                EXPECT_EQ(*figure, std::floor(*figure)) << "part of a contract: " << shown;
+            }
             // The exchange's levels hold a few coins each, hundreds of contracts.
-            if (!contracts) EXPECT_LT(*figure, 100) << "a count of contracts under " << unit << ": " << shown;
+            if (!contracts) {
+                EXPECT_LT(*figure, 100) << "a count of contracts under " << unit << ": " << shown;
+            }
         }
     };
     openContractsTab();

@@ -285,11 +285,12 @@ protected:
             // Once a refresh has shown the records, it asks instead; waiting sends nothing.
             const bool asked = shows(kSendAgainTitle);
             if (asked) tap(kWaitForTheOutcome);
-            if (taps() != before)
+            if (taps() != before) {
                 EXPECT_TRUE(asked || messagesSeen.contains(unknownText(row)) ||
                             messagesSeen.contains(std::string(kOutcomeNotYetKnownText)))
                     << "a touch said nothing of the outcome:\n"
                     << screen();
+            }
         }
         EXPECT_EQ(received(path()).size(), 1u) << "a touch sent the action again";
         // The records answer again from now on.
@@ -304,10 +305,11 @@ protected:
             // nothing, or over the window while that screen was on its way
             // (a spinner turning then leaves the word up). One that only
             // prepared a later step moved nothing to tell of.
-            if (GetParam()->evidence != Keelbase::MoneyEvidence::preparesOnly)
+            if (GetParam()->evidence != Keelbase::MoneyEvidence::preparesOnly) {
                 EXPECT_TRUE(messagesSeen.contains(carriedOut))
                     << (heldOnItsScreen ? "freed on its screen" : "freed as its screen opened") << " with no word:\n"
                     << screen();
+            }
             row.showsOutcome(*this);
         } else {
             // Nothing the program reads shows it: a touch asks, and waiting sends nothing.
@@ -395,17 +397,19 @@ TEST_P(MoneyActionSweep, WhileTheRefreshesFailTooTheActionStaysHeld) {
         open(*this);
         ASSERT_FALSE(HasFatalFailure());
         settle(2);
-        if (opening)
+        if (opening) {
             EXPECT_TRUE(messagesSeen.contains(unknownText(*row)))
                 << how << ", the screen did not say that the outcome is unknown:\n"
                 << screen();
+        }
         toastGone();
         row->act(*this);
         settle(2);
-        if (!opening)
+        if (!opening) {
             EXPECT_TRUE(messagesSeen.contains(unknownText(*row)))
                 << how << ", the touch did not say that the outcome is unknown:\n"
                 << screen();
+        }
         EXPECT_EQ(received(path()).size(), 1u) << how << ", the screen sent the action again";
     };
     if (row->reopen || row->second) {
@@ -647,10 +651,11 @@ TEST_P(MoneyAcrossASlowRestart, ARestartWhileTheExchangeHoldsTheRequestMovesTheM
             const bool asked = showsSoon(kSendAgainTitle, 3);
             if (asked) tap(kWaitForTheOutcome);
             settle(2);
-            if (taps() != before)
+            if (taps() != before) {
                 EXPECT_TRUE(asked || messagesSeen.contains(notYetKnown) || messagesSeen.contains(unknownText(*row)))
                     << "a touch after the restart said nothing of the outcome:\n"
                     << screen();
+            }
             EXPECT_TRUE(received(path()).empty()) << "carried out before its time, or sent again after the restart";
             EXPECT_FALSE(Keelbase::MoneyHolds::current().unknown().empty()) << "freed by the state from before";
         };

@@ -14,6 +14,7 @@
 #include "libs/progresshud/ProgressHUD.hpp"
 #include "tests/journeys/MoneySweep.hpp"
 #include "tests/journeys/OtcSteps.hpp"
+#include "tests/journeys/steps/ContractSteps.hpp"
 #include "tradehall/otc/EXOTCOrderDetailVC.hpp"
 
 namespace journey {
@@ -27,8 +28,10 @@ constexpr int kAlways = 100000;
 // program's timeout of 60, as exchanges under load were seen to.
 constexpr double kSlowExchange = 90;
 
-std::string pathOf(const char* set, const char* name) {
-    return ApiTable::normalisedPath(ApiTable::moneyRow(set, name).path);
+// The path of the money row "set.name".
+std::string pathOf(const std::string& row) {
+    const auto dot = row.find('.');
+    return ApiTable::normalisedPath(ApiTable::moneyRow(row.substr(0, dot), row.substr(dot + 1)).path);
 }
 
 bool held() {
@@ -60,7 +63,7 @@ TEST_F(MoneyHoldScreens, TheScreenLeftOnAHoldRetriesItsFailedRefresh) {
     const MoneyRow& appeal = row("OTCAPIEndPoint.otcComplainOrder");
     appeal.reach(*this);
     ASSERT_FALSE(HasFatalFailure());
-    const std::string sent = pathOf("OTCAPIEndPoint", "otcComplainOrder");
+    const std::string sent = pathOf("OTCAPIEndPoint.otcComplainOrder");
     // Each refresh of the order is out a while, then refused.
     exchange().script(
         {.path = "v4/otc/order_detail", .count = kAlways, .code = "500", .msg = "System busy", .delay = 20});
@@ -101,7 +104,7 @@ TEST_F(MoneyHoldScreens, AnAdvertClosedAcrossASlowRestartIsToldCarriedOut) {
     const MoneyRow& close = row("OTCAPIEndPoint.otcCloseWanted");
     close.reach(*this);
     ASSERT_FALSE(HasFatalFailure());
-    const std::string sent = pathOf("OTCAPIEndPoint", "otcCloseWanted");
+    const std::string sent = pathOf("OTCAPIEndPoint.otcCloseWanted");
     exchange().script({.path = sent, .slow = kSlowExchange});
     mark();
     close.act(*this);
@@ -126,15 +129,33 @@ TEST_F(MoneyHoldScreens, AnAdvertClosedAcrossASlowRestartIsToldCarriedOut) {
     expectNoStrays();
 }
 
-// The spot trade tab, its form's order held by a slow exchange across a
-// restart: as the tab comes into view in the run after, it says that the
-// outcome is not known, before any touch of its button; the order reaches
-// the exchange once and shows once placed.
-TEST_F(MoneyHoldScreens, TheTradeTabSaysItsHeldOrderAsItShowsAfterARestart) {
-    const MoneyRow& order = row("AppAPIEndPoint.createOrder");
+// A tab whose order form a person never closes, and the way to it from the tab bar.
+struct OrderTab {
+    const char* name;
+    const char* row;
+    void (*open)(Journey& j);
+};
+
+const OrderTab kOrderTabs[] = {
+    {"TheSpotTradeTab", "AppAPIEndPoint.createOrder",
+     [](Journey& j) {
+         j.tap("Trade");
+         EXPECT_TRUE(j.showsSoon("Buy BTC")) << j.screen();
+     }},
+    {"TheFuturesTab", "EXContractApiEndPoint.creatOrder", [](Journey& j) { contract::openContractsTab(j); }},
+};
+
+class AnOrderTabOnItsHold : public MoneyHoldScreens, public ::testing::WithParamInterface<OrderTab> {};
+
+// The tab's order held by a slow exchange across a restart: as the tab
+// comes into view in the run after, it says that the outcome is not known,
+// before any touch of its button; the order reaches the exchange once and
+// shows once placed.
+TEST_P(AnOrderTabOnItsHold, SaysItAsItShowsAfterARestart) {
+    const MoneyRow& order = row(GetParam().row);
     order.reach(*this);
     ASSERT_FALSE(HasFatalFailure());
-    const std::string sent = pathOf("AppAPIEndPoint", "createOrder");
+    const std::string sent = pathOf(GetParam().row);
     exchange().script({.path = sent, .slow = kSlowExchange});
     mark();
     order.act(*this);
@@ -149,8 +170,8 @@ TEST_F(MoneyHoldScreens, TheTradeTabSaysItsHeldOrderAsItShowsAfterARestart) {
     toastGone();
     watchMessages();
     const auto touches = taps();
-    tap("Trade");
-    EXPECT_TRUE(showsSoon("Buy BTC")) << screen();
+    GetParam().open(*this);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(waitUntil([&] { return saidHeld(); }, 3)) << "the tab said nothing of its held order:\n" << screen();
     EXPECT_EQ(taps(), touches + 1) << "more than the tab was touched";
     EXPECT_TRUE(received(sent).empty()) << "carried out before its time, or sent again";
@@ -160,6 +181,9 @@ TEST_F(MoneyHoldScreens, TheTradeTabSaysItsHeldOrderAsItShowsAfterARestart) {
     EXPECT_EQ(received(sent).size(), 1u) << "the order was placed more than once";
     expectNoStrays();
 }
+
+INSTANTIATE_TEST_SUITE_P(MoneyActions, AnOrderTabOnItsHold, ::testing::ValuesIn(kOrderTabs),
+                         [](const ::testing::TestParamInfo<OrderTab>& info) { return info.param.name; });
 
 }  // namespace
 

@@ -205,9 +205,13 @@ TEST_F(ScreenAuditTest, ARowsTitleThatALongValueWouldSqueezeIsAFault) {
         const auto found = audit();
         EXPECT_EQ(has(found, "squeezed title: Network"), c.fault) << testing::PrintToString(found);
         const auto need = title->sizeThatFits({0, 0}).width;
-        if (c.whole) EXPECT_GE(title->frame().size.width + 0.5, need);
+        if (c.whole) {
+            EXPECT_GE(title->frame().size.width + 0.5, need);
+        }
         // What the rule foresees is what the row shows.
-        if (c.fault) EXPECT_LT(title->frame().size.width + 0.5, need);
+        if (c.fault) {
+            EXPECT_LT(title->frame().size.width + 0.5, need);
+        }
     }
 }
 

@@ -97,7 +97,9 @@ TEST_F(VisitorJourney, AVisitorReadsTheTaskCentreAndItsSignInAndRewardsOpenTheLo
 
     // Nothing of the visitor's own: no task is finished or collected.
     for (const auto& task : *centre->vm->allTasklist)
-        if (task) EXPECT_EQ(task->status, 4) << task->taskName;
+        if (task) {
+            EXPECT_EQ(task->status, 4) << task->taskName;
+        }
     tap("Sign in");
     watch(1);
     EXPECT_TRUE(loginShowing()) << screen();

@@ -82,15 +82,6 @@ bool placesDirectly(const InputFieldConfig& config) {
     return sized < 2;
 }
 
-// The box of a field placed directly: what lies in it is placed again when
-// the box changes size or a part in it its own size.
-class PlacingBox : public platform::UIView {
-public:
-    std::function<void()> place;
-    void layoutSubviews() override {
-        if (place) place();
-    }
-};
 
 // How wide a placeholder draws at a size, in the face placeholders take.
 platform::CGFloat drawnPlaceholderWidth(const std::string& text, platform::CGFloat points) {
@@ -126,6 +117,10 @@ InputField::SolvedPlacement::~SolvedPlacement() {
     madeSolved = was;
 }
 
+bool InputField::solvedPlacementAsked() {
+    return madeSolved;
+}
+
 InputField::InputField(InputFieldConfig config, std::shared_ptr<FieldStyle> style, const platform::CGRect& frame)
     : platform::UIView(frame),
       style(std::move(style)),
@@ -136,7 +131,7 @@ InputField::InputField(InputFieldConfig config, std::shared_ptr<FieldStyle> styl
     using Layout = InputFieldConfig::Layout;
     if (config_.title && config_.layout != Layout::box) titleLabel = std::make_shared<platform::UILabel>();
     if (config_.layout == Layout::box && !solved_)
-        bandView = std::make_shared<PlacingBox>();
+        bandView = std::make_shared<PlacingView>();
     else if (config_.layout == Layout::box || (config_.layout == Layout::row && config_.band))
         bandView = platform::UIView::create();
     // The box is the line: errors colour it, editing lights its border.
@@ -227,7 +222,7 @@ void InputField::layBox() {
     if (style && style->idleColors().border) bandView->layer()->setBorderColor(style->idleColors().border());
     if (!solved_) {
         std::weak_ptr<InputField> weak = std::static_pointer_cast<InputField>(shared_from_this());
-        static_cast<PlacingBox&>(*bandView).place = [weak] {
+        static_cast<PlacingView&>(*bandView).place = [weak] {
             if (auto field = weak.lock()) field->placeInBox();
         };
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,6 +34,16 @@ private:
     std::weak_ptr<platform::UIView> field_;
     platform::CGFloat value_;
     std::shared_ptr<platform::NSLayoutConstraint> constraint_;
+};
+
+// A view whose content its owner places by arithmetic: placed again when the
+// view changes size or a view in it its own size (which marks the view).
+class PlacingView : public platform::UIView {
+public:
+    std::function<void()> place;
+    void layoutSubviews() override {
+        if (place) place();
+    }
 };
 
 // A view placed beside the input, on its centre line: `gap` points from what
@@ -129,6 +140,9 @@ public:
         SolvedPlacement& operator=(const SolvedPlacement&) = delete;
         bool was;
     };
+    // Whether a `SolvedPlacement` lives on this thread: the other fields that
+    // place their parts directly ask it when they are made.
+    static bool solvedPlacementAsked();
     // Whether this field's parts are held by constraints.
     bool solvedPlacement() const { return solved_; }
     // Text operations forms use without knowing the kind.

@@ -53,8 +53,9 @@ void equipDemoAccount(Journey& journey, bool authenticator) {
         accounts.setGoogleAuth(demo, false);
         EXPECT_TRUE(std::holds_alternative<Accounts::Done>(accounts.setMobile(demo, "86", kCrawlPhone)));
     }
-    if (const auto token = Tradehall::savedLoginToken())
+    if (const auto token = Tradehall::savedLoginToken()) {
         EXPECT_TRUE(std::holds_alternative<Accounts::Done>(accounts.setNickname(*token, "D2026")));
+    }
 }
 
 void giveDemoARecord(Journey& journey) {
@@ -62,8 +63,9 @@ void giveDemoARecord(Journey& journey) {
     const std::string demo(Accounts::kDemoEmail);
     const std::string payee(Accounts::kPayeeEmail);
     // Known by its nickname before it sends anything: a packet keeps its sender's name.
-    if (const auto token = Tradehall::savedLoginToken())
+    if (const auto token = Tradehall::savedLoginToken()) {
         EXPECT_TRUE(std::holds_alternative<Accounts::Done>(exchange.accounts().model().setNickname(*token, "D2026")));
+    }
     // A packet sent, left for others to open.
     auto& packets = exchange.redPackets();
     const auto send = [&](const std::string& sender) -> std::string {
@@ -79,7 +81,9 @@ void giveDemoARecord(Journey& journey) {
     EXPECT_TRUE(std::holds_alternative<Accounts::Done>(exchange.accounts().model().setNicknameOf(payee, "P2026")));
     const auto received = send(payee);
     EXPECT_FALSE(received.empty());
-    if (!received.empty()) EXPECT_EQ(packets.claim(received, demo).code, "");
+    if (!received.empty()) {
+        EXPECT_EQ(packets.claim(received, demo).code, "");
+    }
     // A grid over a span wide enough to hold the price.
     ExchangeSim::QuantBots::Params grid;
     grid.symbol = "BTC/USDT";
@@ -115,11 +119,15 @@ void giveDemoARecord(Journey& journey) {
     EXPECT_EQ(placed.code, "") << placed.msg;
     // A second, marked paid: by the time the crawl opens it, its appeal is open.
     const auto paid = exchange.otcOrders().place(demoUid, advertId, "buy", "100", "14.4927", "6.90");
-    if (paid.code.empty()) EXPECT_TRUE(exchange.otcOrders().markPaid(demoUid, paid.sequence, payment).ok());
+    if (paid.code.empty()) {
+        EXPECT_TRUE(exchange.otcOrders().markPaid(demoUid, paid.sequence, payment).ok());
+    }
     // A third marked paid, to be appealed later (`appealAPaidOrder`).
     const auto third = exchange.otcOrders().place(demoUid, advertId, "buy", "100", "14.4927", "6.90");
     EXPECT_EQ(third.code, "") << third.msg;
-    if (third.code.empty()) EXPECT_TRUE(exchange.otcOrders().markPaid(demoUid, third.sequence, payment).ok());
+    if (third.code.empty()) {
+        EXPECT_TRUE(exchange.otcOrders().markPaid(demoUid, third.sequence, payment).ok());
+    }
     // The account trades on the desk as a merchant, approved by the exchange,
     // with an advert of its own: the desk's adverts page is then its to manage.
     exchange.accounts().model().setProfileField(demo, "userCompanyInfo", R"({"status":"1"})");

@@ -729,7 +729,9 @@ TEST(StreamInbox, ASmallFrameOnItsOwnIsDecodedByItsTaker) {
         EXPECT_EQ(after.taken, expected.size());
         EXPECT_EQ(after.frames, 0u);
         EXPECT_EQ(after.parked, 0u);
-        if (c.byTaker) EXPECT_EQ(after.spent, 0u) << "freed where it was released";
+        if (c.byTaker) {
+            EXPECT_EQ(after.spent, 0u) << "freed where it was released";
+        }
         inbox->close();
     }
 }

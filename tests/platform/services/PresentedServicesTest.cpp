@@ -192,7 +192,9 @@ TEST_F(PresentedServices, ShareSheetWaitsForATouchAndDoesWhatItsButtonSays) {
         if (press == "beside")
             std::dynamic_pointer_cast<UIButton>(sheet->view()->subviews().front())
                 ->sendActionsForControlEvents(UIControlEventTouchUpInside);
-        if (press == "escape") EXPECT_TRUE(window->performEscape());
+        if (press == "escape") {
+            EXPECT_TRUE(window->performEscape());
+        }
         RunLoop::advance(2);
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(type, row.reported);

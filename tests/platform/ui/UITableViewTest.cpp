@@ -436,6 +436,50 @@ TEST_F(TableTest, PlainHeadersPinWhileTheirSectionShowsAndGroupedDoNot) {
     }
 }
 
+// A header or footer is a view the delegate builds: one of a stated height
+// is built only when it comes into sight (a reload built every section's and
+// threw them away); one without is built to be measured and takes its size.
+TEST_F(TableTest, HeadersAndFootersAreBuiltToBeShownOrToBeMeasured) {
+    class Supplementary : public TableSource {
+    public:
+        std::optional<CGFloat> stated;
+        int headersBuilt = 0, footersBuilt = 0;
+        std::optional<CGFloat> heightForHeaderInSection(UITableView&, int) override { return stated; }
+        std::optional<CGFloat> heightForFooterInSection(UITableView&, int) override { return stated; }
+        std::shared_ptr<UIView> viewForHeaderInSection(UITableView&, int) override {
+            ++headersBuilt;
+            return UIView::create({0, 0, 375, 24});
+        }
+        std::shared_ptr<UIView> viewForFooterInSection(UITableView&, int) override {
+            ++footersBuilt;
+            return UIView::create({0, 0, 375, 6});
+        }
+    };
+    struct Case {
+        std::optional<CGFloat> stated;
+        CGFloat sectionHeight;  // header + two 50-point rows + footer
+        int atLeastBuilt;       // each of the 40 sections' header, when it is measured
+    };
+    for (const Case c : {Case{30, 30 + 100 + 30, 0}, Case{std::nullopt, 24 + 100 + 6, 40}}) {
+        auto counting = std::make_shared<Supplementary>();
+        counting->stated = c.stated;
+        counting->fixedHeight = 50;
+        counting->rows.assign(40, 2);
+        source = counting;
+        show();
+        EXPECT_EQ(table->rectForSection(1), (CGRect{0, c.sectionHeight, 375, c.sectionHeight}));
+        // 600 points show four or five sections.
+        const int inSight = static_cast<int>(600 / c.sectionHeight) + 1;
+        EXPECT_GE(counting->headersBuilt, c.atLeastBuilt);
+        if (c.stated) {
+            EXPECT_LE(counting->headersBuilt, inSight);
+            EXPECT_LE(counting->footersBuilt, inSight);
+        }
+        ASSERT_TRUE(table->headerViewForSection(0));
+        EXPECT_EQ(table->headerViewForSection(0)->frame().size.height, c.stated ? *c.stated : 24);
+    }
+}
+
 TEST_F(TableTest, SectionIndexScrollsToTheSectionItNames) {
     source->fixedHeight = 50;
     source->rows = {10, 10, 10};

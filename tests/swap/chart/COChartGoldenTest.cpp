@@ -164,7 +164,7 @@ TEST_F(COChartGolden, LineChart) {
         window->addSubview(line);
         std::vector<Swap::MirovValue> rates;
         for (int i = 0; i < 12; ++i) {
-            rates.push_back(0.01 * std::sin(i * 0.7) + 0.005);
+            rates.emplace_back(0.01 * std::sin(i * 0.7) + 0.005);
             line->dataArrOfX.push_back("05-" + std::to_string(10 + i) + " 08:00");
         }
         line->leftDataArr = {rates};

@@ -94,7 +94,9 @@ TEST(ContractApiEndPointTest, EachCaseHasItsPathParametersAndIndicator) {
         EXPECT_EQ(bodyOf(c.endpoint), c.params);
         EXPECT_EQ(c.endpoint.indicator(), c.indicator);
         // A money action's wait holds no touch of the screen's bar, nor the window.
-        if (c.endpoint.row().moneyAction) EXPECT_EQ(c.endpoint.indicator(), EXLoadingIndicator::waiting);
+        if (c.endpoint.row().moneyAction) {
+            EXPECT_EQ(c.endpoint.indicator(), EXLoadingIndicator::waiting);
+        }
     }
 }
 

@@ -69,7 +69,9 @@ TEST_F(ContractInfoVm, EachContractShowsItsOwnRowsAndRate) {
             EXPECT_EQ(rows[6].describe, s.rate);
             EXPECT_EQ(rows[0].describe.empty(), false) << "the contract's name";
         }
-        if (s.waits && !s.rate.empty()) EXPECT_GT(changes, before);
+        if (s.waits && !s.rate.empty()) {
+            EXPECT_GT(changes, before);
+        }
     }
     EXPECT_GE(api->requestCount(kLadder), 6u);
 }

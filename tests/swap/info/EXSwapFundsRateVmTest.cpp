@@ -75,10 +75,14 @@ TEST_F(FundsRateVm, AContractIsShownOnceItsHistoryCameAndAFailedOneIsAskedAgain)
         if (s.changed) vm->contractChanged();
         const auto before = asked();
         vm->show(s.id);
-        if (s.sent) ASSERT_TRUE(RunLoop::runUntil([&] { return asked() == before + 1; }, testsupport::kWait));
+        if (s.sent) {
+            ASSERT_TRUE(RunLoop::runUntil([&] { return asked() == before + 1; }, testsupport::kWait));
+        }
         RunLoop::runUntilQuiet(0.2);
         EXPECT_EQ(asked(), before + (s.sent ? 1 : 0));
-        if (s.sent) EXPECT_EQ(api->lastRequest(kHistory)->numberParam("contractId", 0), s.id);
+        if (s.sent) {
+            EXPECT_EQ(api->lastRequest(kHistory)->numberParam("contractId", 0), s.id);
+        }
         EXPECT_EQ(vm->lastId, s.shown);
         EXPECT_EQ(histories, s.histories);
         ASSERT_EQ(vm->rows.size(), 20u);

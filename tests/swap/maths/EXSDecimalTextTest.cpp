@@ -335,8 +335,9 @@ TEST(EXSDecimalText, PlainTextsAnswerAsTheSameFigureWrittenWithAnExponent) {
         EXPECT_EQ(bigAdd(a, b, static_cast<std::int16_t>(d), up), bigAdd(ae, be, static_cast<std::int16_t>(d), up));
         EXPECT_EQ(bigSub(a, b, static_cast<std::int16_t>(d), up), bigSub(ae, be, static_cast<std::int16_t>(d), up));
         EXPECT_EQ(bigMul(a, b, static_cast<std::int16_t>(d), up), bigMul(ae, be, static_cast<std::int16_t>(d), up));
-        if (!isZero(a) && !isZero(b))
+        if (!isZero(a) && !isZero(b)) {
             EXPECT_EQ(bigDiv(a, b, static_cast<std::int16_t>(d), up), bigDiv(ae, be, static_cast<std::int16_t>(d), up));
+        }
         EXPECT_EQ(lessThan(a, b), lessThan(ae, be));
         EXPECT_EQ(greaterThan(a, b), greaterThan(ae, be));
         EXPECT_EQ(isBelowZero(a), isBelowZero(ae));

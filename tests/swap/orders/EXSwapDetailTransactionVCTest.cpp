@@ -140,11 +140,15 @@ TEST_F(OrderDetailAgainstSimulator, TheFillsModelAsksOnlyForAnOrderAndHoldsItsFi
         int came = 0;
         vm->onFills = [&] { ++came; };
         EXPECT_EQ(vm->load(c.contract, c.order), c.asks);
-        if (c.asks) ASSERT_TRUE(RunLoop::runUntil([&] { return came == 1; }, testsupport::kWait));
+        if (c.asks) {
+            ASSERT_TRUE(RunLoop::runUntil([&] { return came == 1; }, testsupport::kWait));
+        }
         RunLoop::runUntilQuiet(0.2);
         EXPECT_EQ(vm->fills.size(), c.fills);
         EXPECT_EQ(vm->feeValue, c.asks ? Swap::EXSwapOrderFillsVm::totalFee(vm->fills) : std::string());
-        if (c.asks) EXPECT_NE(vm->feeValue, "0");
+        if (c.asks) {
+            EXPECT_NE(vm->feeValue, "0");
+        }
     }
 }
 

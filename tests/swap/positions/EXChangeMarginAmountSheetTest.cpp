@@ -201,7 +201,9 @@ TEST_F(ChangeMarginVm, EachChangeMovesTheTypedAmountInItsDirection) {
         vm->onChanged = [&] { ++changed; };
         const auto asked = api->requestCount("position/change_position_margin");
         EXPECT_EQ(vm->submit(s.typed), s.sent);
-        if (s.sent) ASSERT_TRUE(RunLoop::runUntil([&] { return changed == 1; }, testsupport::kWait));
+        if (s.sent) {
+            ASSERT_TRUE(RunLoop::runUntil([&] { return changed == 1; }, testsupport::kWait));
+        }
         settle();
         EXPECT_EQ(api->requestCount("position/change_position_margin"), asked + (s.sent ? 1 : 0));
         EXPECT_EQ(said.size(), s.sent ? 0u : 1u);

@@ -42,7 +42,9 @@ protected:
     void signIn(const std::string& token, bool resting) {
         logIn(token);
         users->openAccount(token);
-        if (resting) ASSERT_TRUE(placeLimitBuy(1, "100", "1").value);
+        if (resting) {
+            ASSERT_TRUE(placeLimitBuy(1, "100", "1").value);
+        }
     }
 };
 

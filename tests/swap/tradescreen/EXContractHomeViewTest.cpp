@@ -165,7 +165,9 @@ TEST_F(HomeView, BalancesShowZeroWithoutAnAccountEntryAndNothingWithoutAContract
         SCOPED_TRACE(said);
         EXPECT_EQ(home->pagingHeader()->availableAssetView()->topLabel()->text(), unknown ? "--" : "0");
         EXPECT_EQ(form->avilabelView->availableAssetLabel->text(), unknown ? "-- USDT" : "0 USDT");
-        if (const auto& model = form->makeOrderViewModel()) EXPECT_EQ(model->balanceUnreadable(), unknown);
+        if (const auto& model = form->makeOrderViewModel()) {
+            EXPECT_EQ(model->balanceUnreadable(), unknown);
+        }
     }
     Swap::SLUserConfig::forgetSettings();
     EXPECT_FALSE(Swap::SLUserConfig::accountUnreadable());

@@ -755,7 +755,9 @@ TEST_F(HomeViewModelSends, MarginModeAndLeverageFollowOnlyWhatTheExchangeTook) {
             vm->changeLeverage(c.level, [&](bool taken) { answered = taken; });
         }
         settle();
-        if (!c.mode) EXPECT_EQ(answered, c.taken);
+        if (!c.mode) {
+            EXPECT_EQ(answered, c.taken);
+        }
         EXPECT_EQ(count(EventKind::updateUserConfig), c.taken ? 1 : 0) << "the settings asked again once taken";
         const auto request = api->lastRequest(c.mode ? "user/margin_model_edit" : "user/level_edit");
         ASSERT_TRUE(request);
@@ -785,7 +787,9 @@ TEST_F(HomeViewModelSends, AContractAccountOpensOnlyForAUserTheExchangeAdmits) {
         // An order tells whether the exchange holds an account for the user now.
         const auto placed = placeLimitBuy(2, "100", "1");
         EXPECT_EQ(placed.error.has_value(), !c.opened);
-        if (placed.error) EXPECT_EQ(placed.error->message, "Open a contract account first");
+        if (placed.error) {
+            EXPECT_EQ(placed.error->message, "Open a contract account first");
+        }
         toast();
     }
 }

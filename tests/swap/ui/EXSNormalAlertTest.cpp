@@ -140,7 +140,9 @@ TEST_F(NormalAlertTest, TheCardIsInsetByTheOffsetWithRoundedCorners) {
         EXPECT_NEAR(frame.size.width, 335, 0.5);
         EXPECT_GT(frame.size.height, 100);
         EXPECT_EQ(alert->positiveBtn->frame().height(), 44);
-        if (!two) EXPECT_EQ(alert->positiveBtn->frame().width(), 295) << "alone, the main button takes the row";
+        if (!two) {
+            EXPECT_EQ(alert->positiveBtn->frame().width(), 295) << "alone, the main button takes the row";
+        }
         // The message is as wide as the card's row and tall enough for its lines.
         const auto message = alert->msgLabel.lock();
         ASSERT_TRUE(message);

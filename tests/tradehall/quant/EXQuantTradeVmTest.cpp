@@ -88,7 +88,9 @@ protected:
         p.totalQuoteAmount = c.totalQuoteAmount;
         std::string id;
         EXPECT_EQ(exchange.quant().save("alice", p, id), ExchangeSim::QuantBots::Refusal::none);
-        if (stopped) EXPECT_EQ(exchange.quant().stop("alice", id), ExchangeSim::QuantBots::Refusal::none);
+        if (stopped) {
+            EXPECT_EQ(exchange.quant().stop("alice", id), ExchangeSim::QuantBots::Refusal::none);
+        }
         return id;
     }
 

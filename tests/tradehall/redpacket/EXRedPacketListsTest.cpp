@@ -100,7 +100,9 @@ TEST(RedPacketPaging, AReplyToAnOlderRequestIsDropped) {
         // A second load-more sends nothing: the page out stays the one that counts.
         EXPECT_EQ(pages.current(older), !c.laterFromStart) << c.what;
         EXPECT_EQ(later.has_value(), c.laterFromStart) << c.what;
-        if (later) EXPECT_TRUE(pages.apply(*later, listPage(100, 20))) << c.what;
+        if (later) {
+            EXPECT_TRUE(pages.apply(*later, listPage(100, 20))) << c.what;
+        }
         EXPECT_EQ(pages.apply(older, listPage(50, 20)), !c.laterFromStart) << c.what;
         EXPECT_EQ(pages.rows, c.rows) << c.what;
         EXPECT_EQ(pages.nextPage(), c.page) << c.what;

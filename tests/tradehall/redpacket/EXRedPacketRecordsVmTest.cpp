@@ -98,12 +98,16 @@ TEST_F(RedPacketRecordsVm, TheSentListPagesToTheLastAndItsTotalsAreTheExchanges)
         const auto before = api->requestCount(kSentList);
         settle(*vm, [&] { vm->loadList(s.fromStart); });
         EXPECT_EQ(api->requestCount(kSentList), before + (s.asked ? 1 : 0));
-        if (s.asked) EXPECT_EQ(api->lastRequest(kSentList)->textParam("pageNum"), std::to_string(s.asked));
+        if (s.asked) {
+            EXPECT_EQ(api->lastRequest(kSentList)->textParam("pageNum"), std::to_string(s.asked));
+        }
         ASSERT_EQ(vm->pages.rows.size(), s.shown);
         EXPECT_EQ(vm->pages.lastPageKnown(), s.last);
         // Newest first.
         EXPECT_EQ(vm->pages.rows.front().packetSn, sent.back());
-        if (s.shown == 25) EXPECT_EQ(vm->pages.rows.back().packetSn, sent.front());
+        if (s.shown == 25) {
+            EXPECT_EQ(vm->pages.rows.back().packetSn, sent.front());
+        }
     }
 }
 

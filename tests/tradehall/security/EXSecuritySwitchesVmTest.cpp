@@ -187,7 +187,9 @@ TEST_F(SecuritySwitchesVm, TheGestureFormOpensOrClosesByWhatIsStored) {
         ASSERT_TRUE(RunLoop::runUntil([&] { return count(c.path) == sent + 1; }, 10));
         drain();
         EXPECT_EQ(tokens.size(), c.opened ? 1u : 0u) << testing::PrintToString(ui.toasts);
-        if (c.opened && !tokens.empty()) EXPECT_FALSE(tokens.front().empty());
+        if (c.opened && !tokens.empty()) {
+            EXPECT_FALSE(tokens.front().empty());
+        }
         EXPECT_EQ(closed, c.shut ? 1 : 0);
         EXPECT_EQ(EXSecuritySwitchesVm::gestureSet(), *c.stored != '\0' && !c.shut);
         EXPECT_EQ(vm->notice, c.shut ? securityText("login_tip_gestureClosed") : std::string());

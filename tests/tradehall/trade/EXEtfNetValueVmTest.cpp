@@ -54,12 +54,15 @@ TEST_F(EtfNetValueVm, ATokensPairShowsTheExchangesNetValue) {
         if (s.status) api->forceStatus(s.status, kNetValue);
         const auto sent = api->requestCount(kNetValue);
         EXPECT_EQ(vm->refresh(s.pair), s.asks);
-        if (s.asks)
+        if (s.asks) {
             ASSERT_TRUE(platform::RunLoop::runUntil([&] { return api->requestCount(kNetValue) == sent + 1; },
                                                     testsupport::kWait));
+        }
         platform::RunLoop::runUntilQuiet(0.2);
         EXPECT_EQ(api->requestCount(kNetValue), sent + (s.asks ? 1 : 0));
-        if (s.asks) EXPECT_EQ(api->lastRequest(kNetValue)->textParam("base"), s.pair.coinName);
+        if (s.asks) {
+            EXPECT_EQ(api->lastRequest(kNetValue)->textParam("base"), s.pair.coinName);
+        }
         EXPECT_EQ(vm->price, s.shown);
         EXPECT_EQ(values, s.values);
     }

@@ -95,7 +95,9 @@ TEST_F(AccountEntryVm, ASignInLeadsToTheCodeStepOrPointsAtTheRefusedRow) {
         EXPECT_EQ(request->textParam("mobileNumber"), c.account);
         EXPECT_EQ(request->textParam("loginPword"), c.password);
         EXPECT_EQ(request->params.as_object().contains("countryCode"), c.countrySent != nullptr);
-        if (c.countrySent) EXPECT_EQ(request->textParam("countryCode"), c.countrySent);
+        if (c.countrySent) {
+            EXPECT_EQ(request->textParam("countryCode"), c.countrySent);
+        }
         EXPECT_EQ(vm->lastRefusal(), c.refusal);
         EXPECT_EQ(refusals, c.refusal == Refusal::none ? std::vector<Refusal>{} : std::vector{c.refusal});
         ASSERT_EQ(steps.size(), c.codeStep ? 1u : 0u);
@@ -137,7 +139,9 @@ TEST_F(AccountEntryVm, ASignUpRegistersTheChosenKindOrSaysTheAccountIsTaken) {
         auto vm = make();
         const auto before = api->requestCount(kRegisterPath);
         EXPECT_EQ(vm->signUp(c.phone, c.mail, c.kind, "+65"), c.sent);
-        if (c.sent) EXPECT_FALSE(vm->signUp(c.phone, c.mail, c.kind, "+65")) << "the first is still out";
+        if (c.sent) {
+            EXPECT_FALSE(vm->signUp(c.phone, c.mail, c.kind, "+65")) << "the first is still out";
+        }
         ASSERT_TRUE(answered(*vm));
         RunLoop::runFor(0.2);
         EXPECT_EQ(api->requestCount(kRegisterPath), before + (c.sent ? 1 : 0));

@@ -107,12 +107,16 @@ TEST_F(CodeInputVm, EachContextAsksForItsOwnCode) {
         const auto request = api->lastRequest(c.path);
         EXPECT_EQ(request->textParam("operationType"), c.operation);
         const bool login = c.type == EXAccountContextType::login;
-        if (login) EXPECT_EQ(request->textParam("token"), "step-token");
+        if (login) {
+            EXPECT_EQ(request->textParam("token"), "step-token");
+        }
         if (c.path == kSmsCode && !login) {
             EXPECT_EQ(request->textParam("mobile"), "91234567");
             EXPECT_EQ(request->textParam("countryCode"), "+65");
         }
-        if (c.path == kMailCode) EXPECT_EQ(request->textParam("email"), context.account);
+        if (c.path == kMailCode) {
+            EXPECT_EQ(request->textParam("email"), context.account);
+        }
     }
 }
 

@@ -150,9 +150,10 @@ TEST_F(WalletClient, SendsThroughTheOneServiceAndContinuesOnlyOnWhatTheExchangeA
         for (const auto& path : watched) {
             const bool expected = std::find(c.sent.begin(), c.sent.end(), path) != c.sent.end();
             EXPECT_EQ(api->requestCount(path) - before[path], expected ? 1u : 0u) << path;
-            if (expected && path != "web3/wallet/getNonce")
+            if (expected && path != "web3/wallet/getNonce") {
                 EXPECT_EQ(api->lastRequest(path)->header("exchange-token"), token)
                     << path << " went without the session";
+            }
         }
         EXPECT_EQ(api->refusedCount(), refusedBefore) << "a request went unsigned";
         if (c.after) c.after();

@@ -80,11 +80,15 @@ TEST_F(QuickAndWebLoginVm, TheQuickTokenLogsInOrBiometricLoginGoesOff) {
         vm->onGaveUp = [&] { ++gaveUp; };
         const auto before = api->requestCount(kQuickPath);
         EXPECT_EQ(vm->checkPassed(), c.sent);
-        if (c.sent) EXPECT_FALSE(vm->checkPassed()) << "the first is still out";
+        if (c.sent) {
+            EXPECT_FALSE(vm->checkPassed()) << "the first is still out";
+        }
         ASSERT_TRUE(RunLoop::runUntil([&] { return !vm->inFlight(); }, testsupport::kWait));
         RunLoop::runFor(0.5);
         EXPECT_EQ(api->requestCount(kQuickPath), before + (c.sent ? 1 : 0));
-        if (c.sent) EXPECT_EQ(api->lastRequest(kQuickPath)->textParam("quicktoken"), session.quickToken);
+        if (c.sent) {
+            EXPECT_EQ(api->lastRequest(kQuickPath)->textParam("quicktoken"), session.quickToken);
+        }
         EXPECT_EQ(gaveUp, c.loggedIn ? 0 : 1);
         EXPECT_EQ(flow.dismissals, c.loggedIn ? 1 : 0);
         EXPECT_EQ(XUserDefault::string("faceIdOrTouchIdPassword").value_or(""), c.loggedIn ? "100" : "");

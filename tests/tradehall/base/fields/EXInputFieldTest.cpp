@@ -91,11 +91,15 @@ TEST_F(InputFields, EveryKindReportsTypingThroughItsRulesAndLightsWhileEditing) 
 
         if (kind.typed) {
             // The platform's black typed text is lost on the night's page.
-            if (!kind.ownColour) EXPECT_EQ(input->textColor(), Keelbase::ThemeLabel::colorLite());
+            if (!kind.ownColour) {
+                EXPECT_EQ(input->textColor(), Keelbase::ThemeLabel::colorLite());
+            }
             field->decimal = "2";
             field->maxLenth = 4;
             field->forceInputLenth = true;
-            if (kind.amount) EXPECT_EQ(input->keyboardType(), platform::UIKeyboardType::decimalPad);
+            if (kind.amount) {
+                EXPECT_EQ(input->keyboardType(), platform::UIKeyboardType::decimalPad);
+            }
             ASSERT_TRUE(input->becomeFirstResponder());
             EXPECT_EQ(began, 1);
             const auto lit = kind.lights == Lights::border ? field->style->highlightColor : nullptr;
@@ -174,8 +178,12 @@ TEST_F(InputFields, TheRowPlacesLeadingInputTrailingLineAndBelowInOrder) {
             const auto placed = inWindow(part.view, *window);
             EXPECT_EQ(placed.origin.x, end + part.gap);
             EXPECT_EQ(midY(placed), midY(input));
-            if (part.width > 0) EXPECT_EQ(placed.size.width, part.width);
-            if (part.height > 0) EXPECT_EQ(placed.size.height, part.height);
+            if (part.width > 0) {
+                EXPECT_EQ(placed.size.width, part.width);
+            }
+            if (part.height > 0) {
+                EXPECT_EQ(placed.size.height, part.height);
+            }
             end = maxX(placed);
         }
         EXPECT_EQ(end, maxX(frame)) << "the last part ends at the right edge";

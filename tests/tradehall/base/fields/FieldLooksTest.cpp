@@ -134,7 +134,9 @@ TEST(FieldLooks, EachSideShadesItsPlaceholderItsOwnWay) {
             } else {
                 EXPECT_TRUE(sameColor(shown, given)) << what;
             }
-            if (failed) EXPECT_TRUE(sameColor(made.line->backgroundColor(), Keelbase::ThemeState::fail())) << what;
+            if (failed) {
+                EXPECT_TRUE(sameColor(made.line->backgroundColor(), Keelbase::ThemeState::fail())) << what;
+            }
         }
     }
 }

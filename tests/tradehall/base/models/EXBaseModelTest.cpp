@@ -207,7 +207,9 @@ TEST(EXBaseModel, AFigureThatIsNoNumberStaysNoNumber) {
         const auto r = makeRecordFromJson<Ranges>(c.json);
         ASSERT_TRUE(r) << c.json;
         EXPECT_EQ(std::isnan(r->real), c.noNumber) << c.json;
-        if (!c.noNumber) EXPECT_EQ(r->real, c.real) << c.json;
+        if (!c.noNumber) {
+            EXPECT_EQ(r->real, c.real) << c.json;
+        }
         EXPECT_EQ(r->small, 7) << c.json;
     }
 }

@@ -21,7 +21,9 @@ protected:
         doctor->appApihost = "https://appapi.exchange.invalid/";
         doctor->hosts.reset();
         doctor->currentHost.clear();
-        EXAppConfigManager::shared()->applyConfig(EXAppConfigModel{}, true);
+        // Default-made, not a braced temporary: GCC 12 misreads the latter's cleanup.
+        const EXAppConfigModel blank;
+        EXAppConfigManager::shared()->applyConfig(blank, true);
     }
     const std::vector<std::string> login = {"exchange-token=tok-1", "ex_token=tok-1"};
 };
