@@ -12,9 +12,10 @@ namespace platform {
 // What waits for the picture under way, one queue of the application
 // context. While a hold of a lane lives on the main thread, what is handed
 // to that lane waits, and is let go in the order it came once the lane's
-// last hold ends. A window holds the frames lane from an input it handles to
-// the picture that input brings (work that may come a frame later, as live
-// prices, then does not delay the picture a person waits for), and the sends
+// last hold ends. A window holds the frames lane from before it handles an
+// input to the picture that input brings (what the input itself hands on, and
+// work that may come a frame later, as live prices, then do not delay the
+// picture a person waits for), and the sends
 // lane over each turn of its loop (on one processor the exchange answering
 // and the network thread would otherwise run inside that picture). Other
 // threads' work is never held.
