@@ -9,8 +9,10 @@ target_compile_options(project_options INTERFACE
 # assign) as overlapping, as longer than any object (2^63 bytes and more) or
 # as past the end of the string itself, in well over a hundred places that
 # copy a few letters. These three checks are off for GCC 12 and older only.
+# The simulator, which links none of the project's options, takes them too.
 set(_gcc12 "$<AND:$<COMPILE_LANGUAGE:CXX>,$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>")
-target_compile_options(project_options INTERFACE "$<${_gcc12}:-Wno-restrict;-Wno-stringop-overflow;-Wno-array-bounds>")
+set(PROJECT_GCC12_STRING_CHECKS_OFF "$<${_gcc12}:-Wno-restrict;-Wno-stringop-overflow;-Wno-array-bounds>")
+target_compile_options(project_options INTERFACE "${PROJECT_GCC12_STRING_CHECKS_OFF}")
 target_include_directories(project_options INTERFACE ${CMAKE_SOURCE_DIR})
 target_compile_definitions(project_options INTERFACE
   BOOST_ASIO_NO_DEPRECATED
