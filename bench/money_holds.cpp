@@ -45,14 +45,13 @@ constexpr double kSettle = 0.8;
 constexpr int kOthers = 600;
 
 RunningProgram& program() {
-    static RunningProgram* running = [] {
-        auto* p = new RunningProgram;
+    return benchsupport::sharedUntilTheEnd<RunningProgram>([] {
+        auto p = std::make_unique<RunningProgram>();
         p->logInAsDemo();
         p->touch(*p->tabs()->itemButtons()[4]);
         p->pump(1.5);
         return p;
-    }();
-    return *running;
+    });
 }
 
 // Other screens' actions, on concerns of their own (an order's cancel

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,11 @@ using benchprogram::RunningProgram;
 constexpr std::size_t kKept = 50;
 
 RunningProgram& program() {
-    static RunningProgram* running = [] {
-        auto* p = new RunningProgram;
+    return benchsupport::sharedUntilTheEnd<RunningProgram>([] {
+        auto p = std::make_unique<RunningProgram>();
         p->logInAsDemo();
         return p;
-    }();
-    return *running;
+    });
 }
 
 // Holds of every money row in turn, each on a record of its own.
