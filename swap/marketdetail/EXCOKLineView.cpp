@@ -335,7 +335,7 @@ std::string EXCOKLineView::kLineChartLabelOnYAxisForValue(COKLineChartView&, dou
         if (label.value == value && label.decimal == section.decimal && label.volume == volume &&
             label.decimals == decimals)
             return label.text;
-    std::string text = contractYAxisLabel(value, section, priceDecimal_, volumeDecimal_);
+    std::string text = kLineYAxisLabel(value, section, priceDecimal_, volumeDecimal_);
     if (yLabels_.size() >= 64) yLabels_.clear();
     yLabels_.push_back({value, section.decimal, volume, decimals, text});
     return text;

@@ -81,8 +81,8 @@ COKLineChartStylePtr EXSPricelineStyle::lineStyle() {
     return style;
 }
 
-std::string contractYAxisLabel(double value, const COSection& section, const std::string& priceDecimals,
-                               const std::string& volumeDecimals) {
+std::string kLineYAxisLabel(double value, const COSection& section, const std::string& priceDecimals,
+                            const std::string& volumeDecimals) {
     const auto format = [&](double number, const std::string& last) {
         std::string text = platform::shortestText(number);
         if (section.decimal != 0)

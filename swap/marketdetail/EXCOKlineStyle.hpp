@@ -31,10 +31,10 @@ public:
     static COKLineChartStylePtr lineStyle();
 };
 
-// A Y axis figure of a contract K-line chart: a volume past a thousand in
-// thousands with "K"; each figure at its section's decimals, then at the
-// pair's price or volume decimals.
-std::string contractYAxisLabel(double value, const COSection& section, const std::string& priceDecimals,
-                               const std::string& volumeDecimals);
+// A Y axis figure of a K-line chart, spot or contract: a volume past a
+// thousand in thousands with "K"; each figure at its section's decimals,
+// then at the pair's price or volume decimals.
+std::string kLineYAxisLabel(double value, const COSection& section, const std::string& priceDecimals,
+                            const std::string& volumeDecimals);
 
 }  // namespace Swap

@@ -53,7 +53,7 @@ COChartItemPtr EXSwapTopChartView::kLineChartValueForPointAtIndex(COKLineChartVi
 
 std::string EXSwapTopChartView::kLineChartLabelOnYAxisForValue(COKLineChartView&, double value, int,
                                                                COSection& section) {
-    return contractYAxisLabel(value, section, priceDecimal, volumeDecimal);
+    return kLineYAxisLabel(value, section, priceDecimal, volumeDecimal);
 }
 
 std::optional<std::string> EXSwapTopChartView::kLineChartLabelOnXAxisForIndex(COKLineChartView&, int index) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,6 +10,7 @@
 #include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/NSLayoutConstraint.hpp"
 #include "swap/ui/EXSBorderField.hpp"
+#include "tests/support/PlacedFrames.hpp"
 #include "tests/swap/ui/SwapUIFixture.hpp"
 
 using namespace Swap;
@@ -35,20 +35,9 @@ struct Case {
     std::function<void(EXSBorderField&)> after;
 };
 
-void framesInside(const platform::UIView& field, const platform::UIView& view, std::vector<std::string>& names,
-                  std::vector<CGRect>& frames) {
-    for (const auto& sub : view.subviews()) {
-        names.push_back(platform::viewTypeName(sub.get()));
-        frames.push_back(sub->convertRectToView(sub->bounds(), &field));
-        framesInside(field, *sub, names, frames);
-    }
-}
-
 struct Laid {
     std::shared_ptr<EXSBorderField> field;
-    std::vector<std::string> names;
-    std::vector<CGRect> frames;
-    CGRect fieldFrame;
+    testsupport::PlacedFrames placed;
 };
 
 Laid layOut(platform::UIWindow& window, const Case& c, bool solved) {
@@ -74,21 +63,9 @@ Laid layOut(platform::UIWindow& window, const Case& c, bool solved) {
     window.layoutIfNeeded();
     if (c.after) c.after(field);
     window.layoutIfNeeded();
-    framesInside(field, field, laid.names, laid.frames);
-    laid.fieldFrame = field.frame();
+    laid.placed = testsupport::placedFrames(field);
     laid.field->removeFromSuperview();
     return laid;
-}
-
-bool near(const CGRect& a, const CGRect& b) {
-    const auto close = [](CGFloat x, CGFloat y) { return std::abs(x - y) < 1e-6; };
-    return close(a.origin.x, b.origin.x) && close(a.origin.y, b.origin.y) && close(a.size.width, b.size.width) &&
-           close(a.size.height, b.size.height);
-}
-
-std::string text(const CGRect& r) {
-    return "{" + std::to_string(r.origin.x) + ", " + std::to_string(r.origin.y) + ", " + std::to_string(r.size.width) +
-           ", " + std::to_string(r.size.height) + "}";
 }
 
 }  // namespace
@@ -136,13 +113,7 @@ TEST_F(BorderFieldPlacement, EveryWayOfTheBoxPlacesItsPartsWhereItsConstraintsWo
         SCOPED_TRACE(c.what);
         const Laid solved = layOut(*window, c, true);
         const Laid direct = layOut(*window, c, false);
-        EXPECT_TRUE(near(direct.fieldFrame, solved.fieldFrame))
-            << "field: " << text(direct.fieldFrame) << " solved " << text(solved.fieldFrame);
-        ASSERT_EQ(direct.frames.size(), solved.frames.size());
-        for (std::size_t i = 0; i < direct.frames.size(); ++i)
-            EXPECT_TRUE(near(direct.frames[i], solved.frames[i]))
-                << "part " << i << " " << solved.names[i] << ": " << text(direct.frames[i]) << " solved "
-                << text(solved.frames[i]);
+        testsupport::expectPlacedAlike(direct.placed, solved.placed);
     }
 }
 

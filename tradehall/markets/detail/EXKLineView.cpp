@@ -6,6 +6,7 @@
 #include "libs/eventbus/EventBus.hpp"
 #include "platform/foundation/Value.hpp"
 #include "platform/ui/CALayer.hpp"
+#include "swap/marketdetail/EXCOKlineStyle.hpp"
 #include "tradehall/base/core/events/EXEventBusConst.hpp"
 #include "tradehall/base/core/market/EXMarketKlineService.hpp"
 #include "tradehall/base/kit/views/EXKlineDetailStyle.hpp"
@@ -206,19 +207,7 @@ Swap::COChartItemPtr EXKLineView::kLineChartValueForPointAtIndex(Swap::COKLineCh
 
 std::string EXKLineView::kLineChartLabelOnYAxisForValue(Swap::COKLineChartView&, double value, int,
                                                         Swap::COSection& section) {
-    auto format = [&](double number, const std::string& last) {
-        std::string text = platform::shortestText(number);
-        if (section.decimal != 0)
-            text = Keelbase::formatAmountUseDecimal(text, std::to_string(section.decimal), true,
-                                                    Keelbase::AmountSign::signedValue);
-        return Keelbase::formatAmountUseDecimal(text, last, true, Keelbase::AmountSign::signedValue);
-    };
-    if (section.key == "volume") {
-        const double thousands = value / 1000;
-        if (thousands > 1) return format(thousands, volumeDecimal) + "K";
-        return format(value, volumeDecimal);
-    }
-    return format(value, priceDecimal);
+    return Swap::kLineYAxisLabel(value, section, priceDecimal, volumeDecimal);
 }
 
 std::optional<std::string> EXKLineView::kLineChartLabelOnXAxisForIndex(Swap::COKLineChartView&, int index) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +11,7 @@
 #include "platform/ui/NSLayoutConstraint.hpp"
 #include "platform/ui/UIWindow.hpp"
 #include "tests/support/FakeTexts.hpp"
+#include "tests/support/PlacedFrames.hpp"
 #include "tradehall/assets/transfer/EXTransferField.hpp"
 #include "tradehall/base/kit/fields/EXBasicTextField.hpp"
 #include "tradehall/base/kit/fields/EXCountField.hpp"
@@ -52,22 +52,10 @@ T& as(Keelbase::InputField& field) {
     return static_cast<T&>(field);
 }
 
-// Every view inside the field, depth first, with its frame in the field's space.
-void framesInside(const platform::UIView& field, const platform::UIView& view, std::vector<std::string>& names,
-                  std::vector<CGRect>& frames) {
-    for (const auto& sub : view.subviews()) {
-        names.push_back(platform::viewTypeName(sub.get()));
-        frames.push_back(sub->convertRectToView(sub->bounds(), &field));
-        framesInside(field, *sub, names, frames);
-    }
-}
-
 struct Laid {
     std::shared_ptr<platform::UIWindow> window;
     std::shared_ptr<Keelbase::InputField> field;
-    std::vector<std::string> names;
-    std::vector<CGRect> frames;
-    CGRect fieldFrame;
+    testsupport::PlacedFrames placed;
 };
 
 Laid layOut(const Case& c, bool solved) {
@@ -95,20 +83,8 @@ Laid layOut(const Case& c, bool solved) {
     laid.window->layoutIfNeeded();
     if (c.after) c.after(field);
     laid.window->layoutIfNeeded();
-    framesInside(field, field, laid.names, laid.frames);
-    laid.fieldFrame = field.frame();
+    laid.placed = testsupport::placedFrames(field);
     return laid;
-}
-
-bool near(const CGRect& a, const CGRect& b) {
-    const auto close = [](CGFloat x, CGFloat y) { return std::abs(x - y) < 1e-6; };
-    return close(a.origin.x, b.origin.x) && close(a.origin.y, b.origin.y) && close(a.size.width, b.size.width) &&
-           close(a.size.height, b.size.height);
-}
-
-std::string text(const CGRect& r) {
-    return "{" + std::to_string(r.origin.x) + ", " + std::to_string(r.origin.y) + ", " + std::to_string(r.size.width) +
-           ", " + std::to_string(r.size.height) + "}";
 }
 
 }  // namespace
@@ -248,12 +224,6 @@ TEST(FieldPlacement, EveryKindPlacesItsPartsWhereItsConstraintsWould) {
         SCOPED_TRACE(c.what);
         const Laid solved = layOut(c, true);
         const Laid direct = layOut(c, false);
-        EXPECT_TRUE(near(direct.fieldFrame, solved.fieldFrame))
-            << "field: " << text(direct.fieldFrame) << " solved " << text(solved.fieldFrame);
-        ASSERT_EQ(direct.frames.size(), solved.frames.size());
-        for (std::size_t i = 0; i < direct.frames.size(); ++i)
-            EXPECT_TRUE(near(direct.frames[i], solved.frames[i]))
-                << "part " << i << " " << solved.names[i] << ": " << text(direct.frames[i]) << " solved "
-                << text(solved.frames[i]);
+        testsupport::expectPlacedAlike(direct.placed, solved.placed);
     }
 }
