@@ -52,6 +52,24 @@ protected:
     void expectNoStrays() {
         for (const auto& stray : Keelbase::MoneyGate::current().strays()) ADD_FAILURE() << "stray: " << stray;
     }
+
+    // The row's action held by a slow exchange past the program's timeout,
+    // the program closed and started again, and the run after saying the
+    // hold it found; `sent` is the row's path.
+    void holdAcrossASlowRestart(const MoneyRow& money, const std::string& sent) {
+        money.reach(*this);
+        ASSERT_FALSE(HasFatalFailure());
+        exchange().script({.path = sent, .slow = kSlowExchange});
+        mark();
+        money.act(*this);
+        ASSERT_TRUE(waitUntil([&] { return exchange().server().heldCount() > 0; }, 30)) << screen();
+        watchMessages();
+        restartProgram();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(waitUntil([&] { return messagesSeen.contains(std::string(kOutcomeStillUnknownText)); }, 10))
+            << "the hold found again was not said:\n"
+            << screen();
+    }
 };
 
 // An appeal sent from its form over the order, its reply lost: both screens
@@ -102,19 +120,9 @@ TEST_F(MoneyHoldScreens, TheScreenLeftOnAHoldRetriesItsFailedRefresh) {
 // hold freed where no screen sent it does, that the exchange carried it out.
 TEST_F(MoneyHoldScreens, AnAdvertClosedAcrossASlowRestartIsToldCarriedOut) {
     const MoneyRow& close = row("OTCAPIEndPoint.otcCloseWanted");
-    close.reach(*this);
-    ASSERT_FALSE(HasFatalFailure());
     const std::string sent = pathOf("OTCAPIEndPoint.otcCloseWanted");
-    exchange().script({.path = sent, .slow = kSlowExchange});
-    mark();
-    close.act(*this);
-    ASSERT_TRUE(waitUntil([&] { return exchange().server().heldCount() > 0; }, 30)) << screen();
-    watchMessages();
-    restartProgram();
+    holdAcrossASlowRestart(close, sent);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(waitUntil([&] { return messagesSeen.contains(std::string(kOutcomeStillUnknownText)); }, 10))
-        << "the hold found again was not said:\n"
-        << screen();
     toastGone();
     rootAndIn(close.openAnew)(*this);
     ASSERT_FALSE(HasFatalFailure());
@@ -153,19 +161,9 @@ class AnOrderTabOnItsHold : public MoneyHoldScreens, public ::testing::WithParam
 // shows once placed.
 TEST_P(AnOrderTabOnItsHold, SaysItAsItShowsAfterARestart) {
     const MoneyRow& order = row(GetParam().row);
-    order.reach(*this);
-    ASSERT_FALSE(HasFatalFailure());
     const std::string sent = pathOf(GetParam().row);
-    exchange().script({.path = sent, .slow = kSlowExchange});
-    mark();
-    order.act(*this);
-    ASSERT_TRUE(waitUntil([&] { return exchange().server().heldCount() > 0; }, 30)) << screen();
-    watchMessages();
-    restartProgram();
+    holdAcrossASlowRestart(order, sent);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(waitUntil([&] { return messagesSeen.contains(std::string(kOutcomeStillUnknownText)); }, 10))
-        << "the hold found again was not said:\n"
-        << screen();
     ASSERT_TRUE(held()) << screen();
     toastGone();
     watchMessages();
