@@ -9,9 +9,9 @@ namespace Tradehall {
 
 // The base of every home section cell: the "bBg1" background on the cell and
 // its content view, no highlight, its content cut at its bounds, and the two
-// top corners rounded by 20 points at each layout pass while `roundCorners`
-// is on. The hosts write
-// `roundCorners` on every configuration, since a reused cell keeps it.
+// top corners rounded by 20 points while `roundCorners` is on (the mask made
+// anew only for a new size). The hosts write `roundCorners` on every
+// configuration, since a reused cell keeps it.
 class EXHomeBaseCell : public EXBaseCell {
 public:
     static constexpr double kCornerRadius = 20;
