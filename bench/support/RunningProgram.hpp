@@ -191,7 +191,7 @@ public:
     }
 
     bool pumpUntil(const std::function<bool()>& done, double seconds) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds * slowdown());
         while (!done()) {
             if (std::chrono::steady_clock::now() >= end) return false;
             // Waits for posted work (replies, frames) or the next due task.
@@ -200,6 +200,17 @@ public:
             if (freed_.takeDue(now())) platform::FreedMemoryReturn::returnFreePages();
         }
         return true;
+    }
+
+    // Under an instruction profiler the program runs tens of times slower:
+    // BENCH_SLOWDOWN stretches every wait alike, so each round does the same work.
+    static double slowdown() {
+        static const double factor = [] {
+            const char* text = std::getenv("BENCH_SLOWDOWN");
+            const double value = text ? std::atof(text) : 1;
+            return value >= 1 ? value : 1;
+        }();
+        return factor;
     }
 
     std::size_t pictures() const { return pictures_; }

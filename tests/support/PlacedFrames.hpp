@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/LayoutEngine.hpp"
 #include "platform/ui/UIView.hpp"
 #include "tests/support/GeometryExpect.hpp"
 

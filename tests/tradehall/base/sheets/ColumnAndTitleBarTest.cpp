@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "keelbase/foundation/ThemeFont.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/ui/NSLayoutConstraint.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/support/PlacedFrames.hpp"
 #include "tradehall/base/kit/sheets/EXSelectionTitleBar.hpp"
+#include "tradehall/base/kit/views/buttons/EXTitleBarItem.hpp"
 #include "tradehall/base/kit/views/layout/EXThreeColumnView.hpp"
 
 using namespace Tradehall;
@@ -147,5 +151,83 @@ TEST_F(TitleBar, FirstTabStartsAtFifteenAndTabsAreThirtyApart) {
     EXPECT_DOUBLE_EQ(f1.origin.x, f0.origin.x + f0.size.width + 30);
     EXPECT_DOUBLE_EQ(f2.origin.x, f1.origin.x + f1.size.width + 30);
     EXPECT_DOUBLE_EQ(bar->baseScroll->contentSize().width, f2.origin.x + f2.size.width);
-    EXPECT_EQ(bar->titleBtns[0]->indicatorWidth->constant(), 15);
+    EXPECT_EQ(bar->titleBtns[0]->indicatorWidth, 15);
+}
+
+namespace {
+
+// A tab as its constraints once placed it: the content pinned to the tab,
+// the button on the content's top, left and right down to the indicator,
+// the indicator centred on the bottom at its own size.
+testsupport::PlacedFrames solvedTab(const EXTitleBarItem& placed) {
+    auto window = UIWindow::create({0, 0, 375, 812});
+    auto tab = UIView::create(placed.frame());
+    window->addSubview(tab);
+    auto content = UIView::create();
+    auto button = EXFlatBtn::create();
+    auto indicator = UIView::create();
+    button->titleLabel()->setFont(placed.btnItem->titleLabel()->font());
+    button->setTitle(placed.btnItem->titleForState(UIControlStateNormal).value_or(""), UIControlStateNormal);
+    for (const auto& v : {content, std::static_pointer_cast<UIView>(button), indicator})
+        v->setTranslatesAutoresizingMaskIntoConstraints(false);
+    tab->addSubview(content);
+    content->addSubview(button);
+    content->addSubview(indicator);
+    NSLayoutConstraint::activateConstraints({
+        content->topAnchor().constraintEqualToAnchor(tab->topAnchor()),
+        content->leftAnchor().constraintEqualToAnchor(tab->leftAnchor()),
+        content->rightAnchor().constraintEqualToAnchor(tab->rightAnchor()),
+        content->bottomAnchor().constraintEqualToAnchor(tab->bottomAnchor()),
+        button->topAnchor().constraintEqualToAnchor(content->topAnchor()),
+        button->leftAnchor().constraintEqualToAnchor(content->leftAnchor()),
+        button->rightAnchor().constraintEqualToAnchor(content->rightAnchor()),
+        button->bottomAnchor().constraintEqualToAnchor(indicator->topAnchor()),
+        indicator->bottomAnchor().constraintEqualToAnchor(content->bottomAnchor()),
+        indicator->centerXAnchor().constraintEqualToAnchor(content->centerXAnchor()),
+        indicator->widthAnchor().constraintEqualToConstant(placed.indicatorWidth),
+        indicator->heightAnchor().constraintEqualToConstant(placed.indicatorHeight),
+    });
+    window->layoutIfNeeded();
+    return testsupport::placedFrames(*tab);
+}
+
+}  // namespace
+
+// Each tab places its button and indicator by arithmetic where the solver
+// placed them: short and long titles, an indicator wider than its title,
+// bars of other heights and fonts, after the titles change.
+TEST(TitleBarTabs, PlaceTheirPartsAsTheirConstraintsDid) {
+    struct Case {
+        const char* what;
+        CGRect bar;
+        std::vector<std::string> titles;
+        CGFloat indicatorWidth;
+        std::shared_ptr<UIFont> font;
+    };
+    const std::vector<Case> cases = {
+        {"two tabs of the P2P home", {0, 0, 375, 42}, {"Buy", "Sell"}, 15, Keelbase::ThemeFont::HeadBold()},
+        {"a merchant's three", {0, 0, 375, 42}, {"Buy", "Sell", "My adverts"}, 15, Keelbase::ThemeFont::HeadBold()},
+        {"an indicator wider than its title", {0, 100, 375, 44}, {"A", "Long title of a tab"}, 40,
+         Keelbase::ThemeFont::BodyRegular()},
+        {"an empty title", {0, 0, 320, 30}, {"", "x"}, 20, Keelbase::ThemeFont::HeadBold()},
+        {"more tabs than the bar is wide", {0, 0, 200, 44}, {"First tab", "Second tab", "Third tab", "Fourth"}, 15,
+         Keelbase::ThemeFont::HeadBold()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto window = UIWindow::create({0, 0, 375, 812});
+        auto bar = EXSelectionTitleBar::create(c.bar);
+        bar->style->indicatorWidth = c.indicatorWidth;
+        bar->style->titleFont = c.font;
+        window->addSubview(bar);
+        bar->setTitles({"placeholder"}, {});
+        window->layoutIfNeeded();
+        bar->setTitles(c.titles, {});
+        window->layoutIfNeeded();
+        ASSERT_EQ(bar->titleBtns.size(), c.titles.size());
+        for (const auto& tab : bar->titleBtns) {
+            EXPECT_GT(tab->btnItem->frame().size.height, 0);
+            testsupport::expectPlacedAlike(testsupport::placedFrames(*tab), solvedTab(*tab));
+        }
+    }
 }

@@ -44,7 +44,8 @@ void EXSelectionTitleBar::setTitles(const std::vector<std::string>& titles,
     std::weak_ptr<EXSelectionTitleBar> weak = std::static_pointer_cast<EXSelectionTitleBar>(shared_from_this());
     for (std::size_t i = 0; i < titles.size(); ++i) {
         auto item = EXTitleBarItem::create();
-        item->indicatorWidth->setConstant(style->indicatorWidth);
+        item->indicatorWidth = style->indicatorWidth;
+        item->setNeedsLayout();
         auto& button = item->btnItem;
         button->setTag(static_cast<int>(i));
         button->titleLabel()->setFont(style->titleFont);

@@ -133,7 +133,7 @@ TEST_F(ButtonControlsTest, IndicatorButtonShowsItsUnderlineOnlyWhileSelected) {
 
 TEST_F(ButtonControlsTest, TitleBarItemPaintsItsIndicatorByItsSelection) {
     auto item = EXTitleBarItem::create();
-    ASSERT_TRUE(item->btnItem && item->indicator && item->indicatorWidth && item->indicatorHeight);
+    ASSERT_TRUE(item->btnItem && item->indicator);
     EXPECT_EQ(item->indicator->layer()->cornerRadius(), 2);
     for (unsigned state : {unsigned(UIControlStateNormal), unsigned(UIControlStateHighlighted),
                            unsigned(UIControlStateSelected), unsigned(UIControlStateDisabled)})

@@ -1,51 +1,39 @@
 #include "tradehall/base/kit/views/buttons/EXTitleBarItem.hpp"
 
 #include <algorithm>
-#include <mutex>
 
 #include "keelbase/foundation/ThemeColorTables.hpp"
 
 namespace Tradehall {
 
 std::shared_ptr<EXTitleBarItem> EXTitleBarItem::create() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if (NibBaseView::hasNib("EXTitleBarItem")) return;
-        // The shipped interface file: the button fills the tab above a 15 x 3 indicator centred at the bottom.
-        NibBaseView::registerNib("EXTitleBarItem", [](NibBaseView& owner) {
-            auto& item = static_cast<EXTitleBarItem&>(owner);
-            auto content = platform::UIView::create();
-            item.btnItem = EXFlatBtn::create();
-            item.indicator = platform::UIView::create();
-            for (const auto& view : {std::static_pointer_cast<platform::UIView>(item.btnItem), item.indicator}) {
-                view->setTranslatesAutoresizingMaskIntoConstraints(false);
-                content->addSubview(view);
-            }
-            item.indicatorWidth = item.indicator->widthAnchor().constraintEqualToConstant(15);
-            item.indicatorHeight = item.indicator->heightAnchor().constraintEqualToConstant(3);
-            platform::NSLayoutConstraint::activateConstraints({
-                item.btnItem->topAnchor().constraintEqualToAnchor(content->topAnchor()),
-                item.btnItem->leftAnchor().constraintEqualToAnchor(content->leftAnchor()),
-                item.btnItem->rightAnchor().constraintEqualToAnchor(content->rightAnchor()),
-                item.btnItem->bottomAnchor().constraintEqualToAnchor(item.indicator->topAnchor()),
-                item.indicator->bottomAnchor().constraintEqualToAnchor(content->bottomAnchor()),
-                item.indicator->centerXAnchor().constraintEqualToAnchor(content->centerXAnchor()),
-                item.indicatorWidth,
-                item.indicatorHeight,
-            });
-            return content;
-        });
-    });
-    return NibBaseView::create<EXTitleBarItem>();
+    auto item = std::make_shared<EXTitleBarItem>();
+    item->build();
+    return item;
 }
 
 std::shared_ptr<platform::UIColor> EXTitleBarItem::defaultSelectedColor() {
     return Keelbase::ThemeLabel::colorHighlight();
 }
 
-void EXTitleBarItem::onCreate() {
-    if (btnItem) btnItem->clearColors();
-    if (indicator) indicator->layer()->setCornerRadius(2);
+void EXTitleBarItem::build() {
+    content_ = platform::UIView::create();
+    btnItem = EXFlatBtn::create();
+    indicator = platform::UIView::create();
+    addSubview(content_);
+    content_->addSubview(btnItem);
+    content_->addSubview(indicator);
+    btnItem->clearColors();
+    indicator->layer()->setCornerRadius(2);
+}
+
+void EXTitleBarItem::layoutSubviews() {
+    NibBaseView::layoutSubviews();
+    const auto size = bounds().size;
+    content_->setFrame({0, 0, size.width, size.height});
+    const auto above = std::max<platform::CGFloat>(0, size.height - indicatorHeight);
+    btnItem->setFrame({0, 0, size.width, above});
+    indicator->setFrame({(size.width - indicatorWidth) / 2, above, indicatorWidth, indicatorHeight});
 }
 
 void EXTitleBarItem::setIsSelected(bool selected) {
@@ -55,9 +43,9 @@ void EXTitleBarItem::setIsSelected(bool selected) {
 }
 
 platform::CGSize EXTitleBarItem::intrinsicContentSize() const {
-    if (!btnItem || !indicatorWidth || !indicatorHeight) return NibBaseView::intrinsicContentSize();
+    if (!btnItem) return NibBaseView::intrinsicContentSize();
     const auto size = btnItem->intrinsicContentSize();
-    return {std::max(size.width, indicatorWidth->constant()), size.height + indicatorHeight->constant()};
+    return {std::max(size.width, indicatorWidth), size.height + indicatorHeight};
 }
 
 }  // namespace Tradehall

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "platform/graphics/UIColor.hpp"
-#include "platform/ui/NSLayoutConstraint.hpp"
 #include "tradehall/base/kit/views/base/NibBaseView.hpp"
 #include "tradehall/base/kit/views/buttons/EXFlatBtn.hpp"
 
@@ -17,11 +16,11 @@ public:
     static std::shared_ptr<EXTitleBarItem> create();
     using NibBaseView::NibBaseView;
 
-    // Connected by the interface file.
     std::shared_ptr<EXFlatBtn> btnItem;
     std::shared_ptr<platform::UIView> indicator;
-    platform::NSLayoutConstraintPtr indicatorHeight;
-    platform::NSLayoutConstraintPtr indicatorWidth;
+    // The indicator's size, centred on the bottom edge under the button.
+    platform::CGFloat indicatorHeight = 3;
+    platform::CGFloat indicatorWidth = 15;
 
     std::shared_ptr<platform::UIColor> selectedColor = defaultSelectedColor();
     std::shared_ptr<platform::UIColor> normalColor = platform::UIColor::clearColor();
@@ -32,13 +31,15 @@ public:
 
     // As wide as the title or the indicator, as high as both together.
     platform::CGSize intrinsicContentSize() const override;
-
-protected:
-    void onCreate() override;
+    // The button fills the tab above the indicator: plain arithmetic, placed
+    // here rather than by a solver each new tab would join.
+    void layoutSubviews() override;
 
 private:
     static std::shared_ptr<platform::UIColor> defaultSelectedColor();
+    void build();
 
+    std::shared_ptr<platform::UIView> content_;
     bool isSelected_ = false;
 };
 
