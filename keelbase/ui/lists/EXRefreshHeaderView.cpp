@@ -7,7 +7,6 @@
 #include "keelbase/foundation/EXThemeManager.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/ui/presenter/EXUIDatasource.hpp"
-#include "libs/constraints/ConstraintMaker.hpp"
 #include "platform/animation/CAAnimation.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
@@ -32,19 +31,19 @@ void buildStrip(UIView& strip, const std::shared_ptr<UIView>& container, const s
     logo->setImage(EXUIDatasource::shared().refresh_image);
     title->setTextColor(themeColor("label.colorMedium"));
     title->setFont(ThemeFont::BodyRegular());
+}
 
-    // The row of logo, gap and text stays centred whatever the text's length.
-    constraints::makeConstraints(container,
-                                 [&](constraints::ConstraintMaker& make) { make.center().equalToSuperview(); });
-    constraints::makeConstraints(logo, [&](constraints::ConstraintMaker& make) {
-        make.left().top().bottom().equalToSuperview();
-        make.right().equalTo(constraints::of(title).left()).offset(-5);
-        make.size().equalTo(platform::CGSize{16, 16});
-    });
-    constraints::makeConstraints(title, [&](constraints::ConstraintMaker& make) {
-        make.right().equalToSuperview();
-        make.centerY().equalTo(constraints::of(logo).centerY());
-    });
+// The row of logo, gap and text centred in the strip whatever the text's
+// length: the logo 16 points square, the text 5 points after it on the
+// logo's centre line at the text's own size.
+void placeStrip(const UIView& strip, UIView& container, UILabel& title, UIImageView& logo) {
+    constexpr platform::CGFloat kLogo = 16, kGap = 5;
+    const auto text = title.intrinsicContentSize();
+    const auto size = strip.bounds().size;
+    const platform::CGFloat width = kLogo + kGap + text.width;
+    container.setFrame({(size.width - width) / 2, (size.height - kLogo) / 2, width, kLogo});
+    logo.setFrame({0, 0, kLogo, kLogo});
+    title.setFrame({kLogo + kGap, (kLogo - text.height) / 2, text.width, text.height});
 }
 
 void spin(UIImageView& logo, bool on) {
@@ -107,6 +106,13 @@ void EXRefreshHeaderView::prepare() {
 void EXRefreshHeaderView::setState(RefreshState state) {
     refresh::RefreshHeader::setState(state);
     showState(*titleLabel, *logo, state, EXUIDatasource::shared().refresh_down_Title, nullptr);
+    // A new text is a new width of the row.
+    setNeedsLayout();
+}
+
+void EXRefreshHeaderView::placeSubviews() {
+    refresh::RefreshHeader::placeSubviews();
+    placeStrip(*this, *container, *titleLabel, *logo);
 }
 
 // --- Footer ---
@@ -125,6 +131,12 @@ void EXRefreshFooterView::setState(RefreshState state) {
     const auto& texts = EXUIDatasource::shared();
     showState(*titleLabel, *logo, state, texts.refresh_up_Title, &texts.refresh_noMoreData);
     logo->setHidden(state == RefreshState::noMoreData);
+    setNeedsLayout();
+}
+
+void EXRefreshFooterView::placeSubviews() {
+    refresh::RefreshBackFooter::placeSubviews();
+    placeStrip(*this, *container, *titleLabel, *logo);
 }
 
 }  // namespace Keelbase

@@ -33,6 +33,7 @@ public:
 
 protected:
     void prepare() override;
+    void placeSubviews() override;
 };
 
 // The same look behind the end of the list; it hides its logo once there is no more data.
@@ -49,6 +50,7 @@ public:
 
 protected:
     void prepare() override;
+    void placeSubviews() override;
 };
 
 }  // namespace Keelbase

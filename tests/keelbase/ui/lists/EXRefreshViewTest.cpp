@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,12 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/graphics/UIColor.hpp"
 #include "platform/graphics/UIImage.hpp"
+#include "platform/ui/NSLayoutConstraint.hpp"
 #include "platform/ui/UIImageView.hpp"
 #include "platform/ui/UILabel.hpp"
 #include "platform/ui/UITableView.hpp"
 #include "platform/ui/UIWindow.hpp"
+#include "tests/support/PlacedFrames.hpp"
 
 using namespace platform;
 using Keelbase::EXRefreshFooterView;
@@ -221,4 +224,93 @@ TEST_F(RefreshViewFixture, StripsStayOnATableThroughReloadsAndFollowItsRows) {
     RunLoop::advance(1);
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(footer->titleLabel->text(), "loading");
+}
+
+namespace {
+
+// The strip as its constraints once placed it: the row centred in the
+// strip, the logo 16 square on the row's left, top and bottom, the text
+// 5 after it on the logo's centre line and on the row's right.
+testsupport::PlacedFrames solvedStrip(const UIView& strip, const UILabel& shownTitle, bool logoHidden) {
+    auto window = UIWindow::create({0, 0, 375, 812});
+    auto placed = UIView::create(strip.frame());
+    window->addSubview(placed);
+    auto container = UIView::create();
+    auto title = UILabel::create();
+    auto logo = UIImageView::create();
+    title->setFont(shownTitle.font());
+    title->setText(shownTitle.text());
+    logo->setHidden(logoHidden);
+    placed->addSubview(container);
+    container->addSubview(title);
+    container->addSubview(logo);
+    for (const auto& v : {container, std::static_pointer_cast<UIView>(title), std::static_pointer_cast<UIView>(logo)})
+        v->setTranslatesAutoresizingMaskIntoConstraints(false);
+    NSLayoutConstraint::activateConstraints({
+        container->centerXAnchor().constraintEqualToAnchor(placed->centerXAnchor()),
+        container->centerYAnchor().constraintEqualToAnchor(placed->centerYAnchor()),
+        logo->leftAnchor().constraintEqualToAnchor(container->leftAnchor()),
+        logo->topAnchor().constraintEqualToAnchor(container->topAnchor()),
+        logo->bottomAnchor().constraintEqualToAnchor(container->bottomAnchor()),
+        logo->rightAnchor().constraintEqualToAnchor(title->leftAnchor(), -5),
+        logo->widthAnchor().constraintEqualToConstant(16),
+        logo->heightAnchor().constraintEqualToConstant(16),
+        title->rightAnchor().constraintEqualToAnchor(container->rightAnchor()),
+        title->centerYAnchor().constraintEqualToAnchor(logo->centerYAnchor()),
+    });
+    window->layoutIfNeeded();
+    return testsupport::placedFrames(*placed);
+}
+
+}  // namespace
+
+// The strip places its row by arithmetic where the solver placed it, for the
+// header and the footer, texts short, empty, Chinese and wider than the list,
+// and after a state changes the text.
+TEST_F(RefreshViewFixture, TheStripPlacesItsRowAsItsConstraintsDid) {
+    struct Case {
+        const char* what;
+        bool footer;
+        CGFloat listWidth;
+        std::string idle;
+        std::optional<RefreshState> then;
+    };
+    const std::vector<Case> cases = {
+        {"a header at rest", false, 375, "pull down", std::nullopt},
+        {"an empty text", false, 375, "", std::nullopt},
+        {"a Chinese text", false, 375, "下拉刷新", std::nullopt},
+        {"a text wider than the list", false, 200, "a much longer text that runs past both edges of the list",
+         std::nullopt},
+        {"a header loading", false, 375, "pull down", RefreshState::refreshing},
+        {"a footer at rest", true, 375, "pull up", std::nullopt},
+        {"a footer with no more data", true, 320, "pull up", RefreshState::noMoreData},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto list = UIScrollView::create({0, 0, c.listWidth, 600});
+        list->setContentSize({c.listWidth, 2000});
+        window->addSubview(list);
+        std::shared_ptr<refresh::RefreshComponent> strip;
+        std::shared_ptr<UILabel> title;
+        std::shared_ptr<UIImageView> logo;
+        if (c.footer) {
+            EXUIDatasource::shared().refresh_up_Title = c.idle;
+            auto footer = make<EXRefreshFooterView>();
+            refresh::setFooter(*list, footer);
+            strip = footer, title = footer->titleLabel, logo = footer->logo;
+        } else {
+            EXUIDatasource::shared().refresh_down_Title = c.idle;
+            auto header = make<EXRefreshHeaderView>();
+            refresh::setHeader(*list, header);
+            strip = header, title = header->titleLabel, logo = header->logo;
+        }
+        strip->setState(RefreshState::idle);
+        window->layoutIfNeeded();
+        if (c.then) {
+            strip->setState(*c.then);
+            window->layoutIfNeeded();
+        }
+        testsupport::expectPlacedAlike(testsupport::placedFrames(*strip), solvedStrip(*strip, *title, logo->isHidden()));
+        list->removeFromSuperview();
+    }
 }
