@@ -5,11 +5,13 @@
 // The program runs as `main` starts it, logged in as the demo account with
 // its contract account open and one long position, against the whole local
 // exchange in this process. The path and its floor run in turns within one
-// benchmark; the medians and their ratio are reported. Aim: within 2x its
+// benchmark; the medians and their ratio are reported, and beside them the
+// program's first tap on it against the same floor. Aim: within 2x its
 // floor.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 
 #include "bench/support/PositionsInSight.hpp"
 #include "bench/support/RunningProgram.hpp"
@@ -48,6 +50,9 @@ void BM_PositionStopsTapToFirstPictureInTurns(benchmark::State& state) {
     auto* scene = &benchsupport::sharedUntilTheEnd<StopsScene>([] { return std::make_unique<StopsScene>(); });
     auto& p = scene->program;
     benchprogram::TapToPicture timing;
+    // The program's first tap on it, apart from the median: what it sets up
+    // once (a font's figures first set there) a person meets on that tap.
+    std::optional<double> firstTap;
     for (auto _ : state) {
         auto cell = scene->position();
         if (!cell) return state.SkipWithError("the position's row is not in sight");
@@ -56,8 +61,14 @@ void BM_PositionStopsTapToFirstPictureInTurns(benchmark::State& state) {
                 [](const Swap::EXStopProfitLossVc& screen) { return screen.lastPrice != "--"; },
                 "the stops screen never loaded"))
             return;
+        if (!firstTap) firstTap = timing.lastPath();
     }
     timing.report(state);
+    if (firstTap) {
+        const double floor = state.counters["floor_ms"];
+        state.counters["first_tap_ms"] = *firstTap * 1e3;
+        state.counters["first_tap_ratio"] = floor > 0 ? *firstTap * 1e3 / floor : 0;
+    }
 }
 BENCHMARK(BM_PositionStopsTapToFirstPictureInTurns)
     ->Iterations(benchsupport::rounds(15))

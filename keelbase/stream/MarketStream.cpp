@@ -420,9 +420,14 @@ void MarketStream::routeFrame(platform::ValueObject frame) {
 }
 
 void MarketStream::routeRecorded(const std::string& channel, platform::ValueObject frame) {
-    auto route = routeRecordedChannel(channel, kind_.depthChannel);
-    if (!route || !acceptRecorded(channel, *route, frame)) return;
-    MarketFrameMessage message{route->event, std::move(frame), std::move(route->symbol), channel};
+    auto known = channelRoutes_.find(channel);
+    if (known == channelRoutes_.end()) {
+        if (channelRoutes_.size() >= kKnownChannels) channelRoutes_.clear();
+        known = channelRoutes_.emplace(channel, routeRecordedChannel(channel, kind_.depthChannel)).first;
+    }
+    if (!known->second || !acceptRecorded(channel, *known->second, frame)) return;
+    // Copied out before anyone is told: a receiver may route frames of its own.
+    MarketFrameMessage message{known->second->event, std::move(frame), known->second->symbol, channel};
     onwskLineEventCallback.onNext(message);
     keepRecorded(message.event, message.symbol, message.frame);
     core_.release(std::move(message.frame));

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "keelbase/foundation/StreamChannels.hpp"
@@ -261,6 +262,11 @@ private:
     std::map<std::string, int> heldChannels_;
     // The channels the task subscriptions name.
     std::set<std::string> taskChannels_;
+    // What each recorded channel's name routes to, read from the name once:
+    // every frame of a channel carries the same name. Cleared whole past a
+    // bound, as a stream names at most a few hundred channels.
+    static constexpr std::size_t kKnownChannels = 1024;
+    std::unordered_map<std::string, std::optional<StreamChannelRoute>> channelRoutes_;
 };
 
 }  // namespace Keelbase

@@ -325,24 +325,24 @@ bool NSTextLayout::setFromFigures(const NSAttributedString& source, const Option
         if (fonts.size() >= kFigureFonts) fonts.clear();
         auto made = std::make_unique<FigureFont>();
         FigureFont& ff = *made;
-        // Each character alone, then each pair: one run of one font and a
-        // glyph a character, each as it is alone. A pair that shapes
-        // otherwise (a ligature, a kerned pair) keeps its figures out.
-        const auto shape = [&](const std::string& probe, PangoGlyphInfo* out) {
-            NSTextLayout laid(NSAttributedString(probe, {.font = run.font}), {}, false);
-            const Impl& l = *laid.impl_;
+        // Each character alone in a layout of its own: one run of one font
+        // and a glyph a character, each as it is alone. A character Pango
+        // sets otherwise keeps the font's figures out.
+        std::shared_ptr<const NSTextLayout> first;  // the first character's, whose run the pairs are shaped as
+        const auto shapeAlone = [&](char c, PangoGlyphInfo& out) {
+            auto laid = shapedInFull(NSAttributedString(std::string(1, c), {.font = run.font}), {});
+            const Impl& l = *laid->impl_;
             if (l.blocks.size() != 1 || l.lines.size() != 1 || !l.lines.front().line->runs ||
                 l.lines.front().line->runs->next || l.lines.front().line->resolved_dir != PANGO_DIRECTION_LTR)
                 return false;
             const auto* glyphRun = static_cast<const PangoGlyphItem*>(l.lines.front().line->runs->data);
             const PangoGlyphString* glyphs = glyphRun->glyphs;
             PangoFont* font = glyphRun->item->analysis.font;
-            if (glyphs->num_glyphs != static_cast<int>(probe.size()) || (ff.font && ff.font != font)) return false;
+            if (glyphs->num_glyphs != 1 || (ff.font && ff.font != font)) return false;
+            if (glyphs->log_clusters[0] != 0 || !glyphs->glyphs[0].attr.is_cluster_start) return false;
             if (!ff.font) ff.font = static_cast<PangoFont*>(g_object_ref(font));
-            for (int i = 0; i < glyphs->num_glyphs; ++i) {
-                if (glyphs->log_clusters[i] != i || !glyphs->glyphs[i].attr.is_cluster_start) return false;
-                out[i] = glyphs->glyphs[i];
-            }
+            out = glyphs->glyphs[0];
+            if (!first) first = std::move(laid);
             return true;
         };
         const auto same = [](const PangoGlyphInfo& a, const PangoGlyphInfo& b) {
@@ -352,17 +352,36 @@ bool NSTextLayout::setFromFigures(const NSAttributedString& source, const Option
         };
         bool usable = true;
         for (const char c : kFigureCharacters)
-            usable = usable && shape(std::string(1, c), &ff.glyphs[static_cast<unsigned char>(c)]);
-        for (std::size_t a = 0; usable && a < kFigureCharacters.size(); ++a)
-            for (std::size_t b = 0; b < kFigureCharacters.size(); ++b) {
-                const char ca = kFigureCharacters[a], cb = kFigureCharacters[b];
-                PangoGlyphInfo pair[2];
-                if (!shape(std::string{ca, cb}, pair)) continue;
-                PangoGlyphInfo first = ff.glyphs[static_cast<unsigned char>(ca)];
-                const int kern = pair[0].geometry.width - first.geometry.width;
-                first.geometry.width = pair[0].geometry.width;
-                ff.pairs[a][b] = {same(pair[0], first) && same(pair[1], ff.glyphs[static_cast<unsigned char>(cb)]), kern};
-            }
+            usable = usable && shapeAlone(c, ff.glyphs[static_cast<unsigned char>(c)]);
+        if (usable) {
+            // Then each pair. Both its characters are set alone in the one
+            // font, so a layout of the pair is one run of that font as the
+            // first character's is; only its shaping can differ, and that is
+            // asked of Pango directly, as its layout asks, without laying out
+            // a line for each of the pairs.
+            const PangoItem* item =
+                static_cast<const PangoGlyphItem*>(first->impl_->lines.front().line->runs->data)->item;
+            const PangoShapeFlags flags = pango_context_get_round_glyph_positions(detail::layoutContext())
+                                              ? PANGO_SHAPE_ROUND_POSITIONS
+                                              : PANGO_SHAPE_NONE;
+            PangoGlyphString* glyphs = pango_glyph_string_new();
+            for (std::size_t a = 0; a < kFigureCharacters.size(); ++a)
+                for (std::size_t b = 0; b < kFigureCharacters.size(); ++b) {
+                    const char ca = kFigureCharacters[a], cb = kFigureCharacters[b];
+                    const char probe[2] = {ca, cb};
+                    pango_shape_with_flags(probe, 2, probe, 2, &item->analysis, glyphs, flags);
+                    if (glyphs->num_glyphs != 2 || glyphs->log_clusters[0] != 0 || glyphs->log_clusters[1] != 1 ||
+                        !glyphs->glyphs[0].attr.is_cluster_start || !glyphs->glyphs[1].attr.is_cluster_start)
+                        continue;
+                    const PangoGlyphInfo* pair = glyphs->glyphs;
+                    PangoGlyphInfo firstGlyph = ff.glyphs[static_cast<unsigned char>(ca)];
+                    const int kern = pair[0].geometry.width - firstGlyph.geometry.width;
+                    firstGlyph.geometry.width = pair[0].geometry.width;
+                    ff.pairs[a][b] = {
+                        same(pair[0], firstGlyph) && same(pair[1], ff.glyphs[static_cast<unsigned char>(cb)]), kern};
+                }
+            pango_glyph_string_free(glyphs);
+        }
         ff.usable = usable;
         found = fonts.emplace(key, std::move(made)).first;
     }

@@ -543,6 +543,35 @@ TEST(NSStringDrawingFigures, AFigureSetFromItsFontsGlyphsMeasuresAndDrawsAsAFull
     }
 }
 
+TEST(NSStringDrawingFigures, EveryPairOfFigureCharactersIsSetAsPangoShapesIt) {
+    // A font's pairs are read once, whether each sets apart and by what it is
+    // kerned: a pair read wrongly would place every figure holding it off
+    // from what Pango lays out (a ligature set as two glyphs, a kern lost).
+    const std::string characters = "0123456789.,+-%";
+    const std::vector<std::shared_ptr<UIFont>> fonts{
+        UIFont::systemFontOfSize(14), UIFont::systemFontOfSize(12, UIFontWeight::semibold),
+        UIFont::systemFontOfSize(10, UIFontWeight::light), UIFont::fontWithName("Manrope-Bold", 17),
+        UIFont::fontWithName("NotoSans-Regular", 13)};
+    for (const auto& f : fonts) {
+        ASSERT_TRUE(f);
+        for (const char a : characters) {
+            for (const char b : characters) {
+                const std::string pair{a, b};
+                SCOPED_TRACE(pair + " in " + f->familyName() + " " + std::to_string(f->pointSize()));
+                const NSAttributedString text(pair, {.font = f});
+                const NSTextLayout set(text, {});
+                const auto full = NSTextLayout::shapedInFull(text, {});
+                EXPECT_EQ(set.size(), full->size());
+                EXPECT_EQ(set.inkRects(), full->inkRects());
+                EXPECT_EQ(set.rectsForRange({1, 1}), full->rectsForRange({1, 1}));
+                EXPECT_EQ(set.caretRectForPosition(1), full->caretRectForPosition(1));
+                const CGSize room{full->size().width + 4, full->size().height + 4};
+                EXPECT_EQ(pixelsAt(set, room, 2, {1, 1}, 1), pixelsAt(*full, room, 2, {1, 1}, 1));
+            }
+        }
+    }
+}
+
 TEST(NSStringDrawingFigures, WhatIsNotAPlainFigureOnOneLineIsShapedInFull) {
     const auto plain = font(14);
     NSTextAttributes kerned = plain;

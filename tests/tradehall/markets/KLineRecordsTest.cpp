@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "keelbase/foundation/DateTools.hpp"
 #include "keelbase/foundation/ThemeColorTables.hpp"
 #include "platform/foundation/Json.hpp"
@@ -103,6 +107,40 @@ TEST(TickItem, ChangeTextHasSignNoPercentAndDropsTheSignOfAZeroFall) {
         EXPECT_TRUE(testsupport::sameColor(
             item.roseTxtColor, row.tone == Tone::up ? Keelbase::ThemekLine::up() : Keelbase::ThemekLine::down()));
     }
+}
+
+TEST(EXKlineTictModel, EachTickerFieldLandsInItsOwnPlaceAndWhatIsMissingKeepsItsDefault) {
+    struct Row {
+        const char* frame;
+        std::vector<std::string> fields;  // amount, open, high, vol, low, close, rose, originRose
+        std::optional<std::string> ts;
+    };
+    const Row rows[] = {
+        {R"({"ts": 1700000000123, "tick": {"amount": "5.5", "open": "1", "high": "3", "vol": "7", "low": "0.5",
+             "close": "2", "rose": "0.0123"}})",
+         {"5.5", "1", "3", "7", "0.5", "2", "+1.23", "0.0123"},
+         "1700000000123"},
+        // Numbers as numbers, in another order, beside keys nobody reads.
+        {R"({"tick": {"close": 2.5, "rose": -0.2, "low": 1, "lows": "x", "vol": 9, "high": 4, "open": 3,
+             "amount": 11, "opens": "y", "id": 1}})",
+         {"11", "3", "4", "9", "1", "2.5", "-20.00", "-0.2"},
+         std::nullopt},
+        // A null is no value; a missing change stays unshown.
+        {R"({"ts": null, "tick": {"close": null, "open": "1", "rose": null}})",
+         {"", "1", "--", "--", "--", "--", "--", ""},
+         std::nullopt},
+        {R"({"ts": "9", "tick": {}})", {"", "--", "--", "--", "--", "--", "--", ""}, "9"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.frame);
+        const auto model = EXKlineTictModel::fromDictionary(klineObject(row.frame));
+        ASSERT_TRUE(model.tick);
+        const TickItem& t = *model.tick;
+        EXPECT_EQ((std::vector<std::string>{t.amount, t.open, t.high, t.vol, t.low, t.close, t.rose, t.originRose}),
+                  row.fields);
+        EXPECT_EQ(model.ts, row.ts);
+    }
+    EXPECT_FALSE(EXKlineTictModel::fromDictionary(klineObject(R"({"tick": "none"})")).tick);
 }
 
 TEST(EXDealTickModel, DealsGetTheirTimeOfDayAndThePairsPrecisions) {

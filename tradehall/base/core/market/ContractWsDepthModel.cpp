@@ -88,7 +88,8 @@ void ContractWsDepthModel::convertLevels(const platform::Value::Array& asks, con
 EXKlineTictModel EXKlineTictModel::fromDictionary(const platform::Value::Object& frame) {
     EXKlineTictModel model;
     if (const platform::Value* tick = frame.find("tick"); tick && tick->object()) {
-        model.tick = TickItem::fromDictionary(*tick->object());
+        // Read in place: a ticker comes many times a second.
+        model.tick.emplace().take(*tick->object());
     }
     if (const platform::Value* ts = frame.find("ts"); ts && !ts->isNull()) model.ts = ts->toText();
     return model;

@@ -32,18 +32,38 @@ void TickItem::setRose(const std::string& value) {
     riseorfail = rose.find('-') == std::string::npos ? 1 : 0;
 }
 
+void TickItem::take(const platform::Value::Object& d) {
+    // One pass over the few fields a ticker carries, each key matched by
+    // its length first: a lookup per field read the object seven times.
+    const platform::Value* roseValue = nullptr;
+    for (const auto& [key, value] : d) {
+        if (value.isNull()) continue;
+        std::string* field = nullptr;
+        switch (key.size()) {
+            case 3:
+                field = key == "vol" ? &vol : key == "low" ? &low : nullptr;
+                break;
+            case 4:
+                field = key == "open" ? &open : key == "high" ? &high : nullptr;
+                if (key == "rose") roseValue = &value;
+                break;
+            case 5:
+                field = key == "close" ? &close : nullptr;
+                break;
+            case 6:
+                field = key == "amount" ? &amount : nullptr;
+                break;
+            default:
+                break;
+        }
+        if (field) *field = value.toText();
+    }
+    if (roseValue) setRose(roseValue->toText());
+}
+
 TickItem TickItem::fromDictionary(const platform::Value::Object& d) {
     TickItem item;
-    const auto take = [&](std::string_view key, std::string& field) {
-        if (const platform::Value* v = d.find(key); v && !v->isNull()) field = v->toText();
-    };
-    take("amount", item.amount);
-    take("open", item.open);
-    take("high", item.high);
-    take("vol", item.vol);
-    take("low", item.low);
-    take("close", item.close);
-    if (const platform::Value* rose = d.find("rose"); rose && !rose->isNull()) item.setRose(rose->toText());
+    item.take(d);
     return item;
 }
 

@@ -32,6 +32,8 @@ struct TickItem {
     std::string rmb{};
 
     void setRose(const std::string& value);
+    // The fields `d` carries (the change through `setRose`), the others kept.
+    void take(const platform::Value::Object& d);
     static TickItem fromDictionary(const platform::Value::Object& d);
     static std::shared_ptr<platform::UIColor> defaultRoseColor();
 };
