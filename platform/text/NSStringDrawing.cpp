@@ -142,11 +142,11 @@ struct FigureFont {
             if (!pair(text[i - 1], text[i]).apart) return false;
         return true;
     }
-    // Both characters of a pair are set alone in the one font, so a layout
-    // of the pair is one run of that font, as the first character's alone
-    // is: only its shaping can differ, and that is asked of Pango directly
-    // with that run's analysis, as its layout asks, instead of laying out a
-    // line for the pair.
+    // Every figure character is set in the one font, so a layout of a pair
+    // (or of one alone) is one run of that font, as the characters laid out
+    // together are: only its shaping can differ, and that is asked of Pango
+    // directly with that run's analysis, as its layout asks, instead of
+    // laying out a line for each.
     std::shared_ptr<const void> anchor;  // keeps `item` alive
     const PangoItem* item = nullptr;
     PangoShapeFlags flags = PANGO_SHAPE_NONE;
@@ -365,34 +365,30 @@ bool NSTextLayout::setFromFigures(const NSAttributedString& source, const Option
         if (fonts.size() >= kFigureFonts) fonts.clear();
         auto made = std::make_unique<FigureFont>();
         FigureFont& ff = *made;
-        // Each character alone in a layout of its own: one run of one font
-        // and a glyph a character, each as it is alone. A character Pango
-        // sets otherwise keeps the font's figures out.
-        std::shared_ptr<const NSTextLayout> first;  // the first character's, whose run the pairs are shaped as
-        const auto shapeAlone = [&](char c, PangoGlyphInfo& out) {
-            auto laid = shapedInFull(NSAttributedString(std::string(1, c), {.font = run.font}), {});
-            const Impl& l = *laid->impl_;
-            if (l.blocks.size() != 1 || l.lines.size() != 1 || !l.lines.front().line->runs ||
-                l.lines.front().line->runs->next || l.lines.front().line->resolved_dir != PANGO_DIRECTION_LTR)
-                return false;
-            const auto* glyphRun = static_cast<const PangoGlyphItem*>(l.lines.front().line->runs->data);
-            const PangoGlyphString* glyphs = glyphRun->glyphs;
-            PangoFont* font = glyphRun->item->analysis.font;
-            if (glyphs->num_glyphs != 1 || (ff.font && ff.font != font)) return false;
-            if (glyphs->log_clusters[0] != 0 || !glyphs->glyphs[0].attr.is_cluster_start) return false;
-            if (!ff.font) ff.font = static_cast<PangoFont*>(g_object_ref(font));
-            out = glyphs->glyphs[0];
-            if (!first) first = std::move(laid);
-            return true;
-        };
-        bool usable = true;
-        for (const char c : kFigureCharacters)
-            usable = usable && shapeAlone(c, ff.glyphs[static_cast<unsigned char>(c)]);
+        // The characters laid out together: one run of one font, which then
+        // is the font Pango picks for each of them alone, as it picks a font
+        // a character. Any other layout keeps the font's figures out.
+        auto laid = shapedInFull(NSAttributedString(std::string(kFigureCharacters), {.font = run.font}), {});
+        const Impl& l = *laid->impl_;
+        bool usable = l.blocks.size() == 1 && l.lines.size() == 1 && l.lines.front().line->runs &&
+                      !l.lines.front().line->runs->next && l.lines.front().line->resolved_dir == PANGO_DIRECTION_LTR;
         if (usable) {
-            ff.item = static_cast<const PangoGlyphItem*>(first->impl_->lines.front().line->runs->data)->item;
-            ff.anchor = std::move(first);
+            // Then each character alone, shaped as that run is shaped (as
+            // the pairs are): one glyph each, or the figures stay out.
+            const PangoItem* item = static_cast<const PangoGlyphItem*>(l.lines.front().line->runs->data)->item;
+            ff.font = static_cast<PangoFont*>(g_object_ref(item->analysis.font));
+            ff.item = item;
             ff.flags = pango_context_get_round_glyph_positions(detail::layoutContext()) ? PANGO_SHAPE_ROUND_POSITIONS
                                                                                         : PANGO_SHAPE_NONE;
+            PangoGlyphString* shaped = pango_glyph_string_new();
+            for (const char c : kFigureCharacters) {
+                pango_shape_with_flags(&c, 1, &c, 1, &item->analysis, shaped, ff.flags);
+                usable = usable && shaped->num_glyphs == 1 && shaped->log_clusters[0] == 0 &&
+                         shaped->glyphs[0].attr.is_cluster_start;
+                if (usable) ff.glyphs[static_cast<unsigned char>(c)] = shaped->glyphs[0];
+            }
+            pango_glyph_string_free(shaped);
+            ff.anchor = std::move(laid);
         }
         ff.usable = usable;
         found = fonts.emplace(key, std::move(made)).first;
