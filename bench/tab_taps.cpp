@@ -102,10 +102,12 @@ using platform::AfterPicture;
 [[gnu::noinline]] Clock::time_point tapToPicture(RunningProgram& p, std::size_t slot) {
     std::optional<AfterPicture::Hold> sends(std::in_place, AfterPicture::Lane::sends);
     std::optional<AfterPicture::Hold> frames(std::in_place, AfterPicture::Lane::frames);
+    std::optional<AfterPicture::Hold> replies(std::in_place, AfterPicture::Lane::replies);
     p.touch(*p.tabs()->itemButtons()[slot]);
     p.turn();
     const auto pictured = Clock::now();
     // What waited for the picture goes within the turn, with its own picture.
+    replies.reset();
     frames.reset();
     p.turn();
     sends.reset();

@@ -134,12 +134,13 @@ public:
 private:
     // The turn that takes the touch, as the window host takes an input: what
     // it asks of the network goes once the turn's picture is out, and live
-    // frames that come meanwhile wait for that picture (on one processor the
-    // exchange answering would otherwise run inside it). With `start`, the
-    // path is taken when the turn paints, before what waited goes.
+    // frames and replies that come meanwhile wait for that picture (on one
+    // processor the exchange answering would otherwise run inside it). With
+    // `start`, the path is taken when the turn paints, before what waited goes.
     bool inputTurn(RunningProgram& program, const UIView& view, std::optional<Clock::time_point> start = {}) {
         const platform::AfterPicture::Hold sends(platform::AfterPicture::Lane::sends);
         const platform::AfterPicture::Hold frames(platform::AfterPicture::Lane::frames);
+        const platform::AfterPicture::Hold replies(platform::AfterPicture::Lane::replies);
         program.touch(view);
         return painted(program.turn(), start);
     }

@@ -10,6 +10,7 @@
 #include "keelbase/net/MoneyAction.hpp"
 #include "keelbase/net/ReplyEnvelope.hpp"
 #include "keelbase/net/ReplyRows.hpp"
+#include "platform/core/AfterPicture.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/Log.hpp"
 #include "platform/foundation/URL.hpp"
@@ -167,7 +168,7 @@ rx::Single<ApiReply> RequestCore::send(Prepare prepare) const {
                     platform::DispatchQueue::global().async(
                         [reply = std::move(reply), cap, tally, deliver = std::move(deliver)]() mutable {
                             decodeReply(*reply, cap, tally.get());
-                            platform::DispatchQueue::main().async(
+                            platform::replyOnMain(
                                 [reply = std::move(reply), deliver = std::move(deliver)]() mutable {
                                     deliver(std::move(reply));
                                     releaseFreedHeap();

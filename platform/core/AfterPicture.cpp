@@ -39,4 +39,17 @@ void afterPicture(DispatchQueue::Task task) {
     if (!AfterPicture::shared().keep(AfterPicture::Lane::frames, post)) post();
 }
 
+void replyOnMain(DispatchQueue::Task reply) {
+    DispatchQueue::main().async([reply = std::move(reply)]() mutable {
+        // Kept answers run in the order they came, when the hold ends and
+        // before anything posted after them.
+        auto& queue = AfterPicture::shared();
+        if (queue.held(AfterPicture::Lane::replies)) {
+            queue.keep(AfterPicture::Lane::replies, std::move(reply));
+            return;
+        }
+        reply();
+    });
+}
+
 }  // namespace platform

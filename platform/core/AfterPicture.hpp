@@ -18,10 +18,13 @@ namespace platform {
 // picture a person waits for), and the sends
 // lane over each turn of its loop (on one processor the exchange answering
 // and the network thread would otherwise run inside that picture). Other
-// threads' work is never held.
+// threads' work is never held. A window holds the replies lane beside the
+// frames lane: the network's answers that reach the main queue meanwhile
+// (to requests sent before the input) wait for that picture too, and run
+// in the order they came as soon as it is out.
 class AfterPicture {
 public:
-    enum class Lane { frames, sends };
+    enum class Lane { frames, sends, replies };
 
     // The current application context's queue.
     static AfterPicture& shared();
@@ -50,11 +53,16 @@ private:
         int depth = 0;
         std::vector<std::function<void()>> kept;
     };
-    std::array<Queue, 2> lanes_;
+    std::array<Queue, 3> lanes_;
 };
 
 // Main thread: `task` waits for the picture under way, or is posted to the
 // main queue now when none is.
 void afterPicture(DispatchQueue::Task task);
+
+// Any thread: hands an answer of the network to the main queue, where it
+// runs at once unless the replies lane is held; then it waits for the
+// picture under way and runs as that lane's last hold ends.
+void replyOnMain(DispatchQueue::Task reply);
 
 }  // namespace platform

@@ -244,19 +244,25 @@ bool WindowHost::pump(double maxWait) {
     // What the input and the work due now ask of the network goes once their
     // picture is out.
     const AfterPicture::Hold sendsAfterPicture(AfterPicture::Lane::sends);
-    // What an input hands on for after its picture, and live frames that
-    // come meanwhile, wait for the picture that input brings. Held before
-    // the input is handled: a screen the input opens asks its loads to wait
-    // while it is being made.
-    std::optional<AfterPicture::Hold> framesAfterPicture;
+    // What an input hands on for after its picture, and live frames and
+    // replies that come meanwhile, wait for the picture that input brings.
+    // Held before the input is handled: a screen the input opens asks its
+    // loads to wait while it is being made.
+    std::optional<AfterPicture::Hold> framesAfterPicture, repliesAfterPicture;
     while (have) {
         if (e.type != gWakeEventType.load(std::memory_order_relaxed)) {
             const bool first = !framesAfterPicture;
-            if (first) framesAfterPicture.emplace(AfterPicture::Lane::frames);
-            if (handle(&e))
+            if (first) {
+                framesAfterPicture.emplace(AfterPicture::Lane::frames);
+                repliesAfterPicture.emplace(AfterPicture::Lane::replies);
+            }
+            if (handle(&e)) {
                 freed_.input(steadySeconds());
-            else if (first)
-                framesAfterPicture.reset();  // no input: nothing waits
+            } else if (first) {
+                // No input: nothing waits.
+                repliesAfterPicture.reset();
+                framesAfterPicture.reset();
+            }
         }
         have = SDL_PollEvent(&e) != 0;
     }
@@ -266,8 +272,10 @@ bool WindowHost::pump(double maxWait) {
     const HostDamage damage = delegate_.takeDamage();
     if (dirty_ || damage.full || !damage.rect.isEmpty()) repaint(damage);
     if (framesAfterPicture) {
-        // The picture is out: what waited for it goes now, and its own
-        // picture follows before the host sleeps again.
+        // The picture is out: what waited for it goes now (the replies in
+        // the order they came), and its own picture follows before the host
+        // sleeps again.
+        repliesAfterPicture.reset();
         framesAfterPicture.reset();
         RunLoop::runPending();
         if (closed_) return false;

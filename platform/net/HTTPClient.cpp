@@ -17,6 +17,7 @@
 #include <fstream>
 #include <type_traits>
 
+#include "platform/core/AfterPicture.hpp"
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/ProgramName.hpp"
 #include "platform/net/LocalTransport.hpp"
@@ -69,7 +70,8 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 void deliver(const std::shared_ptr<HTTPTask::State>& state, HTTPCompletion completion, HTTPResult result) {
-    DispatchQueue::main().async([state, completion = std::move(completion), result = std::move(result)]() mutable {
+    // A cancel that comes while the answer waits for a picture still wins.
+    replyOnMain([state, completion = std::move(completion), result = std::move(result)]() mutable {
         if (state->cancelled) return;
         state->finished = true;
         if (completion) completion(result);

@@ -388,7 +388,16 @@ void WKWebView::loadHTMLString(const std::string& html, const std::string& baseU
 void WKWebView::loadHTMLString(const std::string& html, const std::string& baseURL, WKWebpagePreferences preferences) {
     if (!configuration_.preferences.javaScriptEnabled) preferences.allowsContentJavaScript = false;
     pageScripts_ = preferences.allowsContentJavaScript;
-    engine_->loadHTML(html, baseURL.empty() ? std::string("about:blank") : baseURL, preferences);
+    // Loading from the moment it is asked, as a request is: an engine slow to
+    // start reports nothing for a while, and the view must not pass meanwhile
+    // for one that shows no page, or a finished one.
+    const std::string url = baseURL.empty() ? std::string("about:blank") : baseURL;
+    auto state = state_;
+    state.loading = true;
+    state.progress = 0.1;
+    state.url = url;
+    setState(std::move(state));
+    engine_->loadHTML(html, url, preferences);
 }
 
 void WKWebView::stopLoading() {

@@ -562,7 +562,9 @@ void Journey::lookNow(bool waitForRest) {
 
 void Journey::waitForPage() {
     auto web = frontWebView();
-    if (!web || web->url().empty()) return;
+    // A view given nothing to load has no page to wait for; one loading
+    // waits for its engine's end of the load, finished or failed.
+    if (!web || (web->url().empty() && !web->isLoading())) return;
     if (web->isLoading()) waitInRealTime([&] { return !web->isLoading(); }, kPageLoadBound);
     // Each time a page is shown it is waited for until it is drawn and no
     // loading overlay lies over it, as a person waits; a page that draws

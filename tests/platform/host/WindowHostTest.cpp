@@ -14,6 +14,8 @@
 #include "platform/core/AfterPicture.hpp"
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/host/WindowHost.hpp"
+#include "platform/net/HTTPClient.hpp"
+#include "platform/net/LocalTransport.hpp"
 
 using namespace platform;
 
@@ -256,3 +258,55 @@ TEST_F(WindowHostTest, WorkAReleaseInATurnOfItsOwnHoldsWaitsForItsPicture) {
     host->pump(0);
     EXPECT_EQ(order, (std::vector<std::string>{"after the release's picture"}));
 }
+
+// A peer in this process that answers when the test says.
+struct AnsweringPeer : LocalPeer {
+    std::vector<LocalAnswer> waiting;
+    void request(LocalRequest, LocalAnswer answer) override { waiting.push_back(std::move(answer)); }
+    std::shared_ptr<LocalStream> openStream(LocalRequest, std::shared_ptr<LocalStreamClient>) override {
+        return nullptr;
+    }
+};
+
+// Replies to requests sent before a touch that come while the touch is
+// handled wait for its picture, as live frames do: each runs once, in the
+// order they came, right after that picture and painted before the host
+// sleeps; one cancelled meanwhile never runs.
+TEST_F(WindowHostTest, RepliesThatComeWhileATouchIsHandledRunInTheirOrderRightAfterItsPicture) {
+    auto peer = std::make_shared<AnsweringPeer>();
+    attachLocalPeer("127.0.0.1", "47613", peer);
+    host->pump(0);  // the first picture
+    auto client = HTTPClient::create();
+    std::vector<std::string> order;
+    std::vector<std::shared_ptr<HTTPTask>> tasks;
+    int touchPaints = -1;
+    for (const std::string name : {"first", "second", "cancelled", "third"}) {
+        tasks.push_back(client->get("http://127.0.0.1:47613/" + name, {}, {}, [&, name](HTTPResult& result) {
+            const bool after = delegate.paints == touchPaints + 1;
+            order.push_back(name + (result.response ? "" : " failed") + (after ? "" : ", before the touch's picture"));
+            delegate.damage = {false, {0, 0, 10, 10}};
+        }));
+    }
+    host->pump(0);  // the requests reach the peer
+    ASSERT_EQ(peer->waiting.size(), 4u);
+    delegate.onTouch = [&](const HostTouch& t) {
+        if (t.phase != HostTouch::Phase::Ended) return;
+        touchPaints = delegate.paints;
+        delegate.damage = {true, {}};
+        for (auto& answer : peer->waiting) answer(LocalReply{});
+        tasks[2]->cancel();
+    };
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    push(e);
+    host->pump(0);
+    e.type = SDL_MOUSEBUTTONUP;
+    push(e);
+    const auto before = host->repaintCount();
+    host->pump(0);
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_EQ(host->repaintCount(), before + 2) << "what the replies changed is painted in the same turn";
+    detachLocalPeer("127.0.0.1", "47613");
+}
+

@@ -81,6 +81,60 @@ protected:
 
 }  // namespace
 
+// An engine slow to start (a busy machine's) reports nothing of a page for a
+// while. Meanwhile the view loads what it was given: whoever waits for the
+// page waits for the engine's finish, not for a view that looks idle.
+TEST_F(WKWebViewTest, ADocumentGivenAsTextLoadsFromTheMomentItIsGivenUntilTheEngineFinishes) {
+    struct SlowEngine : WKPageEngine {
+        explicit SlowEngine(WKPageEngineClient& c) : client(c) {}
+        WKPageEngineClient& client;
+        std::vector<std::string> given;
+        void load(const URLRequest& request, WKWebpagePreferences) override { given.push_back(request.url); }
+        void loadHTML(const std::string&, const std::string& baseURL, WKWebpagePreferences) override {
+            given.push_back(baseURL);
+        }
+        void stop() override {}
+        void reload() override {}
+        void goBack() override {}
+        void evaluate(const std::string&, std::function<void(const Value&, const std::optional<std::string>&)>) override {}
+        void resize(CGSize) override {}
+        void touch(TouchPhase, CGPoint, int) override {}
+        void typeText(const std::string&) override {}
+        void pressKey(const UIKey&) override {}
+        void setFocused(bool) override {}
+    };
+    SlowEngine* engine = nullptr;
+    const auto store = WKPageEngines::makeStore(false);
+    WKPageEngines::install(
+        [&](WKPageEngineClient& client, const std::shared_ptr<WKStoreEngine>&) {
+            auto made = std::make_unique<SlowEngine>(client);
+            engine = made.get();
+            return made;
+        },
+        [store](bool) { return store; });
+    const struct {
+        const char* base;
+        const char* shown;
+    } cases[] = {{"", "about:blank"}, {"https://help.example/terms", "https://help.example/terms"}};
+    for (const auto& c : cases) {
+        auto view = WKWebView::create({0, 0, 375, 600});
+        ASSERT_NE(engine, nullptr);
+        view->loadHTMLString("<p>terms</p>", c.base);
+        RunLoop::runPending();
+        EXPECT_TRUE(view->isLoading()) << c.shown << ": nothing reported yet, and still loading";
+        EXPECT_EQ(view->url(), c.shown);
+        EXPECT_EQ(engine->given, (std::vector<std::string>{c.shown}));
+        WKPageState finished;
+        finished.url = c.shown;
+        finished.loading = false;
+        finished.progress = 1;
+        engine->client.engineStateChanged(finished);
+        EXPECT_FALSE(view->isLoading()) << c.shown << ": the engine's own report ends the load";
+        engine = nullptr;
+    }
+    testsupport::useFakePages();
+}
+
 // The engine sends a page's cookies from its jar: a request's "Cookie"
 // header becomes session cookies of its host, unless the store has them.
 TEST_F(WKWebViewTest, AHeadersCookiesGoToTheStoreOfTheHostAndAPlaceholderHostIsNeverAsked) {
