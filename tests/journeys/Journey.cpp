@@ -556,7 +556,7 @@ void Journey::lookNow(bool waitForRest) {
     const auto missing = platform::UIImage::missingImageNames();
     for (std::size_t i = missingSeen_; i < missing.size(); ++i) screen.missingImages.push_back(missing[i]);
     missingSeen_ = missing.size();
-    readPages(screen);
+    readPages(screen, waitForRest);
     checks.look(screen, picture);
 }
 
@@ -579,7 +579,7 @@ void Journey::waitForPage() {
     }
 }
 
-void Journey::readPages(ShownScreen& screen) {
+void Journey::readPages(ShownScreen& screen, bool waited) {
     // Every text the page laid out with a box in view, and its pictures;
     // not the frames inside it, which are pages of their own.
     static const std::string script = R"JS((function () {
@@ -606,7 +606,7 @@ void Journey::readPages(ShownScreen& screen) {
 })())JS";
     for (const auto& shown : screen.views) {
         auto web = std::dynamic_pointer_cast<platform::WKWebView>(shown.view);
-        if (!web || web->url().empty()) continue;
+        if (!web || web->url().empty() || (!waited && web->isLoading())) continue;
         ShownPage page{web, web->url(), !web->isLoading()};
         if (page.loaded) {
             // Shared with the script's answer, which may come after the wait gave up.

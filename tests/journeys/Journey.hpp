@@ -264,9 +264,10 @@ private:
     // Lets the page in front finish loading, bounded, and draw with no
     // loading overlay over it (a page that draws nothing is waited for
     // once); then each page on screen with the text its engine laid out in
-    // view, for the audit.
+    // view, for the audit; a look that waited for nothing (at a toast)
+    // leaves a page still loading to the next look, which waits for it.
     void waitForPage();
-    void readPages(ShownScreen& screen);
+    void readPages(ShownScreen& screen, bool waited);
     // Where a finger touches `view` after the person looked; left empty, and
     // the test failed, when the view is not on screen or another takes the touch.
     void touchPointOf(const platform::UIView& view, std::optional<platform::CGPoint>& at);
