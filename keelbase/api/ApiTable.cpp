@@ -586,6 +586,22 @@ bool ApiTable::isMoneyActionAt(std::string_view urlPath) {
     return std::any_of(money.begin(), money.end(), [&](const std::string& suffix) { return endsAtRow(path, suffix); });
 }
 
+bool ApiTable::onlyReadsAt(std::string_view urlPath) {
+    static const auto paths = [] {
+        std::vector<std::pair<std::string, bool>> all;
+        for (const auto& r : rows()) all.emplace_back("/" + normalisedPath(r.path), !r.moneyAction && !r.answers.empty());
+        return all;
+    }();
+    const std::string path = normalisedPath(urlPath);
+    bool found = false;
+    for (const auto& [suffix, reads] : paths) {
+        if (!endsAtRow(path, suffix)) continue;
+        if (!reads) return false;
+        found = true;
+    }
+    return found;
+}
+
 bool ApiTable::isAtRow(const ApiRow& row, std::string_view urlPath) {
     return endsAtRow(normalisedPath(urlPath), "/" + normalisedPath(row.path));
 }

@@ -172,6 +172,10 @@ public:
     static const std::vector<std::string>& answersAt(std::string_view urlPath);
     // Whether a row at the end of that address path is a money action.
     static bool isMoneyActionAt(std::string_view urlPath);
+    // Whether a request to that address path only reads: every row there is
+    // a load with its answer declared and none moves money. Such a request
+    // does no harm when it reaches the exchange twice.
+    static bool onlyReadsAt(std::string_view urlPath);
     // Whether a request to that address path is one of `row`'s.
     static bool isAtRow(const ApiRow& row, std::string_view urlPath);
     // The money-action rows, in table order.

@@ -126,9 +126,14 @@ rx::Single<ApiReply> RequestCore::send(Prepare prepare) const {
         }
         auto tally = largeReplyTally();
         logLine("request", *request, logged, {});
+        auto wire = request->httpRequest();
+        // A load the table declares a read may go on a kept connection, and
+        // again when that one turns out closed; nothing else may.
+        if (const auto url = platform::URL::parse(request->url); url && ApiTable::onlyReadsAt(url->path()))
+            wire.replaySafe = true;
         // The completion holds the client, so a request outlives whoever dropped its core.
         flight->task = client->send(
-            request->httpRequest(), [client, flight, request, logged, observer, tally](platform::HTTPResult& r) {
+            std::move(wire), [client, flight, request, logged, observer, tally](platform::HTTPResult& r) {
                 if (flight->done) return;
                 if (r.response) {
                     auto reply = std::make_shared<ApiReply>();

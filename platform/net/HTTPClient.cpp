@@ -15,6 +15,7 @@
 #include <cctype>
 #include <chrono>
 #include <fstream>
+#include <poll.h>
 #include <type_traits>
 
 #include "platform/core/AfterPicture.hpp"
@@ -38,6 +39,159 @@ class HTTPExchangeBase {
 public:
     virtual ~HTTPExchangeBase() = default;
     virtual void abort() = 0;
+};
+
+using PlainStream = beast::tcp_stream;
+using SecureStream = beast::ssl_stream<beast::tcp_stream>;
+
+// Connections left open after a reply, kept for the next request to the same
+// host and port that may be sent twice. Touched only on the network thread;
+// no operation under way is counted for them, so a wait of the main queue
+// never waits on one.
+class ConnectionPool : public std::enable_shared_from_this<ConnectionPool> {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    ConnectionPool(std::size_t perHost, TimeInterval idleTimeout)
+        : perHost_(perHost),
+          idle_(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(std::max(0.0, idleTimeout)))) {}
+
+    // It has held a connection: any thread may ask.
+    bool used() const { return used_; }
+
+    // The newest connection kept for `key` that is still quiet; the others
+    // found closed or gone stale are dropped on the way.
+    template <class Stream>
+    std::unique_ptr<Stream> take(const std::string& key) {
+        auto& kept = list<Stream>();
+        const auto now = Clock::now();
+        for (auto it = kept.end(); it != kept.begin();) {
+            --it;
+            if (it->key != key) continue;
+            auto held = std::move(it->held);
+            it = kept.erase(it);
+            if (now - held.since < idle_ && quiet(*held.stream)) return std::move(held.stream);
+            drop(*held.stream);
+        }
+        return nullptr;
+    }
+
+    // Keeps an idle connection, or closes it when this host has its fill or
+    // the pool is closed.
+    template <class Stream>
+    void keep(const std::string& key, std::unique_ptr<Stream> stream) {
+        auto& kept = list<Stream>();
+        const auto sameHost = std::count_if(kept.begin(), kept.end(), [&](const auto& k) { return k.key == key; });
+        if (closed_ || idle_ <= Clock::duration::zero() || static_cast<std::size_t>(sameHost) >= perHost_) {
+            drop(*stream);
+            return;
+        }
+        if (!used_) {
+            used_ = true;
+            auto& all = every();
+            std::erase_if(all, [](const auto& weak) { return weak.expired(); });
+            all.push_back(weak_from_this());
+        }
+        kept.push_back({key, {std::move(stream), Clock::now()}});
+        arm();
+    }
+
+    // Every pool that has held a connection; the network thread's alone.
+    static std::vector<std::weak_ptr<ConnectionPool>>& every() {
+        static NoDestructor<std::vector<std::weak_ptr<ConnectionPool>>> pools;
+        return *pools;
+    }
+
+    void closeAll(bool forGood) {
+        closed_ = closed_ || forGood;
+        if (timer_) timer_->cancel();
+        armed_ = false;
+        for (auto& k : plain_) drop(*k.held.stream);
+        for (auto& k : secure_) drop(*k.held.stream);
+        plain_.clear();
+        secure_.clear();
+    }
+
+private:
+    template <class Stream>
+    struct Held {
+        std::unique_ptr<Stream> stream;
+        Clock::time_point since;
+    };
+    template <class Stream>
+    struct Kept {
+        std::string key;
+        Held<Stream> held;
+    };
+
+    template <class Stream>
+    std::vector<Kept<Stream>>& list() {
+        if constexpr (std::is_same_v<Stream, PlainStream>) {
+            return plain_;
+        } else {
+            return secure_;
+        }
+    }
+
+    // Nothing to read and no hang-up: a server that closed an idle
+    // connection, or wrote on it unasked, has made it unfit to reuse.
+    template <class Stream>
+    static bool quiet(Stream& stream) {
+        auto& socket = beast::get_lowest_layer(stream).socket();
+        if (!socket.is_open()) return false;
+        pollfd p{socket.native_handle(), POLLIN, 0};
+        return ::poll(&p, 1, 0) == 0;
+    }
+
+    template <class Stream>
+    static void drop(Stream& stream) {
+        beast::error_code ignored;
+        auto& socket = beast::get_lowest_layer(stream).socket();
+        socket.shutdown(tcp::socket::shutdown_both, ignored);
+        socket.close(ignored);
+    }
+
+    // One timer for the oldest kept connection; it closes what has idled its time.
+    void arm() {
+        if (armed_) return;
+        std::optional<Clock::time_point> oldest;
+        for (const auto& k : plain_) oldest = std::min(oldest.value_or(k.held.since), k.held.since);
+        for (const auto& k : secure_) oldest = std::min(oldest.value_or(k.held.since), k.held.since);
+        if (!oldest) return;
+        armed_ = true;
+        if (!timer_) timer_.emplace(NetworkThread::shared().context());
+        timer_->expires_at(*oldest + idle_);
+        timer_->async_wait([weak = weak_from_this()](beast::error_code ec) {
+            auto self = weak.lock();
+            if (ec || !self) return;
+            self->armed_ = false;
+            self->closeIdle();
+            self->arm();
+        });
+    }
+
+    void closeIdle() {
+        const auto now = Clock::now();
+        const auto expire = [&](auto& kept) {
+            std::erase_if(kept, [&](auto& k) {
+                if (now - k.held.since < idle_) return false;
+                drop(*k.held.stream);
+                return true;
+            });
+        };
+        expire(plain_);
+        expire(secure_);
+    }
+
+    std::size_t perHost_;
+    Clock::duration idle_;
+    // Made on the network thread with the first connection kept.
+    std::optional<asio::steady_timer> timer_;
+    std::atomic<bool> used_{false};
+    std::vector<Kept<PlainStream>> plain_;
+    std::vector<Kept<SecureStream>> secure_;
+    bool armed_ = false;
+    bool closed_ = false;
 };
 
 }  // namespace net
@@ -123,7 +277,7 @@ class Exchange : public net::HTTPExchangeBase, public std::enable_shared_from_th
 public:
     Exchange(net::Endpoint endpoint, http::request<http::string_body> request, TimeInterval timeout,
              HTTPRequest original, std::shared_ptr<HTTPTask::State> state, HTTPCompletion completion,
-             net::UnderWay underWay)
+             net::UnderWay underWay, std::weak_ptr<net::ConnectionPool> pool)
         : underWay_(std::move(underWay)),
           endpoint_(std::move(endpoint)),
           request_(std::move(request)),
@@ -131,15 +285,11 @@ public:
           original_(std::move(original)),
           state_(std::move(state)),
           completion_(std::move(completion)),
+          pool_(std::move(pool)),
+          key_(endpoint_.host + " " + endpoint_.port),
+          replay_(original_.mayReplay()),
           resolver_(net::NetworkThread::shared().context()),
-          timer_(net::NetworkThread::shared().context()) {
-        auto& thread = net::NetworkThread::shared();
-        if constexpr (kSecure) {
-            stream_.emplace(thread.context(), thread.tls());
-        } else {
-            stream_.emplace(thread.context());
-        }
-    }
+          timer_(net::NetworkThread::shared().context()) {}
 
     void start() {
         timer_.expires_after(
@@ -147,13 +297,17 @@ public:
         timer_.async_wait([self = this->shared_from_this()](beast::error_code ec) {
             if (!ec) self->finish(HTTPResult{std::nullopt, makeNetworkError(NetworkErrorCode::TimedOut)});
         });
-        if (auto literal = net::literalAddress(endpoint_)) return connect(*literal);
-        resolver_.async_resolve(endpoint_.host, endpoint_.port,
-                                [self = this->shared_from_this()](beast::error_code ec, tcp::resolver::results_type r) {
-                                    if (self->done_) return;
-                                    if (ec) return self->fail(ec, net::Phase::Resolve);
-                                    self->connect(r);
-                                });
+        // A request that must not be sent twice never goes on a kept
+        // connection: one the server closed while idle fails only once the
+        // request is on its way, and it could not be sent again.
+        if (replay_) {
+            if (auto pool = pool_.lock()) stream_ = pool->take<Stream>(key_);
+        }
+        if (stream_) {
+            reused_ = true;
+            return write();
+        }
+        open();
     }
 
     void abort() override {
@@ -165,6 +319,22 @@ public:
     }
 
 private:
+    void open() {
+        auto& thread = net::NetworkThread::shared();
+        if constexpr (kSecure) {
+            stream_ = std::make_unique<Stream>(thread.context(), thread.tls());
+        } else {
+            stream_ = std::make_unique<Stream>(thread.context());
+        }
+        if (auto literal = net::literalAddress(endpoint_)) return connect(*literal);
+        resolver_.async_resolve(endpoint_.host, endpoint_.port,
+                                [self = this->shared_from_this()](beast::error_code ec, tcp::resolver::results_type r) {
+                                    if (self->done_) return;
+                                    if (ec) return self->fail(ec, net::Phase::Resolve);
+                                    self->connect(r);
+                                });
+    }
+
     void connect(const tcp::resolver::results_type& results) {
         beast::get_lowest_layer(*stream_).async_connect(
             results, [self = this->shared_from_this()](beast::error_code ec, const tcp::endpoint&) {
@@ -208,10 +378,10 @@ private:
         // Each read of the head asks for what the buffer holds free, and an
         // empty buffer starts at 512 bytes. Room for the largest read up front.
         buffer_.reserve(kReadSize);
-        parser_.body_limit(kBodyLimit);
-        parser_.header_limit(kHeaderLimit);
-        if (request_.method() == http::verb::head) parser_.skip(true);
-        http::async_read_header(*stream_, buffer_, parser_,
+        parser_->body_limit(kBodyLimit);
+        parser_->header_limit(kHeaderLimit);
+        if (request_.method() == http::verb::head) parser_->skip(true);
+        http::async_read_header(*stream_, buffer_, *parser_,
                                 [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
                                     if (self->done_) return;
                                     if (ec) return self->fail(ec, net::Phase::Transfer);
@@ -224,10 +394,10 @@ private:
     // call and be copied once more on its way. Chunked and unbounded bodies
     // are left to the parser.
     void readBody() {
-        if (parser_.is_done()) return complete();
-        const auto length = parser_.content_length();
-        if (!length || parser_.chunked()) {
-            http::async_read(*stream_, buffer_, parser_,
+        if (parser_->is_done()) return complete();
+        const auto length = parser_->content_length();
+        if (!length || parser_->chunked()) {
+            http::async_read(*stream_, buffer_, *parser_,
                              [self = this->shared_from_this()](beast::error_code ec, std::size_t) {
                                  if (self->done_) return;
                                  if (ec) return self->fail(ec, net::Phase::Transfer);
@@ -254,7 +424,17 @@ private:
     }
 
     void complete() {
-        auto message = parser_.release();
+        // A reply read to its end with nothing after it leaves the connection
+        // fit for another request, unless either side asked to close it.
+        const bool keepable = request_.keep_alive() && parser_->keep_alive() && !parser_->need_eof() &&
+                              buffer_.size() == 0 && state_->cancelled == false;
+        if (keepable) {
+            if (auto pool = pool_.lock()) {
+                // Taken before the finish, which closes what it still holds.
+                pool->keep<Stream>(key_, std::move(stream_));
+            }
+        }
+        auto message = parser_->release();
         HTTPResponse response;
         response.statusCode = static_cast<int>(message.result_int());
         for (const auto& field : message) {
@@ -265,6 +445,16 @@ private:
     }
 
     void fail(const beast::error_code& ec, net::Phase phase) {
+        // A kept connection the server closed while it idled fails before any
+        // reply byte; a request that may go twice goes once more on a fresh one.
+        if (reused_ && !retried_ && phase == net::Phase::Transfer && buffer_.size() == 0 && !parser_->got_some() &&
+            !state_->cancelled) {
+            retried_ = true;
+            reused_ = false;
+            closeStream();
+            parser_.emplace();
+            return open();
+        }
         finish(HTTPResult{std::nullopt, net::mapTransportError(ec, phase)});
     }
 
@@ -278,10 +468,16 @@ private:
     void close() {
         timer_.cancel();
         resolver_.cancel();
+        closeStream();
+    }
+
+    void closeStream() {
+        if (!stream_) return;
         beast::error_code ignored;
         auto& socket = beast::get_lowest_layer(*stream_).socket();
         socket.shutdown(tcp::socket::shutdown_both, ignored);
         socket.close(ignored);
+        stream_.reset();
     }
 
     net::UnderWay underWay_;
@@ -291,11 +487,17 @@ private:
     HTTPRequest original_;
     std::shared_ptr<HTTPTask::State> state_;
     HTTPCompletion completion_;
+    std::weak_ptr<net::ConnectionPool> pool_;
+    std::string key_;
+    bool replay_;
+    // On a kept connection, and whether it was sent once more after one failed.
+    bool reused_ = false;
+    bool retried_ = false;
     tcp::resolver resolver_;
     asio::steady_timer timer_;
-    std::optional<Stream> stream_;
+    std::unique_ptr<Stream> stream_;
     beast::flat_buffer buffer_{kReadBufferLimit};
-    http::response_parser<http::string_body> parser_;
+    std::optional<http::response_parser<http::string_body>> parser_{std::in_place};
     // The body read past the parser, when its length was stated.
     std::string directBody_;
     bool direct_ = false;
@@ -499,6 +701,32 @@ bool HTTPTask::isFinished() const {
     return state_->finished;
 }
 
+bool HTTPRequest::mayReplay() const {
+    if (replaySafe) return *replaySafe;
+    return method == "GET" || method == "HEAD" || method == "OPTIONS";
+}
+
+HTTPClient::HTTPClient(Configuration configuration)
+    : configuration_(std::move(configuration)),
+      pool_(std::make_shared<net::ConnectionPool>(configuration_.idleConnectionsPerHost,
+                                                  configuration_.idleConnectionTimeout)) {}
+
+HTTPClient::~HTTPClient() {
+    if (!pool_->used()) return;
+    auto& thread = net::NetworkThread::shared();
+    // A stopped thread runs nothing that could touch the pool meanwhile.
+    if (!thread.running()) {
+        pool_->closeAll(true);
+        return;
+    }
+    asio::post(thread.context(), [pool = std::move(pool_)] { pool->closeAll(true); });
+}
+
+void HTTPClient::closeIdleConnections() {
+    if (!pool_->used()) return;
+    asio::post(net::NetworkThread::shared().context(), [pool = pool_] { pool->closeAll(false); });
+}
+
 std::shared_ptr<HTTPClient> HTTPClient::create(Configuration configuration) {
     return std::make_shared<HTTPClient>(std::move(configuration));
 }
@@ -545,8 +773,6 @@ std::shared_ptr<HTTPTask> HTTPClient::send(HTTPRequest request, HTTPCompletion c
         if (!findHeader(request.headers, name)) message.set(name, value);
     }
     for (const auto& [name, value] : request.headers) message.set(name, value);
-    // One connection per request; nothing is kept open between them.
-    message.keep_alive(false);
     message.body() = request.body;
     if (!request.body.empty() || verb == http::verb::post || verb == http::verb::put) message.prepare_payload();
 
@@ -554,6 +780,8 @@ std::shared_ptr<HTTPTask> HTTPClient::send(HTTPRequest request, HTTPCompletion c
     if (!(timeout > 0)) timeout = configuration_.timeout > 0 ? configuration_.timeout : 60;
 
     if (auto peer = endpoint.secure ? nullptr : localPeer(endpoint.host, endpoint.port)) {
+        // A peer in this process keeps no connection.
+        message.keep_alive(false);
         LocalRequest local{request.method, endpoint.target, {}, std::move(message.body())};
         for (const auto& field : message) {
             local.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
@@ -567,7 +795,8 @@ std::shared_ptr<HTTPTask> HTTPClient::send(HTTPRequest request, HTTPCompletion c
     }
 
     auto send = [endpoint, message = std::move(message), timeout, request = std::move(request), state,
-                 completion = std::move(completion), underWay = net::UnderWay()]() mutable {
+                 completion = std::move(completion), underWay = net::UnderWay(),
+                 pool = std::weak_ptr<net::ConnectionPool>(pool_)]() mutable {
                    std::shared_ptr<net::HTTPExchangeBase> exchange;
                    auto start = [&](auto typed) {
                        exchange = typed;
@@ -581,11 +810,11 @@ std::shared_ptr<HTTPTask> HTTPClient::send(HTTPRequest request, HTTPCompletion c
                    if (endpoint.secure) {
                        start(std::make_shared<Exchange<beast::ssl_stream<beast::tcp_stream>>>(
                            endpoint, std::move(message), timeout, std::move(request), state, std::move(completion),
-                           std::move(underWay)));
+                           std::move(underWay), std::move(pool)));
                    } else {
-                       start(std::make_shared<Exchange<beast::tcp_stream>>(endpoint, std::move(message), timeout,
-                                                                           std::move(request), state,
-                                                                           std::move(completion), std::move(underWay)));
+                       start(std::make_shared<Exchange<beast::tcp_stream>>(
+                           endpoint, std::move(message), timeout, std::move(request), state, std::move(completion),
+                           std::move(underWay), std::move(pool)));
                    }
                };
     // Held work is copied about; the send itself moves its request on.
@@ -617,6 +846,14 @@ void HTTPClient::cancelAll() {
     for (const auto& weak : tasks) {
         if (auto state = weak.lock()) cancelState(state);
     }
+}
+
+void HTTPClient::closeAllIdleConnections() {
+    asio::post(net::NetworkThread::shared().context(), [] {
+        for (const auto& weak : net::ConnectionPool::every()) {
+            if (auto pool = weak.lock()) pool->closeAll(false);
+        }
+    });
 }
 
 bool addTrustedCertificateFile(const std::filesystem::path& pemFile) {

@@ -17,6 +17,10 @@
 
 namespace platform {
 
+namespace net {
+class ConnectionPool;
+}
+
 using HTTPHeaders = std::vector<std::pair<std::string, std::string>>;
 
 // The value of the first header of that name (names compare without case).
@@ -37,6 +41,13 @@ struct HTTPRequest {
     // When set, a 2xx body is written to this file (replacing it) instead of
     // `body`; other statuses keep their body in the response as usual.
     std::filesystem::path destination;
+    // Whether sending it twice does no harm (it only reads). Only such a
+    // request goes on a connection kept from an earlier one, and it is sent
+    // once more, on a fresh connection, when the kept one turns out closed
+    // before any reply came. Unset: by its method (GET, HEAD, OPTIONS).
+    std::optional<bool> replaySafe;
+
+    bool mayReplay() const;
 
     // Replaces any header of that name.
     void setHeader(std::string name, std::string value);
@@ -100,6 +111,11 @@ public:
         TimeInterval timeout = 60;
         // Sent with every request unless the request sets the same header.
         HTTPHeaders defaultHeaders;
+        // Connections kept open after a reply, per host and port, for the
+        // next request that may go on one; each is closed after this many
+        // idle seconds, before a server's own idle limit (often 5 s) closes it.
+        std::size_t idleConnectionsPerHost = 2;
+        TimeInterval idleConnectionTimeout = 2;
     };
 
     static std::shared_ptr<HTTPClient> create(Configuration configuration);
@@ -116,12 +132,22 @@ public:
 
     // Cancels every task of this client that has not finished.
     void cancelAll();
+    // Closes the connections kept open for later requests (the program goes
+    // to the background); requests under way keep theirs.
+    void closeIdleConnections();
+    // The same for every client of the program.
+    static void closeAllIdleConnections();
     const Configuration& configuration() const { return configuration_; }
 
-    explicit HTTPClient(Configuration configuration) : configuration_(std::move(configuration)) {}
+    explicit HTTPClient(Configuration configuration);
+    // No kept connection outlives its client.
+    ~HTTPClient();
+    HTTPClient(const HTTPClient&) = delete;
+    HTTPClient& operator=(const HTTPClient&) = delete;
 
 private:
     Configuration configuration_;
+    std::shared_ptr<net::ConnectionPool> pool_;
     std::mutex mutex_;
     std::vector<std::weak_ptr<HTTPTask::State>> tasks_;
 };

@@ -123,17 +123,53 @@ struct FigureFont {
     // as its characters alone but for the first one's advance (a kerned
     // pair, what the font adds to that advance), or otherwise (a ligature,
     // a pair that moves its second glyph), which keeps its figures out.
+    // Each is read the first time a figure holds it: a screen's figures
+    // hold a few dozen of the pairs, and each read is a shaping.
     struct Pair {
+        bool read = false;
         bool apart = false;
         int kern = 0;
     };
-    std::array<std::array<Pair, kFigureCharacters.size()>, kFigureCharacters.size()> pairs{};
-    const Pair& pair(char a, char b) const { return pairs[kFigureCharacters.find(a)][kFigureCharacters.find(b)]; }
+    const Pair& pair(char a, char b) const {
+        const std::size_t ia = kFigureCharacters.find(a), ib = kFigureCharacters.find(b);
+        Pair& p = pairs[ia][ib];
+        if (!p.read) p = readPair(a, b);
+        return p;
+    }
     // Whether each pair in `text` is set apart.
     bool setsApart(std::string_view text) const {
         for (std::size_t i = 1; i < text.size(); ++i)
             if (!pair(text[i - 1], text[i]).apart) return false;
         return true;
+    }
+    // Every figure character is set in the one font, so a layout of a pair
+    // (or of one alone) is one run of that font, as the characters laid out
+    // together are: only its shaping can differ, and that is asked of Pango
+    // directly with that run's analysis, as its layout asks, instead of
+    // laying out a line for each.
+    std::shared_ptr<const void> anchor;  // keeps `item` alive
+    const PangoItem* item = nullptr;
+    PangoShapeFlags flags = PANGO_SHAPE_NONE;
+    Pair readPair(char a, char b) const {
+        const char probe[2] = {a, b};
+        PangoGlyphString* shaped = pango_glyph_string_new();
+        pango_shape_with_flags(probe, 2, probe, 2, &item->analysis, shaped, flags);
+        Pair p{.read = true};
+        if (shaped->num_glyphs == 2 && shaped->log_clusters[0] == 0 && shaped->log_clusters[1] == 1 &&
+            shaped->glyphs[0].attr.is_cluster_start && shaped->glyphs[1].attr.is_cluster_start) {
+            const PangoGlyphInfo* two = shaped->glyphs;
+            PangoGlyphInfo first = glyphs[static_cast<unsigned char>(a)];
+            p.kern = two[0].geometry.width - first.geometry.width;
+            first.geometry.width = two[0].geometry.width;
+            p.apart = same(two[0], first) && same(two[1], glyphs[static_cast<unsigned char>(b)]);
+        }
+        pango_glyph_string_free(shaped);
+        return p;
+    }
+    static bool same(const PangoGlyphInfo& a, const PangoGlyphInfo& b) {
+        return a.glyph == b.glyph && a.geometry.width == b.geometry.width &&
+               a.geometry.x_offset == b.geometry.x_offset && a.geometry.y_offset == b.geometry.y_offset &&
+               a.attr.is_color == b.attr.is_color;
     }
     FigureFont() = default;
     FigureFont(const FigureFont&) = delete;
@@ -141,7 +177,11 @@ struct FigureFont {
     ~FigureFont() {
         std::lock_guard lock(detail::textMutex());
         if (font) g_object_unref(font);
+        anchor.reset();
     }
+
+private:
+    mutable std::array<std::array<Pair, kFigureCharacters.size()>, kFigureCharacters.size()> pairs{};
 };
 
 // By font and font set; the program sets figures in a few fonts, so the
@@ -325,62 +365,30 @@ bool NSTextLayout::setFromFigures(const NSAttributedString& source, const Option
         if (fonts.size() >= kFigureFonts) fonts.clear();
         auto made = std::make_unique<FigureFont>();
         FigureFont& ff = *made;
-        // Each character alone in a layout of its own: one run of one font
-        // and a glyph a character, each as it is alone. A character Pango
-        // sets otherwise keeps the font's figures out.
-        std::shared_ptr<const NSTextLayout> first;  // the first character's, whose run the pairs are shaped as
-        const auto shapeAlone = [&](char c, PangoGlyphInfo& out) {
-            auto laid = shapedInFull(NSAttributedString(std::string(1, c), {.font = run.font}), {});
-            const Impl& l = *laid->impl_;
-            if (l.blocks.size() != 1 || l.lines.size() != 1 || !l.lines.front().line->runs ||
-                l.lines.front().line->runs->next || l.lines.front().line->resolved_dir != PANGO_DIRECTION_LTR)
-                return false;
-            const auto* glyphRun = static_cast<const PangoGlyphItem*>(l.lines.front().line->runs->data);
-            const PangoGlyphString* glyphs = glyphRun->glyphs;
-            PangoFont* font = glyphRun->item->analysis.font;
-            if (glyphs->num_glyphs != 1 || (ff.font && ff.font != font)) return false;
-            if (glyphs->log_clusters[0] != 0 || !glyphs->glyphs[0].attr.is_cluster_start) return false;
-            if (!ff.font) ff.font = static_cast<PangoFont*>(g_object_ref(font));
-            out = glyphs->glyphs[0];
-            if (!first) first = std::move(laid);
-            return true;
-        };
-        const auto same = [](const PangoGlyphInfo& a, const PangoGlyphInfo& b) {
-            return a.glyph == b.glyph && a.geometry.width == b.geometry.width &&
-                   a.geometry.x_offset == b.geometry.x_offset && a.geometry.y_offset == b.geometry.y_offset &&
-                   a.attr.is_color == b.attr.is_color;
-        };
-        bool usable = true;
-        for (const char c : kFigureCharacters)
-            usable = usable && shapeAlone(c, ff.glyphs[static_cast<unsigned char>(c)]);
+        // The characters laid out together: one run of one font, which then
+        // is the font Pango picks for each of them alone, as it picks a font
+        // a character. Any other layout keeps the font's figures out.
+        auto laid = shapedInFull(NSAttributedString(std::string(kFigureCharacters), {.font = run.font}), {});
+        const Impl& l = *laid->impl_;
+        bool usable = l.blocks.size() == 1 && l.lines.size() == 1 && l.lines.front().line->runs &&
+                      !l.lines.front().line->runs->next && l.lines.front().line->resolved_dir == PANGO_DIRECTION_LTR;
         if (usable) {
-            // Then each pair. Both its characters are set alone in the one
-            // font, so a layout of the pair is one run of that font as the
-            // first character's is; only its shaping can differ, and that is
-            // asked of Pango directly, as its layout asks, without laying out
-            // a line for each of the pairs.
-            const PangoItem* item =
-                static_cast<const PangoGlyphItem*>(first->impl_->lines.front().line->runs->data)->item;
-            const PangoShapeFlags flags = pango_context_get_round_glyph_positions(detail::layoutContext())
-                                              ? PANGO_SHAPE_ROUND_POSITIONS
-                                              : PANGO_SHAPE_NONE;
-            PangoGlyphString* glyphs = pango_glyph_string_new();
-            for (std::size_t a = 0; a < kFigureCharacters.size(); ++a)
-                for (std::size_t b = 0; b < kFigureCharacters.size(); ++b) {
-                    const char ca = kFigureCharacters[a], cb = kFigureCharacters[b];
-                    const char probe[2] = {ca, cb};
-                    pango_shape_with_flags(probe, 2, probe, 2, &item->analysis, glyphs, flags);
-                    if (glyphs->num_glyphs != 2 || glyphs->log_clusters[0] != 0 || glyphs->log_clusters[1] != 1 ||
-                        !glyphs->glyphs[0].attr.is_cluster_start || !glyphs->glyphs[1].attr.is_cluster_start)
-                        continue;
-                    const PangoGlyphInfo* pair = glyphs->glyphs;
-                    PangoGlyphInfo firstGlyph = ff.glyphs[static_cast<unsigned char>(ca)];
-                    const int kern = pair[0].geometry.width - firstGlyph.geometry.width;
-                    firstGlyph.geometry.width = pair[0].geometry.width;
-                    ff.pairs[a][b] = {
-                        same(pair[0], firstGlyph) && same(pair[1], ff.glyphs[static_cast<unsigned char>(cb)]), kern};
-                }
-            pango_glyph_string_free(glyphs);
+            // Then each character alone, shaped as that run is shaped (as
+            // the pairs are): one glyph each, or the figures stay out.
+            const PangoItem* item = static_cast<const PangoGlyphItem*>(l.lines.front().line->runs->data)->item;
+            ff.font = static_cast<PangoFont*>(g_object_ref(item->analysis.font));
+            ff.item = item;
+            ff.flags = pango_context_get_round_glyph_positions(detail::layoutContext()) ? PANGO_SHAPE_ROUND_POSITIONS
+                                                                                        : PANGO_SHAPE_NONE;
+            PangoGlyphString* shaped = pango_glyph_string_new();
+            for (const char c : kFigureCharacters) {
+                pango_shape_with_flags(&c, 1, &c, 1, &item->analysis, shaped, ff.flags);
+                usable = usable && shaped->num_glyphs == 1 && shaped->log_clusters[0] == 0 &&
+                         shaped->glyphs[0].attr.is_cluster_start;
+                if (usable) ff.glyphs[static_cast<unsigned char>(c)] = shaped->glyphs[0];
+            }
+            pango_glyph_string_free(shaped);
+            ff.anchor = std::move(laid);
         }
         ff.usable = usable;
         found = fonts.emplace(key, std::move(made)).first;

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <atomic>
@@ -169,6 +170,44 @@ TEST(ServerTest, ARequestKeepsItsArrivalWhenItsReplyIsDelayed) {
     EXPECT_GT(journal[0].arrival, moment);
     EXPECT_EQ(journal[1].path, "/slow");
     EXPECT_LE(journal[1].arrival, moment);
+}
+
+// A client's kept connection carries its next request, and one left idle
+// past the server's time is closed by the server.
+TEST(ServerTest, AKeptConnectionServesTheNextRequestAndIsClosedOnceIdle) {
+    ExchangeSim::ServerOptions options;
+    options.idleConnectionSeconds = 0.05;
+    ExchangeSim::Server server(options);
+    server.registerEndpoint("/common/getVersion", [](const ExchangeSim::Request&) {
+        return ExchangeSim::success(boost::json::object{{"version", "1.0"}});
+    });
+    ASSERT_TRUE(server.start());
+    asio::io_context ioc;
+    tcp::socket socket(ioc);
+    socket.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), server.port()));
+    beast::flat_buffer buffer;
+    for (int i = 0; i < 2; ++i) {
+        http::request<http::string_body> request(http::verb::post, "/common/getVersion", 11);
+        request.set(http::field::host, "127.0.0.1");
+        request.body() = "{}";
+        request.prepare_payload();
+        http::write(socket, request);
+        http::response<http::string_body> response;
+        http::read(socket, buffer, response);
+        EXPECT_EQ(response.result_int(), 200u) << "request " << i;
+        EXPECT_TRUE(response.keep_alive()) << "request " << i;
+    }
+    // Blocks until the server closes it; a server that never does is cut off here.
+    std::future<beast::error_code> closed = std::async(std::launch::async, [&] {
+        char byte = 0;
+        beast::error_code ec;
+        socket.read_some(asio::buffer(&byte, 1), ec);
+        return ec;
+    });
+    const bool ended = closed.wait_for(kWait) == std::future_status::ready;
+    if (!ended) ::shutdown(socket.native_handle(), SHUT_RDWR);
+    EXPECT_TRUE(ended) << "the idle connection stayed open";
+    EXPECT_EQ(closed.get(), asio::error::eof);
 }
 
 TEST(ServerTest, StartFailsWhenThePortIsTaken) {

@@ -777,6 +777,31 @@ TEST(ApiTableMoney, EveryMarkedCaseIsARowAndNoOtherRowSharesItsPath) {
         EXPECT_FALSE(ApiTable::row("AppAPIEndPoint", name)->moneyAction) << name;
 }
 
+// Only a load that reads may reach the exchange twice (sent again when a kept
+// connection was found closed): never a money action, nor a row that states no answer.
+TEST(ApiTableMoney, OnlyADeclaredReadMayBeSentTwice) {
+    for (const auto& row : ApiTable::rows()) {
+        if (row.moneyAction || row.answers.empty())
+            EXPECT_FALSE(ApiTable::onlyReadsAt("/api/" + row.path)) << row.set << "." << row.name;
+    }
+    const struct {
+        const char* set;
+        const char* name;
+        bool reads;
+    } cases[] = {
+        {"OTCAPIEndPoint", "otcOrderDetail", true},
+        {"AppAPIEndPoint", "otcOrderHistory", true},
+        {"AppAPIEndPoint", "transferList", true},
+        {"OTCAPIEndPoint", "orderPayed", false},
+        {"OTCAPIEndPoint", "otcBuyOrderSave", false},
+        {"AppAPIEndPoint", "logOut", false},
+        {"AppAPIEndPoint", "confirmPCLogin", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ApiTable::onlyReadsAt("/api/" + ApiTable::row(c.set, c.name)->path), c.reads) << c.name;
+    EXPECT_FALSE(ApiTable::onlyReadsAt("/api/no/such/path"));
+}
+
 TEST(MoneyAction, ARefreshOfSeveralLoadsComesBackOnlyWhenEachDid) {
     struct Case {
         const char* what;

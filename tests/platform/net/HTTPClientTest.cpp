@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <boost/json.hpp>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -484,3 +487,157 @@ TEST(HTTPClientHeaderInjectionTest, HeaderWithALineBreakOrBadNameFailsLocallyAnd
 }
 
 }  // namespace
+
+// A server that answers on kept connections and counts what reaches it. Its
+// first connection, after the first reply, does what the case asks.
+enum class AfterFirstReply {
+    staysOpen,
+    closes,            // the server closes the idle connection
+    dropsTheNext,      // the next request arrives and the connection is closed unanswered
+    dropsEveryOther,   // as above, and every later connection drops its first request too
+};
+
+class KeptConnectionsPeer {
+public:
+    explicit KeptConnectionsPeer(AfterFirstReply after)
+        : peer_([this, after](testsupport::ScriptedPeer::Connection& c) {
+              const int index = connections_++;
+              for (int n = 0;; ++n) {
+                  const std::string target = readRequest(c);
+                  if (target.empty()) {
+                      ++closedByClient_;
+                      return;
+                  }
+                  {
+                      std::lock_guard lock(mutex_);
+                      arrived_.push_back(target);
+                  }
+                  const bool drop = (index == 0 && n == 1 && after != AfterFirstReply::staysOpen) ||
+                                    (index > 0 && n == 0 && after == AfterFirstReply::dropsEveryOther);
+                  if (drop) return c.end();
+                  if (!c.write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok")) return;
+                  {
+                      std::lock_guard lock(mutex_);
+                      answered_.push_back(target);
+                  }
+                  if (index == 0 && n == 0 && after == AfterFirstReply::closes) return c.end();
+              }
+          }) {}
+
+    std::string url(const std::string& path) const { return peer_.url("http", path); }
+    int connections() const { return connections_; }
+    int closedByClient() const { return closedByClient_; }
+    // How many requests for `target` arrived, and how many were answered.
+    int arrived(const std::string& target) {
+        std::lock_guard lock(mutex_);
+        return static_cast<int>(std::count(arrived_.begin(), arrived_.end(), target));
+    }
+    int answered(const std::string& target) {
+        std::lock_guard lock(mutex_);
+        return static_cast<int>(std::count(answered_.begin(), answered_.end(), target));
+    }
+
+private:
+    // The target of the next request, its body read past; "" once the client closed.
+    static std::string readRequest(testsupport::ScriptedPeer::Connection& c) {
+        const std::string head = c.readHead();
+        if (head.empty()) return {};
+        std::string lower = head;
+        for (auto& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (const auto at = lower.find("content-length:"); at != std::string::npos) {
+            std::size_t left = std::stoul(lower.substr(at + 15));
+            while (left > 0) {
+                const auto got = c.readFor(kWait, left);
+                if (got.empty()) return {};
+                left -= got.size();
+            }
+        }
+        const auto first = head.find(' ');
+        return head.substr(0, first) + " " + head.substr(first + 1, head.find(' ', first + 1) - first - 1);
+    }
+
+    std::atomic<int> connections_{0};
+    std::atomic<int> closedByClient_{0};
+    std::mutex mutex_;
+    std::vector<std::string> arrived_;
+    std::vector<std::string> answered_;
+    testsupport::ScriptedPeer peer_;
+};
+
+HTTPResult sendOn(HTTPClient& client, HTTPRequest request) {
+    std::optional<HTTPResult> result;
+    client.send(std::move(request), [&](const HTTPResult& r) { result = r; });
+    EXPECT_TRUE(RunLoop::runUntil([&] { return result.has_value(); }, kWait));
+    return result.value_or(HTTPResult{});
+}
+
+TEST(HTTPClientKeptConnectionTest, OnlyARequestSafeToSendTwiceGoesOnAKeptConnectionAndOnlyItIsSentAgain) {
+    struct Case {
+        const char* what;
+        const char* method;
+        std::optional<bool> replaySafe;
+        AfterFirstReply after;
+        bool succeeds;
+        int connections;
+        int arrived;  // of the second request
+    };
+    const std::vector<Case> cases = {
+        {"a read reuses the kept connection", "GET", {}, AfterFirstReply::staysOpen, true, 1, 1},
+        {"a read after the server closed the idle connection", "GET", {}, AfterFirstReply::closes, true, 2, 1},
+        {"a read the kept connection dropped is sent once more", "GET", {}, AfterFirstReply::dropsTheNext, true, 2, 2},
+        {"a read is sent again only once", "GET", {}, AfterFirstReply::dropsEveryOther, false, 2, 2},
+        {"a post that reads, declared so, reuses it", "POST", true, AfterFirstReply::staysOpen, true, 1, 1},
+        {"a post goes on a fresh connection", "POST", {}, AfterFirstReply::staysOpen, true, 2, 1},
+        {"a post never meets a closed idle connection", "POST", {}, AfterFirstReply::closes, true, 2, 1},
+        {"a post never meets one that drops it", "POST", {}, AfterFirstReply::dropsTheNext, true, 2, 1},
+        {"a post dropped on its fresh connection is not sent again", "POST", {}, AfterFirstReply::dropsEveryOther,
+         false, 2, 1},
+        {"a post declared unsafe to repeat", "POST", false, AfterFirstReply::dropsTheNext, true, 2, 1},
+    };
+    for (const auto& c : cases) {
+        KeptConnectionsPeer peer(c.after);
+        auto client = HTTPClient::create();
+        ASSERT_TRUE(sendOn(*client, HTTPRequest::get(peer.url("/first"))).ok()) << c.what;
+        HTTPRequest second;
+        second.method = c.method;
+        second.url = peer.url("/second");
+        if (std::string(c.method) == "POST") second.body = "{\"amount\":\"1\"}";
+        second.replaySafe = c.replaySafe;
+        const auto result = sendOn(*client, second);
+        const std::string target = std::string(c.method) + " /second";
+        EXPECT_EQ(result.ok(), c.succeeds) << c.what;
+        if (c.succeeds && result.ok()) EXPECT_EQ(result.response->body, "ok") << c.what;
+        EXPECT_EQ(peer.connections(), c.connections) << c.what;
+        EXPECT_EQ(peer.arrived(target), c.arrived) << c.what;
+        EXPECT_EQ(peer.answered(target), c.succeeds ? 1 : 0) << c.what;
+    }
+}
+
+TEST(HTTPClientKeptConnectionTest, AKeptConnectionIsClosedAfterItsIdleTimeOrWithItsClient) {
+    struct Case {
+        const char* what;
+        double idleSeconds;
+        std::function<void(std::shared_ptr<HTTPClient>&)> then;
+    };
+    const std::vector<Case> cases = {
+        {"its idle time passes", 0.05, [](std::shared_ptr<HTTPClient>&) {}},
+        {"its client goes", 600, [](std::shared_ptr<HTTPClient>& client) { client.reset(); }},
+        {"its client closes what idles", 600, [](std::shared_ptr<HTTPClient>& client) { client->closeIdleConnections(); }},
+        {"the program goes to the background", 600,
+         [](std::shared_ptr<HTTPClient>&) { HTTPClient::closeAllIdleConnections(); }},
+    };
+    for (const auto& c : cases) {
+        KeptConnectionsPeer peer(AfterFirstReply::staysOpen);
+        HTTPClient::Configuration configuration;
+        configuration.idleConnectionTimeout = c.idleSeconds;
+        auto client = HTTPClient::create(configuration);
+        ASSERT_TRUE(sendOn(*client, HTTPRequest::get(peer.url("/first"))).ok()) << c.what;
+        c.then(client);
+        EXPECT_TRUE(RunLoop::runUntil([&] { return peer.closedByClient() == 1; }, kWait)) << c.what;
+        if (client) {
+            // What comes next opens a connection of its own.
+            ASSERT_TRUE(sendOn(*client, HTTPRequest::get(peer.url("/second"))).ok()) << c.what;
+            EXPECT_EQ(peer.connections(), 2) << c.what;
+        }
+    }
+}

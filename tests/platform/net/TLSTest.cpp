@@ -87,7 +87,9 @@ Certificate makeCertificate() {
 // and echoes one websocket message. Handshakes that the client refuses just end.
 class TLSServer {
 public:
-    explicit TLSServer(const Certificate& certificate) : tls_(ssl::context::tls_server) {
+    // `keeps`: a connection serves requests while the client keeps it.
+    explicit TLSServer(const Certificate& certificate, bool keeps = false)
+        : tls_(ssl::context::tls_server), keeps_(keeps) {
         tls_.use_certificate_chain(asio::buffer(certificate.certPem));
         tls_.use_private_key(asio::buffer(certificate.keyPem), ssl::context::pem);
         acceptor_.open(tcp::v4());
@@ -107,6 +109,7 @@ public:
     }
 
     std::uint16_t port = 0;
+    std::atomic<int> accepted{0};
 
 private:
     void serve() {
@@ -115,6 +118,7 @@ private:
             beast::error_code ec;
             acceptor_.accept(socket, ec);
             if (ec || stopping_) return;
+            ++accepted;
             beast::ssl_stream<beast::tcp_stream> stream(beast::tcp_stream(std::move(socket)), tls_);
             stream.next_layer().expires_after(std::chrono::seconds(5));
             stream.handshake(ssl::stream_base::server, ec);
@@ -123,6 +127,20 @@ private:
             http::request<http::string_body> request;
             http::read(stream, buffer, request, ec);
             if (ec) continue;
+            if (keeps_) {
+                while (!ec && !stopping_) {
+                    http::response<http::string_body> response(http::status::ok, 11);
+                    response.body() = "secure";
+                    response.keep_alive(request.keep_alive());
+                    response.prepare_payload();
+                    http::write(stream, response, ec);
+                    if (ec || !request.keep_alive()) break;
+                    request = {};
+                    http::read(stream, buffer, request, ec);
+                }
+                stream.shutdown(ec);
+                continue;
+            }
             if (beast::websocket::is_upgrade(request)) {
                 beast::websocket::stream<beast::ssl_stream<beast::tcp_stream>&> ws(stream);
                 ws.accept(request, ec);
@@ -144,6 +162,7 @@ private:
     asio::io_context ioc_;
     ssl::context tls_;
     tcp::acceptor acceptor_{ioc_};
+    bool keeps_;
     std::atomic<bool> stopping_{false};
     std::thread thread_;
 };
@@ -210,6 +229,28 @@ TEST(TLSTest, PeersAreVerifiedByAuthorityAndHostEvenWhenTrusted) {
     wrongWsHost->connect();
     ASSERT_TRUE(RunLoop::runUntil([&] { return !refused->events.empty(); }, kWait));
     EXPECT_EQ(refused->events, std::vector<std::string>{"fail " + std::to_string(Code::ServerCertificateUntrusted)});
+}
+
+// A secure connection kept after a reply carries the next read, with no
+// second handshake; it goes with its client.
+TEST(TLSTest, AKeptSecureConnectionCarriesTheNextRead) {
+    const Certificate certificate = makeCertificate();
+    TLSServer server(certificate, true);
+    const auto pemFile = testsupport::makeTempDir("tls") / "local.pem";
+    std::ofstream(pemFile) << certificate.certPem;
+    ASSERT_TRUE(platform::addTrustedCertificateFile(pemFile));
+    auto client = platform::HTTPClient::create();
+    for (int i = 0; i < 2; ++i) {
+        std::optional<platform::HTTPResult> result;
+        client->send(platform::HTTPRequest::get("https://127.0.0.1:" + std::to_string(server.port) + "/"),
+                     [&](const platform::HTTPResult& r) { result = r; });
+        ASSERT_TRUE(RunLoop::runUntil([&] { return result.has_value(); }, kWait));
+        ASSERT_TRUE(result->ok()) << "request " << i << ": " << (result->error ? result->error->message : "");
+        EXPECT_EQ(result->response->body, "secure");
+    }
+    EXPECT_EQ(server.accepted.load(), 1);
+    // The server's one thread waits on the kept connection until the client lets it go.
+    client.reset();
 }
 
 // A program that ends with its first secure request under way (still reading

@@ -540,13 +540,29 @@ public:
 
     void closeNow() override { shutdown(); }
 
+    // A connection that brings no request head within its idle time is
+    // closed; a head once begun has its body read however long it takes.
     void read() {
         parser_.emplace();
         parser_->body_limit(kBodyLimit);
-        http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
-            if (ec) return self->shutdown();
-            self->onRequest(self->parser_->release());
+        waiting_ = true;
+        timer_.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+            std::chrono::duration<double>(server_->options().idleConnectionSeconds)));
+        timer_.async_wait([self = shared_from_this()](beast::error_code ec) {
+            if (!ec && self->waiting_) self->shutdown();
         });
+        http::async_read_header(stream_, buffer_, *parser_,
+                                [self = shared_from_this()](beast::error_code ec, std::size_t) {
+                                    self->waiting_ = false;
+                                    self->timer_.cancel();
+                                    if (ec) return self->shutdown();
+                                    if (self->parser_->is_done()) return self->onRequest(self->parser_->release());
+                                    http::async_read(self->stream_, self->buffer_, *self->parser_,
+                                                     [self](beast::error_code ec, std::size_t) {
+                                                         if (ec) return self->shutdown();
+                                                         self->onRequest(self->parser_->release());
+                                                     });
+                                });
     }
 
 private:
@@ -620,6 +636,7 @@ private:
     asio::steady_timer timer_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
+    bool waiting_ = false;
     bool keepAlive_ = false;
     unsigned version_ = 11;
 };

@@ -19,6 +19,9 @@ struct ServerOptions {
     // Only over its socket, with its timers on threads of its own, even in a
     // process with a local host (see LocalHost.hpp): for tests of the wire.
     bool overTheWire = false;
+    // How long a kept connection may wait for its next request, as servers
+    // commonly allow; a client keeps its idle connections for less.
+    double idleConnectionSeconds = 5;
 };
 
 // The local exchange on 127.0.0.1: POST/GET JSON endpoints answering with the

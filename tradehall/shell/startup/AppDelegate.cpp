@@ -677,6 +677,8 @@ void AppDelegate::applicationDidBecomeActive() {
 
 void AppDelegate::applicationWillResignActive() {
     if (contractSwitchOn()) services_->disconnectContractSocket();
+    // A connection kept idle would be closed by the server meanwhile.
+    platform::HTTPClient::closeAllIdleConnections();
 }
 
 bool AppDelegate::openURL(const std::string& absoluteString) {
