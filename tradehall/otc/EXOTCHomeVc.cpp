@@ -135,7 +135,9 @@ bool EXOTCHomeVc::fiatStripShown() const {
 
 double EXOTCHomeVc::headerHeight() const {
     if (!fiatStripShown()) return EXFiatHeaderView::kBaseHeight;
-    return EXFiatHeaderView::kBaseHeight + otcHeader->filterView->contentHeight();
+    // Asked before the views, the height a folded header would take.
+    const auto header = otcHeader ? otcHeader : EXFiatHeaderView::create();
+    return EXFiatHeaderView::kBaseHeight + header->filterView->contentHeight();
 }
 
 void EXOTCHomeVc::applyHeader() {
