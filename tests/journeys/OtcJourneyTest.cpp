@@ -185,6 +185,13 @@ TEST_F(OtcJourney, TheHiddenSellPageHasItsAdvertsAskedAtTheOpenAndShowsThemOnIts
         ASSERT_TRUE(waitUntil([&] { return !sell->searchModel.advertList.empty() && !header->isRefreshing(); }))
             << screen();
         settle(1);
+        // Its header, built at this first show, names the coin and the desk's reference price.
+        ASSERT_TRUE(sell->otcHeader);
+        const auto price = sell->otcHeader->considerLabel->text();
+        EXPECT_TRUE(price.starts_with("Reference price: ") && !price.ends_with("--")) << price;
+        EXPECT_TRUE(shows(price)) << screen();
+        EXPECT_EQ(sell->otcHeader->fiatBtn->titleLabel->text(), otcCoinShowName(sell->symbol));
+        EXPECT_FALSE(sell->symbol.empty());
         auto row = std::dynamic_pointer_cast<EXOTCHomeCell>(sell->homeTableView->cellForRowAtIndexPath({0, 0}));
         ASSERT_TRUE(row) << screen();
         EXPECT_TRUE(shows(sell->searchModel.advertList.front().otcNickName)) << screen();

@@ -45,8 +45,13 @@ void EXOTCHomeVc::viewDidLoad() {
     homeTableView->setDataSource(std::static_pointer_cast<platform::UITableViewDataSource>(self));
     homeTableView->setDelegate(std::static_pointer_cast<platform::UITableViewDelegate>(self));
     EXBaseCell::registerIn<EXOTCHomeCell>(*homeTableView);
+    otcHeader = EXFiatHeaderView::create();
+    otcHeader->setReferencePrice(referencePrice_);
 
+    // A page prepared before its views names its coin in the header now.
+    const bool preparedBefore = prepared_;
     prepare();
+    if (preparedBefore) updateCoinTitle();
     std::weak_ptr<EXOTCHomeVc> weak = self;
     exEmptyDataSet(*homeTableView, [weak] {
         auto page = weak.lock();
@@ -130,10 +135,13 @@ bool EXOTCHomeVc::fiatStripShown() const {
 
 double EXOTCHomeVc::headerHeight() const {
     if (!fiatStripShown()) return EXFiatHeaderView::kBaseHeight;
-    return EXFiatHeaderView::kBaseHeight + otcHeader->filterView->contentHeight();
+    // Asked before the views, the height a folded header would take.
+    const auto header = otcHeader ? otcHeader : EXFiatHeaderView::create();
+    return EXFiatHeaderView::kBaseHeight + header->filterView->contentHeight();
 }
 
 void EXOTCHomeVc::applyHeader() {
+    if (!otcHeader) return;
     const bool shown = fiatStripShown();
     otcHeader->filterView->setHidden(!shown);
     if (shown) {
@@ -145,12 +153,18 @@ void EXOTCHomeVc::applyHeader() {
 }
 
 void EXOTCHomeVc::setFilterExpanded(bool expanded) {
-    if (!homeTableView || !homeTableView->tableHeaderView()) return;
+    if (!otcHeader || !homeTableView || !homeTableView->tableHeaderView()) return;
     otcHeader->isExpand = expanded;
     applyHeader();
 }
 
+void EXOTCHomeVc::showReferencePrice(std::string price) {
+    referencePrice_ = std::move(price);
+    if (otcHeader) otcHeader->setReferencePrice(referencePrice_);
+}
+
 void EXOTCHomeVc::updateCoinTitle() {
+    if (!otcHeader) return;
     otcHeader->fiatBtn->titleLabel->setText(symbol.empty() ? symbol : otcCoinShowName(symbol));
     otcHeader->fiatBtn->setNeedsLayout();
 }
@@ -205,7 +219,7 @@ void EXOTCHomeVc::loadAdverts(int number) {
     }
     bindVm();
     if (number <= 1) {
-        otcHeader->setReferencePrice("");
+        showReferencePrice("");
         homeVm_->loadReferencePrice(symbol, payCoin);
     }
     (void)homeVm_->loadAdverts(number, tradeType, symbol, payCoin, searchParams);
@@ -265,7 +279,7 @@ void EXOTCHomeVc::bindVm() {
     homeVm_->onReferencePrice = [weak](const std::string& price, const std::string& sign) {
         auto page = weak.lock();
         if (!page || price.empty()) return;
-        page->otcHeader->setReferencePrice(
+        page->showReferencePrice(
             sign + formatByCoinPrecision(page->payCoin, true, false, price, Keelbase::AmountSign::nonNegative));
     };
     homeVm_->onBalance = [weak](const EXOTCAccountListModel& reply) {
@@ -350,6 +364,7 @@ void EXOTCHomeVc::selectCoin(int index) {
     if (otcBalanceModel) applyOtcBalance(*otcBalanceModel);
     updateCoinTitle();
     reloadFirstPage();
+    if (!otcHeader) return;
     otcHeader->fiatBtn->isChecked = false;
     otcHeader->fiatBtn->normalStyle();
 }

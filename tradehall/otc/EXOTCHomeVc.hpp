@@ -39,7 +39,8 @@ public:
     bool hasPaymentType = false;
     CommonAryModel myPaymentTypeModel;
     std::string payCoin;
-    std::shared_ptr<EXFiatHeaderView> otcHeader = EXFiatHeaderView::create();
+    // Built with the page's views: a page not shown yet has none.
+    std::shared_ptr<EXFiatHeaderView> otcHeader;
     OTCTradeType tradeType = OTCTradeType::otcbuy;
     std::string symbol;
     std::shared_ptr<EXOTCVm> otcVm = EXOTCVm::create();
@@ -98,6 +99,9 @@ private:
     // Kept for a table built after the load's news.
     Keelbase::EXListLoad listLoad_ = Keelbase::EXListLoad::awaited;
     void applyHeader();
+    // The reference price shown, kept for a header built after it came.
+    void showReferencePrice(std::string price);
+    std::string referencePrice_;
     bool prepared_ = false;
     // The first page went out before the views; the views show it when built.
     bool askedUnseen_ = false;
