@@ -58,6 +58,13 @@ protected:
         if (!host) GTEST_SKIP() << "no offscreen video driver: " << error;
     }
     void push(SDL_Event e) { SDL_PushEvent(&e); }
+    // A press or a release of the left button.
+    void pushButton(Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        push(e);
+    }
     RecordingDelegate delegate;
     std::unique_ptr<WindowHost> host;
 };
@@ -216,12 +223,8 @@ TEST_F(WindowHostTest, WorkHeldForATouchsPictureRunsAfterItAndIsPaintedBeforeThe
             delegate.damage = {false, {10, 20, 30, 40}};
         });
     };
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    push(e);
-    e.type = SDL_MOUSEBUTTONUP;
-    push(e);
+    pushButton(SDL_MOUSEBUTTONDOWN);
+    pushButton(SDL_MOUSEBUTTONUP);
     const auto before = host->repaintCount();
     host->pump(0);
     EXPECT_EQ(order, (std::vector<std::string>{"touch", "held, after the touch's picture"}));
@@ -248,13 +251,9 @@ TEST_F(WindowHostTest, WorkAReleaseInATurnOfItsOwnHoldsWaitsForItsPicture) {
             order.push_back(delegate.paints == paints + 1 ? "after the release's picture" : "before it");
         });
     };
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    push(e);
+    pushButton(SDL_MOUSEBUTTONDOWN);
     host->pump(0);
-    e.type = SDL_MOUSEBUTTONUP;
-    push(e);
+    pushButton(SDL_MOUSEBUTTONUP);
     host->pump(0);
     EXPECT_EQ(order, (std::vector<std::string>{"after the release's picture"}));
 }
@@ -296,13 +295,9 @@ TEST_F(WindowHostTest, RepliesThatComeWhileATouchIsHandledRunInTheirOrderRightAf
         for (auto& answer : peer->waiting) answer(LocalReply{});
         tasks[2]->cancel();
     };
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.button = SDL_BUTTON_LEFT;
-    push(e);
+    pushButton(SDL_MOUSEBUTTONDOWN);
     host->pump(0);
-    e.type = SDL_MOUSEBUTTONUP;
-    push(e);
+    pushButton(SDL_MOUSEBUTTONUP);
     const auto before = host->repaintCount();
     host->pump(0);
     EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "third"}));
