@@ -515,10 +515,16 @@ public:
                   const bool drop = (index == 0 && n == 1 && after != AfterFirstReply::staysOpen) ||
                                     (index > 0 && n == 0 && after == AfterFirstReply::dropsEveryOther);
                   if (drop) return c.end();
-                  if (!c.write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok")) return;
+                  // Counted before it is written: the client may read the reply
+                  // and the test ask for the count before this thread goes on.
                   {
                       std::lock_guard lock(mutex_);
                       answered_.push_back(target);
+                  }
+                  if (!c.write("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok")) {
+                      std::lock_guard lock(mutex_);
+                      answered_.erase(std::find(answered_.rbegin(), answered_.rend(), target).base() - 1);
+                      return;
                   }
                   if (index == 0 && n == 0 && after == AfterFirstReply::closes) return c.end();
               }
