@@ -126,14 +126,18 @@ rx::Single<ApiReply> RequestCore::send(Prepare prepare) const {
         }
         auto tally = largeReplyTally();
         logLine("request", *request, logged, {});
+        // The path read once: for whether it may go twice, the rows its reply
+        // may take and what that reply must answer.
+        std::optional<std::string> path;
+        if (const auto url = platform::URL::parse(request->url)) path = url->path();
         auto wire = request->httpRequest();
         // A load the table declares a read may go on a kept connection, and
         // again when that one turns out closed; nothing else may.
-        if (const auto url = platform::URL::parse(request->url); url && ApiTable::onlyReadsAt(url->path()))
-            wire.replaySafe = true;
+        if (path && ApiTable::onlyReadsAt(*path)) wire.replaySafe = true;
         // The completion holds the client, so a request outlives whoever dropped its core.
         flight->task = client->send(
-            std::move(wire), [client, flight, request, logged, observer, tally](platform::HTTPResult& r) {
+            std::move(wire), [client, flight, request, logged, observer, tally,
+                              path = std::move(path)](platform::HTTPResult& r) {
                 if (flight->done) return;
                 if (r.response) {
                     auto reply = std::make_shared<ApiReply>();
@@ -143,12 +147,8 @@ rx::Single<ApiReply> RequestCore::send(Prepare prepare) const {
                     reply->url = request->url;
                     reply->method = request->methodText();
                     reply->sessionToken = platform::findHeader(request->headers, "exchange-token").value_or("");
-                    // The path read once, for the rows it may take and for what it must answer.
-                    const auto url = platform::URL::parse(request->url);
-                    auto path = url ? std::optional<std::string>(url->path()) : std::nullopt;
                     const ReplyRowCap cap = replyRowCap(*request, path);
-                    auto deliver = [flight, request, logged, observer,
-                                    path = std::move(path)](std::shared_ptr<ApiReply> reply) {
+                    auto deliver = [flight, request, logged, observer, path](std::shared_ptr<ApiReply> reply) {
                         // Disposed while its body was read.
                         if (flight->done) return;
                         flight->end();
