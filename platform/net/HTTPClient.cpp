@@ -44,6 +44,15 @@ public:
 using PlainStream = beast::tcp_stream;
 using SecureStream = beast::ssl_stream<beast::tcp_stream>;
 
+// Ends a connection at once, whatever state it is in.
+template <class Stream>
+void closeSocket(Stream& stream) {
+    beast::error_code ignored;
+    auto& socket = beast::get_lowest_layer(stream).socket();
+    socket.shutdown(tcp::socket::shutdown_both, ignored);
+    socket.close(ignored);
+}
+
 // Connections left open after a reply, kept for the next request to the same
 // host and port that may be sent twice. Touched only on the network thread;
 // no operation under way is counted for them, so a wait of the main queue
@@ -71,7 +80,7 @@ public:
             auto held = std::move(it->held);
             it = kept.erase(it);
             if (now - held.since < idle_ && quiet(*held.stream)) return std::move(held.stream);
-            drop(*held.stream);
+            closeSocket(*held.stream);
         }
         return nullptr;
     }
@@ -83,7 +92,7 @@ public:
         auto& kept = list<Stream>();
         const auto sameHost = std::count_if(kept.begin(), kept.end(), [&](const auto& k) { return k.key == key; });
         if (closed_ || idle_ <= Clock::duration::zero() || static_cast<std::size_t>(sameHost) >= perHost_) {
-            drop(*stream);
+            closeSocket(*stream);
             return;
         }
         if (!used_) {
@@ -106,8 +115,8 @@ public:
         closed_ = closed_ || forGood;
         if (timer_) timer_->cancel();
         armed_ = false;
-        for (auto& k : plain_) drop(*k.held.stream);
-        for (auto& k : secure_) drop(*k.held.stream);
+        for (auto& k : plain_) closeSocket(*k.held.stream);
+        for (auto& k : secure_) closeSocket(*k.held.stream);
         plain_.clear();
         secure_.clear();
     }
@@ -143,14 +152,6 @@ private:
         return ::poll(&p, 1, 0) == 0;
     }
 
-    template <class Stream>
-    static void drop(Stream& stream) {
-        beast::error_code ignored;
-        auto& socket = beast::get_lowest_layer(stream).socket();
-        socket.shutdown(tcp::socket::shutdown_both, ignored);
-        socket.close(ignored);
-    }
-
     // One timer for the oldest kept connection; it closes what has idled its time.
     void arm() {
         if (armed_) return;
@@ -175,7 +176,7 @@ private:
         const auto expire = [&](auto& kept) {
             std::erase_if(kept, [&](auto& k) {
                 if (now - k.held.since < idle_) return false;
-                drop(*k.held.stream);
+                closeSocket(*k.held.stream);
                 return true;
             });
         };
@@ -473,10 +474,7 @@ private:
 
     void closeStream() {
         if (!stream_) return;
-        beast::error_code ignored;
-        auto& socket = beast::get_lowest_layer(*stream_).socket();
-        socket.shutdown(tcp::socket::shutdown_both, ignored);
-        socket.close(ignored);
+        net::closeSocket(*stream_);
         stream_.reset();
     }
 
