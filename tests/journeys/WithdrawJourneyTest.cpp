@@ -125,6 +125,23 @@ protected:
         return std::dynamic_pointer_cast<T>(delegate->navController->viewControllers().back());
     }
 
+    // The confirmation sheet a tap on the form's confirm brings up, at rest.
+    void openConfirmSheet(std::shared_ptr<Tradehall::EXConfirmOrderSheet>& sheet) {
+        tap(Keelbase::localized("common_text_btnConfirm"));
+        ASSERT_TRUE(showsSoon(Keelbase::localized("confirm_withdraw"))) << screen();
+        sheet = onScreen<Tradehall::EXConfirmOrderSheet>();
+        ASSERT_TRUE(sheet) << screen();
+        settle(1);
+    }
+
+    // A look at the screen, failing for each fault it finds past the first `before`.
+    void expectNoFaultsSince(std::size_t before) {
+        look();
+        const auto faults = checks.faults();
+        for (auto it = faults.begin() + static_cast<std::ptrdiff_t>(before); it != faults.end(); ++it)
+            ADD_FAILURE() << it->line();
+    }
+
     std::string spotUsdt(const std::string& token) {
         return exchange().assets().available(token, ExchangeSim::AssetAccount::spot, "USDT");
     }
@@ -319,19 +336,14 @@ TEST_F(WithdrawJourney, TheConfirmationSheetKeepsEveryTitleWholeBesideLongValues
         if (c.remark.empty()) fill(Keelbase::localized("withdraw_tip_addressEmpty"), c.address);
         fill(Keelbase::localized("withdraw_text_minimumVolume") + " 1.0000", "20");
         const auto before = checks.faults().size();
-        tap(Keelbase::localized("common_text_btnConfirm"));
-        ASSERT_TRUE(showsSoon(Keelbase::localized("confirm_withdraw"))) << screen();
-        auto sheet = onScreen<Tradehall::EXConfirmOrderSheet>();
-        ASSERT_TRUE(sheet) << screen();
-        settle(1);
+        std::shared_ptr<Tradehall::EXConfirmOrderSheet> sheet;
+        openConfirmSheet(sheet);
+        ASSERT_FALSE(HasFatalFailure());
         std::vector<std::string> titles{"withdraw_text_address", "link_name", "common_text_coinsymbol",
                                         "charge_text_volume", "withdraw_text_fee"};
         if (!c.remark.empty()) titles.push_back("address_text_remark");
         for (const auto& key : titles) EXPECT_TRUE(shows(Keelbase::localized(key))) << key << "\n" << screen();
-        look();
-        const auto faults = checks.faults();
-        for (auto it = faults.begin() + static_cast<std::ptrdiff_t>(before); it != faults.end(); ++it)
-            ADD_FAILURE() << it->line();
+        expectNoFaultsSince(before);
         tap(*sheet->cancelBtn);
         settle(1);
     }
@@ -351,11 +363,9 @@ TEST_F(WithdrawJourney, ACoinWithoutChainsIsConfirmedOverItsOwnNetworkWithEveryT
     fill(Keelbase::localized("withdraw_tip_addressEmpty"), "0x3333444455556666777788889999000011112222");
     fill(form->amountView->amountInputView->input()->placeholder(), "20");
     const auto before = checks.faults().size();
-    tap(Keelbase::localized("common_text_btnConfirm"));
-    ASSERT_TRUE(showsSoon(Keelbase::localized("confirm_withdraw"))) << screen();
-    auto sheet = onScreen<Tradehall::EXConfirmOrderSheet>();
-    ASSERT_TRUE(sheet) << screen();
-    settle(1);
+    std::shared_ptr<Tradehall::EXConfirmOrderSheet> sheet;
+    openConfirmSheet(sheet);
+    ASSERT_FALSE(HasFatalFailure());
     const auto title = find(Keelbase::localized("link_name"));
     ASSERT_EQ(title.size(), 1u) << screen();
     // The network's name stands on the title's line.
@@ -363,10 +373,7 @@ TEST_F(WithdrawJourney, ACoinWithoutChainsIsConfirmedOverItsOwnNetworkWithEveryT
     EXPECT_TRUE(std::any_of(names.begin(), names.end(), [&](const Shown& s) {
         return s.frame.minX() > title[0].frame.maxX() && std::abs(s.frame.midY() - title[0].frame.midY()) < 4;
     })) << screen();
-    look();
-    const auto faults = checks.faults();
-    for (auto it = faults.begin() + static_cast<std::ptrdiff_t>(before); it != faults.end(); ++it)
-        ADD_FAILURE() << it->line();
+    expectNoFaultsSince(before);
     const auto checked = received("addr/add_withdraw_addr_validate_v4");
     ASSERT_FALSE(checked.empty());
     EXPECT_EQ(withdrawParam(checked.back(), "coinSymbol"), coin);
