@@ -612,7 +612,9 @@ TEST(HTTPClientKeptConnectionTest, OnlyARequestSafeToSendTwiceGoesOnAKeptConnect
         const auto result = sendOn(*client, second);
         const std::string target = std::string(c.method) + " /second";
         EXPECT_EQ(result.ok(), c.succeeds) << c.what;
-        if (c.succeeds && result.ok()) EXPECT_EQ(result.response->body, "ok") << c.what;
+        if (c.succeeds && result.ok()) {
+            EXPECT_EQ(result.response->body, "ok") << c.what;
+        }
         EXPECT_EQ(peer.connections(), c.connections) << c.what;
         EXPECT_EQ(peer.arrived(target), c.arrived) << c.what;
         EXPECT_EQ(peer.answered(target), c.succeeds ? 1 : 0) << c.what;
