@@ -231,8 +231,8 @@ void BM_FloorMeasureNames(benchmark::State& state) {
         for (const auto& pair : vm.marketList) {
             const auto shown = Keelbase::getCoinMapAttr(pair->showName, style.baseColor, style.baseFont,
                                                         style.quoteColor, style.quoteFont);
-            total += platform::boundingRectWithSize(*shown, {std::numeric_limits<double>::max(), 14},
-                                                    platform::NSStringDrawingUsesLineFragmentOrigin)
+            total += platform::boundingRectLaidOutOnce(*shown, {std::numeric_limits<double>::max(), 14},
+                                                       platform::NSStringDrawingUsesLineFragmentOrigin)
                          .size.width;
         }
         benchmark::DoNotOptimize(total);
