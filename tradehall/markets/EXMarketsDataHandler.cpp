@@ -100,8 +100,9 @@ void EXMarketsDataHandler::onMarketsPublished(bool published) {
 void EXMarketsDataHandler::handleMarkets() {
     PLATFORM_DCHECK_MAIN_THREAD();
     // The store's lists change on the main queue when a catalogue arrives, so
-    // the worker reads a copy taken here, and the theme is read here too.
-    auto catalogue = std::make_shared<const EXAppMarketVM>(*EXAppMarketManager::shared()->marketVm);
+    // the worker reads a copy taken here, and the theme is read here too. The
+    // reply's dictionaries are most of a whole copy and the build reads none.
+    auto catalogue = std::make_shared<const EXAppMarketVM>(EXAppMarketManager::shared()->marketVm->listsCopy());
     const auto style = CoinDetailsNameStyle::catalogueStyle();
     const std::uint64_t generation = ++requested_;
     std::weak_ptr<EXMarketsDataHandler> weak = weak_from_this();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "platform/core/DispatchQueue.hpp"
 #include "platform/core/RunLoop.hpp"
 #include "platform/text/NSAttributedString.hpp"
@@ -11,13 +14,15 @@ using namespace Tradehall;
 namespace {
 
 // A quote market per rule: flags, hidden pairs, an overcharged coin and ETF
-// pairs reached through a differently cased quote name.
+// pairs reached through a differently cased quote name; a show name and a
+// followed coin's tag.
 constexpr const char* kZoneCatalogue = R"({
   "marketSort": ["USDT", "Etf", "EMPTY", "GONE"],
   "market": {
     "USDT": {
       "1": {"symbol": "aaausdt", "name": "AAA/USDT", "coinName": "AAA", "newcoinFlag": "3", "price": "4"},
-      "2": {"symbol": "bbbusdt", "name": "BBB/USDT", "coinName": "BBB", "newcoinFlag": "0", "volume": "x"},
+      "2": {"symbol": "bbbusdt", "name": "BBB/USDT", "showName": "Bee/USDT", "coinName": "BBB", "newcoinFlag": "0",
+            "volume": "x"},
       "3": {"symbol": "cccusdt", "name": "CCC/USDT", "coinName": "CCC", "newcoinFlag": "0", "isShow": "0"},
       "4": {"symbol": "dddusdt", "name": "DDD/USDT", "coinName": "DDD", "newcoinFlag": "5"},
       "5": {"symbol": "oveusdt", "name": "OVE/USDT", "coinName": "OVE", "newcoinFlag": "0"},
@@ -26,7 +31,8 @@ constexpr const char* kZoneCatalogue = R"({
       "8": {"symbol": "hhhusdt", "name": "HHH/USDT", "coinName": "HHH", "newcoinFlag": "2", "etfOpen": "1"}},
     "EMPTY": {
       "1": {"symbol": "iiiempty", "name": "III/EMPTY", "coinName": "III", "newcoinFlag": "1", "isShow": "0"}}},
-  "coinList": {"o": {"name": "OVE", "isOvercharge": "1"}, "f": {"name": "FFF", "isOvercharge": "1"}}
+  "coinList": {"o": {"name": "OVE", "isOvercharge": "1"}, "f": {"name": "FFF", "isOvercharge": "1"}},
+  "followCoinList": {"GGG": {"1": {"name": "GGG", "coinTag": "NEW", "mainChainName": "ERC20"}}}
 })";
 
 class ZoneBuilder : public ::testing::Test {
@@ -79,6 +85,42 @@ TEST_F(ZoneBuilder, PairsLandInTheZonesOfTheirFlagsAndCoins) {
     EXPECT_TRUE(coins.at("EMPTY").empty());
     EXPECT_TRUE(zones.at("EMPTY").empty());
     EXPECT_TRUE(coins.at("GONE").empty());
+}
+
+// The worker builds from a copy of the catalogue's lists and lookups alone,
+// without the reply's dictionaries: the rows are those of the whole catalogue.
+TEST_F(ZoneBuilder, TheListsCopyBuildsTheRowsOfTheWholeCatalogue) {
+    const auto& whole = *EXAppMarketManager::shared()->marketVm;
+    const auto style = CoinDetailsNameStyle::catalogueStyle();
+    const auto expected = EXMarketsDataHandler::handleCoinZones(whole, style);
+    const auto built = EXMarketsDataHandler::handleCoinZones(whole.listsCopy(), style);
+    ASSERT_EQ(built.second, expected.second);
+    ASSERT_EQ(built.first.size(), expected.first.size());
+    std::set<std::string> shownNames, tags;
+    for (const auto& [quote, lists] : expected.first) {
+        const auto& builtLists = built.first.at(quote);
+        ASSERT_EQ(builtLists.size(), lists.size()) << quote;
+        for (std::size_t z = 0; z < lists.size(); ++z) {
+            ASSERT_EQ(builtLists[z].size(), lists[z].size()) << quote;
+            for (std::size_t i = 0; i < lists[z].size(); ++i) {
+                const auto& want = *lists[z][i];
+                const auto& got = *builtLists[z][i];
+                SCOPED_TRACE(quote + " " + want.symbol);
+                EXPECT_EQ(got.symbol, want.symbol);
+                EXPECT_EQ(got.nameAttrStr->string(), want.nameAttrStr->string());
+                EXPECT_EQ(got.nameWidth, want.nameWidth);
+                EXPECT_EQ(got.marketTag, want.marketTag);
+                EXPECT_EQ(got.precision, want.precision);
+                EXPECT_EQ(got.volprecision, want.volprecision);
+                EXPECT_EQ(got.app_serial_number, want.app_serial_number);
+                shownNames.insert(got.nameAttrStr->string());
+                if (!got.marketTag.empty()) tags.insert(got.marketTag);
+            }
+        }
+    }
+    // The copy answered the show name and the followed tag lookups too.
+    EXPECT_TRUE(shownNames.count("Bee/USDT"));
+    EXPECT_EQ(tags, (std::set<std::string>{"NEW"}));
 }
 
 TEST_F(ZoneBuilder, AHeldCatalogueAndEveryLaterApplicationPublishABuildOnTheMainQueue) {

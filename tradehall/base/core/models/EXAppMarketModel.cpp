@@ -61,6 +61,30 @@ void EXAppMarketVM::updateRate(const platform::Value::Object& rate, const std::s
     platform::NotificationCenter::defaultCenter().post("AppRateUpdated");
 }
 
+EXAppMarketVM EXAppMarketVM::listsCopy() const {
+    EXAppMarketVM copy;
+    copy.marketModel.marketSort = marketModel.marketSort;
+    copy.marketList = marketList;
+    copy.leverMarketList = leverMarketList;
+    copy.etfMarketList = etfMarketList;
+    copy.quantMarketList = quantMarketList;
+    copy.market = market;
+    copy.leverMarket = leverMarket;
+    copy.quantMarket = quantMarket;
+    copy.coinList = coinList;
+    copy.otcCoinList = otcCoinList;
+    copy.followCoinList = followCoinList;
+    copy.followCoinDict = followCoinDict;
+    copy.coinIndex_ = coinIndex_;
+    copy.pairIndex_ = pairIndex_;
+    copy.symbolIndex_ = symbolIndex_;
+    copy.nameIndex_ = nameIndex_;
+    copy.followedCoinIndex_ = followedCoinIndex_;
+    copy.btcUsdt_ = btcUsdt_;
+    copy.indexGeneration_ = indexGeneration_;
+    return copy;
+}
+
 void EXAppMarketVM::clearLists() {
     marketList.clear();
     leverMarketList.clear();

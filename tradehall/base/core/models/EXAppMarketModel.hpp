@@ -138,6 +138,10 @@ public:
     const CoinMapPtr& btcUsdtPair() const { return btcUsdt_; }
     // Builds the indexes again after the lists or maps were changed by hand.
     void rebuildIndexes();
+    // A copy of the lists, maps and lookups alone, without the reply they
+    // were built from (but its quote order) or the rates: what a build on a
+    // worker reads, for a fraction of a whole copy's time.
+    EXAppMarketVM listsCopy() const;
 
 private:
     struct TextHash {
