@@ -97,15 +97,19 @@ void selectTab(RunningProgram& p, std::size_t slot) {
 using Clock = std::chrono::steady_clock;
 using platform::AfterPicture;
 
-// Out of line, so that a profiler can collect on the timed parts alone.
+// Out of line, so that a profiler can collect on the timed parts alone: the
+// tap's own turn, not the turn after its picture that runs what waited for it.
 // Each answers when its picture was out.
-[[gnu::noinline]] Clock::time_point tapToPicture(RunningProgram& p, std::size_t slot) {
+[[gnu::noinline]] Clock::time_point touchToPicture(RunningProgram& p, std::size_t slot) {
+    p.touch(*p.tabs()->itemButtons()[slot]);
+    p.turn();
+    return Clock::now();
+}
+Clock::time_point tapToPicture(RunningProgram& p, std::size_t slot) {
     std::optional<AfterPicture::Hold> sends(std::in_place, AfterPicture::Lane::sends);
     std::optional<AfterPicture::Hold> frames(std::in_place, AfterPicture::Lane::frames);
     std::optional<AfterPicture::Hold> replies(std::in_place, AfterPicture::Lane::replies);
-    p.touch(*p.tabs()->itemButtons()[slot]);
-    p.turn();
-    const auto pictured = Clock::now();
+    const auto pictured = touchToPicture(p, slot);
     // What waited for the picture goes within the turn, with its own picture.
     replies.reset();
     frames.reset();
