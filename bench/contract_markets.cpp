@@ -1,7 +1,8 @@
 // The contract lists' hot paths, each beside the bare work of the same thing:
 // (a) a flush of 300 buffered ticker channels into the 300 rows of a market
 // page, re-binding the rows on screen, beside writing the 300 prices into a
-// vector by index (also as a share of a 16.7 ms frame); (b) sorting 500 rows
+// vector by index and making the texts the rows on screen show of them, in
+// whole numbers (also as a share of a 16.7 ms frame); (b) sorting 500 rows
 // by their decimal texts beside sorting the same keys parsed beforehand;
 // (c) one drawer search keystroke over 500 rows beside a case-insensitive
 // substring scan of names lowered beforehand, keeping the matches' indices and
@@ -12,10 +13,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <numeric>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/support/ScratchFolder.hpp"
@@ -25,6 +28,7 @@
 #include "platform/foundation/Json.hpp"
 #include "platform/foundation/Value.hpp"
 #include "swap/core/EXCOMarketService.hpp"
+#include "swap/core/EXLanguageTools.hpp"
 #include "swap/formula/EXSwapItemFormats.hpp"
 #include "swap/markets/EXCOMarketSortType.hpp"
 #include "swap/markets/EXCoMarketListVc.hpp"
@@ -177,10 +181,130 @@ void BM_ContractListFlushOf300Channels(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-// Floor: the 300 prices, changes and volumes written into a vector by index.
+// A plain decimal text as whole digits and the count of its decimals.
+struct PlainFigure {
+    std::uint64_t digits = 0;
+    int places = 0;
+    bool negative = false;
+};
+
+PlainFigure plainFigure(std::string_view text) {
+    PlainFigure figure;
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '-') figure.negative = true, ++i;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (text[i] == '.') {
+            point = true;
+            continue;
+        }
+        figure.digits = figure.digits * 10 + static_cast<unsigned>(text[i] - '0');
+        figure.places += point;
+    }
+    return figure;
+}
+
+constexpr std::uint64_t kPowers[] = {1,
+                                     10,
+                                     100,
+                                     1000,
+                                     10000,
+                                     100000,
+                                     1000000,
+                                     10000000,
+                                     100000000,
+                                     1000000000,
+                                     10000000000,
+                                     100000000000,
+                                     1000000000000,
+                                     10000000000000,
+                                     100000000000000,
+                                     1000000000000000,
+                                     10000000000000000};
+
+// Writes `units` with `places` decimals at `out`, trailing zeros of the
+// decimals dropped unless `keepZeros`; the end.
+char* writeUnits(char* out, std::uint64_t units, int places, bool keepZeros = false) {
+    char digits[24];
+    int n = 0;
+    do digits[n++] = static_cast<char>('0' + units % 10), units /= 10;
+    while (units != 0 || n <= places);
+    while (n > places) *out++ = digits[--n];
+    if (places > 0) *out++ = '.';
+    while (n > 0) *out++ = digits[--n];
+    if (!keepZeros && places > 0) {
+        while (out[-1] == '0') --out;
+        if (out[-1] == '.') --out;
+    }
+    return out;
+}
+
+// What a row on screen shows of its ticker, made the plain way.
+struct RowTexts {
+    std::string price, change, volume, fiat;
+    int direction = 0;
+};
+
+void writeRowTexts(RowTexts& row, const Swap::EXCOTickerModel& ticker, const PlainFigure& face, const PlainFigure& rate,
+                   std::string_view lead, std::string_view caption, std::string_view coin) {
+    char buffer[64];
+    row.price = ticker.close;
+    // The change in hundredths of a percent, signed.
+    const auto rose = plainFigure(ticker.rose);
+    const std::uint64_t basis =
+        rose.places <= 4 ? rose.digits * kPowers[4 - rose.places] : rose.digits / kPowers[rose.places - 4];
+    row.direction = basis == 0 ? 0 : rose.negative ? -1 : 1;
+    char* end = buffer;
+    if (row.direction != 0) *end++ = rose.negative ? '-' : '+';
+    end = writeUnits(end, basis, 2, true);
+    *end++ = '%';
+    row.change.assign(buffer, end);
+    // The volume in coins, in thousands, millions or billions to two decimals.
+    const auto quantity = plainFigure(ticker.vol);
+    const std::uint64_t coins = quantity.digits * face.digits;
+    const int places = quantity.places + face.places;
+    end = std::copy(caption.begin(), caption.end(), buffer);
+    *end++ = ' ';
+    static constexpr std::pair<int, char> kSteps[] = {{9, 'B'}, {6, 'M'}, {3, 'K'}};
+    char* figure = end;
+    for (const auto& [power, suffix] : kSteps)
+        if (coins >= kPowers[places + power]) {
+            end = std::min(writeUnits(end, coins / kPowers[places + power - 2], 2), figure + 4);
+            if (end[-1] == '.') --end;
+            *end++ = suffix;
+            break;
+        }
+    if (end == figure) end = writeUnits(end, coins, places);
+    *end++ = ' ';
+    end = std::copy(coin.begin(), coin.end(), end);
+    row.volume.assign(buffer, end);
+    // The price in fiat money, cut to cents.
+    const auto price = plainFigure(ticker.close);
+    const std::uint64_t cents = price.digits * rate.digits / kPowers[price.places + rate.places - 2];
+    end = std::copy(lead.begin(), lead.end(), buffer);
+    end = writeUnits(end, cents, 2);
+    row.fiat.assign(buffer, end);
+}
+
+// Floor: the 300 prices, changes and volumes written into a vector by index,
+// and the rows on screen given the texts and colour their new figures show.
 void BM_FloorWrite300PricesByIndex(benchmark::State& state) {
     auto& scene = flushScene();
     std::vector<Swap::EXSwapItemModel> rows(kFlushRows);
+    const std::size_t screenRows = scene.page->subIdxPaths.size();
+    std::vector<RowTexts> screen(screenRows);
+    const int colours[] = {-1, 0, 1};
+    std::vector<const int*> colour(screenRows);
+    // What a pass reads once: the contracts' face value and coins, the fiat rate and sign, the caption.
+    const auto& info = Swap::EXSwapPublicInfo::shared();
+    const auto& config = Swap::EXSwapPrivateConfig::shared();
+    const auto face = plainFigure(info.getSwapInfo(1)->face_value);
+    const auto rate = plainFigure(*Swap::EXSwapItemFormats::getCurRate(config.fiatCoinSymbol, info.symboRate));
+    const std::string lead = "\u2248" + std::get<0>(config.coinInfo);
+    const std::string caption = Swap::EXLanguageTools::getString("common_text_dayVolume");
+    std::vector<std::string> coins;
+    for (std::size_t r = 0; r < screenRows; ++r)
+        coins.push_back(info.getSwapInfo(static_cast<std::int64_t>(r) + 1)->base_coin);
     std::size_t round = 0;
     for (auto _ : state) {
         const auto& tickers = scene.rounds[round];
@@ -189,9 +313,32 @@ void BM_FloorWrite300PricesByIndex(benchmark::State& state) {
             rows[i].change_rate = tickers[i].second.rose;
             rows[i].qty24 = tickers[i].second.vol;
         }
+        for (std::size_t r = 0; r < screenRows; ++r) {
+            writeRowTexts(screen[r], tickers[r].second, face, rate, lead, caption, coins[r]);
+            colour[r] = &colours[screen[r].direction + 1];
+        }
         benchmark::DoNotOptimize(rows.data());
+        benchmark::DoNotOptimize(screen.data());
+        benchmark::DoNotOptimize(colour.data());
         round ^= 1;
     }
+    if (screenRows < 10) state.SkipWithError("the floor shows fewer rows than a screen");
+    // The same texts as the page's rows show for the same tickers.
+    const Swap::EXSRowPass pass;
+    for (const auto& tickers : scene.rounds)
+        for (std::size_t r = 0; r < screenRows; ++r) {
+            const auto& ticker = tickers[r].second;
+            RowTexts check;
+            writeRowTexts(check, ticker, face, rate, lead, caption, coins[r]);
+            const auto* contract = info.getSwapInfo(static_cast<std::int64_t>(r) + 1);
+            Swap::EXSwapItemModel item;
+            item.last_px = ticker.close;
+            if (check.volume != caption + " " + Swap::exsRowVolume(ticker.vol, contract) ||
+                check.change != Swap::exsRowChange(ticker.rose).text || check.fiat != pass.ratePrice(item, contract)) {
+                state.SkipWithError("the floor's row texts differ from the page's");
+                return;
+            }
+        }
 }
 
 std::vector<Swap::EXSwapItemModel> sortRows() {
@@ -269,7 +416,8 @@ SearchScene& searchScene() {
         for (auto row : rows) {
             Swap::EXSwapItemFormats::setDefaultTicerData(row);
             auto change = Swap::exsRowChange(row.change_rate);
-            s->shown.push_back({row.ex_contractInfo()->showName(), row.last_px, std::move(change.text), change.direction});
+            s->shown.push_back(
+                {row.ex_contractInfo()->showName(), row.last_px, std::move(change.text), change.direction});
         }
         const auto& table = *s->list->marketListTable();
         s->screenRows = static_cast<std::size_t>(std::ceil(table.bounds().size.height / table.rowHeight));

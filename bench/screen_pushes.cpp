@@ -8,7 +8,11 @@
 // turns with its floor. The P2P home also as a person not logged in opens
 // it, before the login: its pages ask for no account's records. The program
 // runs as `main` starts it against the whole local exchange in this process.
-// Aim: a push within 2x its floor.
+// Aim: a push within 2x its floor. Apart, and first in the run: the first
+// open of the pair's detail and of the P2P home in this process, logged out,
+// one sample each beside the repaint of the same screen at rest (aim: within
+// a 16.7 ms frame); run one alone (`--benchmark_filter=ScreenFirstOpen/1`)
+// for a first open in a process that has opened no other screen.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -111,6 +115,40 @@ void timePushes(benchmark::State& state, RunningProgram& p, const Push& push) {
     }
     timing.report(state);
 }
+
+// One first open of the push's screen: what a first open builds that a
+// reopen finds made. Only the first round of a process is a first open, so
+// further rounds (none unless asked) are reopens and are not counted.
+void ScreenFirstOpen(benchmark::State& state) {
+    auto& p = program();
+    if (Tradehall::savedLoginToken()) return state.SkipWithError("logged in already: run this row first");
+    const Push& push = kPushes[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(std::string(push.name) + ", first open, logged out");
+    static std::array<bool, kPushes.size()> opened{};
+    if (opened[static_cast<std::size_t>(state.range(0))])
+        return state.SkipWithError("opened before in this process: no first open left");
+    opened[static_cast<std::size_t>(state.range(0))] = true;
+    benchprogram::TapToPicture timing;
+    double first = 0;
+    for (auto _ : state) {
+        const auto view = startOf(p, push);
+        if (!view) return state.SkipWithError((std::string("no \"") + push.text + "\" to tap").c_str());
+        const auto before = p.depth();
+        if (!pushTurns(timing, p, *view)) return state.SkipWithError("the tap painted nothing");
+        first = timing.lastPath();
+        if (!p.pumpUntil([&] { return p.depth() > before; }, 10)) return state.SkipWithError("nothing was pushed");
+        p.pump(1.5);
+        floorPaint(timing, p);
+        state.SetIterationTime(first);
+        p.back();
+        if (!p.pumpUntil([&] { return p.depth() == before; }, 10)) return state.SkipWithError("the screen stayed");
+        p.pump(0.8);
+    }
+    timing.report(state);
+    state.counters["first_open_ms"] = first * 1e3;
+    state.counters["first_open_of_frame"] = first / (1.0 / 60);
+}
+BENCHMARK(ScreenFirstOpen)->Arg(1)->Arg(0)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void ScreenPushLoggedOut(benchmark::State& state) {
     auto& p = program();

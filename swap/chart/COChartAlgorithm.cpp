@@ -11,21 +11,25 @@ namespace {
 
 // The fields the windowed indicators read, copied once into flat arrays:
 // walking windows over shared points costs a pointer chase per read.
+// The figures of the bars an indicator reads, laid out in arrays: only those
+// it reads, each gathered in its own pass and never filled with zeros first,
+// as the indicators of one style run one after another over the same bars.
 struct ChartBarArrays {
-    explicit ChartBarArrays(const COChartItems& items) {
-        const std::size_t n = items.size();
-        high.resize(n);
-        low.resize(n);
-        close.resize(n);
-        vol.resize(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            high[i] = items[i]->highPrice;
-            low[i] = items[i]->lowPrice;
-            close[i] = items[i]->closePrice;
-            vol[i] = items[i]->vol;
-        }
+    enum Field : unsigned { kHigh = 1, kLow = 2, kClose = 4, kVol = 8 };
+    ChartBarArrays(const COChartItems& items, unsigned fields) {
+        gather(items, fields & kHigh, high, &COChartItem::highPrice);
+        gather(items, fields & kLow, low, &COChartItem::lowPrice);
+        gather(items, fields & kClose, close, &COChartItem::closePrice);
+        gather(items, fields & kVol, vol, &COChartItem::vol);
     }
     std::vector<double> high, low, close, vol;
+
+private:
+    static void gather(const COChartItems& items, bool wanted, std::vector<double>& out, double COChartItem::*field) {
+        if (!wanted) return;
+        out.reserve(items.size());
+        for (const auto& item : items) out.push_back((*item).*field);
+    }
 };
 
 }  // namespace
@@ -110,7 +114,7 @@ void COChartAlgorithm::handleMA(const COChartItems& datas) const {
     if (n <= 0) return;  // an empty window has no average
     const auto close = chartKeyId(key("Timeline")), volume = chartKeyId(key("Volume"));
     const std::size_t period = static_cast<std::size_t>(n);
-    const ChartBarArrays bars(datas);
+    const ChartBarArrays bars(datas, ChartBarArrays::kClose | ChartBarArrays::kVol);
     for (std::size_t i = 0; i < datas.size(); ++i) {
         const std::size_t w = i + 1 >= period ? period : i + 1;
         double sumClose = 0, sumVol = 0;
@@ -159,7 +163,7 @@ void COChartAlgorithm::handleBOLL(const COChartItems& datas) const {
     const auto ma = chartKeyId(COChartAlgorithm(Case::ma).withPeriod(n).key("Timeline"));
     const auto mid = chartKeyId(key("BOLL")), ub = chartKeyId(key("UB")), lb = chartKeyId(key("LB"));
     const std::size_t period = static_cast<std::size_t>(n);
-    const ChartBarArrays bars(datas);
+    const ChartBarArrays bars(datas, ChartBarArrays::kClose);
     for (std::size_t i = 0; i < datas.size(); ++i) {
         const double middle = datas[i]->extVal.get(ma).value_or(0);
         const std::size_t w = i + 1 >= period ? period : i + 1;
@@ -180,7 +184,7 @@ void COChartAlgorithm::handleKDJ(const COChartItems& datas) const {
     const auto kKey = chartKeyId(key("K")), dKey = chartKeyId(key("D")), jKey = chartKeyId(key("J"));
     const std::size_t period = static_cast<std::size_t>(n);
     double k = 50, d = 50;
-    const ChartBarArrays bars(datas);
+    const ChartBarArrays bars(datas, ChartBarArrays::kHigh | ChartBarArrays::kLow | ChartBarArrays::kClose);
     for (std::size_t i = 0; i < datas.size(); ++i) {
         const std::size_t w = i + 1 >= period ? period : i + 1;
         double high = bars.high[i + 1 - w], low = bars.low[i + 1 - w];
@@ -199,7 +203,7 @@ void COChartAlgorithm::handleKDJ(const COChartItems& datas) const {
 
 void COChartAlgorithm::handleRSI(const COChartItems& datas) const {
     const auto id = chartKeyId(key("Timeline"));
-    const ChartBarArrays bars(datas);
+    const ChartBarArrays bars(datas, ChartBarArrays::kClose);
     for (std::size_t i = 0; i < datas.size(); ++i) {
         double value = 100;
         if (n != 0 && static_cast<long long>(i) >= static_cast<long long>(n) - 1) {
@@ -220,7 +224,7 @@ void COChartAlgorithm::handleRSI(const COChartItems& datas) const {
 
 void COChartAlgorithm::handleWR(const COChartItems& datas) const {
     const auto id = chartKeyId(key("Timeline"));
-    const ChartBarArrays bars(datas);
+    const ChartBarArrays bars(datas, ChartBarArrays::kHigh | ChartBarArrays::kLow | ChartBarArrays::kClose);
     for (std::size_t i = 0; i < datas.size(); ++i) {
         double value = -10;
         if (i >= 13) {

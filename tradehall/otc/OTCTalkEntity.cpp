@@ -56,16 +56,11 @@ std::string displayTime(const std::string& stamp) {
 }  // namespace OTCChatRows
 
 void OTCTalkEntity::setEntityWithDict(const platform::Value::Object& d) {
-    // The frame is read, not kept: a row kept it whole, and its message twice,
-    // for two texts read once here.
-    message = {};
+    // The frame and its message are read, not kept: a row is read by its
+    // fields alone, and a copy of the message cost a burst of frames as much
+    // as reading it.
     config(d);
-    if (const platform::Value* m = d.find("message"); m && m->object()) {
-        if (message.empty()) message = *m->object();
-        setEWD(message);
-    } else {
-        message = {};
-    }
+    if (const platform::Value* m = d.find("message"); m && m->object()) setEWD(*m->object());
     type = textIn(d, "type", "");
     chatId = textIn(d, "chatId", "");
 }

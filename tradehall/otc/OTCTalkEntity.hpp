@@ -23,7 +23,6 @@ std::string displayTime(const std::string& stamp);
 // One message between the parties of an order.
 class OTCTalkEntity : public SuperEntityOf<OTCTalkEntity> {
 public:
-    platform::Value::Object message;
     std::string from;
     std::string to;
     std::string content;
@@ -43,7 +42,7 @@ public:
     void setHeight();
 
     BOOST_DESCRIBE_CLASS(OTCTalkEntity, (SuperEntityOf<OTCTalkEntity>),
-                         (message, from, to, content, time, orderId, type, chatId, status, cellHeight), (), ())
+                         (from, to, content, time, orderId, type, chatId, status, cellHeight), (), ())
 };
 
 // One message of the customer-service chat: "1" text, "2" an image's address.

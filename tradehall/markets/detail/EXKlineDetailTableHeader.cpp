@@ -11,7 +11,6 @@ namespace Tradehall {
 std::shared_ptr<EXKlineDetailTableHeader> EXKlineDetailTableHeader::create(const CoinMapEntity& pair) {
     auto header = std::make_shared<EXKlineDetailTableHeader>(pair);
     header->addSubview(header->tickerHeader_);
-    header->addSubview(header->etfBar_);
     header->addSubview(header->menuBar_);
     header->addSubview(header->klineContainer_);
     header->addSubview(header->gap_);
@@ -27,8 +26,6 @@ EXKlineDetailTableHeader::EXKlineDetailTableHeader(const CoinMapEntity& pair)
     const double width = frame().size.width;
     setBackgroundColor(klineColor("kline.viewbg"));
     tickerHeader_ = EXKlineTickerHeader::create();
-    etfBar_ = EXKlineETFHeader::create();
-    etfBar_->setHidden(true);
     menuBar_ = EXKlineFilterMenu::create({0, 0, width, kMenuHeight});
     klineContainer_ = platform::UIView::create();
     klineContainer_->setBackgroundColor(klineColor("kline.viewbg"));
@@ -49,7 +46,7 @@ void EXKlineDetailTableHeader::layoutSubviews() {
     platform::UIView::layoutSubviews();
     const double width = bounds().size.width;
     tickerHeader_->setFrame({0, 0, width, EXKlineTickerHeader::kHeight});
-    etfBar_->setFrame({0, EXKlineTickerHeader::kHeight, width, etfBarHeight_});
+    if (etfBar_) etfBar_->setFrame({0, EXKlineTickerHeader::kHeight, width, etfBarHeight_});
     const double menuTop = EXKlineTickerHeader::kHeight + etfBarHeight_;
     menuBar_->setFrame({0, menuTop, width, kMenuHeight});
     const double chartTop = menuTop + kMenuHeight;
@@ -113,11 +110,21 @@ void EXKlineDetailTableHeader::updateTicker(const TickItem& tick) {
     chart->redraw();
 }
 
+const std::shared_ptr<EXKlineETFHeader>& EXKlineDetailTableHeader::etfBar() {
+    if (!etfBar_) {
+        etfBar_ = EXKlineETFHeader::create({0, EXKlineTickerHeader::kHeight, bounds().size.width, etfBarHeight_});
+        etfBar_->setHidden(true);
+        insertSubviewAbove(etfBar_, tickerHeader_);
+    }
+    return etfBar_;
+}
+
 void EXKlineDetailTableHeader::refreshEtfBar() {
     if (isCloseNetworth) return;
     const bool etf = coinEntity.etfOpen == "1";
     etfBarHeight_ = etf ? EXKlineETFHeader::kHeight : 0;
-    etfBar_->setHidden(!etf);
+    if (etf) etfBar()->setHidden(false);
+    else if (etfBar_) etfBar_->setHidden(true);
     auto f = frame();
     f.size.height = kHeight + etfBarHeight_;
     setFrame(f);
@@ -127,7 +134,7 @@ void EXKlineDetailTableHeader::refreshEtfBar() {
 void EXKlineDetailTableHeader::collapseEtfBar() {
     isCloseNetworth = true;
     etfBarHeight_ = 0;
-    etfBar_->setHidden(true);
+    if (etfBar_) etfBar_->setHidden(true);
     auto f = frame();
     f.size.height = kHeight;
     setFrame(f);

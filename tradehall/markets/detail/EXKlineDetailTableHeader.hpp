@@ -44,7 +44,9 @@ public:
     std::shared_ptr<platform::UIView> filterContainer, maskbgView;
 
     const std::shared_ptr<EXKlineTickerHeader>& tickerHeader() const { return tickerHeader_; }
-    const std::shared_ptr<EXKlineETFHeader>& etfBar() const { return etfBar_; }
+    // Built when first asked for: the detail page keeps it closed, so most
+    // opens never show it.
+    const std::shared_ptr<EXKlineETFHeader>& etfBar();
     const std::shared_ptr<EXKlineFilterMenu>& menuBar() const { return menuBar_; }
     const std::shared_ptr<EXKLineView>& klineView() const { return klineView_; }
     const std::shared_ptr<EXKlineDepthView>& klineDepthView() const { return klineDepthView_; }
