@@ -107,17 +107,23 @@ private:
 
 // The characters a figure is made of, each one glyph in the fonts the
 // program sets them in. The plain figures come first; a price in another
-// currency ("≈$7.19") adds its signs, in a set of its own, so that a font
-// without them keeps its plain figures.
-constexpr std::array<std::string_view, 17> kFigureCharacters{"0", "1", "2", "3", "4", "5", "6", "7", "8",
-                                                             "9", ".", ",", "+", "-", "%", "$", "≈"};
+// currency ("≈$7.19") adds its signs, and a volume ("Vol 41.08K") its word
+// and the letters of a shortened figure, each in a set of its own, so that a
+// font without them keeps its plain figures.
+constexpr std::array<std::string_view, 24> kFigureCharacters{"0", "1", "2", "3", "4", "5", "6", "7",
+                                                             "8", "9", ".", ",", "+", "-", "%", "$",
+                                                             "≈", " ", "V", "o", "l", "K", "M", "B"};
 constexpr std::size_t kPlainFigureCharacters = 15;
+constexpr std::size_t kPricedFigureCharacters = 17;
+constexpr std::size_t kFirstFigureLetter = 18;
 constexpr std::size_t kFigureBytes = 48;
 
 // Which of kFigureCharacters' sets a figure is made of.
-enum class FigureSet : std::uint8_t { plain, priced };
+enum class FigureSet : std::uint8_t { plain, priced, worded };
 constexpr std::size_t characterCount(FigureSet set) {
-    return set == FigureSet::plain ? kPlainFigureCharacters : kFigureCharacters.size();
+    return set == FigureSet::plain    ? kPlainFigureCharacters
+           : set == FigureSet::priced ? kPricedFigureCharacters
+                                      : kFigureCharacters.size();
 }
 std::string charactersOf(FigureSet set) {
     std::string all;
@@ -136,18 +142,24 @@ struct FigureUnits {
 std::optional<FigureUnits> figureUnits(std::string_view text) {
     if (text.empty() || text.size() > kFigureBytes) return std::nullopt;
     FigureUnits u;
+    bool letter = false;
     for (std::size_t at = 0; at < text.size();) {
         std::size_t place = 0;
         while (place < kFigureCharacters.size() &&
                text.substr(at, kFigureCharacters[place].size()) != kFigureCharacters[place])
             ++place;
         if (place == kFigureCharacters.size()) return std::nullopt;
-        if (place >= kPlainFigureCharacters) u.set = FigureSet::priced;
+        if (place >= kPlainFigureCharacters)
+            u.set = std::max(u.set, place < kPricedFigureCharacters ? FigureSet::priced : FigureSet::worded);
+        letter = letter || place >= kFirstFigureLetter;
         u.places[u.count] = static_cast<std::uint8_t>(place);
         u.bytes[u.count] = static_cast<std::uint8_t>(at);
         ++u.count;
         at += kFigureCharacters[place].size();
     }
+    // The worded set is shaped as the letters' script; a space among figures
+    // alone would be shaped as theirs.
+    if (u.set == FigureSet::worded && !letter) return std::nullopt;
     return u;
 }
 
