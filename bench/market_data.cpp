@@ -12,8 +12,8 @@
 // decodes on its lanes), and only its own way is timed; `main_cpu_us` is the
 // main thread's processor time per frame.
 // (b) Building the zones of a 3,000-pair catalogue with every row's name
-// laid out and measured, beside a floor that measures the same 3,000 names
-// with the same fonts and nothing else.
+// laid out and measured, beside a floor that makes and measures the same
+// 3,000 shown names in the same two fonts and nothing else.
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
@@ -33,6 +33,7 @@
 #include "bench/support/StreamFeed.hpp"
 #include "exchange-sim/catalogue/Catalogue.hpp"
 #include "keelbase/foundation/NSDataBase64.hpp"
+#include "keelbase/foundation/TextMeasure.hpp"
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "keelbase/stream/StreamInbox.hpp"
 #include "libs/rx/DisposeBag.hpp"
@@ -222,12 +223,16 @@ const Tradehall::EXAppMarketVM& bigCatalogue() {
 
 void BM_FloorMeasureNames(benchmark::State& state) {
     const auto& vm = bigCatalogue();
-    const auto font = Keelbase::themeHNBoldFont(16);
+    // The name as a row shows it: the show name's base and "/quote" in the
+    // row's two fonts and colours, measured as the row measures it.
+    const auto style = Tradehall::CoinDetailsNameStyle::catalogueStyle();
     for (auto _ : state) {
         double total = 0;
         for (const auto& pair : vm.marketList) {
-            total += platform::boundingRectWithSize(pair->name, {std::numeric_limits<double>::max(), 14},
-                                                    platform::NSStringDrawingUsesLineFragmentOrigin, {.font = font})
+            const auto shown = Keelbase::getCoinMapAttr(pair->showName, style.baseColor, style.baseFont,
+                                                        style.quoteColor, style.quoteFont);
+            total += platform::boundingRectLaidOutOnce(*shown, {std::numeric_limits<double>::max(), 14},
+                                                       platform::NSStringDrawingUsesLineFragmentOrigin)
                          .size.width;
         }
         benchmark::DoNotOptimize(total);

@@ -1084,7 +1084,9 @@ std::size_t sharedTextLayoutCount() {
     return sharedLayouts().size();
 }
 
-CGRect boundingRectWithSize(const NSAttributedString& text, CGSize size, unsigned options) {
+namespace {
+
+NSTextLayout::Options measureOptions(const NSAttributedString& text, CGSize size, unsigned options) {
     NSTextLayout::Options o;
     if (options & NSStringDrawingUsesLineFragmentOrigin) {
         o.width = size.width;
@@ -1100,7 +1102,18 @@ CGRect boundingRectWithSize(const NSAttributedString& text, CGSize size, unsigne
         const auto& ps = first.paragraphStyle;
         if (ps && ps->lineBreakMode == NSLineBreakMode::byCharWrapping) o.lineBreakMode = ps->lineBreakMode;
     });
-    const CGSize measured = sharedTextLayout(text, o)->size();
+    return o;
+}
+
+}  // namespace
+
+CGRect boundingRectWithSize(const NSAttributedString& text, CGSize size, unsigned options) {
+    const CGSize measured = sharedTextLayout(text, measureOptions(text, size, options))->size();
+    return {0, 0, measured.width, measured.height};
+}
+
+CGRect boundingRectLaidOutOnce(const NSAttributedString& text, CGSize size, unsigned options) {
+    const CGSize measured = NSTextLayout(text, measureOptions(text, size, options)).size();
     return {0, 0, measured.width, measured.height};
 }
 

@@ -116,6 +116,10 @@ std::size_t sharedTextLayoutCount();
 // Unrounded, origin zero.
 CGRect boundingRectWithSize(const NSAttributedString& text, CGSize size, unsigned options);
 CGRect boundingRectWithSize(std::string_view text, CGSize size, unsigned options, const NSTextAttributes& attributes);
+// The same from a layout of its own that is kept by no one: for many texts
+// each measured once and drawn by no one in these attributes, which would
+// only push the texts shown again out of the shared layouts.
+CGRect boundingRectLaidOutOnce(const NSAttributedString& text, CGSize size, unsigned options);
 // The size of the text with no width limit (line breaks in it are kept).
 CGSize sizeOfAttributedString(const NSAttributedString& text);
 CGSize sizeWithAttributes(std::string_view text, const NSTextAttributes& attributes);

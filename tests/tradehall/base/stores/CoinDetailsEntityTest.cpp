@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "keelbase/foundation/ThemeFont.hpp"
 #include "platform/graphics/UIFont.hpp"
 #include "platform/text/NSAttributedString.hpp"
+#include "platform/text/NSStringDrawing.hpp"
 #include "swap/models/EXSCoinMapEntity.hpp"
 #include "tests/support/ColorCompare.hpp"
 #include "tests/tradehall/markets/MarketTestSupport.hpp"
@@ -267,6 +269,31 @@ TEST_F(CoinDetailsRow, NameIsLaidOutFromTheCatalogueWithTheFollowedCoinsTag) {
     unlisted->handleNameAndTags();
     EXPECT_EQ(unlisted->nameAttrStr->string(), "ZZZ");
     EXPECT_EQ(unlisted->marketTag, "");
+}
+
+// A row's name is only measured: its width is the shared measure's, and
+// measuring leaves the shared layouts, which keep what screens draw, as
+// they were.
+TEST_F(CoinDetailsRow, NameWidthIsTheMeasuredWidthAndKeepsNoSharedLayout) {
+    const std::vector<std::string> names = {"ETH/USDT", "BTC/USDT", "ZZZ", "QUITEALONGCOINNAME/USDT", "A/B/C"};
+    std::vector<std::shared_ptr<CoinDetailsEntity>> rows;
+    const auto before = platform::sharedTextLayoutCount();
+    ASSERT_LT(before, platform::kSharedTextLayouts);
+    for (const auto& name : names) {
+        auto row = CoinDetailsEntity::create();
+        row->name = name;
+        row->handleNameAndTags();
+        rows.push_back(row);
+    }
+    EXPECT_EQ(platform::sharedTextLayoutCount(), before);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row->name);
+        const double shared = platform::boundingRectWithSize(*row->nameAttrStr, {std::numeric_limits<double>::max(), 14},
+                                                             platform::NSStringDrawingUsesLineFragmentOrigin)
+                                  .size.width;
+        EXPECT_GT(row->nameWidth, 0);
+        EXPECT_EQ(row->nameWidth, shared);
+    }
 }
 
 TEST_F(CoinDetailsRow, SecondNameFormDropsTheSlash) {

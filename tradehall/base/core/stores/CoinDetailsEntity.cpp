@@ -201,8 +201,10 @@ void CoinDetailsEntity::layoutName(const EXAppMarketVM& catalogue, const CoinDet
     const std::string base = name.substr(0, name.find('/'));
     const CoinListPtr* coin = catalogue.followedCoinNamed(base);
     marketTag = coin ? (*coin)->coinTag : std::string();
-    nameWidth = platform::boundingRectWithSize(*nameAttrStr, {std::numeric_limits<double>::max(), 14},
-                                               platform::NSStringDrawingUsesLineFragmentOrigin)
+    // Only measured: the rows draw their names in their own labels, so a
+    // shared layout of this text would serve no one.
+    nameWidth = platform::boundingRectLaidOutOnce(*nameAttrStr, {std::numeric_limits<double>::max(), 14},
+                                                  platform::NSStringDrawingUsesLineFragmentOrigin)
                     .size.width;
 }
 
