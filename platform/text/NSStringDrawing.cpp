@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <list>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -103,14 +105,62 @@ private:
     std::vector<std::uint8_t> inside_;
 };
 
-// The characters a figure is made of: one glyph each in every font the
-// program sets them in.
-constexpr std::string_view kFigureCharacters = "0123456789.,+-%";
+// The characters a figure is made of, each one glyph in the fonts the
+// program sets them in. The plain figures come first; a price in another
+// currency ("≈$7.19") adds its signs, and a volume ("Vol 41.08K") its word
+// and the letters of a shortened figure, each in a set of its own, so that a
+// font without them keeps its plain figures.
+constexpr std::array<std::string_view, 24> kFigureCharacters{"0", "1", "2", "3", "4", "5", "6", "7",
+                                                             "8", "9", ".", ",", "+", "-", "%", "$",
+                                                             "≈", " ", "V", "o", "l", "K", "M", "B"};
+constexpr std::size_t kPlainFigureCharacters = 15;
+constexpr std::size_t kPricedFigureCharacters = 17;
+constexpr std::size_t kFirstFigureLetter = 18;
 constexpr std::size_t kFigureBytes = 48;
 
-bool isFigure(std::string_view text) {
-    return !text.empty() && text.size() <= kFigureBytes &&
-           std::all_of(text.begin(), text.end(), [](char c) { return kFigureCharacters.find(c) != std::string_view::npos; });
+// Which of kFigureCharacters' sets a figure is made of.
+enum class FigureSet : std::uint8_t { plain, priced, worded };
+constexpr std::size_t characterCount(FigureSet set) {
+    return set == FigureSet::plain    ? kPlainFigureCharacters
+           : set == FigureSet::priced ? kPricedFigureCharacters
+                                      : kFigureCharacters.size();
+}
+std::string charactersOf(FigureSet set) {
+    std::string all;
+    for (std::size_t i = 0; i < characterCount(set); ++i) all += kFigureCharacters[i];
+    return all;
+}
+
+// The text as places in kFigureCharacters, with the set that holds them all;
+// none when it is no figure.
+struct FigureUnits {
+    std::array<std::uint8_t, kFigureBytes> places{};
+    std::array<std::uint8_t, kFigureBytes> bytes{};  // where each starts in the text
+    std::size_t count = 0;
+    FigureSet set = FigureSet::plain;
+};
+std::optional<FigureUnits> figureUnits(std::string_view text) {
+    if (text.empty() || text.size() > kFigureBytes) return std::nullopt;
+    FigureUnits u;
+    bool letter = false;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t place = 0;
+        while (place < kFigureCharacters.size() &&
+               text.substr(at, kFigureCharacters[place].size()) != kFigureCharacters[place])
+            ++place;
+        if (place == kFigureCharacters.size()) return std::nullopt;
+        if (place >= kPlainFigureCharacters)
+            u.set = std::max(u.set, place < kPricedFigureCharacters ? FigureSet::priced : FigureSet::worded);
+        letter = letter || place >= kFirstFigureLetter;
+        u.places[u.count] = static_cast<std::uint8_t>(place);
+        u.bytes[u.count] = static_cast<std::uint8_t>(at);
+        ++u.count;
+        at += kFigureCharacters[place].size();
+    }
+    // The worded set is shaped as the letters' script; a space among figures
+    // alone would be shaped as theirs.
+    if (u.set == FigureSet::worded && !letter) return std::nullopt;
+    return u;
 }
 
 // A font's figure glyphs as Pango shapes each alone, and which pairs of
@@ -118,7 +168,7 @@ bool isFigure(std::string_view text) {
 struct FigureFont {
     bool usable = false;
     PangoFont* font = nullptr;
-    std::array<PangoGlyphInfo, 128> glyphs{};
+    std::array<PangoGlyphInfo, kFigureCharacters.size()> glyphs{};  // by place in kFigureCharacters
     // How a pair shapes, by the characters' places in kFigureCharacters:
     // as its characters alone but for the first one's advance (a kerned
     // pair, what the font adds to that advance), or otherwise (a ligature,
@@ -130,16 +180,15 @@ struct FigureFont {
         bool apart = false;
         int kern = 0;
     };
-    const Pair& pair(char a, char b) const {
-        const std::size_t ia = kFigureCharacters.find(a), ib = kFigureCharacters.find(b);
-        Pair& p = pairs[ia][ib];
+    const Pair& pair(std::size_t a, std::size_t b) const {
+        Pair& p = pairs[a][b];
         if (!p.read) p = readPair(a, b);
         return p;
     }
-    // Whether each pair in `text` is set apart.
-    bool setsApart(std::string_view text) const {
-        for (std::size_t i = 1; i < text.size(); ++i)
-            if (!pair(text[i - 1], text[i]).apart) return false;
+    // Whether each pair of the figure is set apart.
+    bool setsApart(const FigureUnits& u) const {
+        for (std::size_t i = 1; i < u.count; ++i)
+            if (!pair(u.places[i - 1], u.places[i]).apart) return false;
         return true;
     }
     // Every figure character is set in the one font, so a layout of a pair
@@ -150,18 +199,20 @@ struct FigureFont {
     std::shared_ptr<const void> anchor;  // keeps `item` alive
     const PangoItem* item = nullptr;
     PangoShapeFlags flags = PANGO_SHAPE_NONE;
-    Pair readPair(char a, char b) const {
-        const char probe[2] = {a, b};
+    Pair readPair(std::size_t a, std::size_t b) const {
+        const std::string probe = std::string(kFigureCharacters[a]) + std::string(kFigureCharacters[b]);
+        const int size = static_cast<int>(probe.size());
         PangoGlyphString* shaped = pango_glyph_string_new();
-        pango_shape_with_flags(probe, 2, probe, 2, &item->analysis, shaped, flags);
+        pango_shape_with_flags(probe.data(), size, probe.data(), size, &item->analysis, shaped, flags);
         Pair p{.read = true};
-        if (shaped->num_glyphs == 2 && shaped->log_clusters[0] == 0 && shaped->log_clusters[1] == 1 &&
+        if (shaped->num_glyphs == 2 && shaped->log_clusters[0] == 0 &&
+            shaped->log_clusters[1] == static_cast<int>(kFigureCharacters[a].size()) &&
             shaped->glyphs[0].attr.is_cluster_start && shaped->glyphs[1].attr.is_cluster_start) {
             const PangoGlyphInfo* two = shaped->glyphs;
-            PangoGlyphInfo first = glyphs[static_cast<unsigned char>(a)];
+            PangoGlyphInfo first = glyphs[a];
             p.kern = two[0].geometry.width - first.geometry.width;
             first.geometry.width = two[0].geometry.width;
-            p.apart = same(two[0], first) && same(two[1], glyphs[static_cast<unsigned char>(b)]);
+            p.apart = same(two[0], first) && same(two[1], glyphs[b]);
         }
         pango_glyph_string_free(shaped);
         return p;
@@ -337,7 +388,8 @@ const NSTextLayout& NSTextLayout::shaped() const {
 
 bool NSTextLayout::setFromFigures(const NSAttributedString& source, const Options& options) {
     const std::string& text = source.string();
-    if (!isFigure(text)) return false;
+    const auto figure = figureUnits(text);
+    if (!figure) return false;
     // One run of one font and colour, with nothing else that changes how it is set.
     NSTextAttributes run;
     int runs = 0;
@@ -359,7 +411,8 @@ bool NSTextLayout::setFromFigures(const NSAttributedString& source, const Option
     const PangoDirection base = pango_context_get_base_dir(detail::layoutContext());
     if (base == PANGO_DIRECTION_RTL || base == PANGO_DIRECTION_WEAK_RTL) return false;
     auto& fonts = figureFonts();
-    const std::string key = figureFontKey(*run.font);
+    std::string key = figureFontKey(*run.font);
+    key += static_cast<char>(figure->set);
     auto found = fonts.find(key);
     if (found == fonts.end()) {
         if (fonts.size() >= kFigureFonts) fonts.clear();
@@ -368,7 +421,7 @@ bool NSTextLayout::setFromFigures(const NSAttributedString& source, const Option
         // The characters laid out together: one run of one font, which then
         // is the font Pango picks for each of them alone, as it picks a font
         // a character. Any other layout keeps the font's figures out.
-        auto laid = shapedInFull(NSAttributedString(std::string(kFigureCharacters), {.font = run.font}), {});
+        auto laid = shapedInFull(NSAttributedString(charactersOf(figure->set), {.font = run.font}), {});
         const Impl& l = *laid->impl_;
         bool usable = l.blocks.size() == 1 && l.lines.size() == 1 && l.lines.front().line->runs &&
                       !l.lines.front().line->runs->next && l.lines.front().line->resolved_dir == PANGO_DIRECTION_LTR;
@@ -381,11 +434,13 @@ bool NSTextLayout::setFromFigures(const NSAttributedString& source, const Option
             ff.flags = pango_context_get_round_glyph_positions(detail::layoutContext()) ? PANGO_SHAPE_ROUND_POSITIONS
                                                                                         : PANGO_SHAPE_NONE;
             PangoGlyphString* shaped = pango_glyph_string_new();
-            for (const char c : kFigureCharacters) {
-                pango_shape_with_flags(&c, 1, &c, 1, &item->analysis, shaped, ff.flags);
+            for (std::size_t place = 0; place < characterCount(figure->set); ++place) {
+                const std::string_view c = kFigureCharacters[place];
+                const int size = static_cast<int>(c.size());
+                pango_shape_with_flags(c.data(), size, c.data(), size, &item->analysis, shaped, ff.flags);
                 usable = usable && shaped->num_glyphs == 1 && shaped->log_clusters[0] == 0 &&
                          shaped->glyphs[0].attr.is_cluster_start;
-                if (usable) ff.glyphs[static_cast<unsigned char>(c)] = shaped->glyphs[0];
+                if (usable) ff.glyphs[place] = shaped->glyphs[0];
             }
             pango_glyph_string_free(shaped);
             ff.anchor = std::move(laid);
@@ -394,15 +449,16 @@ bool NSTextLayout::setFromFigures(const NSAttributedString& source, const Option
         found = fonts.emplace(key, std::move(made)).first;
     }
     const FigureFont& ff = *found->second;
-    if (!ff.usable || !ff.setsApart(text)) return false;
+    if (!ff.usable || !ff.setsApart(*figure)) return false;
 
     Impl::Figure f;
     f.glyphs = pango_glyph_string_new();
-    pango_glyph_string_set_size(f.glyphs, static_cast<int>(text.size()));
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        f.glyphs->glyphs[i] = ff.glyphs[static_cast<unsigned char>(text[i])];
-        if (i + 1 < text.size()) f.glyphs->glyphs[i].geometry.width += ff.pair(text[i], text[i + 1]).kern;
-        f.glyphs->log_clusters[i] = static_cast<int>(i);
+    pango_glyph_string_set_size(f.glyphs, static_cast<int>(figure->count));
+    for (std::size_t i = 0; i < figure->count; ++i) {
+        f.glyphs->glyphs[i] = ff.glyphs[figure->places[i]];
+        if (i + 1 < figure->count)
+            f.glyphs->glyphs[i].geometry.width += ff.pair(figure->places[i], figure->places[i + 1]).kern;
+        f.glyphs->log_clusters[i] = figure->bytes[i];
     }
     pango_glyph_string_extents(f.glyphs, ff.font, &f.ink, &f.logical);
     // Where Pango would wrap or cut the line, it lays it out itself.

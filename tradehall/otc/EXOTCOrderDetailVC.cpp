@@ -91,6 +91,20 @@ void EXOTCOrderDetailVC::setNavCustomV() {
 }
 
 void EXOTCOrderDetailVC::viewDidLoad() {
+    // The order is asked for before the screen is made, so that its round
+    // trip runs meanwhile; an answer that comes before the table is applied
+    // once it stands.
+    auto weak = weakSelf();
+    detailVm_->onOrder = [weak](const EXOTCOrderDetailModel& record) {
+        auto s = weak.lock();
+        if (!s) return;
+        s->orderDetailModel = record;
+        if (!s->made_) return;
+        s->applyRecord(record);
+        s->firstPictureHold_.reset();
+    };
+    if (sequenceId && !orderDetailModel) firstPictureHold_ = platform::PictureHold::begin(kFirstPictureWait);
+    loadOrder();
     NavCustomVC::viewDidLoad();
     orderDetailTable = platform::UITableView::create({}, platform::UITableViewStyle::plain);
     orderDetailTable->setBackgroundColor(Keelbase::ThemeView::bg());
@@ -116,7 +130,6 @@ void EXOTCOrderDetailVC::viewDidLoad() {
         make.height().equalTo(kFooterHeight);
     });
     setXscrollView(orderDetailTable);
-    auto weak = weakSelf();
     countDownFooter->leftBtnCallback = [weak] {
         if (auto s = weak.lock()) s->leftButtonTapped();
     };
@@ -131,19 +144,15 @@ void EXOTCOrderDetailVC::viewDidLoad() {
             if (s && stopped) s->vm().countdownEnded();
         })
         .disposed(bag_);
-    detailVm_->onOrder = [weak](const EXOTCOrderDetailModel& record) {
-        auto s = weak.lock();
-        if (!s) return;
-        s->orderDetailModel = record;
-        s->applyRecord(record);
-        s->firstPictureHold_.reset();
-    };
     activeToken_ = platform::NotificationCenter::defaultCenter().addObserver(
         platform::kApplicationDidBecomeActiveNotification, nullptr, [weak](const platform::Notification&) {
             if (auto s = weak.lock()) s->loadOrder();
         });
-    if (sequenceId && !orderDetailModel) firstPictureHold_ = platform::PictureHold::begin(kFirstPictureWait);
-    loadOrder();
+    made_ = true;
+    if (orderDetailModel) {
+        applyRecord(*orderDetailModel);
+        firstPictureHold_.reset();
+    }
 }
 
 void EXOTCOrderDetailVC::viewDidAppear(bool animated) {

@@ -107,6 +107,8 @@ private:
     rx::DisposeBag bag_;
     platform::ObserverToken activeToken_;
     std::shared_ptr<platform::PictureHold> firstPictureHold_;
+    // The views stand: an order that comes is applied to them at once.
+    bool made_ = false;
     std::shared_ptr<EXOTCOrderDetailVm> detailVm_ = EXOTCOrderDetailVm::create();
 };
 

@@ -19,14 +19,17 @@
 #include "platform/core/RunLoop.hpp"
 #include "platform/core/ThreadCheck.hpp"
 #include "platform/net/Networking.hpp"
+#include "platform/ui/PictureHold.hpp"
 
 namespace platform::net {
 
 namespace asio = boost::asio;
 
 void postToNetwork(std::function<void()> work) {
-    // Only the main thread's work waits for its picture.
-    if (onMainThread() && AfterPicture::shared().held(AfterPicture::Lane::sends)) {
+    // Only the main thread's work waits for its picture, and none while a
+    // screen holds the turn's picture for a reply: no picture is under way,
+    // and what it waits for comes the sooner the request goes.
+    if (onMainThread() && AfterPicture::shared().held(AfterPicture::Lane::sends) && !PictureHold::held()) {
         AfterPicture::shared().keep(AfterPicture::Lane::sends, [work = std::move(work)]() mutable {
             asio::post(NetworkThread::shared().context(), std::move(work));
         });

@@ -12,6 +12,7 @@
 #include "platform/net/HTTPClient.hpp"
 #include "platform/net/Networking.hpp"
 #include "platform/net/detail/NetworkThread.hpp"
+#include "platform/ui/PictureHold.hpp"
 #include "tests/support/TestSupport.hpp"
 
 namespace {
@@ -63,6 +64,31 @@ TEST(SendsAfterPicture, WorkAskedForWhileHeldGoesInOrderOnceTheLastHoldEnds) {
     EXPECT_EQ(ran.afterAllPosted(), (std::vector<int>{4, 1, 2, 3}));
     postToNetwork(ran.note(5));
     EXPECT_EQ(ran.afterAllPosted(), (std::vector<int>{4, 1, 2, 3, 5}));
+}
+
+TEST(SendsAfterPicture, WhileAScreenHoldsThePictureForAReplyWhatItAsksGoesAtOnce) {
+    Ran ran;
+    {
+        const AfterPicture::Hold turn(AfterPicture::Lane::sends);
+        postToNetwork(ran.note(1));
+        {
+            // No picture comes out of this turn: the reply it waits for is the sooner the request goes.
+            const auto waiting = platform::PictureHold::begin(0.01);
+            postToNetwork(ran.note(2));
+            EXPECT_EQ(ran.afterAllPosted(), (std::vector<int>{2}));
+        }
+        // The hold let go, the picture is under way again.
+        postToNetwork(ran.note(3));
+        EXPECT_EQ(ran.afterAllPosted(), (std::vector<int>{2}));
+        {
+            // Past its deadline the screen is painted as it stands: that picture waits for nothing.
+            const auto late = platform::PictureHold::begin(0.01);
+            platform::RunLoop::advance(0.02);
+            postToNetwork(ran.note(4));
+            EXPECT_EQ(ran.afterAllPosted(), (std::vector<int>{2}));
+        }
+    }
+    EXPECT_EQ(ran.afterAllPosted(), (std::vector<int>{2, 1, 3, 4}));
 }
 
 TEST(SendsAfterPicture, HeldRequestsAreAnsweredAndOneCancelledWhileHeldNeverIs) {

@@ -475,10 +475,13 @@ TEST(NSStringDrawingFigures, AFigureSetFromItsFontsGlyphsMeasuresAndDrawsAsAFull
     // Prices and changes are set from the glyphs kept for their font: every
     // size, position and pixel must be what Pango's full pass gives.
     // Kerned pairs among them ("1,", "77", "-1", "4,", "7.", "9."), a start
-    // between device pixels and faded colours.
-    const std::vector<std::string> figures{"0",     "7.1745",     "-0.13%",  "+12.50%", "1,234,567.89",
-                                           "-3.4",  "0.00000001", "%%+-.,",  "11111",   "98765.4321",
-                                           "-1.1%", "4,444.04",   "100.00%", "+0.0",    "7777777777777777"};
+    // between device pixels and faded colours; prices in another currency,
+    // whose signs take more than a byte, and volumes with their word.
+    const std::vector<std::string> figures{"0",        "7.1745",     "-0.13%",  "+12.50%",    "1,234,567.89",
+                                           "-3.4",     "0.00000001", "%%+-.,",  "11111",      "98765.4321",
+                                           "-1.1%",    "4,444.04",   "100.00%", "+0.0",       "7777777777777777",
+                                           "≈$7.19",   "≈$2,304.61", "$0.5≈",   "≈≈$$1",      "Vol 41.08K",
+                                           "Vol 1.2M", "Vol 7.00B",  "Vol 0",   "VolKMB 1 2", "1.2K"};
     using W = UIFontWeight;
     struct Look {
         CGFloat size;
@@ -547,16 +550,17 @@ TEST(NSStringDrawingFigures, EveryPairOfFigureCharactersIsSetAsPangoShapesIt) {
     // A font's pairs are read once, whether each sets apart and by what it is
     // kerned: a pair read wrongly would place every figure holding it off
     // from what Pango lays out (a ligature set as two glyphs, a kern lost).
-    const std::string characters = "0123456789.,+-%";
+    const std::vector<std::string> characters{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", ",",
+                                              "+", "-", "%", "$", "≈", " ", "V", "o", "l", "K", "M", "B"};
     const std::vector<std::shared_ptr<UIFont>> fonts{
         UIFont::systemFontOfSize(14), UIFont::systemFontOfSize(12, UIFontWeight::semibold),
         UIFont::systemFontOfSize(10, UIFontWeight::light), UIFont::fontWithName("Manrope-Bold", 17),
         UIFont::fontWithName("NotoSans-Regular", 13)};
     for (const auto& f : fonts) {
         ASSERT_TRUE(f);
-        for (const char a : characters) {
-            for (const char b : characters) {
-                const std::string pair{a, b};
+        for (const auto& a : characters) {
+            for (const auto& b : characters) {
+                const std::string pair = a + b;
                 SCOPED_TRACE(pair + " in " + f->familyName() + " " + std::to_string(f->pointSize()));
                 const NSAttributedString text(pair, {.font = f});
                 const NSTextLayout set(text, {});
@@ -604,8 +608,10 @@ TEST(NSStringDrawingFigures, WhatIsNotAPlainFigureOnOneLineIsShapedInFull) {
         {NSAttributedString("12 50", plain), {}, false},
         // The bundled face joins two hyphens into one glyph.
         {NSAttributedString("--", plain), {}, false},
-        {NSAttributedString("≈$2290.80", plain), {}, false},
-        {NSAttributedString("1.2K", plain), {}, false},
+        {NSAttributedString("≈$2290.80", plain), {}, true},
+        {NSAttributedString("≈¥2290.80", plain), {}, false},
+        {NSAttributedString("1.2K", plain), {}, true},
+        {NSAttributedString("1.2k", plain), {}, false},
         {NSAttributedString("", plain), {}, false},
         {NSAttributedString("12.50", kerned), {}, false},
         {NSAttributedString("12.50", lifted), {}, false},
