@@ -107,14 +107,20 @@ void EXPosHomeVC::loadHome() {
             EXPosDetailServer::shared().tipMine = config.tipMine;
             auto self = weak.lock();
             if (!self) return;
-            self->loadFailed_->place(*self->contentView(), self->contentView()->bounds(), false);
+            if (self->loadFailed_) self->loadFailed_->place(*self->contentView(), self->contentView()->bounds(), false);
             self->onHomeIndex(config);
         },
         [weak] {
             // No configuration: no category and no list to show, only the failed load.
             auto self = weak.lock();
-            if (self && !self->typeEnity)
-                self->loadFailed_->place(*self->contentView(), self->contentView()->bounds(), true);
+            if (!self || self->typeEnity) return;
+            // Made only when a load fails: most visits never show it.
+            if (!self->loadFailed_) {
+                self->loadFailed_ = Keelbase::EXLoadFailedView::create([weak] {
+                    if (auto again = weak.lock()) again->loadHome();
+                });
+            }
+            self->loadFailed_->place(*self->contentView(), self->contentView()->bounds(), true);
         });
 }
 
@@ -132,10 +138,6 @@ void EXPosHomeVC::viewWillDisappear(bool animated) {
 
 void EXPosHomeVC::configeUI() {
     const auto width = platform::UIScreen::mainScreen().bounds().size.width;
-    std::weak_ptr<EXPosHomeVC> weak = std::static_pointer_cast<EXPosHomeVC>(shared_from_this());
-    loadFailed_ = Keelbase::EXLoadFailedView::create([weak] {
-        if (auto self = weak.lock()) self->loadHome();
-    });
     headerContainer->setBackgroundColor(Keelbase::ThemeView::bg());
     headerContainer->setFrame({0, 0, width, tableHeaderViewHeight});
     userHeaderView = platform::UIImageView::create();

@@ -5,6 +5,8 @@
 #include "tests/tradehall/assets/TransferTestSupport.hpp"
 #include "tradehall/staking/EXPosDetailCells.hpp"
 #include "tradehall/staking/EXPosHistoryVC.hpp"
+#include "keelbase/ui/lists/EXLoadFailedView.hpp"
+#include "tradehall/staking/EXPosHomeVC.hpp"
 #include "tradehall/staking/EXPosProtocolDetailVC.hpp"
 
 using namespace Tradehall;
@@ -81,6 +83,39 @@ TEST_F(StakingScreensTouch, HistoryPagesRecoverFromAFailureAndDropALatePageAfter
     screen->filterConfirmWithParams({{"baseCoin", "ETH"}});
     settle(0.5);
     EXPECT_EQ(api->requestCount("increment/my_pos"), asked);
+}
+
+// The failed load shows over the categories when the configuration cannot
+// be had, and its retry brings the categories and drops it.
+TEST_F(StakingScreensTouch, HomeShowsTheFailedLoadOnlyWhenItsConfigurationFails) {
+    auto good = EXPosHomeVC::create();
+    showOnStack(good);
+    settle(1);
+    EXPECT_TRUE(good->typeEnity.has_value());
+    EXPECT_TRUE(!good->loadFailedView() || good->loadFailedView()->isHidden());
+    nav->popViewControllerAnimated(false);
+    settle(0.3);
+
+    exchange.script({.path = "increment/index", .code = "99999", .msg = "Busy"});
+    auto screen = EXPosHomeVC::create();
+    showOnStack(screen);
+    ASSERT_TRUE(waitFor([&] {
+        settle(0.1);
+        return screen->loadFailedView() != nullptr;
+    }));
+    const auto failed = screen->loadFailedView();
+    EXPECT_FALSE(failed->isHidden());
+    EXPECT_EQ(failed->superview().get(), screen->contentView().get());
+    EXPECT_FALSE(screen->typeEnity.has_value());
+
+    exchange.resetFaults();
+    screen->loadHome();
+    ASSERT_TRUE(waitFor([&] {
+        settle(0.1);
+        return screen->typeEnity.has_value();
+    }));
+    EXPECT_TRUE(failed->isHidden());
+    EXPECT_EQ(screen->loadFailedView(), failed);
 }
 
 // Two details of different projects: the one underneath, once back in
