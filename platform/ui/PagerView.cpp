@@ -68,15 +68,35 @@ void PagerViewCell::layoutSubviews() {
     if (textLabel_) textLabel_->setFrame(bounds());
 }
 
+namespace {
+
+// The live pagers, so a screen leaving sight finds its few without visiting
+// every view it holds. Views live on the main thread only.
+std::vector<PagerView*>& livePagers() {
+    static std::vector<PagerView*> pagers;
+    return pagers;
+}
+
+bool isInside(const UIView& view, const UIView& root) {
+    for (auto up = view.superview(); up; up = up->superview()) {
+        if (up.get() == &root) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::shared_ptr<PagerView> PagerView::create(const CGRect& frame) {
     auto pager = std::make_shared<PagerView>(frame);
     pager->build();
     return pager;
 }
 
-PagerView::PagerView(const CGRect& frame) : UIView(frame) {}
+PagerView::PagerView(const CGRect& frame) : UIView(frame) { livePagers().push_back(this); }
 
 PagerView::~PagerView() {
+    auto& pagers = livePagers();
+    pagers.erase(std::find(pagers.begin(), pagers.end(), this));
     if (slideTask_) DispatchQueue::main().cancel(*slideTask_);
 }
 
@@ -199,6 +219,16 @@ void PagerView::setSlidingPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
     restartTimer();
+}
+
+void PagerView::setSlidingPausedWithin(const UIView& root, bool paused) {
+    // Held first: resuming schedules timers, and a pager may be made or freed meanwhile.
+    std::vector<std::shared_ptr<PagerView>> inside;
+    for (auto* pager : livePagers()) {
+        if (!isInside(*pager, root)) continue;
+        if (auto held = std::static_pointer_cast<PagerView>(pager->weak_from_this().lock())) inside.push_back(held);
+    }
+    for (const auto& pager : inside) pager->setSlidingPaused(paused);
 }
 
 void PagerView::restartTimer() {

@@ -73,6 +73,8 @@ public:
     void setAutomaticSlidingInterval(double seconds);
     // A pager on a page out of sight holds its timer until shown again.
     void setSlidingPaused(bool paused);
+    // Pauses or resumes every pager inside root, without walking root's views.
+    static void setSlidingPausedWithin(const UIView& root, bool paused);
 
     void registerCell(const std::string& identifier, CellFactory factory);
     std::shared_ptr<PagerViewCell> dequeueReusableCell(const std::string& identifier, int index);

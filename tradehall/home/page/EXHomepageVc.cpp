@@ -65,14 +65,6 @@ namespace Tradehall {
 
 namespace {
 
-// The section pagers slide only while the page is shown.
-void pauseSectionSliding(const platform::UIView& view, bool paused) {
-    for (const auto& sub : view.subviews()) {
-        if (auto pager = std::dynamic_pointer_cast<platform::PagerView>(sub)) pager->setSlidingPaused(paused);
-        pauseSectionSliding(*sub, paused);
-    }
-}
-
 constexpr double kRowTitleHeight = 28;
 constexpr double kRankingLineHeight = 56;
 
@@ -701,7 +693,8 @@ void EXHomepageVc::viewWillAppear(bool animated) {
     // Asked at each appearance only: a page out of sight never meets a login
     // that ended elsewhere with a request of its own.
     refreshAccountData();
-    if (mainTable) pauseSectionSliding(*mainTable, false);
+    // The section pagers slide only while the page is shown.
+    if (mainTable) platform::PagerView::setSlidingPausedWithin(*mainTable, false);
     if (firstTime) {
         firstTime = false;
         getReadyToReload();
@@ -724,7 +717,7 @@ void EXHomepageVc::viewWillDisappear(bool animated) {
     reloadTask_.reset();
     if (tickTask_) main.cancel(*tickTask_);
     tickTask_.reset();
-    if (mainTable) pauseSectionSliding(*mainTable, true);
+    if (mainTable) platform::PagerView::setSlidingPausedWithin(*mainTable, true);
     // The page's own hold of the contract batch ends as it goes; the next
     // visit asks again.
     contractTickersAsked_ = false;

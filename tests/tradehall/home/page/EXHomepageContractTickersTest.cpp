@@ -5,6 +5,7 @@
 #include "exchange-sim/Exchange.hpp"
 #include "exchange-sim/contract/ContractStream.hpp"
 #include "platform/core/RunLoop.hpp"
+#include "platform/ui/PagerView.hpp"
 #include "swap/core/EXSwapSocketManager.hpp"
 #include "swap/models/EXSwapPrivateConfig.hpp"
 #include "swap/models/EXSwapPublicInfo.hpp"
@@ -151,6 +152,47 @@ TEST_F(HomeContractTickers, TheAnalyticsServiceSeesEachAppearanceBeginAndEnd) {
     EXPECT_EQ(ui.pageEvents, (std::vector<std::string>{"begin HomePage", "end HomePage", "begin HomePage"}));
     page->viewWillDisappear(false);
     EXPECT_EQ(ui.pageEvents.back(), "end HomePage");
+}
+
+namespace {
+
+class TwoSlides : public platform::PagerViewDataSource {
+public:
+    int numberOfItems(platform::PagerView&) override { return 2; }
+    std::shared_ptr<platform::PagerViewCell> cellForItemAt(platform::PagerView& pager, int index) override {
+        return pager.dequeueReusableCell("slide", index);
+    }
+};
+
+}  // namespace
+
+// A slideshow anywhere in the page's list holds its slide while the page is
+// out of sight and slides again once the page is back.
+TEST_F(HomeContractTickers, ASlideshowInTheListPausesWhileThePageIsAwayAndResumesOnReturn) {
+    auto page = EXHomepageVc::create("Home", homepageManagersOfThisRun());
+    page->view();
+    ASSERT_TRUE(page->mainTable);
+    auto slides = std::make_shared<TwoSlides>();
+    auto pager = platform::PagerView::create({0, 0, 300, 100});
+    pager->registerCell("slide", [] { return std::make_shared<platform::PagerViewCell>(); });
+    pager->dataSource = slides;
+    constexpr double kInterval = 3;
+    pager->setAutomaticSlidingInterval(kInterval);
+    pager->reloadData();
+    auto holder = platform::UIView::create({0, 0, 300, 100});
+    holder->addSubview(pager);
+    page->mainTable->addSubview(holder);
+
+    page->viewWillAppear(false);
+    page->viewWillDisappear(false);
+    const int held = pager->currentIndex();
+    platform::RunLoop::advance(kInterval + 0.5);
+    EXPECT_EQ(pager->currentIndex(), held) << "slid while the page was away";
+
+    page->viewWillAppear(false);
+    platform::RunLoop::advance(kInterval + 0.5);
+    EXPECT_NE(pager->currentIndex(), held) << "still held after the page came back";
+    page->viewWillDisappear(false);
 }
 
 TEST(HomeIndexTiming, DurationAndErrorCodeFromTheLoadAndTheRankingRow) {
